@@ -1,0 +1,52 @@
+#pragma once
+// Serial port services: the seven operations the link uses, on port numbers
+// 1 to 16. A port number stands for the device of its entry in the port
+// table ("COMn" -> /dev/ttyS(n-1), or an override from the settings file);
+// an entry "emu:QD517-1[,ex][,1.5mA]" opens an in-process virtual device
+// that gives the same results as a serial port.
+#include <string>
+
+namespace emulator {
+class QD517;
+}
+
+namespace runtime::rs232 {
+
+// Result codes the link tells apart.
+constexpr int kInvalidPort = -2;
+constexpr int kPortNotOpen = -3;
+constexpr int kTimeout = -99;
+constexpr int kOpenFailed = -1;  // any other failure is a general port fault
+
+// 0 when open and configured; negative otherwise. deviceName is "COM1" to
+// "COM16" and is looked up in the port table.
+int OpenComConfig(int port, const char* deviceName, long baud, int parity, int dataBits,
+                  int stopBits, int inputQueue, int outputQueue);
+// Read and write time-out in seconds for later operations on the port.
+int SetComTime(int port, double seconds);
+int CloseCom(int port);
+// Bytes written (count on success), or a negative code.
+int ComWrt(int port, const unsigned char* buffer, int count);
+// Bytes read within the time-out (count on success, fewer on time-out), or
+// a negative code.
+int ComRd(int port, unsigned char* buffer, int count);
+int FlushInQ(int port);
+int FlushOutQ(int port);
+
+// ---- port table -------------------------------------------------------------
+// Device behind table entry n (1..16): the override if one is set, else the
+// platform's name for COMn.
+std::string PortDevice(int n);
+// Sets (or, with an empty device, removes) the override of entry n.
+void SetPortOverride(int n, const std::string& device);
+const std::string& PortOverride(int n);
+void ClearPortOverrides();
+
+// The virtual device behind an open emu: port, or nullptr.
+emulator::QD517* VirtualDevice(int port);
+
+// Called repeatedly while an operation waits on the line, so that the shell
+// can keep the window painted. nullptr: no hook.
+void SetWaitHook(void (*hook)());
+
+}  // namespace runtime::rs232
