@@ -6,6 +6,8 @@
 // that gives the same results as a serial port.
 #include <string>
 
+#include "runtime/ports.h"
+
 namespace emulator {
 class QD517;
 }
@@ -32,15 +34,6 @@ int ComWrt(int port, const unsigned char* buffer, int count);
 int ComRd(int port, unsigned char* buffer, int count);
 int FlushInQ(int port);
 int FlushOutQ(int port);
-
-// ---- port table -------------------------------------------------------------
-// Device behind table entry n (1..16): the override if one is set, else the
-// platform's name for COMn.
-std::string PortDevice(int n);
-// Sets (or, with an empty device, removes) the override of entry n.
-void SetPortOverride(int n, const std::string& device);
-const std::string& PortOverride(int n);
-void ClearPortOverrides();
 
 // The virtual device behind an open emu: port, or nullptr.
 emulator::QD517* VirtualDevice(int port);

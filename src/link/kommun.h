@@ -1,0 +1,59 @@
+#pragma once
+// The device link: the serial port with its keep-open flag, the five-byte
+// frame exchange with CRC-8 and retries, and the device commands built on it.
+#include <cstdint>
+
+namespace link {
+
+// ---- program-wide state of the link -----------------------------------------
+extern int CommPort;      // serial port number 1..16
+extern int CommPortOpen;  // 1 while the port is open
+extern int status;        // result of the last serial operation, or 99
+extern unsigned char TxStr[5];  // request frame; byte 4 is the CRC
+extern unsigned char RxStr[5];  // last reply frame
+
+// Last measured value (V, or mA for the current input) and trip state.
+extern float Measurand;
+extern int AlarmState;
+// 1 when ReadMeasurand also reads the trip output state.
+extern int ReqAlarmState;
+
+// Mode flags of the simulation and the adjustment: while either is set the
+// port is never closed.
+extern int SimActive;
+extern int AdjustActive;
+
+// Command bytes.
+constexpr unsigned char kCmdRead = 'R';
+constexpr unsigned char kCmdWrite = 'W';
+constexpr unsigned char kCmdWriteByte = 'B';
+constexpr unsigned char kCmdReadWorking = 'r';
+constexpr unsigned char kCmdWriteWorking = 'w';
+constexpr unsigned char kCmdWriteWorkingByte = 'b';
+constexpr unsigned char kCmdReset = 'I';
+constexpr unsigned char kCmdSimulate = 'A';
+// Working-value addresses of "r".
+constexpr unsigned char kAddrMeasurand = 0x54;
+constexpr unsigned char kAddrTripState = 0x4C;
+// The program's own status code for a reply that failed validation.
+constexpr int kStatusBadReply = 99;
+
+// ---- frame layer --------------------------------------------------------------
+int InitInterface();   // 1 open, 0 failed (popup shown)
+void CloseInterface(); // closes unless a simulation or adjustment runs
+int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh,
+            unsigned char dataLow);  // 0 ok, -1 after 30 failed attempts
+int TxRxCom1(int report);            // 0 ok, -1 short transfer, -2 bad reply
+unsigned char Crc8(unsigned char crc, unsigned char byte);
+unsigned char CalcCrc8(const unsigned char* buffer, int length);
+void DisplayRS232Error();
+
+// ---- device commands ------------------------------------------------------------
+int Wr2ByteToEE(unsigned char address, int16_t value);
+int WrEEProm(unsigned char address, int count, int progress);
+int RdEEProm(unsigned char address, int count, int progress);
+int ResetQD();
+int SetSimulation(int16_t value);
+int ReadMeasurand();  // 1 ok, 0 failed
+
+}  // namespace link

@@ -1,0 +1,31 @@
+#include "runtime/ports.h"
+
+#include <array>
+
+namespace runtime {
+
+namespace {
+std::array<std::string, kPortCount> overrides;
+const std::string kNone;
+}  // namespace
+
+std::string PortDevice(int n) {
+  if (n < 1 || n > kPortCount) return {};
+  if (!overrides[n - 1].empty()) return overrides[n - 1];
+  return "/dev/ttyS" + std::to_string(n - 1);
+}
+
+void SetPortOverride(int n, const std::string& device) {
+  if (n >= 1 && n <= kPortCount) overrides[n - 1] = device;
+}
+
+const std::string& PortOverride(int n) {
+  if (n < 1 || n > kPortCount) return kNone;
+  return overrides[n - 1];
+}
+
+void ClearPortOverrides() {
+  for (auto& o : overrides) o.clear();
+}
+
+}  // namespace runtime

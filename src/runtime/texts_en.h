@@ -1,0 +1,102 @@
+#pragma once
+// English texts that the program needs without a panel: the command-line
+// tool prints them and writes them into file headers. They are the source
+// texts of the panels too; the panel tests check that both agree.
+
+namespace runtime::texts_en {
+
+// Message ring of the error popup, items 0 to 17 (10 is the composition
+// slot). Texts shown with a value end where the value follows.
+inline constexpr const char* kErrorMessage[18] = {
+    "The serial port number is not valid.",
+    "The serial port is not open.",
+    "The device did not answer in time.",
+    "The serial port reported an error.",
+    "The device's reply was incomplete.",
+    "The device's reply was damaged (checksum or echo wrong).",
+    "Nothing was transferred: no device answered on this port.",
+    "This Ex device accepts voltage measuring ranges up to 30 V only.",
+    "The measuring range exceeds the device's current input limit of",
+    "The output range exceeds the device's output limit of",
+    "",
+    "The file cannot be opened.",
+    "The simulation cannot be ended while the adjustment of a linearized device runs. "
+    "End the adjustment first.",
+    "This is not a QD500 configuration file: its first line is missing or damaged.",
+    "The password is wrong.",
+    "The two entries of the new password differ.",
+    "The device has the 1.5 mA current input, but the 100 mA input is chosen in Options.",
+    "The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.",
+};
+
+// Kind ring of the error popup, items 0 to 10 (5 is never used).
+inline constexpr const char* kErrorKind[11] = {
+    "Serial link error", "Serial link time-out", "Ex limit", "Input limit",
+    "Output limit",      "",                     "File error", "Simulation",
+    "File format",       "Password",             "Input variant",
+};
+
+inline constexpr const char* kWarningMessage[2] = {
+    "The device has no trip output, but Options say it has one. Send the configuration "
+    "with the trip function switched off?",
+    "The device has a trip output, but Options say it has none. Send the configuration "
+    "with the trip function switched off?",
+};
+inline constexpr const char* kWarningKind[2] = {
+    "Device without trip output",
+    "Device with trip output",
+};
+
+// Column titles of a configuration file, in column order: the labels of the
+// main panel (and of the editor's function ring) as the header takes them.
+inline constexpr const char* kFileColumnTitle[25] = {
+    "Tag",                    // MAIN_TAG
+    "Date",                   // MAIN_PRINTDATE
+    "Time",                   // MAIN_PRINTTIME
+    "Device type",            // MAIN_TEXTS item 2
+    "Descriptor",             // MAIN_DESCR
+    "Measuring task",         // MAIN_MEASTASK
+    "Measuring range begin",  // MAIN_MININP
+    "Measuring range end",    // MAIN_MAXINP
+    "Ripple suppression",     // MAIN_RIPPLESUPPR
+    "Response time",          // MAIN_RESPTIME
+    "Output type",            // MAIN_OUTPTYPE
+    "Output range begin",     // MAIN_MINOUTP
+    "Output range end",       // MAIN_MAXOUTP
+    "Zero trim",              // MAIN_TRIMZERO
+    "Span trim",              // MAIN_TRIMSPAN
+    "Trip type",              // MAIN_TRIPTYPE
+    "Trip point",             // MAIN_TRIPPOINT
+    "Hysteresis",             // MAIN_HYSTERESIS
+    "Energize delay",         // MAIN_ENERGDEL
+    "De-energize delay",      // MAIN_DEENERGDEL
+    "Alarm function",         // MAIN_ALARMFUNCTION
+    "Power-off behaviour",    // MAIN_POWEROFF
+    "Characteristic function",  // LINEAR_FUNCTION
+    "Inverted",               // on text of MAIN_INVERSION
+    "Characteristic",         // MAIN_LINEAR
+};
+
+// Hidden text ring MAIN_TEXTS: popup titles and the variant column title.
+inline constexpr const char* kMainTexts[3] = {
+    "Save configuration",
+    "Open configuration",
+    "Device type",
+};
+
+// Ripple suppression ring; item 0 must read "50 Hz" in every language.
+inline constexpr const char* kRipple[2] = {"50 Hz", "60 Hz"};
+
+// Input unit ring MAIN_INPUNIT.
+inline constexpr const char* kInputUnit[3] = {"mA", "V", "mV"};
+
+// Off and on texts of the power-off switch MAIN_POWEROFF; they also name the
+// trip state in measurement files.
+inline constexpr const char* kPowerOff[2] = {"Not tripped", "Tripped"};
+
+// Characteristic function names (LINEAR_FUNCTION items 0 to 4).
+inline constexpr const char* kLinearText[5] = {
+    "Linear", "User-defined table", "Square root", "Power 1.5", "Power 2.5",
+};
+
+}  // namespace runtime::texts_en
