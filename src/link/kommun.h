@@ -1,9 +1,10 @@
 #pragma once
+// Namespace kommun (the module's name): "link" would collide with POSIX link().
 // The device link: the serial port with its keep-open flag, the five-byte
 // frame exchange with CRC-8 and retries, and the device commands built on it.
 #include <cstdint>
 
-namespace link {
+namespace kommun {
 
 // ---- program-wide state of the link -----------------------------------------
 extern int CommPort;      // serial port number 1..16
@@ -56,4 +57,4 @@ int ResetQD();
 int SetSimulation(int16_t value);
 int ReadMeasurand();  // 1 ok, 0 failed
 
-}  // namespace link
+}  // namespace kommun
