@@ -1,0 +1,107 @@
+#include "linear/linear.h"
+
+#include <cmath>
+#include <utility>
+
+#include "runtime/spline.h"
+
+namespace linear {
+
+// clang-format off
+float x[kPoints] = {
+    -6,  -4,  -2,   0,   2,   4,   6,   8,  10,  12,  14,  16,  18,  20,  22,  24,  26,  28,  30,
+    32,  34,  36,  38,  40,  42,  44,  46,  48,  50,  52,  54,  56,  58,  60,  62,  64,  66,  68,
+    70,  72,  74,  76,  78,  80,  82,  84,  86,  88,  90,  92,  94,  96,  98, 100, 102, 104, 106};
+// clang-format on
+float yinp[kPoints] = {};
+int fixed_ix[kPoints] = {};
+int cursor = 0;
+int interpol = kInterpolNone;
+
+namespace {
+
+float GridValue(int i) { return 2.0f * static_cast<float>(i - kFirstAnchor); }
+
+// Value of the power-law functions at t = 0..1 of the measuring range; the
+// function number is one of the three laws.
+double PowerLaw(int function, double t) {
+  switch (function) {
+    case kFunctionSqrt: return 100.0 * std::sqrt(t);
+    case kFunctionPow15: return 100.0 * t * std::sqrt(t);
+    default: return 100.0 * t * t * std::sqrt(t);
+  }
+}
+
+// Continue the curve beyond 0 % and 100 % with the slope of its end segments.
+void ExtendEnds(float* table) {
+  const float d = table[kFirstAnchor + 1] - table[kFirstAnchor];
+  for (int i = kFirstAnchor - 1; i >= 0; --i) table[i] = table[i + 1] - d;
+  const float e = table[kLastAnchor] - table[kLastAnchor - 1];
+  for (int i = kLastAnchor + 1; i < kPoints; ++i) table[i] = table[i - 1] + e;
+}
+
+// Mark the point just edited as a support point; 3 and 53 are anchors
+// anyway and the extra points outside them never are.
+void MarkCursor() {
+  if (cursor > kFirstAnchor && cursor < kLastAnchor) fixed_ix[cursor] = 1;
+}
+
+void InterpolateLinear() {
+  int lo = kFirstAnchor;
+  while (lo < kLastAnchor) {
+    int hi = lo + 1;
+    while (hi < kLastAnchor && fixed_ix[hi] == 0) ++hi;
+    const float slope = (yinp[hi] - yinp[lo]) / static_cast<float>(hi - lo);
+    for (int k = lo + 1; k < hi; ++k) yinp[k] = yinp[k - 1] + slope;
+    lo = hi;
+  }
+}
+
+void InterpolateSpline() {
+  double ax[kPoints], ay[kPoints], d2[kPoints];
+  int n = 0;
+  for (int k = kFirstAnchor; k <= kLastAnchor; ++k) {
+    if (k == kFirstAnchor || k == kLastAnchor || fixed_ix[k] != 0) {
+      ax[n] = x[k];
+      ay[n] = yinp[k];
+      ++n;
+    }
+  }
+  runtime::Spline(ax, ay, n, 0.0, 0.0, d2);
+  for (int k = kFirstAnchor + 1; k < kLastAnchor; ++k)
+    yinp[k] = static_cast<float>(runtime::SpInterp(ax, ay, d2, n, x[k]));
+}
+
+}  // namespace
+
+void InitGrid() {
+  for (int i = 0; i < kPoints; ++i) x[i] = GridValue(i);
+}
+
+void BerechneFunktion(int function, float* table, const model::Konfig& config) {
+  if (function == kFunctionUser) return;
+  if (function == kFunctionLinear) {
+    for (int i = 0; i < kPoints; ++i) table[i] = GridValue(i);
+  } else {
+    if (function == kFunctionSqrt || function == kFunctionPow15 || function == kFunctionPow25) {
+      for (int i = kFirstAnchor; i <= kLastAnchor; ++i)
+        table[i] = static_cast<float>(PowerLaw(function, (i - kFirstAnchor) / 50.0));
+    }
+    ExtendEnds(table);
+  }
+  if (config.Inversion != 0) {
+    for (int i = 0; i < kPoints / 2; ++i) std::swap(table[i], table[kPoints - 1 - i]);
+  }
+}
+
+void CalcInterpol() {
+  if (interpol == kInterpolLinear) {
+    MarkCursor();
+    InterpolateLinear();
+  } else if (interpol == kInterpolSpline) {
+    MarkCursor();
+    InterpolateSpline();
+  }
+}
+
+}  // namespace linear

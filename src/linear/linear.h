@@ -1,0 +1,44 @@
+#pragma once
+// Characteristic tables over the 57-point input grid: the characteristic
+// functions and the interpolation between the editor's support points.
+#include "model/konfig.h"
+
+namespace linear {
+
+constexpr int kPoints = model::kTablePoints;
+// Grid points of 0 % and 100 % of the measuring range; the three points
+// on either side of them extend the curve beyond the range.
+constexpr int kFirstAnchor = 3;
+constexpr int kLastAnchor = 53;
+
+// Characteristic function numbers (field LinFunkt).
+constexpr int kFunctionLinear = 0;
+constexpr int kFunctionUser = 1;
+constexpr int kFunctionSqrt = 2;
+constexpr int kFunctionPow15 = 3;
+constexpr int kFunctionPow25 = 4;
+
+// Interpolation modes (interpol).
+constexpr int kInterpolNone = 0;
+constexpr int kInterpolLinear = 1;
+constexpr int kInterpolSpline = 2;
+
+extern float x[kPoints];      // input grid in % of the measuring range: 2 * (i - 3)
+extern float yinp[kPoints];   // the editor's working table, output in % of the output range
+extern int fixed_ix[kPoints]; // 1: support point set by the user (only 4..52)
+extern int cursor;            // grid index being edited
+extern int interpol;          // kInterpolNone, kInterpolLinear or kInterpolSpline
+
+// Fills the grid x; it holds these values from the start as well.
+void InitGrid();
+
+// Computes characteristic function into table (57 entries), mirrored end
+// for end when config.Inversion is set. The user-defined function leaves
+// the table as it is.
+void BerechneFunktion(int function, float* table, const model::Konfig& config);
+
+// Recomputes yinp between the support points after the point at cursor
+// was edited, by straight lines or a clamped cubic spline.
+void CalcInterpol();
+
+}  // namespace linear

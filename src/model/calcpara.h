@@ -1,0 +1,23 @@
+#pragma once
+// Turning a configuration record into the device's calibration and control
+// words, and the roundings the device quantities share.
+#include "model/konfig.h"
+
+namespace model {
+
+// Float to int toward zero, saturating at the int limits; NaN gives 0.
+// Every conversion of a computed value to an integer goes through here, so
+// no record, however damaged, leads to an out-of-range conversion.
+int SatTrunc(double v);
+
+// Nearest int, halves away from zero.
+int ftoint(float x);
+
+// Computes the configuration words of record into EE (and, for a current
+// input, MaxInput[3] from word 19). adjust 0 is the full calculation before
+// a send; adjust 1 the adjustment calculation, which applies both trims and
+// keeps the flag bits already in word 30. Needs words 16 to 19 read from
+// the device beforehand. Always returns 1.
+int BerechneParameter(const Konfig& record, int adjust);
+
+}  // namespace model

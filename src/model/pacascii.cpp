@@ -1,0 +1,61 @@
+#include "model/pacascii.h"
+
+#include <algorithm>
+
+namespace model {
+namespace {
+
+constexpr char kLineFeed = 10;
+constexpr char kApostrophe = 39;
+
+// Number of characters a field holds; the field is cut to what the callers'
+// buffers are sized for, so that no nbytes can run past them.
+int Characters(int nbytes) { return std::clamp(nbytes, 0, kPackedMaxBytes) / 3 * 4; }
+
+int Code(char ch) { return static_cast<unsigned char>(ch) & 0x3F; }
+
+char Character(int code) { return static_cast<char>((code & 0x20) ? code : code + 64); }
+
+}  // namespace
+
+void PackASCII(unsigned char* packed, char* text, int nbytes, int /*special*/) {
+  const int n = Characters(nbytes);
+  for (int i = 0; i < n; ++i) {
+    const unsigned char ch = static_cast<unsigned char>(text[i]);
+    if (ch >= 'a' && ch <= 'z') {
+      text[i] = static_cast<char>(ch - 'a' + 'A');
+    } else if (ch == 0) {
+      text[i] = ' ';
+      text[i + 1] = 0;
+    } else if (ch == kLineFeed) {
+      text[i] = kApostrophe;
+    }
+  }
+  // A longer text is cut where the field ends, so the text shows exactly
+  // what went into the field.
+  text[n] = 0;
+  for (int g = 0; g < n / 4; ++g) {
+    const int c0 = Code(text[4 * g]), c1 = Code(text[4 * g + 1]);
+    const int c2 = Code(text[4 * g + 2]), c3 = Code(text[4 * g + 3]);
+    packed[3 * g] = static_cast<unsigned char>((c0 << 2) | (c1 >> 4));
+    packed[3 * g + 1] = static_cast<unsigned char>(((c1 & 0x0F) << 4) | (c2 >> 2));
+    packed[3 * g + 2] = static_cast<unsigned char>(((c2 & 0x03) << 6) | c3);
+  }
+}
+
+void UnpackASCII(const unsigned char* packed, char* text, int nbytes, int special) {
+  const int n = Characters(nbytes);
+  for (int g = 0; g < n / 4; ++g) {
+    const int b0 = packed[3 * g], b1 = packed[3 * g + 1], b2 = packed[3 * g + 2];
+    const int codes[4] = {b0 >> 2, ((b0 & 0x03) << 4) | (b1 >> 4), ((b1 & 0x0F) << 2) | (b2 >> 6),
+                          b2 & 0x3F};
+    for (int j = 0; j < 4; ++j) {
+      const char ch = Character(codes[j]);
+      text[4 * g + j] = ch == kApostrophe ? static_cast<char>(special) : ch;
+    }
+  }
+  for (int i = n - 1; i >= 0 && text[i] == ' '; --i) text[i] = 0;
+  text[n] = 0;
+}
+
+}  // namespace model

@@ -1,0 +1,21 @@
+#pragma once
+// Packed text: four 6-bit characters in three bytes (the packed ASCII of
+// HART). Tag and password fields are 6 bytes (8 characters), the descriptor
+// 36 bytes (48 characters).
+
+namespace model {
+
+// Longest field either operation works on; a larger nbytes is cut to it.
+constexpr int kPackedMaxBytes = 60;
+
+// Normalises text in place (capitals, a line feed becomes an apostrophe,
+// blanks fill it to n = nbytes / 3 * 4 characters, NUL at position n) and
+// packs those n characters into packed[0 .. nbytes). text needs n + 1
+// bytes. special is not used; it keeps the call symmetric to UnpackASCII.
+void PackASCII(unsigned char* packed, char* text, int nbytes, int special);
+
+// Unpacks nbytes of packed into text (n + 1 bytes): apostrophes become
+// special, trailing blanks are dropped.
+void UnpackASCII(const unsigned char* packed, char* text, int nbytes, int special);
+
+}  // namespace model

@@ -1,0 +1,112 @@
+#include "model/restore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "model/calcpara.h"
+#include "model/eeword.h"
+#include "model/memmap.h"
+#include "model/options.h"
+
+namespace model {
+namespace {
+
+bool Bit(uint16_t word, uint16_t mask) { return (word & mask) != 0; }
+
+// Trip point and hysteresis from the whole-code thresholds, relative to the
+// range codes that lie 1/12 of the supervision window inside its limits.
+void RestoreTrip(Konfig& k, uint16_t flags) {
+  const uint16_t* ee = EE;
+  const int grEin = mem::Signed(ee[mem::GrEin]);
+  const int grAus = mem::Signed(ee[mem::GrAus]);
+  const int limOben = mem::Signed(ee[mem::LimOben]);
+  const int limUnten = mem::Signed(ee[mem::LimUnten]);
+  const float h = static_cast<float>(grEin - grAus);
+  const float p = static_cast<float>(Bit(flags, mem::kHighLimit) ? grEin : grAus);
+  const int q = static_cast<int16_t>(ftoint(static_cast<float>(limOben - limUnten) / 12.0f));
+  const int A = limUnten + q;
+  const int B = limOben - q;
+  // An image without a measuring span (never one the calculation wrote)
+  // would divide by zero; it gets the neutral values of a trip function off.
+  if (k.TripType == 0 || B == A) {
+    k.TripPoint = 50.0f;
+    k.Hysteresis = 0.5f;
+    return;
+  }
+  k.TripPoint = 100.0f * (p - static_cast<float>(A)) / static_cast<float>(B - A);
+  k.Hysteresis = 100.0f * h / static_cast<float>(B - A);
+}
+
+}  // namespace
+
+int RestoreConfig(Konfig& k, int takeOptions) {
+  const uint16_t* ee = EE;
+  const uint16_t flags = ee[mem::OptionFlags];
+  const int r = mem::LowByte(flags);
+
+  k.MinInp = mem::GetFloat(ee, mem::InpBegin);
+  k.MaxInp = mem::GetFloat(ee, mem::InpEnd);
+  const float m = std::max(std::fabs(k.MinInp), std::fabs(k.MaxInp));
+  if (r == 3) {
+    k.MeasTask = 0;
+    k.InpUnit = 0;
+    k.MinInp *= 1000.0f;
+    k.MaxInp *= 1000.0f;
+  } else {
+    k.MeasTask = 1;
+    if (m < 1.0f) {
+      k.MinInp *= 1000.0f;
+      k.MaxInp *= 1000.0f;
+      k.InpUnit = 2;
+    } else {
+      k.InpUnit = 1;
+    }
+  }
+  k.RippleSuppr = Bit(flags, mem::kRipple60Hz) ? 1 : 0;
+
+  int tripPossible = 1;
+  if (takeOptions != 0) {
+    TripSupport = Bit(ee[mem::DeviceOptions], mem::kOptTripOutput) ? 1 : 0;
+    if (SaveOptionsHook != nullptr) SaveOptionsHook();
+    tripPossible = TripSupport;
+  }
+  const bool thresholdsOff = ee[mem::GrEin] == static_cast<uint16_t>(mem::kTripOff) &&
+                             ee[mem::GrAus] == static_cast<uint16_t>(mem::kTripOff);
+  if (tripPossible == 0 || thresholdsOff)
+    k.TripType = 0;
+  else
+    k.TripType = Bit(flags, mem::kHighLimit) ? 2 : 1;
+  RestoreTrip(k, flags);
+
+  mem::GetText(ee, mem::DescrWords, k.Descr, kDescrBytes);
+  mem::GetText(ee, mem::TagWords, k.Tag, kTagBytes);
+  k.TrimZero = static_cast<float>(mem::Signed(ee[mem::TrimZeroCode])) / 1000.0f;
+  k.TrimSpan = static_cast<float>(mem::Signed(ee[mem::TrimSpanCode])) / 1000.0f;
+  k.PowerOff = Bit(flags, mem::kPowerOff) ? 1 : 0;
+  k.AlarmFunction = Bit(flags, mem::kAlarmFunction) ? 1 : 0;
+
+  const float perSecond = Bit(flags, mem::kRipple60Hz) ? 60.0f : 50.0f;
+  k.EnergDel = static_cast<float>(ee[mem::EnergCount]) / perSecond;
+  k.DeenergDel = static_cast<float>(ee[mem::DeenergCount]) / perSecond;
+
+  const uint16_t functionFlags = ee[mem::FunctionFlags];
+  k.LinFunkt = Bit(flags, mem::kLinearization) ? (mem::HighByte(functionFlags) & 7) : 0;
+  k.OutpType = Bit(flags, mem::kCurrentOutput) ? 0 : 1;
+  k.MinOutp = mem::GetFloat(ee, mem::OutBegin);
+  k.MaxOutp = mem::GetFloat(ee, mem::OutEnd);
+  if (Bit(functionFlags, mem::kInverted)) {
+    k.Inversion = 1;
+    std::swap(k.MinOutp, k.MaxOutp);
+  } else {
+    k.Inversion = 0;
+  }
+  if (k.OutpType == 0) {
+    k.MinOutp *= 1000.0f;
+    k.MaxOutp *= 1000.0f;
+  }
+  k.RespTime = static_cast<unsigned char>(mem::LowByte(ee[mem::RespShift]));
+  return 1;
+}
+
+}  // namespace model

@@ -1,0 +1,324 @@
+// Parameter calculation: the worked examples word for word, the roundings,
+// and the faults a record from an unchecked file could provoke.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "model/calcpara.h"
+#include "model/eeword.h"
+#include "model/device_words.h"
+
+namespace model {
+namespace {
+
+using testing::WordCase;
+
+class CalcParaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::ResetDevice(); }
+  static int Word(int w) { return mem::Signed(EE[w]); }
+  static int SftN() { return mem::HighByte(EE[mem::SftN]); }
+  static int Shift() { return mem::HighByte(EE[mem::RespShift]); }
+  static void ExpectWords(const std::vector<WordCase>& words) {
+    for (const WordCase& w : words) {
+      EXPECT_EQ(EE[w.word] & w.mask, static_cast<uint16_t>(w.value) & w.mask)
+          << "word " << w.word;
+    }
+  }
+};
+
+TEST(Ftoint, RoundsHalvesAwayFromZero) {
+  const struct {
+    float x;
+    int expected;
+  } cases[] = {
+      {2.5f, 3},   {-2.5f, -3}, {0.0f, 0},   {-0.4f, 0},  {0.4f, 0},
+      {1.49999f, 1}, {-1.5f, -2}, {32767.4f, 32767},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ftoint(c.x), c.expected) << c.x;
+}
+
+TEST(Ftoint, SaturatesWhatNoIntHolds) {
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(ftoint(std::numeric_limits<float>::quiet_NaN()), 0);
+  EXPECT_EQ(ftoint(inf), INT_MAX);
+  EXPECT_EQ(ftoint(-inf), INT_MIN);
+  EXPECT_EQ(ftoint(3e9f), INT_MAX);
+  EXPECT_EQ(ftoint(-3e9f), INT_MIN);
+  EXPECT_EQ(SatTrunc(-2147483648.9), INT_MIN);
+  EXPECT_EQ(SatTrunc(2147483647.9), INT_MAX);
+  EXPECT_EQ(SatTrunc(-7.9), -7);
+}
+
+struct Example {
+  const char* name;
+  std::function<Konfig()> record;
+  std::vector<WordCase> words;
+  int sftN;
+  int shift;
+};
+
+// The worked examples, on words 16..19 = 0x8000, 10000, 20000, 10000.
+const std::vector<Example>& Examples() {
+  static const std::vector<Example> examples = {
+      {"default", testing::DefaultRecord,
+       {{24, 20479}, {25, 14745}, {26, 18088}, {27, 17930}, {28, 10}, {29, 10},
+        {30, 0x0B03}, {31, 0x0200}, {32, -11796}, {34, 21234}, {35, 2359},
+        {36, 0x126F}, {37, 0x3B83}, {38, 0xD70A}, {39, 0x3CA3},
+        {121, 0x126F}, {122, 0x3B83}, {123, 0xD70A}, {124, 0x3CA3},
+        {125, 0x0000, 0xFF00}, {126, 0}, {127, 0}},
+       1, 2},
+      {"voltage 0..10 V, low-limit trip, 60 Hz", testing::VoltageRecord,
+       {{24, 20479}, {25, 12288}, {32, -9830}, {27, 1966}, {26, 2163}, {28, 60}, {29, 150},
+        {34, 21627}, {35, -1966}, {30, 0x1201}, {31, 0x0300}},
+       1, 3},
+      {"0..500 mV", [] { return testing::MilliVoltRecord(500.0f); },
+       {{30, 0, 0x00FF}},
+       -1, 1},
+      {"user table",
+       [] {
+         Konfig k;
+         k.LinFunkt = 1;
+         return k;
+       },
+       {{25, 0}, {24, 26665}, {30, 0x2B03}, {64, 3736}, {65, 4129}, {92, 14746}, {120, 25756},
+        {125, 0x0100, 0xFF00}},
+       2, -1},
+      {"user table inverted",
+       [] {
+         Konfig k;
+         k.LinFunkt = 1;
+         k.Inversion = 1;
+         return k;
+       },
+       {{24, -26665}, {64, 25756}, {119, 4129}, {92, 14746}, {120, 3736},
+        {125, 0x0900, 0xFF00},
+        {121, 0xD70A}, {122, 0x3CA3}, {123, 0x126F}, {124, 0x3B83}},
+       2, -1},
+      {"trims 1 % and 2 %",
+       [] {
+         Konfig k;
+         k.TrimZero = 1.0f;
+         k.TrimSpan = 2.0f;
+         return k;
+       },
+       {{126, 1000}, {127, 2000}, {24, 20897}, {32, -11481}, {34, 20730}, {35, 2234}, {25, 14745}},
+       1, -1},
+  };
+  return examples;
+}
+
+TEST_F(CalcParaTest, WorkedExamples) {
+  for (const Example& e : Examples()) {
+    SCOPED_TRACE(e.name);
+    testing::ResetDevice();
+    EXPECT_EQ(BerechneParameter(e.record(), 0), 1);
+    ExpectWords(e.words);
+    if (e.sftN >= 0) {
+      EXPECT_EQ(SftN(), e.sftN);
+    }
+    if (e.shift >= 0) {
+      EXPECT_EQ(Shift(), e.shift);
+    }
+  }
+}
+
+TEST_F(CalcParaTest, LeavesFactoryPasswordAndUnusedWordsAlone) {
+  for (int i = 0; i < 128; ++i) EE[i] = static_cast<uint16_t>(0xA500 + i);
+  EE[mem::DeviceOptions] = mem::kOptTripOutput;
+  EE[mem::VoltFullScale] = 10000;
+  EE[mem::CurrFullScale] = 20000;
+  EE[mem::InpCurrFullScale] = 10000;
+  uint16_t before[128];
+  std::copy(std::begin(EE), std::end(EE), before);
+
+  BerechneParameter(testing::DefaultRecord(), 0);
+
+  for (int w = 0; w <= 23; ++w) EXPECT_EQ(EE[w], before[w]) << "word " << w;
+  for (int w = mem::PasswordWords; w < mem::PasswordWords + 3; ++w) EXPECT_EQ(EE[w], before[w]);
+  for (int w = mem::LinCodes; w < mem::LinCodes + kTablePoints; ++w) EXPECT_EQ(EE[w], before[w]);
+  EXPECT_EQ(EE[mem::SftN] & 0xFF, before[mem::SftN] & 0xFF);
+  EXPECT_EQ(EE[mem::FunctionFlags] & 0xFF, before[mem::FunctionFlags] & 0xFF);
+  EXPECT_EQ(EE[mem::FunctionFlags] & mem::kPasswordFlags, 0);  // the send puts them back
+}
+
+TEST_F(CalcParaTest, TextsGoLowByteFirst) {
+  Konfig k;
+  for (int i = 0; i < kDescrBytes; ++i) k.Descr[i] = static_cast<unsigned char>(i + 1);
+  for (int i = 0; i < kTagBytes; ++i) k.Tag[i] = static_cast<unsigned char>(0xF0 + i);
+  BerechneParameter(k, 0);
+  EXPECT_EQ(EE[mem::DescrWords], 0x0201);
+  EXPECT_EQ(EE[mem::DescrWords + 17], 0x2423);
+  EXPECT_EQ(EE[mem::TagWords], 0xF1F0);
+  EXPECT_EQ(EE[mem::TagWords + 2], 0xF5F4);
+}
+
+TEST_F(CalcParaTest, AdjustmentKeepsFlagBitsFullCalculationClearsThem) {
+  EE[mem::OptionFlags] = 0xC000;
+  BerechneParameter(testing::DefaultRecord(), 1);
+  EXPECT_EQ(EE[mem::OptionFlags], 0xCB03);
+  // Zero trims applied to the input change nothing.
+  EXPECT_EQ(Word(mem::LimOben), 21234);
+  EXPECT_EQ(Word(mem::MulA), 20479);
+
+  BerechneParameter(testing::DefaultRecord(), 0);
+  EXPECT_EQ(EE[mem::OptionFlags], 0x0B03);
+}
+
+TEST_F(CalcParaTest, CurrentInputTakesTheDevicesFullScale) {
+  EE[mem::InpCurrFullScale] = mem::kInput1_5mA;
+  Konfig k;
+  k.MinInp = 0.2f;
+  k.MaxInp = 1.0f;
+  BerechneParameter(k, 0);
+  EXPECT_FLOAT_EQ(MaxInput[3], 0.0015f);
+  EXPECT_EQ(EE[mem::OptionFlags] & 0xFF, 3);
+  EXPECT_EQ(Shift(), 0);  // 1.5 / 1.0 = 1.5
+}
+
+TEST_F(CalcParaTest, InputRangeIsTheSmallestThatHoldsTheRange) {
+  const struct {
+    float end;  // V
+    int range;
+    int shift;
+  } cases[] = {{1.7f, 0, 0}, {1.71f, 1, 5}, {100.0f, 1, 0}, {100.5f, 2, 3}, {1000.0f, 2, 0}};
+  for (const auto& c : cases) {
+    Konfig k = testing::VoltageRecord();
+    k.MaxInp = c.end;
+    BerechneParameter(k, 0);
+    EXPECT_EQ(EE[mem::OptionFlags] & 0xFF, c.range) << c.end;
+    EXPECT_EQ(Shift(), c.shift) << c.end;
+  }
+}
+
+// Mended: just above a power of two the exponent rule alone gives a
+// mantissa word beyond 32767.
+TEST_F(CalcParaTest, GainJustAboveAPowerOfTwoTakesTheLargerExponent) {
+  Konfig k = testing::VoltageRecord();
+  k.MaxOutp = 8.004f;
+  BerechneParameter(k, 0);
+  EXPECT_EQ(SftN(), 1);
+  EXPECT_EQ(Word(mem::MulA), 16391);
+}
+
+TEST_F(CalcParaTest, MantissaStaysInRangeAndKeepsItsResolution) {
+  for (float out : {3.99f, 4.0f, 8.0f, 16.0f}) {
+    for (int step = 0; step < 100; ++step) {
+      Konfig k = testing::VoltageRecord();
+      k.OutpType = 1;
+      k.MaxOutp = out + 0.0005f * static_cast<float>(step);
+      k.MinOutp = 0.0f;
+      k.MaxInp = 40.0f;  // q = 2.5: shift 1, fs 50, so g = out / 8
+      BerechneParameter(k, 0);
+      const int mulA = Word(mem::MulA);
+      EXPECT_LE(mulA, 32767) << k.MaxOutp;
+      if (SftN() > 0) {  // never an exponent larger than needed
+        EXPECT_GE(mulA, 16383) << k.MaxOutp;
+      }
+      const double gain = mulA / 32767.0 * std::ldexp(1.0, SftN());
+      EXPECT_NEAR(gain, k.MaxOutp / 8.0, 2.0 * std::ldexp(1.0, SftN()) / 32767.0) << k.MaxOutp;
+    }
+  }
+}
+
+// Mended: a voltage range beyond 1000 V (loaded from a file) would give a
+// negative shift wrapped into the byte.
+TEST_F(CalcParaTest, RangeBeyondTheInputGetsNoShift) {
+  Konfig k = testing::VoltageRecord();
+  k.MaxInp = 2000.0f;
+  BerechneParameter(k, 0);
+  EXPECT_EQ(EE[mem::OptionFlags] & 0xFF, 2);
+  EXPECT_EQ(Shift(), 0);
+}
+
+// Mended: the shift field holds 0..7; a 1 mV range would ask for 10.
+TEST_F(CalcParaTest, ShiftIsLimitedToTheDevicesField) {
+  Konfig k = testing::MilliVoltRecord(1.0f);
+  BerechneParameter(k, 0);
+  EXPECT_EQ(Shift(), 7);
+  // The other words are computed for the shift actually stored:
+  // fs = 1.7 V / 128, so the range end is code 1850.
+  EXPECT_EQ(Word(mem::LimOben), 1850 + 185);
+  EXPECT_EQ(Word(mem::LimUnten), -185);
+}
+
+// Mended: a function number beyond three bits must not reach the
+// inversion and password bits of word 125.
+TEST_F(CalcParaTest, FunctionNumberKeepsToThreeBits) {
+  Konfig k;
+  k.LinFunkt = 9;
+  BerechneParameter(k, 0);
+  EXPECT_EQ(EE[mem::FunctionFlags] & 0xFF00, 0x0100);
+  EXPECT_NE(EE[mem::OptionFlags] & mem::kLinearization, 0);
+
+  testing::ResetDevice();
+  k.LinFunkt = 8;  // three bits of 8 are function 0: no table
+  BerechneParameter(k, 0);
+  EXPECT_EQ(EE[mem::FunctionFlags] & 0xFF00, 0);
+  EXPECT_EQ(EE[mem::OptionFlags] & mem::kLinearization, 0);
+  EXPECT_EQ(EE[mem::LinCodes], 0);
+}
+
+// Mended: an unknown trip type leaves the trip function fully off, like
+// type 0, instead of thresholds off with the low-limit sense.
+TEST_F(CalcParaTest, UnknownTripTypeIsTripOff) {
+  for (int type : {0, 3, -1}) {
+    testing::ResetDevice();
+    Konfig k;
+    k.TripType = type;
+    BerechneParameter(k, 0);
+    EXPECT_EQ(Word(mem::GrEin), 30000) << type;
+    EXPECT_EQ(Word(mem::GrAus), 30000) << type;
+    EXPECT_NE(EE[mem::OptionFlags] & mem::kHighLimit, 0) << type;
+    EXPECT_EQ(EE[mem::EnergCount], 1) << type;
+  }
+}
+
+TEST_F(CalcParaTest, DeviceWithoutTripOutputGetsTripOff) {
+  EE[mem::DeviceOptions] = 0;
+  BerechneParameter(testing::VoltageRecord(), 0);
+  EXPECT_EQ(Word(mem::GrEin), 30000);
+  EXPECT_EQ(Word(mem::GrAus), 30000);
+  EXPECT_EQ(EE[mem::OptionFlags] & 0xFF00, 0x1300);  // high-limit bit, power-off, 60 Hz
+  EXPECT_EQ(EE[mem::EnergCount], 1);
+  EXPECT_EQ(EE[mem::DeenergCount], 1);
+}
+
+// Mended: values out of a word's range end at its limit instead of
+// wrapping round to the opposite sign.
+TEST_F(CalcParaTest, OutOfRangeValuesSaturateInTheirWord) {
+  const struct {
+    const char* name;
+    std::function<void(Konfig&)> change;
+    int word;
+    int expected;
+  } cases[] = {
+      {"trim zero 40 %", [](Konfig& k) { k.TrimZero = 40.0f; }, mem::TrimZeroCode, 32767},
+      {"trim span -40 %", [](Konfig& k) { k.TrimSpan = -40.0f; }, mem::TrimSpanCode, -32768},
+      {"negative delay", [](Konfig& k) { k.EnergDel = -1.0f; }, mem::EnergCount, 0},
+      {"delay 2000 s at 60 Hz", [](Konfig& k) { k.DeenergDel = 2000.0f; k.RippleSuppr = 1; },
+       mem::DeenergCount, 0xFFFF},
+      {"trip point 1e6 %", [](Konfig& k) { k.TripPoint = 1e6f; }, mem::GrEin, 32767},
+  };
+  for (const auto& c : cases) {
+    testing::ResetDevice();
+    Konfig k;
+    c.change(k);
+    BerechneParameter(k, 0);
+    EXPECT_EQ(EE[c.word], static_cast<uint16_t>(c.expected)) << c.name;
+  }
+}
+
+TEST_F(CalcParaTest, LongestDelayFitsItsCount) {
+  Konfig k = testing::VoltageRecord();
+  k.EnergDel = 1000.0f;
+  BerechneParameter(k, 0);
+  EXPECT_EQ(EE[mem::EnergCount], 60000);
+}
+
+}  // namespace
+}  // namespace model
