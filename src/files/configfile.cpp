@@ -1,0 +1,358 @@
+#include "files/configfile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "files/settings.h"
+#include "linear/linear.h"
+#include "model/options.h"
+#include "model/pacascii.h"
+#include "runtime/popup.h"
+#include "runtime/textfile.h"
+
+namespace files {
+
+std::string filename;
+
+namespace {
+
+constexpr int kTagChars = model::kTagBytes / 3 * 4;
+constexpr int kDescrChars = model::kDescrBytes / 3 * 4;
+constexpr int kLineFeed = 10;
+constexpr int kApostrophe = 39;
+// A table written as one comma-separated field is told from the tab form by
+// the length of its first field.
+constexpr std::size_t kCommaTableMin = 100;
+
+constexpr const char* kVariantTrip = "QD517-1";
+constexpr const char* kVariantNoTrip = "QD517-0";
+constexpr const char* kUnitMilliamp = "[mA]";
+constexpr const char* kUnitVolt = "[V]";
+constexpr const char* kRipple50 = "50 Hz";
+
+[[gnu::format(printf, 2, 3)]] void AppendF(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  int n = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  if (n > 0) {
+    std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(out.data() + at, static_cast<std::size_t>(n) + 1, format, again);
+    out.resize(at + static_cast<std::size_t>(n));
+  }
+  va_end(again);
+}
+
+// A text that goes into one field: a tab or line break would split it.
+std::string FieldText(std::string_view text) {
+  std::string out(text);
+  std::replace_if(out.begin(), out.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
+                  ' ');
+  return out;
+}
+
+std::string Unpacked(const unsigned char* packed, int nbytes, int special) {
+  unsigned char field[model::kDescrBytes] = {};
+  std::copy(packed, packed + nbytes, field);
+  char text[kDescrChars + 1] = {};
+  model::UnpackASCII(field, text, nbytes, special);
+  return text;
+}
+
+void Pack(unsigned char* packed, std::string_view text, int nbytes) {
+  // PackASCII works in place on at least n + 1 characters.
+  std::string work(text);
+  work.resize(std::max<std::size_t>(work.size(), static_cast<std::size_t>(nbytes / 3 * 4)) + 1, '\0');
+  model::PackASCII(packed, work.data(), nbytes, kLineFeed);
+}
+
+// Decimal conversion of the leading number of a field, as the standard
+// conversion does it; a field that is not a finite number reads as 0.
+float ToFloat(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  if (s.size() >= 2 && s[0] == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
+  float v = 0.0f;
+  auto [_, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (ec != std::errc{} || !std::isfinite(v)) return 0.0f;
+  return v;
+}
+
+// Integer conversion of the leading number of a field; 0 when there is
+// none, the nearest int when it lies beyond the range of int.
+long long ToInteger(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  bool negative = !s.empty() && s.front() == '-';
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+  unsigned long long v = 0;
+  auto [_, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec == std::errc::result_out_of_range) v = ULLONG_MAX;
+  else if (ec != std::errc{}) return 0;
+  v = std::min<unsigned long long>(v, static_cast<unsigned long long>(INT_MAX) + 1);
+  long long signedValue = static_cast<long long>(v);
+  return negative ? -signedValue : std::min<long long>(signedValue, INT_MAX);
+}
+
+int ToInt(std::string_view s) { return static_cast<int>(ToInteger(s)); }
+
+using Parts = std::array<std::string_view, kTitleCount>;
+
+// Splits a data line into its 25 parts: fields 1 to 24 end at their tab,
+// part 25 (the table) at the 57th tab after its start, or at its first tab
+// when that comes after at least kCommaTableMin characters. A field the
+// line does not reach is empty.
+Parts SplitParts(std::string_view line) {
+  Parts parts{};
+  std::size_t pos = 0;
+  for (int i = 0; i < kTitleCount - 1 && pos <= line.size(); ++i) {
+    std::size_t tab = std::min(line.find('\t', pos), line.size());
+    parts[static_cast<std::size_t>(i)] = line.substr(pos, tab - pos);
+    pos = tab + 1;
+  }
+  if (pos > line.size()) return parts;
+  std::string_view table = line.substr(pos);
+  std::size_t end = table.find('\t');
+  if (end == std::string_view::npos || end < kCommaTableMin) {
+    end = 0;
+    for (int tabs = 0; tabs < model::kTablePoints && end != std::string_view::npos; ++tabs)
+      end = table.find('\t', tabs == 0 ? 0 : end + 1);
+  }
+  parts[kTitleCount - 1] = table.substr(0, end);
+  return parts;
+}
+
+// A table value ends at the next character of code 44 (comma) or below,
+// blanks excepted: tab, comma and the end of the part all end it.
+bool EndsTableValue(char c) {
+  return static_cast<unsigned char>(c) <= ',' && c != ' ';
+}
+
+void ReadTable(std::string_view part, float* table) {
+  std::size_t pos = 0;
+  for (int i = 0; i < model::kTablePoints; ++i) {
+    if (pos > part.size()) {
+      table[i] = 0.0f;
+      continue;
+    }
+    std::size_t end = pos;
+    while (end < part.size() && !EndsTableValue(part[end])) ++end;
+    table[i] = ToFloat(part.substr(pos, end - pos));
+    pos = end + 1;
+  }
+}
+
+// Lines with nothing but blanks and tabs hold no configuration; the list
+// and the loader both pass over them, so that list index and line agree.
+bool IsBlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Opens path, checks the header and hands every configuration line with its
+// index to visit until visit returns false.
+template <typename Visit>
+FileResult ForEachConfig(const std::string& path, Visit visit) {
+  runtime::TextFile file;
+  if (!file.Open(path, runtime::TextFile::Mode::Read)) return FileResult::CannotOpen;
+  std::string line;
+  if (!file.ReadLine(line) || !IsHeader(line)) return FileResult::BadHeader;
+  for (int index = 0; file.ReadLine(line);) {
+    if (IsBlankLine(line)) continue;
+    if (!visit(index++, std::string_view(line))) break;
+  }
+  return FileResult::Ok;
+}
+
+// Size of the file and whether its last byte ends a line; a missing file
+// has size 0. False when the file cannot be examined.
+bool FileTail(const std::string& path, std::uintmax_t& size, bool& endsLine) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  size = 0;
+  endsLine = true;
+  auto status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return true;
+  if (ec || status.type() != fs::file_type::regular) return false;
+  size = fs::file_size(path, ec);
+  if (ec) return false;
+  if (size == 0) return true;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  bool ok = std::fseek(f, -1, SEEK_END) == 0;
+  int last = ok ? std::getc(f) : EOF;
+  std::fclose(f);
+  endsLine = last == '\n';
+  return ok && last != EOF;
+}
+
+FileResult Append(const std::string& path, const std::string& header, const std::string& data) {
+  namespace fs = std::filesystem;
+  std::uintmax_t size = 0;
+  bool endsLine = true;
+  if (!FileTail(path, size, endsLine)) return FileResult::CannotOpen;
+  std::error_code ec;
+  const bool existed = fs::exists(path, ec);
+  runtime::TextFile file;
+  if (!file.Open(path, runtime::TextFile::Mode::Append)) return FileResult::CannotOpen;
+  // A file without its header would show the first configuration as the
+  // header and hide it from the list.
+  if (size == 0) file.WriteLine(header);
+  if (!endsLine) file.Write("\r\n");
+  file.WriteLine(data);
+  if (file.Close()) return FileResult::Ok;
+  // Take back what was written, so that the file holds what it held.
+  if (existed)
+    fs::resize_file(path, size, ec);
+  else
+    fs::remove(path, ec);
+  return FileResult::CannotOpen;
+}
+
+}  // namespace
+
+void InitNeueDatei() {
+  // The record's own defaults are those of a new configuration, for the
+  // 100 mA input; the 1.5 mA input starts with its own range.
+  model::Save = model::Konfig{};
+  model::Save.MinInp = model::Inp100mA ? 4.0f : 0.2f;
+  model::Save.MaxInp = model::Inp100mA ? 20.0f : 1.0f;
+  linear::InitGrid();
+  linear::BerechneFunktion(linear::kFunctionLinear, model::Save.LinTable, model::Save);
+}
+
+std::string HeaderLine(const Titles& titles) {
+  std::string line;
+  for (const auto& t : titles) line += FieldText(t) + '\t';
+  return line;
+}
+
+std::string DataLine(const model::Konfig& r, int tripSupport, const std::string& rippleText,
+                     const runtime::DateTime& when) {
+  // The apostrophe stands in for a line feed of the texts, which must not
+  // enter the line.
+  const std::string tag = Unpacked(r.Tag, model::kTagBytes, kApostrophe);
+  const std::string descr = Unpacked(r.Descr, model::kDescrBytes, kApostrophe);
+  const double scale = r.InpUnit == 2 ? 1000.0 : 1.0;  // a range in mV is written in V
+  std::string line;
+  AppendF(line, "%s\t%02u.%02u.%04u\t%02u:%02u:%02u\t%s\t%s\t", tag.c_str(), when.day,
+          when.month, when.year, when.hour, when.minute, when.second,
+          tripSupport ? kVariantTrip : kVariantNoTrip, descr.c_str());
+  AppendF(line, "%s\t%10.4f\t%10.4f\t%s\t%2d\t", r.MeasTask == 0 ? kUnitMilliamp : kUnitVolt,
+          r.MinInp / scale, r.MaxInp / scale, FieldText(rippleText).c_str(), r.RespTime);
+  AppendF(line, "%s\t%10.4f\t%10.4f\t%10.4f\t%10.4f\t", r.OutpType == 0 ? kUnitMilliamp : kUnitVolt,
+          static_cast<double>(r.MinOutp), static_cast<double>(r.MaxOutp),
+          static_cast<double>(r.TrimZero), static_cast<double>(r.TrimSpan));
+  AppendF(line, "%1d\t%10.4f\t%10.4f\t%10.4f\t%10.4f\t%1d\t%1d\t", r.TripType,
+          static_cast<double>(r.TripPoint), static_cast<double>(r.Hysteresis),
+          static_cast<double>(r.EnergDel), static_cast<double>(r.DeenergDel), r.AlarmFunction,
+          r.PowerOff);
+  AppendF(line, "%1d\t%1d\t", r.LinFunkt, r.Inversion);
+  for (float v : r.LinTable) AppendF(line, "%8.3f\t", static_cast<double>(v));
+  return line;
+}
+
+bool IsHeader(std::string_view line) {
+  return line.size() > 1 && std::count(line.begin() + 1, line.end(), '\t') >= kTitleCount;
+}
+
+LoadedConfig ParseConfigLine(std::string_view line) {
+  const Parts p = SplitParts(line);
+  LoadedConfig loaded;
+  model::Konfig& r = loaded.record;
+  Pack(r.Tag, p[0], model::kTagBytes);
+  loaded.tripSupport = p[3] == kVariantTrip ? 1 : 0;
+  Pack(r.Descr, p[4], model::kDescrBytes);
+  r.MeasTask = p[5] == kUnitMilliamp ? 0 : 1;
+  r.InpUnit = r.MeasTask;
+  r.MinInp = ToFloat(p[6]);
+  r.MaxInp = ToFloat(p[7]);
+  r.RippleSuppr = p[8] == kRipple50 ? 0 : 1;
+  r.RespTime = static_cast<unsigned char>(std::clamp(ToInt(p[9]), 0, UCHAR_MAX));
+  r.OutpType = p[10] == kUnitMilliamp ? 0 : 1;
+  r.MinOutp = ToFloat(p[11]);
+  r.MaxOutp = ToFloat(p[12]);
+  r.TrimZero = ToFloat(p[13]);
+  r.TrimSpan = ToFloat(p[14]);
+  r.TripType = ToInt(p[15]);
+  r.TripPoint = ToFloat(p[16]);
+  r.Hysteresis = ToFloat(p[17]);
+  r.EnergDel = ToFloat(p[18]);
+  r.DeenergDel = ToFloat(p[19]);
+  r.AlarmFunction = ToInt(p[20]);
+  r.PowerOff = ToInt(p[21]);
+  r.LinFunkt = ToInt(p[22]);
+  r.Inversion = ToInt(p[23]);
+  ReadTable(p[24], r.LinTable);
+  // Millivolt rule: the file holds volts; a range below 1 V comes back in mV.
+  if (r.MeasTask == 1 && std::max(std::fabs(r.MinInp), std::fabs(r.MaxInp)) < 1.0f) {
+    r.MinInp *= 1000.0f;
+    r.MaxInp *= 1000.0f;
+    r.InpUnit = 2;
+  }
+  return loaded;
+}
+
+std::string ListItem(int n, std::string_view line) {
+  const Parts p = SplitParts(line);
+  // The tag as the record would store it: capitals, cut and filled to 8.
+  unsigned char packed[model::kTagBytes];
+  Pack(packed, p[0], model::kTagBytes);
+  std::string tag = Unpacked(packed, model::kTagBytes, kApostrophe);
+  tag.resize(kTagChars, ' ');
+  std::string item;
+  AppendF(item, "%3d  %s  %s  %s  %s", n, tag.c_str(), std::string(p[1]).c_str(),
+          std::string(p[2]).c_str(), std::string(p[3]).c_str());
+  return item;
+}
+
+FileResult ListConfigs(const std::string& path, std::vector<std::string>& items) {
+  std::vector<std::string> list;
+  FileResult r = ForEachConfig(path, [&](int index, std::string_view line) {
+    list.push_back(ListItem(index + 1, line));
+    return true;
+  });
+  if (r == FileResult::Ok) items = std::move(list);
+  return r;
+}
+
+FileResult LoadConfig(const std::string& path, int index, LoadedConfig& loaded) {
+  bool found = false;
+  FileResult r = ForEachConfig(path, [&](int i, std::string_view line) {
+    if (i != index) return true;
+    loaded = ParseConfigLine(line);
+    found = true;
+    return false;
+  });
+  if (r == FileResult::Ok && !found) return FileResult::NoSuchItem;
+  return r;
+}
+
+void UseLoadedVariant(int tripSupport) {
+  model::TripSupport = tripSupport;
+  NewINIFile();
+}
+
+FileResult StoreConfig(const std::string& path, bool append, const model::Konfig& record,
+                       int tripSupport, const Titles& titles, const std::string& rippleText,
+                       const runtime::DateTime& when) {
+  const std::string header = HeaderLine(titles);
+  const std::string data = DataLine(record, tripSupport, rippleText, when);
+  if (append) return Append(path, header, data);
+  return runtime::WriteFileAtomic(path, header + "\r\n" + data + "\r\n") ? FileResult::Ok
+                                                                         : FileResult::CannotOpen;
+}
+
+void ReportFailure(FileResult result) {
+  if (result == FileResult::CannotOpen) runtime::Error(6, 11, 0.0f);
+  if (result == FileResult::BadHeader) runtime::Error(8, 13, 0.0f);
+}
+
+}  // namespace files

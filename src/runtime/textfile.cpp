@@ -1,0 +1,128 @@
+#include "runtime/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace runtime {
+
+bool TextFile::Open(const std::string& path, Mode mode) {
+  Close();
+  const char* how = mode == Mode::Read ? "rb" : mode == Mode::Truncate ? "wb" : "ab";
+  file_.reset(std::fopen(path.c_str(), how));
+  failed_ = false;
+  struct stat st {};
+  if (file_ && mode == Mode::Read &&
+      (::fstat(::fileno(file_.get()), &st) != 0 || !S_ISREG(st.st_mode)))
+    file_.reset();
+  return file_ != nullptr;
+}
+
+bool TextFile::Close() {
+  if (!file_) return false;
+  bool ok = Flush();
+  ok = std::fclose(file_.release()) == 0 && ok;
+  return ok;
+}
+
+bool TextFile::ReadLine(std::string& line) {
+  line.clear();
+  if (!file_) return false;
+  bool any = false;
+  bool crKept = false;  // the last character kept is a CR that may end the line
+  for (int c; (c = std::getc(file_.get())) != EOF;) {
+    any = true;
+    if (c == '\n') {
+      if (crKept) line.pop_back();
+      return true;
+    }
+    crKept = false;
+    if (line.size() < kMaxLineChars) {
+      line.push_back(static_cast<char>(c));
+      crKept = c == '\r';
+    }
+  }
+  return any;
+}
+
+bool TextFile::Write(std::string_view text) {
+  if (!file_) return false;
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size())
+    failed_ = true;
+  return !failed_;
+}
+
+bool TextFile::WriteLine(std::string_view line) {
+  Write(line);
+  return Write("\r\n");
+}
+
+bool TextFile::Flush() {
+  if (!file_) return false;
+  if (std::fflush(file_.get()) != 0) failed_ = true;
+  return !failed_;
+}
+
+namespace {
+
+// Writes all of content to fd; false on any short or failed write.
+bool WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    ssize_t n = ::write(fd, content.data(), content.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    content.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::string_view content) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target(path);
+  if (fs::is_symlink(target, ec)) {
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    if (ec) return false;
+    target = resolved;
+  }
+  // Replacing goes no further than writing in place would: a device, pipe
+  // or directory is never swapped for a file, nor is a file we may not write.
+  auto status = fs::status(target, ec);
+  if (status.type() != fs::file_type::not_found &&
+      (ec || status.type() != fs::file_type::regular || ::access(target.c_str(), W_OK) != 0))
+    return false;
+  // The new file must lie in the same directory so that the rename is one
+  // step on one file system. O_EXCL keeps us off any file already there.
+  static std::atomic<unsigned> counter{0};
+  fs::path dir = target.parent_path();
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = (dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
+                   "-" + std::to_string(counter++)))
+               .string();
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  // A replaced file keeps its permissions.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) {
+    fs::rename(temp, target, ec);
+    ok = !ec;
+  }
+  if (!ok) fs::remove(temp, ec);
+  return ok;
+}
+
+}  // namespace runtime

@@ -1,0 +1,56 @@
+#pragma once
+// Text files read and written line by line, the way the configuration and
+// settings files use them: lines end with CR LF when written; a reader takes
+// at most kMaxLineChars characters of a line and skips the rest of it.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+constexpr std::size_t kMaxLineChars = 999;
+
+class TextFile {
+ public:
+  enum class Mode {
+    Read,      // existing file, from its start
+    Truncate,  // created or emptied
+    Append,    // created if missing; every write goes to the end
+  };
+
+  // Read mode refuses anything but a regular file (a directory opens but
+  // cannot be read).
+  bool Open(const std::string& path, Mode mode);
+  // False when a write, the flush or the close failed.
+  bool Close();
+  bool IsOpen() const { return file_ != nullptr; }
+
+  // Reads the next line without its line end (LF, or CR LF). A line longer
+  // than kMaxLineChars keeps its first kMaxLineChars characters; the rest up
+  // to the line end is skipped, so the next call starts on the next line.
+  // A last line without a line end counts as a line. False at end of file.
+  bool ReadLine(std::string& line);
+
+  // Writes the text and CR LF.
+  bool WriteLine(std::string_view line);
+  // Writes the text as it stands.
+  bool Write(std::string_view text);
+  // Flushes what was written; false when any write so far has failed.
+  bool Flush();
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+  bool failed_ = false;
+};
+
+// Replaces the file at path by content: writes a new file beside it and
+// renames it over the old one, so that a failing write leaves the old file
+// as it was. A path that is a symbolic link keeps the link and replaces the
+// file it points to. Only a regular file that may be written is replaced.
+bool WriteFileAtomic(const std::string& path, std::string_view content);
+
+}  // namespace runtime

@@ -1,0 +1,84 @@
+#pragma once
+// Pieces the file and command-line tests share: a temporary directory that
+// also serves as the program directory, whole-file reads and writes, a popup
+// recorder, and the option defaults of a fresh start.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "files/settings.h"
+#include "link/kommun.h"
+#include "model/options.h"
+#include "runtime/clock.h"
+#include "runtime/paths.h"
+#include "runtime/popup.h"
+#include "runtime/ports.h"
+
+namespace filestest {
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+class RecordingPopups final : public runtime::Popups {
+ public:
+  struct Call {
+    int kind;
+    int number;
+  };
+  int Error(int kind, int number, float) override {
+    errors.push_back({kind, number});
+    return 1;
+  }
+  int Warning(int, int) override { return 0; }
+  void TransferWindow(int, int, double) override {}
+  std::vector<Call> errors;
+};
+
+// Each test gets its own directory as the program directory, the option
+// defaults of a fresh start and a fixed clock.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "qd500-files-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    runtime::SetProgramDir(dir_);
+    model::TripSupport = 1;
+    model::EXSupport = 0;
+    model::Inp100mA = 1;
+    kommun::CommPort = 1;
+    files::Language = 1;
+    runtime::ClearPortOverrides();
+    runtime::FixClock(kWhen);
+    runtime::SetPopups(&popups_);
+  }
+  void TearDown() override {
+    runtime::SetPopups(nullptr);
+    runtime::ReleaseClock();
+    runtime::ClearPortOverrides();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+  static constexpr runtime::DateTime kWhen{2024, 3, 5, 9, 7, 1};
+  std::string dir_;
+  RecordingPopups popups_;
+};
+
+}  // namespace filestest

@@ -1,0 +1,106 @@
+#include "files/settings.h"
+
+#include "files/support.h"
+
+namespace {
+
+using filestest::FilesTest;
+using filestest::ReadFile;
+using filestest::WriteFile;
+
+constexpr const char* kDefaultFile =
+    "[Interface]\r\n"
+    "COM = 1\r\n"
+    "\r\n"
+    "[Options]\r\n"
+    "Lang = 1\r\n"
+    "\r\n"
+    "[Type]\r\n"
+    "EX version = 0\r\n"
+    "Input100mA = 1\r\n"
+    "Trip point = 1\r\n"
+    "\r\n";
+
+class Settings : public FilesTest {
+ protected:
+  std::string IniPath() const { return Path("qd500.ini"); }
+};
+
+TEST_F(Settings, DefaultsGiveExactlyTheElevenLines) {
+  EXPECT_EQ(files::ReadINIFile(), 0) << "no file yet";
+  EXPECT_EQ(files::NewINIFile(), 1);
+  EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
+}
+
+TEST_F(Settings, AFileWithOnlyThePortGivesItAndTheOtherDefaults) {
+  WriteFile(IniPath(), "[Interface]\r\nCOM = 3\r\n");
+  ASSERT_EQ(files::ReadINIFile(), 1);
+  EXPECT_EQ(kommun::CommPort, 3);
+  EXPECT_EQ(files::Language, 1);
+  EXPECT_EQ(model::TripSupport, 1);
+  EXPECT_EQ(model::EXSupport, 0);
+  EXPECT_EQ(model::Inp100mA, 1);
+  files::NewINIFile();
+  std::string expected = kDefaultFile;
+  expected.replace(expected.find("COM = 1"), 7, "COM = 3");
+  EXPECT_EQ(ReadFile(IniPath()), expected);
+}
+
+TEST_F(Settings, NamesMatchWithoutRegardToCaseAndValuesStandUnchecked) {
+  WriteFile(IniPath(),
+            "[interface]\ncom = 42\n[OPTIONS]\nlang=7\n[type]\ntrip POINT = 0\n"
+            "ex version = 1\ninput100ma = 0\n");
+  ASSERT_EQ(files::ReadINIFile(), 1);
+  EXPECT_EQ(kommun::CommPort, 42);
+  EXPECT_EQ(files::Language, 7);
+  EXPECT_EQ(model::TripSupport, 0);
+  EXPECT_EQ(model::EXSupport, 1);
+  EXPECT_EQ(model::Inp100mA, 0);
+}
+
+TEST_F(Settings, BlankOrBrokenValuesLeaveTheirOptionAlone) {
+  kommun::CommPort = 5;
+  files::Language = 2;
+  WriteFile(IniPath(), "[Interface]\r\nCOM =\r\n[Options]\r\nLang = two\r\n[Type]\r\nEX version = 1\r\n");
+  ASSERT_EQ(files::ReadINIFile(), 1);
+  EXPECT_EQ(kommun::CommPort, 5);
+  EXPECT_EQ(files::Language, 2);
+  EXPECT_EQ(model::EXSupport, 1);
+}
+
+TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {
+  WriteFile(IniPath(),
+            "[Interface]\r\nCOM = 1\r\n\r\n[Ports]\r\ncom1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n"
+            "COM17 = /dev/none\r\nCOM2 =\r\n\r\n");
+  ASSERT_EQ(files::ReadINIFile(), 1);
+  EXPECT_EQ(runtime::PortDevice(1), "emu:QD517-1");
+  EXPECT_EQ(runtime::PortDevice(16), "/dev/ttyUSB0");
+  EXPECT_EQ(runtime::PortDevice(2), "/dev/ttyS1");
+  files::NewINIFile();
+  std::string expected = kDefaultFile;
+  expected.insert(expected.find("[Type]"),
+                  "[Ports]\r\nCOM1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n\r\n");
+  EXPECT_EQ(ReadFile(IniPath()), expected);
+
+  runtime::ClearPortOverrides();
+  files::NewINIFile();
+  EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
+}
+
+TEST_F(Settings, TheModelSavesTheOptionsThroughItsHook) {
+  ASSERT_NE(model::SaveOptionsHook, nullptr);
+  model::TripSupport = 0;
+  model::SaveOptionsHook();
+  std::string expected = kDefaultFile;
+  expected.replace(expected.find("Trip point = 1"), 14, "Trip point = 0");
+  EXPECT_EQ(ReadFile(IniPath()), expected);
+}
+
+TEST_F(Settings, AWriteThatCannotHappenChangesNothing) {
+  runtime::SetProgramDir(Path("missing-dir"));
+  EXPECT_EQ(files::NewINIFile(), 1);
+  EXPECT_EQ(kommun::CommPort, 1);
+  EXPECT_FALSE(std::filesystem::exists(Path("missing-dir")));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "runtime/clock.h"
+#include "runtime/textfile.h"
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qd500-txt-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    path_ = dir_ + "/f.txt";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::vector<std::string> Lines(const std::string& bytes) {
+    std::ofstream(path_, std::ios::binary) << bytes;
+    runtime::TextFile f;
+    EXPECT_TRUE(f.Open(path_, runtime::TextFile::Mode::Read));
+    std::vector<std::string> lines;
+    for (std::string line; f.ReadLine(line);) lines.push_back(line);
+    return lines;
+  }
+  std::string dir_;
+  std::string path_;
+};
+
+TEST_F(TextFileTest, ReadsCrLfAndLfLinesAndALastLineWithoutItsEnd) {
+  EXPECT_EQ(Lines("a\r\nb\n\r\nlast"), (std::vector<std::string>{"a", "b", "", "last"}));
+  EXPECT_EQ(Lines("in\rside\r\n"), (std::vector<std::string>{"in\rside"}));
+  EXPECT_EQ(Lines(""), std::vector<std::string>{});
+}
+
+TEST_F(TextFileTest, KeepsTheFirst999CharactersAndResumesOnTheNextLine) {
+  const std::string longLine = std::string(999, 'a') + std::string(500, 'b');
+  const std::string exact = std::string(998, 'c') + "\r";  // CR is the 999th, then LF
+  auto lines = Lines(longLine + "\r\n" + exact + "\n" + std::string(999, 'd') + "\r\nend\r\n");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], std::string(999, 'a'));
+  EXPECT_EQ(lines[1], std::string(998, 'c'));
+  EXPECT_EQ(lines[2], std::string(999, 'd')) << "the CR after 999 characters is dropped";
+  EXPECT_EQ(lines[3], "end");
+}
+
+TEST_F(TextFileTest, WritesCrLfTruncatesAndAppends) {
+  runtime::TextFile f;
+  ASSERT_TRUE(f.Open(path_, runtime::TextFile::Mode::Truncate));
+  f.WriteLine("one");
+  EXPECT_TRUE(f.Close());
+  ASSERT_TRUE(f.Open(path_, runtime::TextFile::Mode::Append));
+  f.WriteLine("two");
+  f.Write("x");
+  EXPECT_TRUE(f.Close());
+  EXPECT_EQ(Slurp(path_), "one\r\ntwo\r\nx");
+  ASSERT_TRUE(f.Open(path_, runtime::TextFile::Mode::Truncate));
+  EXPECT_TRUE(f.Close());
+  EXPECT_EQ(Slurp(path_), "");
+}
+
+TEST_F(TextFileTest, OpenFailsOnMissingFilesAndDirectories) {
+  runtime::TextFile f;
+  EXPECT_FALSE(f.Open(dir_ + "/missing", runtime::TextFile::Mode::Read));
+  EXPECT_FALSE(f.Open(dir_, runtime::TextFile::Mode::Read));
+  EXPECT_FALSE(f.Open(dir_ + "/no/such/dir/f", runtime::TextFile::Mode::Append));
+  std::string line = "kept?";
+  EXPECT_FALSE(f.ReadLine(line));
+  EXPECT_FALSE(f.WriteLine("x"));
+}
+
+TEST_F(TextFileTest, AtomicWriteKeepsPermissionsAndFollowsLinks) {
+  std::ofstream(path_) << "old";
+  ::chmod(path_.c_str(), 0640);
+  const std::string link = dir_ + "/link";
+  std::filesystem::create_symlink(path_, link);
+  ASSERT_TRUE(runtime::WriteFileAtomic(link, "new\r\n"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Slurp(path_), "new\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(path_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_FALSE(runtime::WriteFileAtomic(dir_ + "/no/such/dir/f", "x"));
+}
+
+TEST_F(TextFileTest, AtomicWriteReplacesOnlyRegularFilesItMayWrite) {
+  const std::string fifo = dir_ + "/pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(runtime::WriteFileAtomic(fifo, "x"));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_FALSE(runtime::WriteFileAtomic(dir_, "x"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_));
+  if (::geteuid() != 0) {
+    std::ofstream(path_) << "protected";
+    ::chmod(path_.c_str(), 0444);
+    EXPECT_FALSE(runtime::WriteFileAtomic(path_, "x"));
+    EXPECT_EQ(Slurp(path_), "protected");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                          std::filesystem::directory_iterator()),
+            geteuid() != 0 ? 2 : 1)
+      << "no temporary file is left behind";
+}
+
+TEST(Clock, CanBeFixedAndReleased) {
+  runtime::FixClock({2031, 12, 24, 23, 59, 58});
+  runtime::DateTime d = runtime::Now();
+  EXPECT_EQ(d.year, 2031u);
+  EXPECT_EQ(d.month, 12u);
+  EXPECT_EQ(d.day, 24u);
+  EXPECT_EQ(d.second, 58u);
+  runtime::ReleaseClock();
+  d = runtime::Now();
+  EXPECT_GE(d.year, 2024u);
+  EXPECT_GE(d.month, 1u);
+  EXPECT_LE(d.month, 12u);
+}
+
+}  // namespace
