@@ -4,19 +4,42 @@
 // and sharing no code with the program. It is driven by byte streams and an
 // explicit clock, so the same object serves the in-process demo port, the
 // pseudo-terminal tool and deterministic tests.
+//
+// How the device frames requests: bytes are collected five at a time. When
+// more than kResyncGap passes between two bytes reaching the device, the
+// partial frame held so far is dropped and the new byte starts a frame. A
+// complete frame with a wrong CRC is dropped without a reply. The device does
+// not slide byte by byte through garbage looking for a valid CRC: inside
+// noise that finds a false frame once in 256 tries, and a false "W" would
+// change the memory. The program's own retry pause (its read time-out) is far
+// longer than the gap, so it always starts its next attempt on a fresh frame.
+//
+// Replies: byte 0 echoes the command, byte 1 the address byte; bytes 2 and 3
+// carry the data ("R": the word; "W": the word now stored; "B", "b": the byte
+// now stored and 0; "r" 0x54: the raw input code; "r" 0x4C: the trip state
+// in bit 3 of byte 3; "r" elsewhere: the working word at that address; "A":
+// the forced code; "I": 0, 0); byte 4 is the CRC over bytes 0 to 3. A frame
+// with an unknown command byte gets no reply.
 #include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace emulator {
 
 using Clock = std::chrono::steady_clock;
+
+// One byte on the line at 1200 baud: start bit, 8 data bits, stop bit.
+constexpr Clock::duration kByteTime =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(8'333'333));
+// Silence on the line after which a partial request frame is discarded.
+constexpr Clock::duration kResyncGap = 3 * kByteTime;
+
+constexpr int kWords = 128;
+using MemoryImage = std::array<uint16_t, kWords>;
 
 struct Options {
   bool tripOutput = true;      // QD517-1 (word 16 bit 15); false: QD517-0
@@ -29,16 +52,34 @@ struct Options {
 };
 
 // Parses "QD517-1", "QD517-0", optionally followed by ",ex" and ",1.5mA"
-// or ",100mA" (the emu: port names). Returns false on an unknown word.
+// or ",100mA" (the emu: port names; letters in any case). Sets the variant
+// fields of `out` and keeps its other fields. Returns false, leaving `out`
+// unchanged, on an unknown word.
 bool ParseVariant(const std::string& text, Options& out);
+
+// The memory of a new device of the given variant: the factory words 16 to
+// 19 and the default configuration (current input 4 to 20 mA, or 0.2 to
+// 1.0 mA on the 1.5 mA input; current output 4 to 20 mA; high-limit trip at
+// 90 % with 1 % hysteresis and 0.2 s delays on a QD517-1; blank texts).
+MemoryImage DefaultMemory(const Options& options);
+
+// CRC-8/MAXIM (reflected polynomial 0x8C, initial value 0, no final xor).
+uint8_t Crc8(const uint8_t* data, size_t count);
 
 class QD517 {
  public:
   explicit QD517(const Options& options = {});
+  ~QD517();
+  // One object is one device: it moves, it is never silently duplicated.
+  QD517(QD517&&) noexcept;
+  QD517& operator=(QD517&&) noexcept;
+  QD517(const QD517&) = delete;
+  QD517& operator=(const QD517&) = delete;
 
   // ---- the wire -----------------------------------------------------------
   // Bytes from the host arriving at time `now` (the host has just written
-  // them; with line timing they reach the device one byte time apart).
+  // them; with line timing they reach the device one byte time apart). A
+  // request is carried out when its last byte reaches the device.
   void HostWrite(const uint8_t* data, size_t count, Clock::time_point now);
   // Copies up to `max` reply bytes that have reached the host by `now`.
   size_t HostRead(uint8_t* out, size_t max, Clock::time_point now);
@@ -50,10 +91,15 @@ class QD517 {
   void FlushHostInput(Clock::time_point now);
 
   // ---- memory ------------------------------------------------------------
+  // Indices outside 0 to 127 read as 0 and are ignored on writes.
   uint16_t Word(int index) const;             // non-volatile
+  // Changes non-volatile memory only, as a "W" does; the running device
+  // takes it up at its next reset.
   void SetWord(int index, uint16_t value);
-  const std::array<uint16_t, 128>& Memory() const;
-  void SetMemory(const std::array<uint16_t, 128>& words);
+  const MemoryImage& Memory() const;
+  // Loads the non-volatile memory as at power-up: the working values become
+  // a copy of it and a simulation ends.
+  void SetMemory(const MemoryImage& words);
   uint16_t WorkingWord(int index) const;      // the running copy
   bool Simulating() const;                    // "A" in force
   int16_t ForcedCode() const;
@@ -63,13 +109,19 @@ class QD517 {
   void SetInput(double value);
   double Input() const;
   void SetDemo(bool on);
+  // Raw input code the device measures at `now` (the forced one while "A"
+  // is in force), as "r" 0x54 reports it.
+  int16_t InputCode(Clock::time_point now);
   // Trip output state as the running device sees it at `now`.
   bool Tripped(Clock::time_point now);
 
-  // ---- faults (each counts requests that reach the device complete) -------
+  // ---- faults (each counts requests that the device answers) --------------
+  // Faults act on the reply only: a request with a good CRC is always
+  // carried out. Several may be in force together; a dropped reply is
+  // simply missing, the others combine.
   void DropNext(int n);              // no reply at all
   void BadCrcNext(int n);            // reply with a wrong CRC
-  void BadEchoNext(int n);           // reply whose byte 0 differs
+  void BadEchoNext(int n);           // reply whose byte 0 differs (CRC fits)
   void PartialNext(int n, int k);    // only the first k bytes of the reply
   void NoiseBeforeNext(int n, int bytes);  // junk bytes ahead of the reply
   void SetSilent(bool on);           // no reply until switched off
@@ -80,16 +132,18 @@ class QD517 {
     uint8_t request[5];
     bool crcOk;
     bool answered;
+    Clock::time_point time;  // when its last byte reached the device
   };
   // Called once for every complete request frame the device receives.
   std::function<void(const Frame&)> onFrame;
-  // Requests received since construction, and by command byte.
+  // Complete request frames received since construction (bad CRCs included),
+  // and those with a good CRC by command byte.
   long RequestCount() const;
   long RequestCount(char command) const;
 
  private:
   struct Impl;
-  std::shared_ptr<Impl> impl_;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace emulator

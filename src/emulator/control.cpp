@@ -1,0 +1,189 @@
+// The memory file and the command language of qd517-emu. Both come from
+// outside the tool, so every number is checked for form and range before it
+// reaches the device, and nothing is half applied.
+#include "emulator/control.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace emulator {
+namespace {
+
+constexpr int kMaxCount = 1'000'000;     // requests a fault may cover
+constexpr int kMaxDelayMs = 60'000;
+constexpr int kMaxNoiseBytes = 255;
+constexpr size_t kMaxShown = 40;         // of an unknown word echoed back
+
+std::vector<std::string> Split(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// A whole decimal number from low to high, nothing else in the word.
+bool Integer(const std::string& word, int low, int high, int& value) {
+  const char* end = word.data() + word.size();
+  const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  return ec == std::errc() && ptr == end && value >= low && value <= high;
+}
+
+bool Number(const std::string& word, double& value) {
+  const char* end = word.data() + word.size();
+  const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// The word as typed, cut short and with control characters made visible,
+// so that an error line stays one readable line.
+std::string Shown(const std::string& word) {
+  std::string out;
+  for (char c : word.substr(0, kMaxShown)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+  return out;
+}
+
+bool Hex(const std::string& word, uint16_t& value) {
+  if (word.size() < 3 || word.size() > 6 || word[0] != '0' || (word[1] != 'x' && word[1] != 'X'))
+    return false;
+  const char* begin = word.data() + 2;
+  const char* end = word.data() + word.size();
+  const auto [ptr, ec] = std::from_chars(begin, end, value, 16);
+  return ec == std::errc() && ptr == end;
+}
+
+using Args = std::vector<std::string>;
+
+// Each handler checks its arguments, then acts; it returns the error text or
+// an empty string.
+std::string Counted(const Args& a, void (QD517::*fault)(int), QD517& device) {
+  int n = 0;
+  if (a.size() != 2 || !Integer(a[1], 0, kMaxCount, n)) return "usage: " + a[0] + " N (0 to 1000000)";
+  (device.*fault)(n);
+  return {};
+}
+
+std::string Input(const Args& a, QD517& device) {
+  double value = 0;
+  if (a.size() != 2 || !Number(a[1], value)) return "usage: input VALUE (in V or A)";
+  device.SetDemo(false);  // a value set by hand stays where it was put
+  device.SetInput(value);
+  return {};
+}
+
+std::string Partial(const Args& a, QD517& device) {
+  int n = 0, k = 0;
+  if (a.size() != 3 || !Integer(a[1], 0, kMaxCount, n) || !Integer(a[2], 0, 4, k))
+    return "usage: partial N K (K of the 5 reply bytes, 0 to 4)";
+  device.PartialNext(n, k);
+  return {};
+}
+
+std::string Noise(const Args& a, QD517& device) {
+  int n = 0, bytes = 0;
+  if (a.size() != 3 || !Integer(a[1], 0, kMaxCount, n) || !Integer(a[2], 1, kMaxNoiseBytes, bytes))
+    return "usage: noise N BYTES (1 to 255 bytes)";
+  device.NoiseBeforeNext(n, bytes);
+  return {};
+}
+
+std::string Silent(const Args& a, QD517& device) {
+  if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return "usage: silent on|off";
+  device.SetSilent(a[1] == "on");
+  return {};
+}
+
+std::string Delay(const Args& a, QD517& device) {
+  int ms = 0;
+  if (a.size() != 2 || !Integer(a[1], 0, kMaxDelayMs, ms)) return "usage: delay MS (0 to 60000)";
+  device.SetReplyDelay(std::chrono::milliseconds(ms));
+  return {};
+}
+
+std::string Dump(const Args& a, QD517& device, std::string& answer) {
+  if (a.size() != 1) return "usage: dump";
+  answer += FormatMemory(device.Memory());
+  return {};
+}
+
+std::string Word(const Args& a, QD517& device, std::string& answer) {
+  int index = 0;
+  if (a.size() != 2 || !Integer(a[1], 0, kWords - 1, index)) return "usage: word N (0 to 127)";
+  answer += FormatWord(index, device.Word(index));
+  return {};
+}
+
+}  // namespace
+
+std::string FormatWord(int index, uint16_t value) {
+  char line[32];
+  std::snprintf(line, sizeof line, "%3d 0x%04X\n", index, value);
+  return line;
+}
+
+std::string FormatMemory(const MemoryImage& words) {
+  std::string text;
+  for (int i = 0; i < kWords; ++i) text += FormatWord(i, words[i]);
+  return text;
+}
+
+bool ParseMemory(const std::string& text, MemoryImage& out, std::string& error) {
+  MemoryImage words{};
+  std::istringstream in(text);
+  std::string line;
+  int count = 0;
+  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const Args fields = Split(line);
+    if (fields.empty()) continue;  // blank lines carry nothing
+    int index = 0;
+    uint16_t value = 0;
+    if (count == kWords) {
+      error = "line " + std::to_string(lineNo) + ": more than 128 words";
+      return false;
+    }
+    if (fields.size() != 2 || !Integer(fields[0], 0, kWords - 1, index) || !Hex(fields[1], value)) {
+      error = "line " + std::to_string(lineNo) + ": expected \"N 0xHHHH\"";
+      return false;
+    }
+    if (index != count) {
+      error = "line " + std::to_string(lineNo) + ": word " + std::to_string(index) + " where word " +
+              std::to_string(count) + " belongs";
+      return false;
+    }
+    words[count++] = value;
+  }
+  if (count != kWords) {
+    error = "only " + std::to_string(count) + " of 128 words";
+    return false;
+  }
+  out = words;
+  return true;
+}
+
+bool Control(QD517& device, const std::string& line, std::string& answer) {
+  const Args a = Split(line);
+  if (a.empty()) return true;
+  const std::string& c = a[0];
+  std::string fault;
+  bool more = true;
+  if (c == "input") fault = Input(a, device);
+  else if (c == "drop") fault = Counted(a, &QD517::DropNext, device);
+  else if (c == "badcrc") fault = Counted(a, &QD517::BadCrcNext, device);
+  else if (c == "badecho") fault = Counted(a, &QD517::BadEchoNext, device);
+  else if (c == "partial") fault = Partial(a, device);
+  else if (c == "noise") fault = Noise(a, device);
+  else if (c == "silent") fault = Silent(a, device);
+  else if (c == "delay") fault = Delay(a, device);
+  else if (c == "dump") fault = Dump(a, device, answer);
+  else if (c == "word") fault = Word(a, device, answer);
+  else if (c != "quit") fault = "unknown command \"" + Shown(c) + "\"";
+  else if (a.size() == 1) more = false;
+  else fault = "usage: quit";
+  answer += fault.empty() ? "ok\n" : "error: " + fault + "\n";
+  return more;
+}
+
+}  // namespace emulator
