@@ -56,5 +56,8 @@ int RdEEProm(unsigned char address, int count, int progress);
 int ResetQD();
 int SetSimulation(int16_t value);
 int ReadMeasurand();  // 1 ok, 0 failed
+// 1 when the input range (word 30) and shift (word 31) in EE lie inside the
+// scaling tables of ReadMeasurand (range 0..3, shift 0..7); else it fails.
+int MeasurandScaleKnown();
 
 }  // namespace kommun

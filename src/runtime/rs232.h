@@ -3,7 +3,8 @@
 // 1 to 16. A port number stands for the device of its entry in the port
 // table ("COMn" -> /dev/ttyS(n-1), or an override from the settings file);
 // an entry "emu:QD517-1[,ex][,1.5mA]" opens an in-process virtual device
-// that gives the same results as a serial port.
+// that gives the same results as a serial port, replies taking their line
+// time at 1200 baud; the word ",fast" in the entry drops the line timing.
 #include <string>
 
 #include "runtime/ports.h"
@@ -19,6 +20,7 @@ constexpr int kInvalidPort = -2;
 constexpr int kPortNotOpen = -3;
 constexpr int kTimeout = -99;
 constexpr int kOpenFailed = -1;  // any other failure is a general port fault
+constexpr int kIoError = -4;     // a read or write failed on the line
 
 // 0 when open and configured; negative otherwise. deviceName is "COM1" to
 // "COM16" and is looked up in the port table.
@@ -35,7 +37,9 @@ int ComRd(int port, unsigned char* buffer, int count);
 int FlushInQ(int port);
 int FlushOutQ(int port);
 
-// The virtual device behind an open emu: port, or nullptr.
+// The virtual device of port n: the one it has open, else the one its
+// emu: entry stands for (kept for the whole run, made on first use), else
+// nullptr.
 emulator::QD517* VirtualDevice(int port);
 
 // Called repeatedly while an operation waits on the line, so that the shell

@@ -1,0 +1,45 @@
+#include "cli/popups.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "model/konfig.h"
+#include "runtime/texts_en.h"
+
+namespace cli {
+
+namespace {
+
+namespace en = runtime::texts_en;
+
+template <size_t N>
+const char* Item(const char* const (&ring)[N], int index) {
+  return index >= 0 && static_cast<size_t>(index) < N ? ring[index] : "";
+}
+
+// Unit of a value appended to a message: the input limit is always in mA,
+// an output limit follows the output type of the edited configuration.
+const char* UnitOf(int kind) {
+  if (kind == 3) return " mA";
+  return model::Save.OutpType == 0 ? " mA" : " V";
+}
+
+}  // namespace
+
+int StderrPopups::Error(int kind, int number, float value) {
+  std::fprintf(stderr, "qd517ctl: %s: %s", Item(en::kErrorKind, kind),
+               Item(en::kErrorMessage, number));
+  if (value > 0.0f) std::fprintf(stderr, "%7.2f%s", static_cast<double>(value), UnitOf(kind));
+  std::fputc('\n', stderr);
+  return 1;
+}
+
+int StderrPopups::Warning(int kind, int number) {
+  std::fprintf(stderr, "qd517ctl: %s: %s (answered no)\n", Item(en::kWarningKind, kind),
+               Item(en::kWarningMessage, number));
+  return 0;
+}
+
+void StderrPopups::TransferWindow(int, int, double) {}
+
+}  // namespace cli

@@ -1,0 +1,29 @@
+#pragma once
+// The message popups of the command-line tool: errors and warnings are
+// printed in English on standard error; the progress window shows nothing.
+#include "runtime/popup.h"
+
+namespace cli {
+
+class StderrPopups final : public runtime::Popups {
+ public:
+  int Error(int kind, int number, float value) override;
+  // Nobody is there to answer: the warning is printed and answered no, so
+  // the operation that asked ends without writing anything.
+  int Warning(int kind, int number) override;
+  void TransferWindow(int operation, int percent, double delay) override;
+};
+
+// Installs StderrPopups for the lifetime of the object.
+class UseStderrPopups {
+ public:
+  UseStderrPopups() { runtime::SetPopups(&popups_); }
+  ~UseStderrPopups() { runtime::SetPopups(nullptr); }
+  UseStderrPopups(const UseStderrPopups&) = delete;
+  UseStderrPopups& operator=(const UseStderrPopups&) = delete;
+
+ private:
+  StderrPopups popups_;
+};
+
+}  // namespace cli

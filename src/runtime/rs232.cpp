@@ -1,0 +1,351 @@
+// The seven serial operations on QSerialPort in blocking use, and the same
+// operations on an in-process virtual QD517 for "emu:" port entries.
+//
+// Nothing here needs an event loop: every wait is a sequence of short
+// blocking slices (waitForReadyRead / waitForBytesWritten, or a sleep until
+// the virtual device's next reply byte), and the wait hook runs between
+// slices so that the windowed program keeps painting. No wait spins.
+#include "runtime/rs232.h"
+
+#include <QCoreApplication>
+#include <QSerialPort>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <new>
+#include <optional>
+#include <thread>
+
+#include "emulator/qd517.h"
+
+namespace runtime::rs232 {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kSlice = std::chrono::milliseconds(15);
+constexpr double kDefaultTimeout = 0.2;
+
+// Our own word in an emu: entry: replies come at once instead of taking
+// 10 bit times per byte at 1200 baud (tests and the overhead benchmark).
+constexpr const char* kNoLineTiming = "fast";
+
+// The virtual device of one port entry. It lives for the whole run, so its
+// memory survives closing and re-opening the port, like a real device's.
+struct KeptDevice {
+  std::string entry;
+  std::optional<emulator::QD517> device;
+};
+
+struct Port {
+  std::unique_ptr<QSerialPort> serial;
+  emulator::QD517* device = nullptr;  // one of the kept devices, not owned
+  double timeout = kDefaultTimeout;
+  bool IsOpen() const { return serial || device; }
+};
+
+struct State {
+  std::array<KeptDevice, kPortCount> kept;
+  std::array<Port, kPortCount> ports;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+void (*waitHook)() = nullptr;
+
+bool ValidPort(int port) { return port >= 1 && port <= kPortCount; }
+
+Port& PortOf(int port) { return state().ports[static_cast<size_t>(port - 1)]; }
+
+// Calls the wait hook at most once per slice while an operation waits.
+class Waiter {
+ public:
+  void Tick() {
+    const auto now = Clock::now();
+    if (waitHook && now - lastHook_ >= kSlice) {
+      lastHook_ = now;
+      waitHook();
+    }
+  }
+
+ private:
+  Clock::time_point lastHook_ = Clock::now();
+};
+
+Clock::time_point DeadlineAfter(double seconds) {
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double>(std::max(seconds, 0.0)));
+}
+
+// Milliseconds for one blocking slice towards the deadline, at least 1.
+int SliceMs(Clock::time_point deadline) {
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count(), 1, kSlice.count()));
+}
+
+// ---- emu: entries ---------------------------------------------------------------
+
+constexpr std::string_view kEmuPrefix = "emu:";
+
+bool IsEmuEntry(const std::string& entry) { return entry.rfind(kEmuPrefix, 0) == 0; }
+
+// "emu:QD517-1,ex,fast" -> device options; false for an unknown word.
+bool ParseEmuEntry(const std::string& entry, emulator::Options& options) {
+  std::string variant;
+  bool lineTiming = true;
+  size_t pos = kEmuPrefix.size();
+  while (pos <= entry.size()) {
+    size_t comma = entry.find(',', pos);
+    if (comma == std::string::npos) comma = entry.size();
+    const std::string word = entry.substr(pos, comma - pos);
+    if (word == kNoLineTiming) {
+      lineTiming = false;
+    } else {
+      if (!variant.empty()) variant += ',';
+      variant += word;
+    }
+    pos = comma + 1;
+  }
+  if (!emulator::ParseVariant(variant, options)) return false;
+  options.lineTiming = lineTiming;
+  options.demo = true;  // a demo port shows a live input
+  return true;
+}
+
+// The kept device of port entry n, made (or made anew, when the entry now
+// names another device) on first use; nullptr when the entry is no emu:.
+emulator::QD517* DeviceOfEntry(int n) {
+  const std::string entry = PortDevice(n);
+  if (!IsEmuEntry(entry)) return nullptr;
+  KeptDevice& kept = state().kept[static_cast<size_t>(n - 1)];
+  if (!kept.device || kept.entry != entry) {
+    emulator::Options options;
+    if (!ParseEmuEntry(entry, options)) return nullptr;
+    // A port still open on the device being replaced loses it with it.
+    for (Port& p : state().ports) {
+      if (kept.device && p.device == &*kept.device) p.device = nullptr;
+    }
+    kept.device.emplace(options);
+    kept.entry = entry;
+  }
+  return &*kept.device;
+}
+
+// Sleeps until `until` in slices, calling the wait hook.
+void SleepUntil(Clock::time_point until, Waiter& waiter) {
+  for (;;) {
+    const auto now = Clock::now();
+    if (now >= until) return;
+    std::this_thread::sleep_until(std::min(until, now + kSlice));
+    waiter.Tick();
+  }
+}
+
+int EmuRead(emulator::QD517& device, unsigned char* buffer, int count, double timeout) {
+  const auto deadline = DeadlineAfter(timeout);
+  Waiter waiter;
+  int got = 0;
+  for (;;) {
+    got += static_cast<int>(device.HostRead(buffer + got, static_cast<size_t>(count - got),
+                                            Clock::now()));
+    if (got >= count || Clock::now() >= deadline) return got;
+    SleepUntil(std::min(device.NextByteTime(), deadline), waiter);
+  }
+}
+
+// ---- serial ports --------------------------------------------------------------
+
+QSerialPort::Parity ParityOf(int parity) {
+  switch (parity) {
+    case 1: return QSerialPort::OddParity;
+    case 2: return QSerialPort::EvenParity;
+    case 3: return QSerialPort::MarkParity;
+    case 4: return QSerialPort::SpaceParity;
+    default: return QSerialPort::NoParity;
+  }
+}
+
+// QSerialPort's socket notifiers want an application object in the
+// thread; the command-line tool and the tests have none, so one is made on
+// the first real port. It stays until the process ends: destroying it among
+// the static destructors would reach Qt's own globals after they are gone.
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  union Immortal {
+    Immortal() {}
+    ~Immortal() {}
+    QCoreApplication app;
+  };
+  static Immortal holder;
+  static int argc = 1;
+  static char name[] = "qd500nova";
+  static char* argv[] = {name, nullptr};
+  new (&holder.app) QCoreApplication(argc, argv);
+}
+
+int OpenSerial(Port& p, const std::string& path, long baud, int parity, int dataBits,
+               int stopBits, int inputQueue) {
+  if (path.empty()) return kOpenFailed;
+  EnsureApplication();
+  auto serial = std::make_unique<QSerialPort>();
+  serial->setPortName(QString::fromStdString(path));
+  if (!serial->open(QIODevice::ReadWrite)) return kOpenFailed;
+  const bool configured =
+      serial->setBaudRate(static_cast<qint32>(baud)) &&
+      serial->setDataBits(static_cast<QSerialPort::DataBits>(dataBits)) &&
+      serial->setParity(ParityOf(parity)) &&
+      serial->setStopBits(stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+      serial->setFlowControl(QSerialPort::NoFlowControl);
+  if (!configured || dataBits < 5 || dataBits > 8) return kOpenFailed;
+  serial->setReadBufferSize(std::max(inputQueue, 0));
+  serial->clear(QSerialPort::AllDirections);
+  p.serial = std::move(serial);
+  return 0;
+}
+
+// A wait that ended without data: a time-out is normal, anything else is a
+// fault of the line (the device vanished, the pty's other side closed).
+bool LineFault(QSerialPort& serial) {
+  const auto error = serial.error();
+  serial.clearError();
+  return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+}
+
+int SerialWrite(QSerialPort& serial, const unsigned char* buffer, int count, double timeout) {
+  const qint64 queued = serial.write(reinterpret_cast<const char*>(buffer), count);
+  if (queued < 0) return kIoError;
+  const auto deadline = DeadlineAfter(timeout);
+  Waiter waiter;
+  while (serial.bytesToWrite() > 0) {
+    if (Clock::now() >= deadline) break;
+    if (!serial.waitForBytesWritten(SliceMs(deadline)) && LineFault(serial)) return kIoError;
+    waiter.Tick();
+  }
+  const int written = static_cast<int>(queued - serial.bytesToWrite());
+  if (written < count) {
+    // What did not leave in time must not go out later as a stray frame.
+    serial.clear(QSerialPort::Output);
+    return written > 0 ? written : kTimeout;
+  }
+  return written;
+}
+
+int SerialRead(QSerialPort& serial, unsigned char* buffer, int count, double timeout) {
+  const auto deadline = DeadlineAfter(timeout);
+  Waiter waiter;
+  int got = 0;
+  for (;;) {
+    const qint64 n = serial.read(reinterpret_cast<char*>(buffer) + got, count - got);
+    if (n < 0) return kIoError;
+    got += static_cast<int>(n);
+    if (got >= count || Clock::now() >= deadline) return got;
+    if (!serial.waitForReadyRead(SliceMs(deadline)) && LineFault(serial)) return kIoError;
+    waiter.Tick();
+  }
+}
+
+// Port number "COMn" of a device name, 0 when it is none.
+int ComNumber(const char* deviceName) {
+  if (!deviceName) return 0;
+  const std::string name = deviceName;
+  if (name.size() < 4 || name.size() > 5 || name.compare(0, 3, "COM") != 0) return 0;
+  int n = 0;
+  for (size_t i = 3; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    n = n * 10 + (name[i] - '0');
+  }
+  return ValidPort(n) ? n : 0;
+}
+
+// Common entry of the operations on an open port: 0, or the code to return.
+int CheckOpen(int port) {
+  if (!ValidPort(port)) return kInvalidPort;
+  if (!PortOf(port).IsOpen()) return kPortNotOpen;
+  return 0;
+}
+
+}  // namespace
+
+int OpenComConfig(int port, const char* deviceName, long baud, int parity, int dataBits,
+                  int stopBits, int inputQueue, int /*outputQueue*/) {
+  if (!ValidPort(port)) return kInvalidPort;
+  const int entry = ComNumber(deviceName);
+  if (entry == 0) return kInvalidPort;
+  CloseCom(port);
+  Port& p = PortOf(port);
+  p.timeout = kDefaultTimeout;
+  const std::string device = PortDevice(entry);
+  if (IsEmuEntry(device)) {
+    p.device = DeviceOfEntry(entry);
+    return p.device ? 0 : kOpenFailed;
+  }
+  return OpenSerial(p, device, baud, parity, dataBits, stopBits, inputQueue);
+}
+
+int SetComTime(int port, double seconds) {
+  if (const int rc = CheckOpen(port)) return rc;
+  PortOf(port).timeout = seconds;
+  return 0;
+}
+
+int CloseCom(int port) {
+  if (const int rc = CheckOpen(port)) return rc;
+  Port& p = PortOf(port);
+  if (p.serial) p.serial->close();
+  p.serial.reset();
+  p.device = nullptr;
+  return 0;
+}
+
+int ComWrt(int port, const unsigned char* buffer, int count) {
+  if (const int rc = CheckOpen(port)) return rc;
+  if (count < 0 || (count > 0 && !buffer)) return kIoError;
+  Port& p = PortOf(port);
+  if (p.device) {
+    p.device->HostWrite(buffer, static_cast<size_t>(count), Clock::now());
+    return count;
+  }
+  return SerialWrite(*p.serial, buffer, count, p.timeout);
+}
+
+int ComRd(int port, unsigned char* buffer, int count) {
+  if (const int rc = CheckOpen(port)) return rc;
+  if (count < 0 || (count > 0 && !buffer)) return kIoError;
+  Port& p = PortOf(port);
+  if (p.device) return EmuRead(*p.device, buffer, count, p.timeout);
+  return SerialRead(*p.serial, buffer, count, p.timeout);
+}
+
+int FlushInQ(int port) {
+  if (const int rc = CheckOpen(port)) return rc;
+  Port& p = PortOf(port);
+  if (p.device) {
+    p.device->FlushHostInput(Clock::now());
+  } else {
+    p.serial->clear(QSerialPort::Input);
+  }
+  return 0;
+}
+
+int FlushOutQ(int port) {
+  if (const int rc = CheckOpen(port)) return rc;
+  Port& p = PortOf(port);
+  // A virtual device takes a write whole at once: nothing waits to be sent.
+  if (p.serial) p.serial->clear(QSerialPort::Output);
+  return 0;
+}
+
+emulator::QD517* VirtualDevice(int port) {
+  if (!ValidPort(port)) return nullptr;
+  if (Port& p = PortOf(port); p.device) return p.device;
+  return DeviceOfEntry(port);
+}
+
+void SetWaitHook(void (*hook)()) { waitHook = hook; }
+
+}  // namespace runtime::rs232

@@ -1,0 +1,91 @@
+#include "fixture.h"
+
+#include <fstream>
+
+#include "emulator/control.h"
+#include "link/kommun.h"
+#include "runtime/paths.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+
+namespace linktest {
+
+namespace {
+constexpr const char* kEntry = "emu:QD517-1,fast";
+}  // namespace
+
+emulator::QD517* FreshDevice(const std::string& entry) {
+  // Naming another entry first makes the next look-up build a new device.
+  runtime::SetPortOverride(1, "emu:QD517-0,ex,fast");
+  runtime::rs232::VirtualDevice(1);
+  runtime::SetPortOverride(1, entry);
+  return runtime::rs232::VirtualDevice(1);
+}
+
+std::string WireName(const ::testing::TestParamInfo<Wire>& info) {
+  return info.param == Wire::kInProcess ? "InProcess" : "Pty";
+}
+
+void ResetLink() {
+  kommun::SimActive = 0;
+  kommun::AdjustActive = 0;
+  kommun::CloseInterface();
+  kommun::CommPort = 1;
+  kommun::ReqAlarmState = 0;
+  kommun::Measurand = 0.0f;
+  kommun::AlarmState = 0;
+  runtime::ClearPortOverrides();
+  runtime::rs232::SetWaitHook(nullptr);
+}
+
+void LinkTest::SetUp() {
+  ResetLink();
+  runtime::SetProgramDir(dir.path());
+  runtime::SetPopups(&popups);
+  if (GetParam() == Wire::kPty) {
+    log = dir.path() + "/frames.log";
+    tool = std::make_unique<EmuTool>(std::vector<std::string>{"--log", log});
+    ASSERT_TRUE(tool->Started()) << "qd517-emu did not start from " << QD_BIN_DIR;
+    runtime::SetPortOverride(1, tool->Pty());
+  } else {
+    device = FreshDevice(kEntry);
+    ASSERT_NE(device, nullptr);
+  }
+}
+
+void LinkTest::TearDown() {
+  ResetLink();
+  runtime::SetPopups(nullptr);
+  tool.reset();
+}
+
+void LinkTest::Device(const std::string& command) {
+  if (tool) {
+    ASSERT_TRUE(tool->Command(command)) << command;
+  } else {
+    std::string answer;
+    emulator::Control(*device, command, answer);
+    ASSERT_EQ(answer.rfind("error:", 0), std::string::npos) << command << ": " << answer;
+  }
+}
+
+std::vector<uint16_t> LinkTest::Memory() {
+  if (!tool) return {device->Memory().begin(), device->Memory().end()};
+  std::vector<uint16_t> words;
+  EXPECT_TRUE(tool->Dump(words));
+  return words;
+}
+
+long LinkTest::Requests() {
+  if (!tool) return device->RequestCount();
+  // The tool logs one line per complete request; a dump makes sure it has
+  // taken everything the program sent so far.
+  std::vector<uint16_t> ignored;
+  tool->Dump(ignored);
+  std::ifstream in(log);
+  long lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  return lines;
+}
+
+}  // namespace linktest

@@ -1,0 +1,49 @@
+#pragma once
+// The device behind port 1 for the link tests: the virtual QD517 in-process
+// (an emu: port entry) or the same device served by qd517-emu on a
+// pseudo-terminal, so that every behaviour is seen through both the
+// in-process port and a real serial driver.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "emulator/qd517.h"
+#include "support.h"
+
+namespace linktest {
+
+enum class Wire { kInProcess, kPty };
+
+std::string WireName(const ::testing::TestParamInfo<Wire>& info);
+
+// Resets the link's program-wide state, installs the popup recorder and a
+// temporary program directory; the device comes from the parameter.
+class LinkTest : public ::testing::TestWithParam<Wire> {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A fault or control command in qd517-emu's language ("drop 4").
+  void Device(const std::string& command);
+  // The device's non-volatile memory.
+  std::vector<uint16_t> Memory();
+  // Complete request frames the device has received so far.
+  long Requests();
+
+  TempDir dir;
+  RecordingPopups popups;
+  std::unique_ptr<EmuTool> tool;
+  std::string log;                      // the tool's frame log
+  emulator::QD517* device = nullptr;  // in-process only
+};
+
+// The common start of every test: a fresh link state on port 1.
+void ResetLink();
+
+// Points port entry 1 at `entry` with a factory-fresh in-process device (the
+// device of an entry lives for the whole run, faults and memory included).
+emulator::QD517* FreshDevice(const std::string& entry);
+
+}  // namespace linktest

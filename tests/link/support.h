@@ -1,0 +1,107 @@
+#pragma once
+// Shared pieces of the link tests: a popup recorder, a temporary program
+// directory, the qd517-emu tool on a pseudo-terminal and a scripted device
+// on a pseudo-terminal of our own for replies the emulator never gives.
+#include <sys/types.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "runtime/popup.h"
+
+namespace linktest {
+
+struct ErrorCall {
+  int kind;
+  int number;
+  float value;
+};
+
+// Records every popup call; warnings answer no.
+class RecordingPopups final : public runtime::Popups {
+ public:
+  int Error(int kind, int number, float value) override {
+    errors.push_back({kind, number, value});
+    return 1;
+  }
+  int Warning(int, int) override { return 0; }
+  void TransferWindow(int operation, int percent, double) override {
+    if (operation == 2) progress.push_back(percent);
+  }
+  std::vector<int> ErrorNumbers() const {
+    std::vector<int> n;
+    for (const auto& e : errors) n.push_back(e.number);
+    return n;
+  }
+
+  std::vector<ErrorCall> errors;
+  std::vector<int> progress;
+};
+
+// A fresh directory under the system's temporary folder, removed at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The qd517-emu tool serving a virtual device on a pseudo-terminal. Every
+// wait on it is bounded; the tool is stopped when the object goes.
+class EmuTool {
+ public:
+  explicit EmuTool(const std::vector<std::string>& args = {});
+  ~EmuTool();
+  EmuTool(const EmuTool&) = delete;
+  EmuTool& operator=(const EmuTool&) = delete;
+
+  bool Started() const { return !pty_.empty(); }
+  const std::string& Pty() const { return pty_; }
+  // Sends one stdin command and waits until the tool has taken it.
+  bool Command(const std::string& line);
+  // The device's 128 memory words as the tool's "dump" prints them.
+  bool Dump(std::vector<uint16_t>& words);
+
+ private:
+  bool ReadLine(std::string& line, std::chrono::milliseconds timeout);
+  pid_t pid_ = -1;
+  int in_ = -1;   // the tool's stdin
+  int out_ = -1;  // the tool's stdout
+  std::string pty_;
+  std::string pending_;
+};
+
+// A device of our own on a pseudo-terminal: a thread reads five-byte
+// requests from the master side and answers with what `reply` returns
+// (nothing for an empty reply).
+class ScriptedPty {
+ public:
+  using Reply = std::function<std::vector<uint8_t>(const uint8_t request[5])>;
+  explicit ScriptedPty(Reply reply);
+  ~ScriptedPty();
+  ScriptedPty(const ScriptedPty&) = delete;
+  ScriptedPty& operator=(const ScriptedPty&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  void Serve();
+  Reply reply_;
+  int master_ = -1;
+  int slaveKeep_ = -1;  // keeps the pty alive while the program re-opens it
+  std::string path_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// A reply frame with its CRC.
+std::vector<uint8_t> Frame(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
+
+}  // namespace linktest
