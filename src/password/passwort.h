@@ -1,0 +1,45 @@
+#pragma once
+// The device password. The device stores it (words 61..63) with its flags
+// (word 125); the program reads it and compares on the PC with what the
+// user types. The dialogs are installed by whoever runs the program: the
+// windowed program shows its password panels, qd517ctl asks at the terminal.
+
+namespace password {
+
+constexpr int kMaxTyped = 12;   // characters a user may type
+constexpr int kSignificant = 8; // characters that count
+
+// How a password is asked for. Each returns 1 with the typed text(s) in the
+// buffers (NUL-terminated, at most kMaxTyped characters), 0 when cancelled.
+// The buffers are cleared by the caller once compared.
+struct Prompts {
+  int (*askPassword)(char* text, int size) = nullptr;
+  int (*askNewPassword)(char* first, char* second, int size) = nullptr;
+};
+void SetPrompts(const Prompts& prompts);
+
+// Normalised form of a typed or stored password: the first 8 characters
+// packed and unpacked again (capitals, the packed character set, no
+// trailing blanks). out needs kSignificant + 1 bytes.
+void Normalise(const char* typed, char* out);
+
+// 1: the protected operation may go on; 0: refused, cancelled, or the
+// device did not answer. mask: exemption bits of the flag byte (0 from the
+// password commands, 0x40 from the configuration send).
+int CheckPassword(int mask);
+// 1 when the user typed the expected (normalised) password; else 0, with
+// message 14 after a wrong entry.
+int AskForPassword(const char* expected);
+// 1 when a new password was typed twice alike; it then stands packed in the
+// image's words 61..63. Else 0, with message 15 when the entries differ.
+int NewPassword();
+
+// The three password commands without their menu binding, each on its own
+// connection. They return 1 when they wrote to the device.
+int SetProtection(int on);
+int ChangePassword();
+
+// Overwrites a buffer that held a password in a way the compiler keeps.
+void Wipe(void* buffer, unsigned long size);
+
+}  // namespace password

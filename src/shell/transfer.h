@@ -1,0 +1,33 @@
+#pragma once
+// Moving a whole configuration between the program and the device: the
+// read shared by the receive command and the device modes, the receive
+// itself and the checked send. These parts use no panel (the windowed
+// program adds the menu marks and the main panel; qd517ctl uses them as
+// they are).
+#include "model/konfig.h"
+
+namespace shell {
+
+// Reads the device's configuration into cfg (takeOptions 1: the trip-output
+// variant becomes the program's option). 1: read, the port stays open for
+// the caller; 0: failed, the port is closed.
+int LeseKonfig(model::Konfig& cfg, int takeOptions);
+
+// The receive command without its panel work: reads into Lese, closes the
+// port, takes the device-type options, copies Lese into Save and writes the
+// settings file. 1 on success, 0 when the read failed.
+int ReceiveConfiguration();
+
+enum class SendResult {
+  NotStarted,  // the port could not be opened or the password was refused
+  Aborted,     // a check failed, a warning was declined or a read failed
+  WriteFailed, // the words went out but a block or the restart failed
+  Sent,        // every word written and the device restarted
+};
+
+// The send command without its panel work: every check, the calculation,
+// the writes and the restart. The port and the progress window are closed
+// on every way out.
+SendResult SendConfiguration();
+
+}  // namespace shell

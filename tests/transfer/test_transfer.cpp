@@ -1,0 +1,423 @@
+// Receive and send against the in-process virtual device, without panels:
+// every check of the send with its message, the words that reach the
+// device, and the password rules. Each test ends by comparing the device's
+// memory word by word with what it must hold.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "emulator/qd517.h"
+#include "files/configfile.h"
+#include "files/settings.h"
+#include "link/kommun.h"
+#include "model/calcpara.h"
+#include "model/konfig.h"
+#include "model/memmap.h"
+#include "model/options.h"
+#include "model/pacascii.h"
+#include "password/passwort.h"
+#include "runtime/paths.h"
+#include "runtime/popup.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+#include "shell/transfer.h"
+
+namespace {
+
+namespace mem = model::mem;
+using emulator::MemoryImage;
+
+struct Call {
+  int kind;
+  int number;
+  float value;
+};
+
+class Popups final : public runtime::Popups {
+ public:
+  int Error(int kind, int number, float value) override {
+    errors.push_back({kind, number, value});
+    return 1;
+  }
+  int Warning(int kind, int number) override {
+    warnings.push_back({kind, number, 0.0f});
+    return answerYes ? 1 : 0;
+  }
+  void TransferWindow(int operation, int, double) override {
+    if (operation == 0) ++opened;
+    if (operation == 1) ++closed;
+  }
+  std::vector<Call> errors;
+  std::vector<Call> warnings;
+  bool answerYes = false;
+  int opened = 0;
+  int closed = 0;
+};
+
+// The password the "user" types next, and how often a prompt appeared.
+std::string typedPassword;
+bool cancelPassword = false;
+int passwordPrompts = 0;
+std::string typedNew1, typedNew2;
+
+int AskPassword(char* text, int size) {
+  ++passwordPrompts;
+  if (cancelPassword) return 0;
+  std::snprintf(text, static_cast<size_t>(size), "%s", typedPassword.c_str());
+  return 1;
+}
+int AskNewPassword(char* a, char* b, int size) {
+  ++passwordPrompts;
+  if (cancelPassword) return 0;
+  std::snprintf(a, static_cast<size_t>(size), "%s", typedNew1.c_str());
+  std::snprintf(b, static_cast<size_t>(size), "%s", typedNew2.c_str());
+  return 1;
+}
+
+// An 8-character password as the device's words 61..63 hold it.
+std::array<uint16_t, 3> PasswordWords(const char* text) {
+  char work[16] = {};
+  std::snprintf(work, sizeof work, "%s", text);
+  unsigned char packed[6];
+  model::PackASCII(packed, work, 6, 10);
+  std::array<uint16_t, 3> words{};
+  for (int j = 0; j < 3; ++j)
+    words[j] = static_cast<uint16_t>(packed[2 * j] | (packed[2 * j + 1] << 8));
+  return words;
+}
+
+void StorePassword(emulator::QD517& dev, const char* text) {
+  const auto words = PasswordWords(text);
+  for (int j = 0; j < 3; ++j) dev.SetWord(mem::PasswordWords + j, words[j]);
+}
+
+class Transfer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("qd-transfer-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    runtime::SetProgramDir(dir_.string());
+    runtime::SetPopups(&popups_);
+    password::SetPrompts({&AskPassword, &AskNewPassword});
+    typedPassword.clear();
+    cancelPassword = false;
+    passwordPrompts = 0;
+    model::TripSupport = 1;
+    model::EXSupport = 0;
+    model::Inp100mA = 1;
+    files::InitNeueDatei();
+    std::fill(std::begin(model::EE), std::end(model::EE), 0);
+    kommun::CommPort = 1;
+    kommun::SimActive = kommun::AdjustActive = 0;
+    UseDevice("QD517-1");
+  }
+  void TearDown() override {
+    kommun::CloseInterface();
+    runtime::SetPopups(nullptr);
+    runtime::ClearPortOverrides();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // A factory-fresh virtual device of the given variant on port 1.
+  emulator::QD517& UseDevice(const std::string& variant) {
+    runtime::SetPortOverride(1, "emu:" + variant + ",fast");
+    emulator::Options options;
+    EXPECT_TRUE(emulator::ParseVariant(variant, options));
+    dev_ = runtime::rs232::VirtualDevice(1);
+    dev_->SetMemory(emulator::DefaultMemory(options));
+    before_ = dev_->Memory();
+    // The port's device lives for the whole run; count from here on.
+    baseWrites_ = dev_->RequestCount('W');
+    baseReads_ = dev_->RequestCount('R');
+    baseResets_ = dev_->RequestCount('I');
+    return *dev_;
+  }
+  long Writes() const { return dev_->RequestCount('W') - baseWrites_; }
+  long Reads() const { return dev_->RequestCount('R') - baseReads_; }
+  long Resets() const { return dev_->RequestCount('I') - baseResets_; }
+
+  // The device memory must equal `expected` word by word.
+  void ExpectMemory(const MemoryImage& expected) {
+    for (int w = 0; w < 128; ++w) EXPECT_EQ(dev_->Word(w), expected[w]) << "word " << w;
+  }
+
+  // The words a send of Save must leave: the device's own memory with the
+  // block 24..63 (or 24..120) and 121..127 replaced by the calculation, the
+  // password words and flags kept.
+  MemoryImage ExpectedAfterSend() {
+    MemoryImage m = before_;
+    std::copy(std::begin(m), std::end(m), std::begin(model::EE));
+    model::BerechneParameter(model::Save, 0);
+    const int last = model::Save.LinFunkt ? 120 : 63;
+    for (int w = 24; w <= last; ++w) {
+      if (w >= mem::PasswordWords && w < mem::PasswordWords + 3) continue;
+      m[w] = model::EE[w];
+    }
+    for (int w = 121; w <= 127; ++w) m[w] = model::EE[w];
+    m[125] = static_cast<uint16_t>(m[125] | (before_[125] & mem::kPasswordFlags));
+    return m;
+  }
+
+  std::filesystem::path dir_;
+  Popups popups_;
+  emulator::QD517* dev_ = nullptr;
+  MemoryImage before_{};
+  long baseWrites_ = 0, baseReads_ = 0, baseResets_ = 0;
+};
+
+TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
+  model::TripSupport = 0;
+  model::Inp100mA = 0;
+  ASSERT_EQ(shell::ReceiveConfiguration(), 1);
+  EXPECT_EQ(Reads(), 4 + 1 + 40 + 7);
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::TripSupport, 1);
+  EXPECT_EQ(model::Inp100mA, 1);
+  EXPECT_EQ(model::Save.TripType, 2);
+  EXPECT_FLOAT_EQ(model::Save.TripPoint, 89.99937f);
+  EXPECT_FLOAT_EQ(model::Save.Hysteresis, 1.004514f);
+  EXPECT_EQ(model::Save.MinInp, 4.0f);
+  EXPECT_EQ(model::Save.MaxInp, 20.0f);
+  EXPECT_EQ(kommun::ReqAlarmState, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "qd500.ini"));
+  EXPECT_EQ(popups_.opened, 1);
+  EXPECT_EQ(popups_.closed, 1);
+  ExpectMemory(before_);
+}
+
+TEST_F(Transfer, LinearizedDeviceIsReadWithItsTableInInversionOrder) {
+  model::Save.LinFunkt = 2;  // square root
+  model::Save.Inversion = 1;
+  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  const model::Konfig sent = model::Save;
+  files::InitNeueDatei();
+  const long readsBefore = Reads();
+  ASSERT_EQ(shell::ReceiveConfiguration(), 1);
+  EXPECT_EQ(Reads() - readsBefore, 4 + 1 + 97 + 7);
+  EXPECT_EQ(model::Save.LinFunkt, 2);
+  EXPECT_EQ(model::Save.Inversion, 1);
+  // The table comes back from the device's codes, within code rounding.
+  for (int i = 0; i < 57; ++i) EXPECT_NEAR(model::Save.LinTable[i], sent.LinTable[i], 0.01) << i;
+}
+
+TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
+  const MemoryImage expected = ExpectedAfterSend();
+  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  EXPECT_EQ(Writes(), 47);
+  EXPECT_EQ(Resets(), 1);
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_TRUE(popups_.errors.empty());
+  ExpectMemory(expected);
+}
+
+TEST_F(Transfer, SendWithCharacteristicWritesOneHundredFourWords) {
+  model::Save.LinFunkt = 3;
+  const MemoryImage expected = ExpectedAfterSend();
+  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  EXPECT_EQ(Writes(), 104);
+  ExpectMemory(expected);
+}
+
+TEST_F(Transfer, PasswordFlagsOfTheDeviceAreKept) {
+  // Protection on with the send exemption: the send passes without a
+  // prompt, and word 125 gets the device's flags back.
+  dev_->SetWord(mem::FunctionFlags, 0x5003);
+  before_ = dev_->Memory();
+  model::Save.LinFunkt = 2;
+  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  EXPECT_EQ(passwordPrompts, 0);
+  EXPECT_EQ(dev_->Word(mem::FunctionFlags), 0x5203);
+}
+
+TEST_F(Transfer, DevicePasswordWordsSurviveASendFromAnOlderImage) {
+  StorePassword(*dev_, "SECRET");
+  before_ = dev_->Memory();
+  // An image left behind by another device must never reach this one.
+  for (int j = 0; j < 3; ++j) model::EE[mem::PasswordWords + j] = 0x1234;
+  const MemoryImage expected = ExpectedAfterSend();
+  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  ExpectMemory(expected);
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(dev_->Word(61 + j), before_[61 + j]);
+}
+
+struct VariantCase {
+  const char* variant;
+  int tripSupport;
+  bool yes;
+  int warningNumber;
+};
+
+class TripVariant : public Transfer, public ::testing::WithParamInterface<VariantCase> {};
+
+TEST_P(TripVariant, WarningDecidesWhetherAnythingIsWritten) {
+  const VariantCase c = GetParam();
+  UseDevice(c.variant);
+  model::TripSupport = c.tripSupport;
+  popups_.answerYes = c.yes;
+  ASSERT_EQ(popups_.warnings.size(), 0u);
+  const auto result = shell::SendConfiguration();
+  ASSERT_EQ(popups_.warnings.size(), 1u);
+  EXPECT_EQ(popups_.warnings[0].kind, c.warningNumber);
+  EXPECT_EQ(popups_.warnings[0].number, c.warningNumber);
+  if (c.yes) {
+    EXPECT_EQ(result, shell::SendResult::Sent);
+    EXPECT_EQ(model::Save.TripType, 0);
+    EXPECT_EQ(model::TripSupport, 1 - c.tripSupport);
+    EXPECT_EQ(Writes(), 47);
+    ExpectMemory(ExpectedAfterSend());
+  } else {
+    EXPECT_EQ(result, shell::SendResult::Aborted);
+    EXPECT_EQ(model::Save.TripType, 2);
+    EXPECT_EQ(model::TripSupport, c.tripSupport);
+    EXPECT_EQ(Writes(), 0);
+    ExpectMemory(before_);
+  }
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(popups_.opened, popups_.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Warnings, TripVariant,
+                         ::testing::Values(VariantCase{"QD517-0", 1, false, 0},
+                                           VariantCase{"QD517-0", 1, true, 0},
+                                           VariantCase{"QD517-1", 0, false, 1},
+                                           VariantCase{"QD517-1", 0, true, 1}));
+
+struct LimitCase {
+  const char* name;
+  const char* variant;
+  int inp100mA;
+  int measTask, inpUnit;
+  float minInp, maxInp;
+  int outpType;
+  float minOutp, maxOutp;
+  int kind, number;
+  float value;
+};
+
+class Limits : public Transfer, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(Limits, ConflictRaisesItsMessageAndWritesNothing) {
+  const LimitCase c = GetParam();
+  UseDevice(c.variant);
+  model::Inp100mA = c.inp100mA;
+  model::Save.MeasTask = c.measTask;
+  model::Save.InpUnit = c.inpUnit;
+  model::Save.MinInp = c.minInp;
+  model::Save.MaxInp = c.maxInp;
+  model::Save.OutpType = c.outpType;
+  model::Save.MinOutp = c.minOutp;
+  model::Save.MaxOutp = c.maxOutp;
+  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::Aborted);
+  ASSERT_EQ(popups_.errors.size(), 1u);
+  EXPECT_EQ(popups_.errors[0].kind, c.kind);
+  EXPECT_EQ(popups_.errors[0].number, c.number);
+  EXPECT_FLOAT_EQ(popups_.errors[0].value, c.value);
+  EXPECT_EQ(Writes(), 0);
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  ExpectMemory(before_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Send, Limits,
+    ::testing::Values(
+        LimitCase{"ExBeyond30V", "QD517-1,ex", 1, 1, 1, -40, 10, 0, 4, 20, 2, 7, 0},
+        LimitCase{"Ex31V", "QD517-1,ex", 1, 1, 1, 0, 31, 0, 4, 20, 2, 7, 0},
+        LimitCase{"ExMillivolt", "QD517-1,ex", 1, 1, 2, 0, 30001, 0, 4, 20, 2, 7, 0},
+        LimitCase{"Input1_5On100mAOption", "QD517-1,1.5mA", 1, 0, 0, 0, 20, 0, 4, 20, 10, 16, 0},
+        LimitCase{"Input100OnSmallOption", "QD517-1", 0, 0, 0, 0.2f, 1, 0, 4, 20, 10, 17, 0},
+        LimitCase{"CurrentInputLimit", "QD517-1,1.5mA", 0, 0, 0, 0, 20, 0, 4, 20, 3, 8, 1.5f},
+        LimitCase{"CurrentOutputLimit", "QD517-1", 1, 0, 0, 4, 20, 0, 4, 21, 4, 9, 20},
+        LimitCase{"VoltageOutputLimit", "QD517-1", 1, 0, 0, 4, 20, 1, 0, 10.5f, 4, 9, 10}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Transfer, ExDevicePassesThirtyVolts) {
+  UseDevice("QD517-1,ex");
+  model::Save.MeasTask = 1;
+  model::Save.InpUnit = 1;
+  model::Save.MinInp = 0;
+  model::Save.MaxInp = 30;
+  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  EXPECT_TRUE(popups_.errors.empty());
+}
+
+// ---- password ------------------------------------------------------------------
+
+class Password : public Transfer {
+ protected:
+  void Protect(const char* stored, uint16_t flags) {
+    StorePassword(*dev_, stored);
+    dev_->SetWord(mem::FunctionFlags, flags);
+    before_ = dev_->Memory();
+  }
+};
+
+TEST_F(Password, ProtectedDeviceAsksAndAcceptsMixedCase) {
+  Protect("SECRET", 0x1000);
+  typedPassword = "SeCrEt  ";
+  const MemoryImage expected = ExpectedAfterSend();
+  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  EXPECT_EQ(passwordPrompts, 1);
+  ExpectMemory(expected);
+}
+
+TEST_F(Password, OnlyTheFirstEightCharactersCount) {
+  Protect("ABCDEFGH", 0x1000);
+  typedPassword = "abcdefghXY";
+  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+}
+
+TEST_F(Password, WrongOrCancelledEntryWritesNothing) {
+  Protect("SECRET", 0x1000);
+  typedPassword = "SECRES";
+  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::NotStarted);
+  ASSERT_EQ(popups_.errors.size(), 1u);
+  EXPECT_EQ(popups_.errors[0].kind, 9);
+  EXPECT_EQ(popups_.errors[0].number, 14);
+  cancelPassword = true;
+  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::NotStarted);
+  EXPECT_EQ(popups_.errors.size(), 1u);  // a cancel says nothing
+  EXPECT_EQ(Writes(), 0);
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  ExpectMemory(before_);
+}
+
+TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
+  Protect("OLDPASS", 0x0000);  // protection off: the commands still ask
+  typedPassword = "oldpass";
+  EXPECT_EQ(password::SetProtection(1), 1);
+  EXPECT_EQ(passwordPrompts, 1);
+  MemoryImage expected = before_;
+  expected[125] = 0x1000;
+  ExpectMemory(expected);
+  EXPECT_EQ(Writes(), 1);
+
+  typedNew1 = "newpass";
+  typedNew2 = "NEWPASS";
+  EXPECT_EQ(password::ChangePassword(), 1);
+  EXPECT_EQ(Writes(), 1 + 3);
+  const auto words = PasswordWords("NEWPASS");
+  for (int j = 0; j < 3; ++j) expected[61 + j] = words[j];
+  ExpectMemory(expected);
+  before_ = dev_->Memory();
+
+  typedPassword = "NEWPASS";
+  typedNew1 = "one";
+  typedNew2 = "two";
+  EXPECT_EQ(password::ChangePassword(), 0);
+  ASSERT_FALSE(popups_.errors.empty());
+  EXPECT_EQ(popups_.errors.back().number, 15);
+  // The image still holds the stored password, not the mismatched entry.
+  EXPECT_EQ(model::EE[61], before_[61]);
+  ExpectMemory(before_);
+}
+
+}  // namespace
