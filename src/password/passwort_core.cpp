@@ -20,8 +20,9 @@ Prompts prompts;
 constexpr unsigned char Addr(int word) { return static_cast<unsigned char>(mem::ByteAddress(word)); }
 
 void PackTyped(const char* typed, unsigned char packed[model::kPasswordBytes]) {
+  // Only the first eight characters count; the rest is never looked at.
   char work[kSignificant + 1] = {};
-  std::strncpy(work, typed, kSignificant);
+  std::memcpy(work, typed, strnlen(typed, kSignificant));
   model::PackASCII(packed, work, model::kPasswordBytes, 10);
   Wipe(work, sizeof work);
 }

@@ -105,9 +105,14 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = (dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                   "-" + std::to_string(counter++)))
-               .string();
+    // Built by appending: GCC 12 at -O3 warns falsely on "literal" + string&&.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp";
+    name += std::to_string(::getpid());
+    name += "-";
+    name += std::to_string(counter++);
+    temp = (dir / name).string();
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }

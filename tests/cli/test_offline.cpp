@@ -129,7 +129,10 @@ TEST_F(Offline, ListPrintsTheItemsOfTheConfigurationList) {
 TEST_F(Offline, ShowPrintsTheRecordAsTheProgramLoadsIt) {
   const std::string file = TwoConfigs();
   std::string table;
-  for (int i = 0; i < model::kTablePoints; ++i) table += " " + std::to_string(2 * i - 6);
+  for (int i = 0; i < model::kTablePoints; ++i) {
+    table += ' ';
+    table += std::to_string(2 * i - 6);
+  }
   const std::string first =
       "OutpType = 0\nMeasTask = 0\nInpUnit = 0\nMinOutp = 4\nMaxOutp = 20\nMinInp = 4\n"
       "MaxInp = 20\nLinFunkt = 0\nInversion = 0\nEnergDel = 0.200000003\n"
