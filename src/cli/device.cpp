@@ -7,11 +7,10 @@
 
 #include "cli/commands.h"
 #include "cli/popups.h"
-#include "files/settings.h"
+#include "cli/session.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
-#include "runtime/ports.h"
 #include "runtime/rs232.h"
 
 namespace cli {
@@ -19,61 +18,6 @@ namespace cli {
 namespace {
 
 namespace mem = model::mem;
-
-constexpr int kExitOk = 0;
-constexpr int kExitLink = 1;
-constexpr int kExitUsage = 2;
-constexpr int kWords = 128;
-
-int Usage(const char* message) {
-  std::fprintf(stderr, "qd517ctl: %s\n", message);
-  return kExitUsage;
-}
-
-// Chooses the port from --device PATH (it becomes the override of the
-// settings' port entry) or --port N; without either, the settings' port.
-bool ChoosePort(Args& args) {
-  std::string device;
-  std::string port;
-  const bool byDevice = TakeOption(args, "--device", device);
-  const bool byPort = TakeOption(args, "--port", port);
-  if (byDevice && byPort) {
-    Usage("--device and --port exclude each other");
-    return false;
-  }
-  files::ReadINIFile();  // a missing file leaves the defaults: port 1
-  if (byPort) {
-    long n = 0;
-    if (!ParseInt(port, n) || n < 1 || n > runtime::kPortCount) {
-      Usage("--port takes a port number 1 to 16");
-      return false;
-    }
-    kommun::CommPort = static_cast<int>(n);
-  }
-  if (byDevice) {
-    if (device.empty()) {
-      Usage("--device takes a device path or an emu: name");
-      return false;
-    }
-    runtime::SetPortOverride(kommun::CommPort, device);
-  }
-  return true;
-}
-
-bool NoMoreArgs(const Args& args) {
-  if (args.empty()) return true;
-  std::fprintf(stderr, "qd517ctl: unexpected argument '%s'\n", args.front().c_str());
-  return false;
-}
-
-// Opens the port and flushes its queues, output first, as before every
-// sequence of frames. The popup of a failed open has been printed.
-bool OpenPort() {
-  if (!kommun::InitInterface()) return false;
-  runtime::rs232::FlushOutQ(kommun::CommPort);
-  runtime::rs232::FlushInQ(kommun::CommPort);
-  return true;
-}
 
 // Reads device memory words first .. first + count - 1 into EE.
 bool ReadWords(int first, int count) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/records.h"
 #include "files/configfile.h"
 #include "model/calcpara.h"
 #include "model/konfig.h"
@@ -46,6 +47,8 @@ Pick TakePick(Args& args, int& index) {
   return Pick::Given;
 }
 
+}  // namespace
+
 int FileFailure(const std::string& file, files::FileResult result, int index) {
   namespace en = runtime::texts_en;
   if (result == files::FileResult::CannotOpen)
@@ -82,6 +85,8 @@ bool LoadPicked(const char* command, Args args, bool pickRequired, files::Loaded
   return false;
 }
 
+namespace {
+
 std::string UnpackedText(const unsigned char* packed, int nbytes) {
   unsigned char field[model::kDescrBytes] = {};
   for (int i = 0; i < nbytes; ++i) field[i] = packed[i];
@@ -95,6 +100,8 @@ void PrintInt(const char* name, int v) { std::printf("%s = %d\n", name, v); }
 void PrintFloat(const char* name, float v) {
   std::printf("%s = %.9g\n", name, static_cast<double>(v));
 }
+
+}  // namespace
 
 void PrintRecord(const model::Konfig& r) {
   PrintInt("OutpType", r.OutpType);
@@ -124,6 +131,8 @@ void PrintRecord(const model::Konfig& r) {
   std::printf("\n");
 }
 
+namespace {
+
 // --device W16,W17,W18,W19: four words, each decimal or 0x hex, 0 to 0xFFFF.
 bool ParseDeviceWords(const std::string& text, long (&words)[kDeviceWords]) {
   std::size_t start = 0;
@@ -137,6 +146,8 @@ bool ParseDeviceWords(const std::string& text, long (&words)[kDeviceWords]) {
   return true;
 }
 
+}  // namespace
+
 files::Titles EnglishTitles() {
   files::Titles titles;
   for (int i = 0; i < files::kTitleCount; ++i) titles[static_cast<std::size_t>(i)] =
@@ -144,7 +155,11 @@ files::Titles EnglishTitles() {
   return titles;
 }
 
-}  // namespace
+files::FileResult StoreRecord(const std::string& out, bool append, const model::Konfig& r,
+                              int tripSupport) {
+  const char* ripple = runtime::texts_en::kRipple[r.RippleSuppr == 0 ? 0 : 1];
+  return files::StoreConfig(out, append, r, tripSupport, EnglishTitles(), ripple, runtime::Now());
+}
 
 int CmdList(const Args& args) {
   std::string file;
@@ -191,10 +206,7 @@ int CmdCopy(const Args& args) {
   files::LoadedConfig loaded;
   int exitCode = 0;
   if (!LoadPicked("copy", rest, true, loaded, exitCode)) return exitCode;
-  const model::Konfig& r = loaded.record;
-  const char* ripple = runtime::texts_en::kRipple[r.RippleSuppr == 0 ? 0 : 1];
-  files::FileResult result = files::StoreConfig(out, append, r, loaded.tripSupport,
-                                                EnglishTitles(), ripple, runtime::Now());
+  const files::FileResult result = StoreRecord(out, append, loaded.record, loaded.tripSupport);
   if (result != files::FileResult::Ok) return FileFailure(out, result, 0);
   return 0;
 }

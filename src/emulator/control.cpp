@@ -3,19 +3,22 @@
 // reaches the device, and nothing is half applied.
 #include "emulator/control.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace emulator {
 namespace {
 
-constexpr int kMaxCount = 1'000'000;     // requests a fault may cover
+constexpr int kMaxCount = 1'000'000;  // requests a fault may cover
 constexpr int kMaxDelayMs = 60'000;
 constexpr int kMaxNoiseBytes = 255;
-constexpr size_t kMaxShown = 40;         // of an unknown word echoed back
+constexpr size_t kMaxShown = 40;  // of an unknown word echoed back
 
 std::vector<std::string> Split(const std::string& line) {
   std::istringstream in(line);
@@ -41,7 +44,8 @@ bool Number(const std::string& word, double& value) {
 // so that an error line stays one readable line.
 std::string Shown(const std::string& word) {
   std::string out;
-  for (char c : word.substr(0, kMaxShown)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+  for (char c : word.substr(0, kMaxShown))
+    out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
   return out;
 }
 
@@ -55,17 +59,31 @@ bool Hex(const std::string& word, uint16_t& value) {
 }
 
 using Args = std::vector<std::string>;
+// A command checks its arguments, then acts, and may print lines before the
+// "ok"; it returns the error text, or an empty string when it did its work.
+using Handler = std::string (*)(const Args&, QD517&, std::string& answer);
 
-// Each handler checks its arguments, then acts; it returns the error text or
-// an empty string.
-std::string Counted(const Args& a, void (QD517::*fault)(int), QD517& device) {
+std::string Counted(const Args& a, QD517& device, void (QD517::*fault)(int)) {
   int n = 0;
-  if (a.size() != 2 || !Integer(a[1], 0, kMaxCount, n)) return "usage: " + a[0] + " N (0 to 1000000)";
+  if (a.size() != 2 || !Integer(a[1], 0, kMaxCount, n))
+    return "usage: " + a[0] + " N (0 to 1000000)";
   (device.*fault)(n);
   return {};
 }
 
-std::string Input(const Args& a, QD517& device) {
+std::string Drop(const Args& a, QD517& device, std::string&) {
+  return Counted(a, device, &QD517::DropNext);
+}
+
+std::string BadCrc(const Args& a, QD517& device, std::string&) {
+  return Counted(a, device, &QD517::BadCrcNext);
+}
+
+std::string BadEcho(const Args& a, QD517& device, std::string&) {
+  return Counted(a, device, &QD517::BadEchoNext);
+}
+
+std::string Input(const Args& a, QD517& device, std::string&) {
   double value = 0;
   if (a.size() != 2 || !Number(a[1], value)) return "usage: input VALUE (in V or A)";
   device.SetDemo(false);  // a value set by hand stays where it was put
@@ -73,7 +91,7 @@ std::string Input(const Args& a, QD517& device) {
   return {};
 }
 
-std::string Partial(const Args& a, QD517& device) {
+std::string Partial(const Args& a, QD517& device, std::string&) {
   int n = 0, k = 0;
   if (a.size() != 3 || !Integer(a[1], 0, kMaxCount, n) || !Integer(a[2], 0, 4, k))
     return "usage: partial N K (K of the 5 reply bytes, 0 to 4)";
@@ -81,7 +99,7 @@ std::string Partial(const Args& a, QD517& device) {
   return {};
 }
 
-std::string Noise(const Args& a, QD517& device) {
+std::string Noise(const Args& a, QD517& device, std::string&) {
   int n = 0, bytes = 0;
   if (a.size() != 3 || !Integer(a[1], 0, kMaxCount, n) || !Integer(a[2], 1, kMaxNoiseBytes, bytes))
     return "usage: noise N BYTES (1 to 255 bytes)";
@@ -89,13 +107,13 @@ std::string Noise(const Args& a, QD517& device) {
   return {};
 }
 
-std::string Silent(const Args& a, QD517& device) {
+std::string Silent(const Args& a, QD517& device, std::string&) {
   if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return "usage: silent on|off";
   device.SetSilent(a[1] == "on");
   return {};
 }
 
-std::string Delay(const Args& a, QD517& device) {
+std::string Delay(const Args& a, QD517& device, std::string&) {
   int ms = 0;
   if (a.size() != 2 || !Integer(a[1], 0, kMaxDelayMs, ms)) return "usage: delay MS (0 to 60000)";
   device.SetReplyDelay(std::chrono::milliseconds(ms));
@@ -114,6 +132,17 @@ std::string Word(const Args& a, QD517& device, std::string& answer) {
   answer += FormatWord(index, device.Word(index));
   return {};
 }
+
+// "quit" itself is answered by Control, which tells the tool to end.
+std::string Quit(const Args& a, QD517&, std::string&) {
+  return a.size() == 1 ? std::string() : "usage: quit";
+}
+
+constexpr std::pair<std::string_view, Handler> kCommands[] = {
+    {"input", Input},     {"drop", Drop},   {"badcrc", BadCrc}, {"badecho", BadEcho},
+    {"partial", Partial}, {"noise", Noise}, {"silent", Silent}, {"delay", Delay},
+    {"dump", Dump},       {"word", Word},   {"quit", Quit},
+};
 
 }  // namespace
 
@@ -149,8 +178,8 @@ bool ParseMemory(const std::string& text, MemoryImage& out, std::string& error) 
       return false;
     }
     if (index != count) {
-      error = "line " + std::to_string(lineNo) + ": word " + std::to_string(index) + " where word " +
-              std::to_string(count) + " belongs";
+      error = "line " + std::to_string(lineNo) + ": word " + std::to_string(index) +
+              " where word " + std::to_string(count) + " belongs";
       return false;
     }
     words[count++] = value;
@@ -166,24 +195,13 @@ bool ParseMemory(const std::string& text, MemoryImage& out, std::string& error) 
 bool Control(QD517& device, const std::string& line, std::string& answer) {
   const Args a = Split(line);
   if (a.empty()) return true;
-  const std::string& c = a[0];
-  std::string fault;
-  bool more = true;
-  if (c == "input") fault = Input(a, device);
-  else if (c == "drop") fault = Counted(a, &QD517::DropNext, device);
-  else if (c == "badcrc") fault = Counted(a, &QD517::BadCrcNext, device);
-  else if (c == "badecho") fault = Counted(a, &QD517::BadEchoNext, device);
-  else if (c == "partial") fault = Partial(a, device);
-  else if (c == "noise") fault = Noise(a, device);
-  else if (c == "silent") fault = Silent(a, device);
-  else if (c == "delay") fault = Delay(a, device);
-  else if (c == "dump") fault = Dump(a, device, answer);
-  else if (c == "word") fault = Word(a, device, answer);
-  else if (c != "quit") fault = "unknown command \"" + Shown(c) + "\"";
-  else if (a.size() == 1) more = false;
-  else fault = "usage: quit";
+  const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                     [&](const auto& entry) { return entry.first == a[0]; });
+  const std::string fault = command == std::end(kCommands)
+                                ? "unknown command \"" + Shown(a[0]) + "\""
+                                : command->second(a, device, answer);
   answer += fault.empty() ? "ok\n" : "error: " + fault + "\n";
-  return more;
+  return !(fault.empty() && a[0] == "quit");
 }
 
 }  // namespace emulator

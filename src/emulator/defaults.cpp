@@ -14,9 +14,13 @@ constexpr double kFullCode = 24576.0;
 constexpr uint16_t kTripOff = 30000;
 
 // Nearest whole code, halves away from zero.
-int Nearest(double x) { return static_cast<int>(x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5)); }
+int Nearest(double x) {
+  return static_cast<int>(x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5));
+}
 
-uint16_t Low16(long value) { return static_cast<uint16_t>(value & 0xFFFF); }
+uint16_t Low16(long value) {
+  return static_cast<uint16_t>(value & 0xFFFF);
+}
 
 // A float is kept in two words, bits 0 to 15 in the first.
 void PutFloat(MemoryImage& m, int index, float value) {

@@ -7,6 +7,8 @@
 // reach the host. A reader therefore sees exactly what a serial line would
 // deliver by its `now`, and NextByteTime can say when the next byte is due
 // without the device having to run on its own.
+#include "emulator/qd517.h"
+
 #include <algorithm>
 #include <bit>
 #include <cctype>
@@ -15,8 +17,6 @@
 #include <numbers>
 #include <optional>
 #include <sstream>
-
-#include "emulator/qd517.h"
 
 namespace emulator {
 namespace {
@@ -44,7 +44,9 @@ struct TimedByte {
 
 using Body = std::array<uint8_t, 4>;
 
-int16_t Signed(uint16_t word) { return static_cast<int16_t>(word); }
+int16_t Signed(uint16_t word) {
+  return static_cast<int16_t>(word);
+}
 
 float FloatAt(const MemoryImage& m, int index) {
   return std::bit_cast<float>(static_cast<uint32_t>(m[index]) |
@@ -74,7 +76,9 @@ int16_t Saturate(double code) {
   return static_cast<int16_t>(std::lround(code));
 }
 
-int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
+int Clamp(int value, int low, int high) {
+  return std::min(std::max(value, low), high);
+}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -111,9 +115,12 @@ bool ParseVariant(const std::string& text, Options& out) {
   while (std::getline(words, word, ',')) {
     word = Lower(Trim(word));
     if (first) {
-      if (word == "qd517-1") parsed.tripOutput = true;
-      else if (word == "qd517-0") parsed.tripOutput = false;
-      else return false;
+      if (word == "qd517-1")
+        parsed.tripOutput = true;
+      else if (word == "qd517-0")
+        parsed.tripOutput = false;
+      else
+        return false;
       parsed.ex = false;
       parsed.input100mA = true;
       first = false;
@@ -145,8 +152,8 @@ struct QD517::Impl {
   std::array<uint8_t, 5> frame{};
   int held = 0;
   Clock::time_point lastByte{};
-  Clock::time_point hostLineFree{};   // line timing: host to device
-  Clock::time_point replyTail{};      // last reply byte queued reaches the host then
+  Clock::time_point hostLineFree{};  // line timing: host to device
+  Clock::time_point replyTail{};     // last reply byte queued reaches the host then
   std::deque<TimedByte> reply;
 
   // Device clock: set by the first time the device is given.
@@ -175,6 +182,13 @@ struct QD517::Impl {
     return (begin + end) / 2.0;
   }
 
+  // Times within a year of the clock's ends are held there, so that the
+  // tick and delay arithmetic cannot run over.
+  static Clock::time_point Sane(Clock::time_point t) {
+    constexpr Clock::duration kMargin = std::chrono::hours(24 * 366);
+    return std::clamp(t, Clock::time_point::min() + kMargin, Clock::time_point::max() - kMargin);
+  }
+
   void Touch(Clock::time_point now) {
     if (!epoch) {
       epoch = now;
@@ -196,11 +210,20 @@ struct QD517::Impl {
     if (forced) return forcedCode;
     double full = 0.0;
     switch (work[30] & 0xFF) {
-      case 0: full = 1.7; break;
-      case 1: full = 100.0; break;
-      case 2: full = 1000.0; break;
-      case 3: full = work[19] / 100000.0; break;
-      default: return 0;  // no such input range: nothing is measured
+      case 0:
+        full = 1.7;
+        break;
+      case 1:
+        full = 100.0;
+        break;
+      case 2:
+        full = 1000.0;
+        break;
+      case 3:
+        full = work[19] / 100000.0;
+        break;
+      default:
+        return 0;  // no such input range: nothing is measured
     }
     const double effective = std::ldexp(full, -(work[31] >> 8));
     return Saturate(24576.0 * InputAt(t) / effective);
@@ -222,8 +245,8 @@ struct QD517::Impl {
     const int16_t code = CodeAt(t);
     const int16_t grEin = Signed(work[26]), grAus = Signed(work[27]);
     const bool high = work[30] & kHighLimit;
-    const bool change = tripped ? (high ? code < grAus : code > grEin)
-                                : (high ? code > grEin : code < grAus);
+    const bool change =
+        tripped ? (high ? code < grAus : code > grEin) : (high ? code > grEin : code < grAus);
     if (!change) {
       counter = 0;
       return;
@@ -238,6 +261,7 @@ struct QD517::Impl {
   }
 
   void Advance(Clock::time_point t) {
+    t = Sane(t);
     Touch(t);
     if (t < nextTick) return;
     if ((t - nextTick) / Tick() > kMaxReplayTicks) nextTick = t - kMaxReplayTicks * Tick();
@@ -270,7 +294,8 @@ struct QD517::Impl {
         SetByteAt(nv, address, f[2]);
         return Body{command, address, ByteAt(nv, address), 0};
       case 'r':
-        if (address == kReadInput) return WordReply(command, address, static_cast<uint16_t>(CodeAt(t)));
+        if (address == kReadInput)
+          return WordReply(command, address, static_cast<uint16_t>(CodeAt(t)));
         if (address == kReadTrip) return Body{command, address, 0, tripped ? kTripBit : uint8_t{0}};
         return WordReply(command, address, work[word]);
       case 'w':
@@ -358,6 +383,7 @@ QD517& QD517::operator=(QD517&&) noexcept = default;
 void QD517::HostWrite(const uint8_t* data, size_t count, Clock::time_point now) {
   if (data == nullptr) return;
   Impl& d = *impl_;
+  now = Impl::Sane(now);
   d.Touch(now);
   for (size_t i = 0; i < count; ++i) {
     Clock::time_point arrival = now;
@@ -372,7 +398,6 @@ void QD517::HostWrite(const uint8_t* data, size_t count, Clock::time_point now) 
 
 size_t QD517::HostRead(uint8_t* out, size_t max, Clock::time_point now) {
   Impl& d = *impl_;
-  d.Touch(now);
   size_t n = 0;
   while (n < max && out != nullptr && !d.reply.empty() && d.reply.front().time <= now) {
     out[n++] = d.reply.front().byte;
@@ -387,7 +412,6 @@ Clock::time_point QD517::NextByteTime() const {
 
 void QD517::FlushHostInput(Clock::time_point now) {
   Impl& d = *impl_;
-  d.Touch(now);
   while (!d.reply.empty() && d.reply.front().time <= now) d.reply.pop_front();
   d.held = 0;
 }
@@ -400,7 +424,9 @@ void QD517::SetWord(int index, uint16_t value) {
   if (index >= 0 && index < kWords) impl_->nv[index] = value;
 }
 
-const MemoryImage& QD517::Memory() const { return impl_->nv; }
+const MemoryImage& QD517::Memory() const {
+  return impl_->nv;
+}
 
 void QD517::SetMemory(const MemoryImage& words) {
   impl_->nv = words;
@@ -411,16 +437,26 @@ uint16_t QD517::WorkingWord(int index) const {
   return (index >= 0 && index < kWords) ? impl_->work[index] : 0;
 }
 
-bool QD517::Simulating() const { return impl_->forced; }
-int16_t QD517::ForcedCode() const { return impl_->forced ? impl_->forcedCode : 0; }
+bool QD517::Simulating() const {
+  return impl_->forced;
+}
+int16_t QD517::ForcedCode() const {
+  return impl_->forced ? impl_->forcedCode : 0;
+}
 
-void QD517::SetInput(double value) { impl_->input = value; }
-double QD517::Input() const { return impl_->input; }
-void QD517::SetDemo(bool on) { impl_->demo = on; }
+void QD517::SetInput(double value) {
+  impl_->input = value;
+}
+double QD517::Input() const {
+  return impl_->input;
+}
+void QD517::SetDemo(bool on) {
+  impl_->demo = on;
+}
 
 int16_t QD517::InputCode(Clock::time_point now) {
   impl_->Advance(now);
-  return impl_->CodeAt(now);
+  return impl_->CodeAt(Impl::Sane(now));
 }
 
 bool QD517::Tripped(Clock::time_point now) {
@@ -428,9 +464,15 @@ bool QD517::Tripped(Clock::time_point now) {
   return impl_->tripped;
 }
 
-void QD517::DropNext(int n) { impl_->drop = std::max(n, 0); }
-void QD517::BadCrcNext(int n) { impl_->badCrc = std::max(n, 0); }
-void QD517::BadEchoNext(int n) { impl_->badEcho = std::max(n, 0); }
+void QD517::DropNext(int n) {
+  impl_->drop = std::max(n, 0);
+}
+void QD517::BadCrcNext(int n) {
+  impl_->badCrc = std::max(n, 0);
+}
+void QD517::BadEchoNext(int n) {
+  impl_->badEcho = std::max(n, 0);
+}
 
 void QD517::PartialNext(int n, int k) {
   impl_->partial = std::max(n, 0);
@@ -442,13 +484,17 @@ void QD517::NoiseBeforeNext(int n, int bytes) {
   impl_->noiseBytes = Clamp(bytes, 0, 255);
 }
 
-void QD517::SetSilent(bool on) { impl_->silent = on; }
+void QD517::SetSilent(bool on) {
+  impl_->silent = on;
+}
 
 void QD517::SetReplyDelay(std::chrono::milliseconds delay) {
   impl_->delay = std::max(Clock::duration(delay), Clock::duration::zero());
 }
 
-long QD517::RequestCount() const { return impl_->requests; }
+long QD517::RequestCount() const {
+  return impl_->requests;
+}
 long QD517::RequestCount(char command) const {
   return impl_->byCommand[static_cast<uint8_t>(command)];
 }

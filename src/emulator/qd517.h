@@ -42,13 +42,13 @@ constexpr int kWords = 128;
 using MemoryImage = std::array<uint16_t, kWords>;
 
 struct Options {
-  bool tripOutput = true;      // QD517-1 (word 16 bit 15); false: QD517-0
-  bool ex = false;             // Ex variant (word 16 bit 13)
-  bool input100mA = true;      // word 19 = 10000; false: 150 (1.5 mA input)
+  bool tripOutput = true;          // QD517-1 (word 16 bit 15); false: QD517-0
+  bool ex = false;                 // Ex variant (word 16 bit 13)
+  bool input100mA = true;          // word 19 = 10000; false: 150 (1.5 mA input)
   uint16_t voltFullScale = 10000;  // word 17, mV
   uint16_t currFullScale = 20000;  // word 18, uA
-  bool lineTiming = false;     // every byte takes 10 bits at 1200 baud
-  bool demo = false;           // the input wanders slowly across the range
+  bool lineTiming = false;         // every byte takes 10 bits at 1200 baud
+  bool demo = false;               // the input wanders slowly across the range
 };
 
 // Parses "QD517-1", "QD517-0", optionally followed by ",ex" and ",1.5mA"
@@ -92,7 +92,7 @@ class QD517 {
 
   // ---- memory ------------------------------------------------------------
   // Indices outside 0 to 127 read as 0 and are ignored on writes.
-  uint16_t Word(int index) const;             // non-volatile
+  uint16_t Word(int index) const;  // non-volatile
   // Changes non-volatile memory only, as a "W" does; the running device
   // takes it up at its next reset.
   void SetWord(int index, uint16_t value);
@@ -100,31 +100,45 @@ class QD517 {
   // Loads the non-volatile memory as at power-up: the working values become
   // a copy of it and a simulation ends.
   void SetMemory(const MemoryImage& words);
-  uint16_t WorkingWord(int index) const;      // the running copy
-  bool Simulating() const;                    // "A" in force
+  uint16_t WorkingWord(int index) const;  // the running copy
+  bool Simulating() const;                // "A" in force
   int16_t ForcedCode() const;
 
   // ---- the measured input ---------------------------------------------------
-  // Value in V (voltage ranges) or A (current range) applied to the input.
+  // The device's clock starts with the first time it is given by HostWrite,
+  // InputCode or Tripped; its trip output works in ticks of one mains period
+  // (1/50 s, or 1/60 s when word 30 bit 12 is set) from then on, and the
+  // demo input sweeps the measuring range of words 36 to 39 once a minute.
+  // Value in V (voltage ranges) or A (current range) applied to the input;
+  // the device sees it from its first tick after the last time it was given.
+  // A new device's input stands at the middle of its measuring range.
   void SetInput(double value);
   double Input() const;
   void SetDemo(bool on);
   // Raw input code the device measures at `now` (the forced one while "A"
   // is in force), as "r" 0x54 reports it.
   int16_t InputCode(Clock::time_point now);
-  // Trip output state as the running device sees it at `now`.
+  // Trip output state as the running device sees it at `now`. It switches
+  // on after the condition has held for word 28 ticks and off after word 29
+  // ticks (working values): with bit 8 of word 30 set it trips above word 26
+  // (GrEin) and releases below word 27 (GrAus), with bit 8 clear it trips
+  // below GrAus and releases above GrEin. Both thresholds 30000, or a device
+  // without trip output (word 16 bit 15 clear), never trip. Time only runs
+  // forward: a `now` before one already given sees the later state.
   bool Tripped(Clock::time_point now);
 
-  // ---- faults (each counts requests that the device answers) --------------
-  // Faults act on the reply only: a request with a good CRC is always
-  // carried out. Several may be in force together; a dropped reply is
-  // simply missing, the others combine.
-  void DropNext(int n);              // no reply at all
-  void BadCrcNext(int n);            // reply with a wrong CRC
-  void BadEchoNext(int n);           // reply whose byte 0 differs (CRC fits)
-  void PartialNext(int n, int k);    // only the first k bytes of the reply
+  // ---- faults ------------------------------------------------------------
+  // Each counts the requests the device would answer (good CRC, known
+  // command, not silent). Faults act on the reply only: a request with a
+  // good CRC is always carried out, so a retried "W" writes the same word
+  // again. Several may be in force together; a dropped reply is simply
+  // missing, the others combine. A new call replaces the count in force.
+  void DropNext(int n);                    // no reply at all
+  void BadCrcNext(int n);                  // reply with a wrong CRC
+  void BadEchoNext(int n);                 // reply whose byte 0 differs (CRC fits)
+  void PartialNext(int n, int k);          // only the first k bytes of the reply
   void NoiseBeforeNext(int n, int bytes);  // junk bytes ahead of the reply
-  void SetSilent(bool on);           // no reply until switched off
+  void SetSilent(bool on);                 // no reply until switched off
   void SetReplyDelay(std::chrono::milliseconds delay);
 
   // ---- observation -----------------------------------------------------------

@@ -37,7 +37,9 @@ constexpr size_t kMaxPendingOutput = 64 * 1024;  // replies no client takes
 
 volatile sig_atomic_t stopSignal = 0;
 
-void OnStopSignal(int signal) { stopSignal = signal; }
+void OnStopSignal(int signal) {
+  stopSignal = signal;
+}
 
 struct Settings {
   emulator::Options device;
@@ -194,8 +196,8 @@ bool OpenPty(Pty& pty, std::string& error) {
 struct Server {
   emulator::QD517& device;
   Pty& pty;
-  std::string toHost;      // reply bytes due but not yet taken by the pty
-  std::string commandLine; // partial line from standard input
+  std::string toHost;       // reply bytes due but not yet taken by the pty
+  std::string commandLine;  // partial line from standard input
   bool stdinOpen = true;
   bool quit = false;
 };
@@ -257,8 +259,9 @@ const timespec* Timeout(const emulator::QD517& device, timespec& ts) {
 
 void Serve(Server& s, const sigset_t& waitMask) {
   while (!s.quit && s.stdinOpen && stopSignal == 0) {
-    pollfd fds[2] = {{s.pty.master, static_cast<short>(POLLIN | (s.toHost.empty() ? 0 : POLLOUT)), 0},
-                     {STDIN_FILENO, POLLIN, 0}};
+    pollfd fds[2] = {
+        {s.pty.master, static_cast<short>(POLLIN | (s.toHost.empty() ? 0 : POLLOUT)), 0},
+        {STDIN_FILENO, POLLIN, 0}};
     timespec ts{};
     const int ready = ppoll(fds, 2, Timeout(s.device, ts), &waitMask);
     if (ready < 0 && errno != EINTR) break;
@@ -299,15 +302,12 @@ int main(int argc, char** argv) {
   if (!settings.log.empty() && (log = std::fopen(settings.log.c_str(), "a")) == nullptr)
     return Fail("cannot open the log " + settings.log);
   const Clock::time_point start = Clock::now();
-  if (log) device.onFrame = [log, start](const emulator::QD517::Frame& f) { LogFrame(log, start, f); };
-
-  Pty pty;
-  std::string error;
-  if (!OpenPty(pty, error)) return Fail(error);
-  if (!settings.link.empty() && !MakeLink(settings.link, pty.path, error)) return Fail(error);
+  if (log)
+    device.onFrame = [log, start](const emulator::QD517::Frame& f) { LogFrame(log, start, f); };
 
   // The stop signals are held back except while waiting in ppoll, so that
-  // one arriving between two looks at the flag still ends the wait.
+  // one arriving between two looks at the flag still ends the wait, and one
+  // arriving before the link is made still removes it.
   signal(SIGPIPE, SIG_IGN);
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
@@ -320,6 +320,11 @@ int main(int argc, char** argv) {
   }
   sigprocmask(SIG_BLOCK, &stops, &waitMask);
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigdelset(&waitMask, sig);
+
+  Pty pty;
+  std::string error;
+  if (!OpenPty(pty, error)) return Fail(error);
+  if (!settings.link.empty() && !MakeLink(settings.link, pty.path, error)) return Fail(error);
 
   std::printf("PTY %s\n", pty.path.c_str());
   std::fflush(stdout);

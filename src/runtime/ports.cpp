@@ -6,11 +6,13 @@ namespace runtime {
 
 namespace {
 std::array<std::string, kPortCount> overrides;
+std::array<std::string, kPortCount> sessionDevices;
 const std::string kNone;
 }  // namespace
 
 std::string PortDevice(int n) {
   if (n < 1 || n > kPortCount) return {};
+  if (!sessionDevices[n - 1].empty()) return sessionDevices[n - 1];
   if (!overrides[n - 1].empty()) return overrides[n - 1];
   return "/dev/ttyS" + std::to_string(n - 1);
 }
@@ -26,6 +28,11 @@ const std::string& PortOverride(int n) {
 
 void ClearPortOverrides() {
   for (auto& o : overrides) o.clear();
+  for (auto& d : sessionDevices) d.clear();
+}
+
+void SetSessionDevice(int n, const std::string& device) {
+  if (n >= 1 && n <= kPortCount) sessionDevices[n - 1] = device;
 }
 
 }  // namespace runtime

@@ -16,4 +16,9 @@ void SetPortOverride(int n, const std::string& device);
 const std::string& PortOverride(int n);
 void ClearPortOverrides();
 
+// A device for this run only (qd517ctl --device): it stands in for entry n
+// before any override and is never written to the settings file, so a
+// command-line choice does not change the program's own port table.
+void SetSessionDevice(int n, const std::string& device);
+
 }  // namespace runtime

@@ -1,9 +1,10 @@
 // The memory file and the command lines of qd517-emu, without the tool.
+#include "emulator/control.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "emulator/control.h"
 #include "emulator/frames.h"
 
 namespace {
@@ -14,7 +15,7 @@ using emulator::FormatMemory;
 using emulator::MemoryImage;
 using emulator::ParseMemory;
 
-TEST(MemoryFile, LinesAndRoundTrip) {
+TEST(EmuMemoryFile, LinesAndRoundTrip) {
   const MemoryImage m = emulator::DefaultMemory({});
   const std::string text = FormatMemory(m);
   EXPECT_EQ(text.substr(0, 22), "  0 0x0000\n  1 0x0000\n");
@@ -39,16 +40,16 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
-TEST(MemoryFile, DamagedFilesAreRefusedWhole) {
+TEST(EmuMemoryFile, DamagedFilesAreRefusedWhole) {
   const std::string good = FormatMemory(emulator::DefaultMemory({}));
   const std::string lastLine = "127 0x0000\n";
   const std::string damaged[] = {
       "",
-      good.substr(0, good.size() - lastLine.size()),        // 127 words
-      good + "128 0x0000\n",                                // 129
+      good.substr(0, good.size() - lastLine.size()),  // 127 words
+      good + "128 0x0000\n",                          // 129
       good + "127 0x0000\n",
       Replace(good, " 24 0x4FFF", " 24 0x4FFG"),
-      Replace(good, " 24 0x4FFF", " 24 0x14FFF"),            // beyond 16 bits
+      Replace(good, " 24 0x4FFF", " 24 0x14FFF"),  // beyond 16 bits
       Replace(good, " 24 0x4FFF", " 24 4FFF"),
       Replace(good, " 24 0x4FFF", " 24 0x4FFF junk"),
       Replace(good, " 24 0x4FFF\n 25 0x3999", " 25 0x3999\n 24 0x4FFF"),  // out of order
@@ -65,25 +66,38 @@ TEST(MemoryFile, DamagedFilesAreRefusedWhole) {
   }
 }
 
-TEST(Commands, AnswerOkOrError) {
+TEST(EmuControl, AnswerOkOrError) {
   const struct {
     const char* line;
     const char* answer;
   } cases[] = {
-      {"input 0.004", "ok\n"},          {"input -1e-3", "ok\n"},
-      {"input", "error:"},              {"input nan", "error:"},
-      {"input 4mA", "error:"},          {"drop 3", "ok\n"},
-      {"drop -1", "error:"},            {"drop 1 2", "error:"},
-      {"badcrc 0", "ok\n"},             {"badecho 2", "ok\n"},
-      {"badecho x", "error:"},          {"partial 1 3", "ok\n"},
-      {"partial 1 5", "error:"},        {"partial 1", "error:"},
-      {"noise 1 4", "ok\n"},            {"noise 1 0", "error:"},
-      {"silent on", "ok\n"},            {"silent off", "ok\n"},
-      {"silent yes", "error:"},         {"delay 250", "ok\n"},
-      {"delay 60001", "error:"},        {"word 24", " 24 0x4FFF\nok\n"},
-      {"word 128", "error:"},           {"  word   25  ", " 25 0x3999\nok\n"},
+      {"input 0.004", "ok\n"},
+      {"input -1e-3", "ok\n"},
+      {"input", "error:"},
+      {"input nan", "error:"},
+      {"input 4mA", "error:"},
+      {"drop 3", "ok\n"},
+      {"drop -1", "error:"},
+      {"drop 1 2", "error:"},
+      {"badcrc 0", "ok\n"},
+      {"badecho 2", "ok\n"},
+      {"badecho x", "error:"},
+      {"partial 1 3", "ok\n"},
+      {"partial 1 5", "error:"},
+      {"partial 1", "error:"},
+      {"noise 1 4", "ok\n"},
+      {"noise 1 0", "error:"},
+      {"silent on", "ok\n"},
+      {"silent off", "ok\n"},
+      {"silent yes", "error:"},
+      {"delay 250", "ok\n"},
+      {"delay 60001", "error:"},
+      {"word 24", " 24 0x4FFF\nok\n"},
+      {"word 128", "error:"},
+      {"  word   25  ", " 25 0x3999\nok\n"},
       {"frobnicate", "error: unknown command \"frobnicate\"\n"},
-      {"quit now", "error:"},           {"", ""},
+      {"quit now", "error:"},
+      {"", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -100,7 +114,7 @@ TEST(Commands, AnswerOkOrError) {
   }
 }
 
-TEST(Commands, ActOnTheDevice) {
+TEST(EmuControl, ActOnTheDevice) {
   emulator::Options options;
   options.demo = true;
   emulator::QD517 device(options);
@@ -127,7 +141,7 @@ TEST(Commands, ActOnTheDevice) {
   EXPECT_EQ(answer, "ok\n");
 }
 
-TEST(Commands, ErrorLineShowsNoControlCharacters) {
+TEST(EmuControl, ErrorLineShowsNoControlCharacters) {
   emulator::QD517 device;
   std::string answer;
   Control(device, std::string("\x1b[2Jx") + std::string(100, 'y'), answer);

@@ -16,8 +16,9 @@ int16_t CodeOf(const Bytes& reply) {
 }
 
 void WriteWorking(QD517& device, int word, uint16_t value, Clock::time_point when) {
-  ASSERT_EQ(Exchange(device, 'w', static_cast<uint8_t>(2 * word), value >> 8, value & 0xFF, when).size(),
-            5u);
+  ASSERT_EQ(
+      Exchange(device, 'w', static_cast<uint8_t>(2 * word), value >> 8, value & 0xFF, when).size(),
+      5u);
 }
 
 struct CodeCase {
@@ -26,17 +27,17 @@ struct CodeCase {
   int16_t code;
 };
 
-TEST(Input, RawCodeFromWorkingRangeAndShift) {
+TEST(EmuInput, RawCodeFromWorkingRangeAndShift) {
   const CodeCase cases[] = {
-      {0x0B03, 0x0200, 0.012, 11796},     // 24576 × 12 mA / 25 mA
+      {0x0B03, 0x0200, 0.012, 11796},  // 24576 × 12 mA / 25 mA
       {0x0B03, 0x0200, 0.020, 19661},
-      {0x0B03, 0x0000, 0.100, 24576},     // full scale of the 100 mA input
-      {0x0000, 0x0200, 0.425, 24576},     // 1.7 V / 4
-      {0x0001, 0x0300, 12.5, 24576},      // 100 V / 8
+      {0x0B03, 0x0000, 0.100, 24576},  // full scale of the 100 mA input
+      {0x0000, 0x0200, 0.425, 24576},  // 1.7 V / 4
+      {0x0001, 0x0300, 12.5, 24576},   // 100 V / 8
       {0x0002, 0x0000, -500.0, -12288},
-      {0x0B03, 0x0200, 1.0, 32767},       // saturated
+      {0x0B03, 0x0200, 1.0, 32767},  // saturated
       {0x0B03, 0x0200, -1.0, -32768},
-      {0x0B07, 0x0200, 0.012, 0},         // no such range
+      {0x0B07, 0x0200, 0.012, 0},  // no such range
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.input);
@@ -48,7 +49,7 @@ TEST(Input, RawCodeFromWorkingRangeAndShift) {
   }
 }
 
-TEST(Input, OnTheSmallCurrentInput) {
+TEST(EmuInput, OnTheSmallCurrentInput) {
   emulator::Options options;
   options.input100mA = false;
   QD517 device(options);
@@ -56,7 +57,7 @@ TEST(Input, OnTheSmallCurrentInput) {
   EXPECT_EQ(CodeOf(Exchange(device, 'r', 0x54, 0, 0, kT0)), 24576);
 }
 
-TEST(Input, DemoSweepsTheMeasuringRangeOnceAMinute) {
+TEST(EmuInput, DemoSweepsTheMeasuringRangeOnceAMinute) {
   emulator::Options options;
   options.demo = true;
   QD517 device(options);
@@ -74,7 +75,7 @@ TEST(Input, DemoSweepsTheMeasuringRangeOnceAMinute) {
   EXPECT_EQ(device.InputCode(kT0 + 15s), device.InputCode(kT0 + 75s));
 }
 
-TEST(Simulation, AForcesTheCodeUntilTheReset) {
+TEST(EmuSimulation, AForcesTheCodeUntilTheReset) {
   QD517 device;
   EXPECT_EQ(Exchange(device, 'A', 0, 0x4E, 0x20, kT0), Request('A', 0, 0x4E, 0x20));
   EXPECT_TRUE(device.Simulating());
@@ -98,7 +99,7 @@ TEST(Simulation, AForcesTheCodeUntilTheReset) {
 // Default QD517-1: GrEin 18088, GrAus 17930, delays 10 counts, high-limit
 // trip at 50 Hz. The device clock starts at kT0, so its ticks fall on kT0 +
 // k × tick; a code forced just after kT0 is first seen by tick 1.
-class Trip : public ::testing::Test {
+class EmuTrip : public ::testing::Test {
  protected:
   // Starts the device at kT0 with word 30 in its memory.
   void Begin(uint16_t word30 = 0x0B03) {
@@ -134,7 +135,7 @@ class Trip : public ::testing::Test {
   const Clock::duration tick60 = std::chrono::nanoseconds(16'666'667);
 };
 
-TEST_F(Trip, HighLimitWithHysteresisAndDelaysAt50Hz) {
+TEST_F(EmuTrip, HighLimitWithHysteresisAndDelaysAt50Hz) {
   Begin();
   Force(18088, kT0 + 1ms);  // at GrEin, not above it
   EXPECT_FALSE(device.Tripped(kT0 + 2s));
@@ -151,7 +152,7 @@ TEST_F(Trip, HighLimitWithHysteresisAndDelaysAt50Hz) {
   EXPECT_EQ(When(false, t3), Expected(t3, tick50, 10));
 }
 
-TEST_F(Trip, LowLimitTripsBelowGrAusAndReleasesAboveGrEin) {
+TEST_F(EmuTrip, LowLimitTripsBelowGrAusAndReleasesAboveGrEin) {
   Begin();
   WriteWorking(device, 30, 0x0A03, kT0 + 1ms);  // bit 8 clear
   Force(17930, kT0 + 2ms);
@@ -166,7 +167,7 @@ TEST_F(Trip, LowLimitTripsBelowGrAusAndReleasesAboveGrEin) {
   EXPECT_EQ(When(false, t2), Expected(t2, tick50, 10));
 }
 
-TEST_F(Trip, DelaysCountMainsPeriodsAt60HzAndFollowWorkingValues) {
+TEST_F(EmuTrip, DelaysCountMainsPeriodsAt60HzAndFollowWorkingValues) {
   Begin(0x1B03);  // bit 12: 60 Hz
   WriteWorking(device, 28, 30, kT0 + 1ms);
   WriteWorking(device, 29, 3, kT0 + 1ms);
@@ -184,14 +185,14 @@ TEST_F(Trip, DelaysCountMainsPeriodsAt60HzAndFollowWorkingValues) {
   EXPECT_EQ(When(true, t3), Expected(t3, tick60, 10));
 }
 
-TEST_F(Trip, AShortExcursionRestartsTheDelay) {
+TEST_F(EmuTrip, AShortExcursionRestartsTheDelay) {
   Begin();
   Force(20000, kT0 + 1ms);
   Force(0, kT0 + 101ms);  // gone again before 0.2 s
   EXPECT_EQ(When(true, kT0 + 101ms), Clock::time_point::max());
 }
 
-TEST_F(Trip, ThresholdsOf30000AndTheQD5170NeverTrip) {
+TEST_F(EmuTrip, ThresholdsOf30000AndTheQD5170NeverTrip) {
   Begin();
   WriteWorking(device, 26, 30000, kT0 + 1ms);
   WriteWorking(device, 27, 30000, kT0 + 1ms);
@@ -217,7 +218,7 @@ TEST_F(Trip, ThresholdsOf30000AndTheQD5170NeverTrip) {
   }
 }
 
-TEST_F(Trip, ALongPauseIsCaughtUpAtOnce) {
+TEST_F(EmuTrip, ALongPauseIsCaughtUpAtOnce) {
   Begin();
   device.SetInput(0.02);
   EXPECT_TRUE(device.Tripped(kT0 + std::chrono::hours(24 * 365)));

@@ -16,15 +16,22 @@ using emulator::Options;
 using Words = std::map<int, uint16_t>;
 
 void ExpectWords(const MemoryImage& m, const Words& expected) {
-  for (const auto& [index, value] : expected)
-    EXPECT_EQ(m[index], value) << "word " << index;
+  for (const auto& [index, value] : expected) EXPECT_EQ(m[index], value) << "word " << index;
 }
 
 // The words every variant shares: output 4 to 20 mA as floats, blank texts,
 // no characteristic function, no trims.
 void ExpectCommonWords(const MemoryImage& m) {
-  ExpectWords(m, {{17, 10000}, {18, 20000}, {25, 14745}, {121, 0x126F}, {122, 0x3B83},
-                  {123, 0xD70A}, {124, 0x3CA3}, {125, 0}, {126, 0}, {127, 0}});
+  ExpectWords(m, {{17, 10000},
+                  {18, 20000},
+                  {25, 14745},
+                  {121, 0x126F},
+                  {122, 0x3B83},
+                  {123, 0xD70A},
+                  {124, 0x3CA3},
+                  {125, 0},
+                  {126, 0},
+                  {127, 0}});
   // Packed blanks 0x82 0x08 0x20, byte 2j low and 2j+1 high: the words
   // 0x0882 0x8220 0x2008 over and over, in descriptor, tag and password.
   const uint16_t blanks[3] = {0x0882, 0x8220, 0x2008};
@@ -32,26 +39,46 @@ void ExpectCommonWords(const MemoryImage& m) {
   for (int w : {0, 15, 20, 23, 64, 120}) EXPECT_EQ(m[w], 0) << "word " << w;
 }
 
-TEST(DefaultMemory, QD5171With100mAInput) {
+TEST(EmuDefaultMemory, QD5171With100mAInput) {
   const MemoryImage m = DefaultMemory({});
   ExpectCommonWords(m);
-  ExpectWords(m, {{16, 0x8000}, {19, 10000}, {24, 20479}, {26, 18088}, {27, 17930}, {28, 10},
-                  {29, 10}, {30, 0x0B03}, {31, 0x0200}, {32, static_cast<uint16_t>(-11796)},
-                  {34, 21234}, {35, 2359}, {36, 0x126F}, {37, 0x3B83}, {38, 0xD70A}, {39, 0x3CA3}});
+  ExpectWords(m, {{16, 0x8000},
+                  {19, 10000},
+                  {24, 20479},
+                  {26, 18088},
+                  {27, 17930},
+                  {28, 10},
+                  {29, 10},
+                  {30, 0x0B03},
+                  {31, 0x0200},
+                  {32, static_cast<uint16_t>(-11796)},
+                  {34, 21234},
+                  {35, 2359},
+                  {36, 0x126F},
+                  {37, 0x3B83},
+                  {38, 0xD70A},
+                  {39, 0x3CA3}});
   EXPECT_EQ(m[33] >> 8, 1);
 }
 
-TEST(DefaultMemory, QD5170HasTheTripWordsOff) {
+TEST(EmuDefaultMemory, QD5170HasTheTripWordsOff) {
   Options options;
   options.tripOutput = false;
   const MemoryImage m = DefaultMemory(options);
   ExpectCommonWords(m);
-  ExpectWords(m, {{16, 0x0000}, {24, 20479}, {26, 30000}, {27, 30000}, {28, 1}, {29, 1},
-                  {30, 0x0B03}, {34, 21234}, {35, 2359}});
+  ExpectWords(m, {{16, 0x0000},
+                  {24, 20479},
+                  {26, 30000},
+                  {27, 30000},
+                  {28, 1},
+                  {29, 1},
+                  {30, 0x0B03},
+                  {34, 21234},
+                  {35, 2359}});
   EXPECT_TRUE(m[30] & 0x0100);
 }
 
-TEST(DefaultMemory, ExVariantAndOtherOutputFullScales) {
+TEST(EmuDefaultMemory, ExVariantAndOtherOutputFullScales) {
   Options options;
   options.ex = true;
   options.voltFullScale = 10500;
@@ -70,18 +97,31 @@ TEST(DefaultMemory, ExVariantAndOtherOutputFullScales) {
 //   limits 16384 + 1311 = 17695 and 3277 - 1311 = 1966 (1310.72 -> 1311);
 //   trip 3277 + 0.9 × 13107.2 = 15073.48 -> 15073, less 1 % (131.072):
 //   14942.408 -> 14942; floats 0.0002 = 0x3951B717, 0.001 = 0x3A83126F.
-TEST(DefaultMemory, QD5171With1_5mAInput) {
+TEST(EmuDefaultMemory, QD5171With1_5mAInput) {
   Options options;
   options.input100mA = false;
   const MemoryImage m = DefaultMemory(options);
   ExpectCommonWords(m);
-  ExpectWords(m, {{16, 0x8000}, {19, 150}, {24, 24575}, {26, 15073}, {27, 14942}, {28, 10},
-                  {29, 10}, {30, 0x0B03}, {31, 0x0000}, {32, static_cast<uint16_t>(-9830)},
-                  {33, 0x0100}, {34, 17695}, {35, 1966}, {36, 0xB717}, {37, 0x3951},
-                  {38, 0x126F}, {39, 0x3A83}});
+  ExpectWords(m, {{16, 0x8000},
+                  {19, 150},
+                  {24, 24575},
+                  {26, 15073},
+                  {27, 14942},
+                  {28, 10},
+                  {29, 10},
+                  {30, 0x0B03},
+                  {31, 0x0000},
+                  {32, static_cast<uint16_t>(-9830)},
+                  {33, 0x0100},
+                  {34, 17695},
+                  {35, 1966},
+                  {36, 0xB717},
+                  {37, 0x3951},
+                  {38, 0x126F},
+                  {39, 0x3A83}});
 }
 
-TEST(DefaultMemory, IsWhatANewDeviceHoldsAndRuns) {
+TEST(EmuDefaultMemory, IsWhatANewDeviceHoldsAndRuns) {
   Options options;
   options.input100mA = false;
   emulator::QD517 device(options);
@@ -95,7 +135,7 @@ struct VariantCase {
   bool ok, trip, ex, input100mA;
 };
 
-TEST(ParseVariant, Names) {
+TEST(EmuParseVariant, Names) {
   const VariantCase cases[] = {
       {"QD517-1", true, true, false, true},
       {"QD517-0", true, false, false, true},

@@ -2,14 +2,13 @@
 // over a real pseudo-terminal and its standard input and output, and ends on
 // SIGTERM or when its input closes. Every wait is bounded.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,7 +42,8 @@ std::string ReadText(const fs::path& path) {
 
 // Reads what is there on fd within the time left until deadline.
 bool ReadSome(int fd, std::string& into, SteadyClock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
   pollfd p{fd, POLLIN, 0};
   if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
   char buffer[4096];
@@ -71,7 +71,8 @@ class Tool {
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+      pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
@@ -167,7 +168,8 @@ class Port {
 
   // Writes a request and collects up to 5 reply bytes within `wait`.
   Bytes Exchange(const Bytes& request, std::chrono::milliseconds wait = 3000ms) {
-    if (write(fd_, request.data(), request.size()) != static_cast<ssize_t>(request.size())) return {};
+    if (write(fd_, request.data(), request.size()) != static_cast<ssize_t>(request.size()))
+      return {};
     std::string got;
     const auto deadline = SteadyClock::now() + wait;
     while (got.size() < 5 && ReadSome(fd_, got, deadline)) {
@@ -179,7 +181,7 @@ class Port {
   int fd_;
 };
 
-class ToolTest : public ::testing::Test {
+class EmuTool : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "qd517emu.XXXXXX").string();
@@ -191,7 +193,7 @@ class ToolTest : public ::testing::Test {
   const Bytes readWord24 = Request('R', 0x30, 0, 0);
 };
 
-TEST_F(ToolTest, ServesFramesAndCommandsAndEndsOnSigterm) {
+TEST_F(EmuTool, ServesFramesAndCommandsAndEndsOnSigterm) {
   const fs::path link = dir / "port";
   Tool tool({"--link", link.string()});
   ASSERT_TRUE(tool.Started());
@@ -233,7 +235,7 @@ TEST_F(ToolTest, ServesFramesAndCommandsAndEndsOnSigterm) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
 }
 
-TEST_F(ToolTest, MemoryFileRoundTrip) {
+TEST_F(EmuTool, MemoryFileRoundTrip) {
   const fs::path memory = dir / "memory.txt";
   {
     Tool tool({"--memory", memory.string(), "--variant", "QD517-0", "--input", "1.5mA"});
@@ -254,14 +256,15 @@ TEST_F(ToolTest, MemoryFileRoundTrip) {
   Port port(again.PtyPath());
   ASSERT_TRUE(port.Open());
   EXPECT_EQ(port.Exchange(readWord24), Request('R', 0x30, 0xAB, 0xCD));
-  EXPECT_EQ(port.Exchange(Request('R', 0x26, 0, 0)), Request('R', 0x26, 0x00, 0x96));  // word 19 = 150
+  EXPECT_EQ(port.Exchange(Request('R', 0x26, 0, 0)),
+            Request('R', 0x26, 0x00, 0x96));  // word 19 = 150
   again.Send("quit");
   EXPECT_EQ(again.Line(), "ok");
   EXPECT_EQ(again.Wait(), 0);
   EXPECT_EQ(ReadText(memory), emulator::FormatMemory(expected));
 }
 
-TEST_F(ToolTest, RefusesADamagedMemoryFileAndAForeignLink) {
+TEST_F(EmuTool, RefusesADamagedMemoryFileAndAForeignLink) {
   const fs::path memory = dir / "memory.txt";
   std::string damaged = emulator::FormatMemory(emulator::DefaultMemory({}));
   damaged.resize(damaged.size() / 2);
@@ -282,7 +285,7 @@ TEST_F(ToolTest, RefusesADamagedMemoryFileAndAForeignLink) {
   EXPECT_EQ(wrong.Wait(), 2);
 }
 
-TEST_F(ToolTest, LineTimingAndLog) {
+TEST_F(EmuTool, LineTimingAndLog) {
   const fs::path log = dir / "frames.log";
   Tool tool({"--line-timing", "--log", log.string()});
   Port port(tool.PtyPath());

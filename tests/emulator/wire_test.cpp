@@ -11,7 +11,7 @@ namespace {
 using namespace emutest;
 using emulator::QD517;
 
-TEST(Crc8, CatalogueAndFrameValues) {
+TEST(EmuCrc8, CatalogueAndFrameValues) {
   const std::string abc = "abc", digits = "123456789";
   EXPECT_EQ(emulator::Crc8(reinterpret_cast<const uint8_t*>(abc.data()), abc.size()), 0x42);
   EXPECT_EQ(emulator::Crc8(reinterpret_cast<const uint8_t*>(digits.data()), digits.size()), 0xA1);
@@ -43,7 +43,7 @@ const CommandCase kCommands[] = {
     {"A", {0x41, 0x00, 0x1F, 0x40, 0xDD}, {0x41, 0x00, 0x1F, 0x40, 0xDD}},
 };
 
-TEST(Commands, EachRepliesByteForByte) {
+TEST(EmuCommands, EachRepliesByteForByte) {
   for (const CommandCase& c : kCommands) {
     SCOPED_TRACE(c.name);
     QD517 device;
@@ -51,7 +51,7 @@ TEST(Commands, EachRepliesByteForByte) {
   }
 }
 
-TEST(Commands, UpperCaseActsOnMemoryLowerCaseOnWorkingValues) {
+TEST(EmuCommands, UpperCaseActsOnMemoryLowerCaseOnWorkingValues) {
   QD517 device;
   Exchange(device, 'W', 0x30, 0x12, 0x34, kT0);
   Exchange(device, 'B', 0x42, 0x05, 0, kT0 + 1s);
@@ -78,7 +78,7 @@ TEST(Commands, UpperCaseActsOnMemoryLowerCaseOnWorkingValues) {
   EXPECT_EQ(device.WorkingWord(30), 0x0B03);
 }
 
-TEST(Commands, ReadsEveryWordHighByteFirst) {
+TEST(EmuCommands, ReadsEveryWordHighByteFirst) {
   QD517 device;
   for (int i = 0; i < emulator::kWords; ++i) {
     const uint16_t value = static_cast<uint16_t>(i * 0x0101 + 0x1000);
@@ -89,7 +89,7 @@ TEST(Commands, ReadsEveryWordHighByteFirst) {
   }
 }
 
-TEST(Commands, BadCrcAndUnknownCommandGetNoReply) {
+TEST(EmuCommands, BadCrcAndUnknownCommandGetNoReply) {
   QD517 device;
   int frames = 0, answered = 0;
   device.onFrame = [&](const QD517::Frame& f) {
@@ -109,7 +109,7 @@ TEST(Commands, BadCrcAndUnknownCommandGetNoReply) {
   EXPECT_EQ(device.RequestCount('R'), 1);
 }
 
-TEST(Framing, AGapDropsAPartialFrame) {
+TEST(EmuFraming, AGapDropsAPartialFrame) {
   QD517 device;
   const Bytes junk = {0x52, 0x30};
   const Bytes read = Request('R', 0x30, 0, 0);
@@ -132,7 +132,7 @@ TEST(Framing, AGapDropsAPartialFrame) {
   EXPECT_EQ(ReadAt(device, t2 + 1s).size(), 5u);
 }
 
-TEST(Framing, FlushDropsReceivedBytesAndThePartialFrame) {
+TEST(EmuFraming, FlushDropsReceivedBytesAndThePartialFrame) {
   QD517 device;
   const Bytes read = Request('R', 0x30, 0, 0);
   device.HostWrite(read.data(), read.size(), kT0);
@@ -143,7 +143,7 @@ TEST(Framing, FlushDropsReceivedBytesAndThePartialFrame) {
   EXPECT_EQ(Exchange(device, read, kT0 + 1ms).size(), 5u);  // no leftover bytes in front
 }
 
-TEST(LineTiming, ReplyCompleteTenByteTimesAfterTheWriteBegins) {
+TEST(EmuLineTiming, ReplyCompleteTenByteTimesAfterTheWriteBegins) {
   emulator::Options options;
   options.lineTiming = true;
   QD517 device(options);
@@ -171,7 +171,7 @@ TEST(LineTiming, ReplyCompleteTenByteTimesAfterTheWriteBegins) {
 
 // ---- faults ------------------------------------------------------------------
 
-class Faults : public ::testing::Test {
+class EmuFaults : public ::testing::Test {
  protected:
   // The reply to "R" word 24 at the n-th second.
   Bytes Read(int n) { return Exchange(device, 'R', 0x30, 0, 0, kT0 + n * 1s); }
@@ -180,7 +180,7 @@ class Faults : public ::testing::Test {
   const Bytes good = {0x52, 0x30, 0x4F, 0xFF, 0xB7};
 };
 
-TEST_F(Faults, DropCountsAnsweredRequestsAndStillCarriesThemOut) {
+TEST_F(EmuFaults, DropCountsAnsweredRequestsAndStillCarriesThemOut) {
   device.DropNext(2);
   Bytes badCrc = Request('R', 0x30, 0, 0);
   badCrc[4] ^= 0xFF;
@@ -188,10 +188,11 @@ TEST_F(Faults, DropCountsAnsweredRequestsAndStillCarriesThemOut) {
   EXPECT_TRUE(Exchange(device, 'W', 0x30, 0x00, 0x07, kT0 + 1s).empty());
   EXPECT_EQ(device.Word(24), 7);
   EXPECT_TRUE(Read(2).empty());
-  EXPECT_EQ(Read(3), Bytes({0x52, 0x30, 0x00, 0x07, emulator::Crc8(Bytes({0x52, 0x30, 0, 7}).data(), 4)}));
+  EXPECT_EQ(Read(3),
+            Bytes({0x52, 0x30, 0x00, 0x07, emulator::Crc8(Bytes({0x52, 0x30, 0, 7}).data(), 4)}));
 }
 
-TEST_F(Faults, BadCrcAndBadEcho) {
+TEST_F(EmuFaults, BadCrcAndBadEcho) {
   device.BadCrcNext(1);
   Bytes r = Read(0);
   ASSERT_EQ(r.size(), 5u);
@@ -207,7 +208,7 @@ TEST_F(Faults, BadCrcAndBadEcho) {
   EXPECT_EQ(Read(3), good);
 }
 
-TEST_F(Faults, PartialAndNoise) {
+TEST_F(EmuFaults, PartialAndNoise) {
   device.PartialNext(2, 3);
   EXPECT_EQ(Read(0), Bytes(good.begin(), good.begin() + 3));
   EXPECT_EQ(Read(1), Bytes(good.begin(), good.begin() + 3));
@@ -220,7 +221,7 @@ TEST_F(Faults, PartialAndNoise) {
   EXPECT_EQ(Read(4), good);
 }
 
-TEST_F(Faults, SilentUntilSwitchedOff) {
+TEST_F(EmuFaults, SilentUntilSwitchedOff) {
   device.SetSilent(true);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Read(i).empty());
   EXPECT_EQ(device.RequestCount('R'), 5);  // it hears them
@@ -228,7 +229,7 @@ TEST_F(Faults, SilentUntilSwitchedOff) {
   EXPECT_EQ(Read(5), good);
 }
 
-TEST_F(Faults, ReplyDelay) {
+TEST_F(EmuFaults, ReplyDelay) {
   device.SetReplyDelay(150ms);
   const Bytes read = Request('R', 0x30, 0, 0);
   device.HostWrite(read.data(), read.size(), kT0);
@@ -239,7 +240,7 @@ TEST_F(Faults, ReplyDelay) {
   EXPECT_EQ(Read(1), good);
 }
 
-TEST_F(Faults, CombineOnOneReply) {
+TEST_F(EmuFaults, CombineOnOneReply) {
   device.PartialNext(1, 4);
   device.NoiseBeforeNext(1, 2);
   device.BadEchoNext(1);
@@ -249,7 +250,19 @@ TEST_F(Faults, CombineOnOneReply) {
   EXPECT_EQ(Read(1), good);
 }
 
-TEST(Device, MovesAsOneDevice) {
+TEST(EmuDevice, TimesAtTheClocksEndsAreHarmless) {
+  QD517 device;
+  EXPECT_TRUE(ReadAt(device, Clock::time_point::max()).empty());  // does not start its clock
+  device.SetInput(0.02);
+  EXPECT_FALSE(device.Tripped(kT0));
+  EXPECT_TRUE(device.Tripped(kT0 + 1s));
+  EXPECT_TRUE(device.Tripped(Clock::time_point::max()));
+  EXPECT_TRUE(device.Tripped(Clock::time_point::min()));
+  device.HostWrite(Request('R', 0x30, 0, 0).data(), 5, Clock::time_point::min());
+  EXPECT_EQ(ReadAt(device, Clock::time_point::max()).size(), 5u);
+}
+
+TEST(EmuDevice, MovesAsOneDevice) {
   QD517 first;
   first.SetWord(24, 0x4242);
   QD517 second = std::move(first);
