@@ -18,6 +18,9 @@ int CmdCopy(const Args& args);
 int CmdWords(const Args& args);
 int CmdReset(const Args& args);
 int CmdMeasureOnce(const Args& args);
+int CmdRead(const Args& args);
+int CmdSend(const Args& args);
+int CmdPassword(const Args& args);
 
 // Small shared helpers for the argument lists.
 // Value of "--name VALUE" (or "--name=VALUE"); empty when absent.

@@ -22,7 +22,16 @@ constexpr const char* kUsage =
     "or an emu: name such as emu:QD517-1; N uses the port table of qd500.ini):\n"
     "  words FIRST COUNT               read COUNT memory words from word FIRST\n"
     "  reset                           restart the device from its memory\n"
-    "  measure-once                    read one measured value with its unit\n";
+    "  measure-once                    read one measured value with its unit\n"
+    "  read [--out FILE [--append]]    receive the configuration; print it, or store it\n"
+    "                                  as the program's save (append) does\n"
+    "  send FILE [--pick N] [--yes] [--password-stdin]\n"
+    "                                  check configuration N against the device and send it;\n"
+    "                                  a warning needs --yes or an answer at the terminal\n"
+    "  password activate|deactivate|change [--password-stdin]\n"
+    "                                  switch the device's password protection, or change\n"
+    "                                  the password (asked at the terminal without echo, or\n"
+    "                                  read line by line from standard input)\n";
 
 struct Command {
   const char* name;
@@ -32,7 +41,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"list", cli::CmdList},   {"show", cli::CmdShow},   {"calc", cli::CmdCalc},
     {"copy", cli::CmdCopy},   {"words", cli::CmdWords}, {"reset", cli::CmdReset},
-    {"measure-once", cli::CmdMeasureOnce},
+    {"measure-once", cli::CmdMeasureOnce}, {"read", cli::CmdRead},
+    {"send", cli::CmdSend}, {"password", cli::CmdPassword},
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
 // qd517ctl's device commands, run as the technician runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <regex>
 #include <string>
 
@@ -10,30 +8,6 @@
 
 namespace linktest {
 namespace {
-
-struct CtlRun {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-CtlRun Ctl(const TempDir& dir, const std::string& args) {
-  const std::string errFile = dir.path() + "/stderr.txt";
-  const std::string command = "cd '" + dir.path() + "' && timeout 60 '" QD_BIN_DIR
-                              "/qd517ctl' " + args + " 2>'" + errFile + "'";
-  CtlRun run{-1, {}, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buf[512];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-  const int st = pclose(pipe);
-  run.exitCode = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  if (FILE* f = std::fopen(errFile.c_str(), "r")) {
-    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) run.err.append(buf, n);
-    std::fclose(f);
-  }
-  return run;
-}
 
 TEST(CliDevice, WordsPrintsOneLinePerWord) {
   TempDir dir;

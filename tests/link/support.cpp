@@ -187,4 +187,27 @@ std::vector<uint8_t> Frame(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
   return f;
 }
 
+CtlRun Ctl(const TempDir& dir, const std::string& args, const std::string& input) {
+  const std::string errFile = dir.path() + "/stderr.txt";
+  const std::string inFile = dir.path() + "/stdin.txt";
+  if (FILE* f = std::fopen(inFile.c_str(), "w")) {
+    std::fwrite(input.data(), 1, input.size(), f);
+    std::fclose(f);
+  }
+  const std::string command = "cd '" + dir.path() + "' && timeout 60 '" QD_BIN_DIR
+                              "/qd517ctl' " + args + " <'" + inFile + "' 2>'" + errFile + "'";
+  CtlRun run{-1, {}, {}};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buf[512];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
+  const int st = pclose(pipe);
+  run.exitCode = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  if (FILE* f = std::fopen(errFile.c_str(), "r")) {
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) run.err.append(buf, n);
+    std::fclose(f);
+  }
+  return run;
+}
+
 }  // namespace linktest

@@ -104,4 +104,13 @@ class ScriptedPty {
 // A reply frame with its CRC.
 std::vector<uint8_t> Frame(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
 
+// One run of the built qd517ctl in `dir`, bounded to 60 s; `input` is fed
+// to its standard input.
+struct CtlRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+CtlRun Ctl(const TempDir& dir, const std::string& args, const std::string& input = "");
+
 }  // namespace linktest
