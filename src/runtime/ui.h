@@ -1,0 +1,364 @@
+#pragma once
+// User-interface services: panels, controls, menus, popups, graphs, strip
+// charts, timers, printing and the event loop, addressed by numbers. Panels
+// are built from Qt Designer forms packed into a resource file beside the
+// program (MainPan.uir); every widget carries its control number in the
+// dynamic property `ctrlId` and, where it has a handler, the handler's name
+// in `callback`. Handlers bind by name through the registration tables below.
+//
+// Handles are ints > 0; a failed load returns a negative code, every other
+// operation returns 0 on success and a negative code on failure. Setting a
+// value from code never raises an event.
+//
+// Window structure: a top-level panel is a window of its own. Panels loaded
+// as children of a panel that owns a child area (the background panel) or
+// of one of its children become sub-windows of that area; a panel given to
+// InstallPopup becomes an application-modal dialog over its parent's window.
+// Positions of a sub-window are those of its client area within the child
+// area (below the menu bar); a sub-window placed by code is kept wholly
+// inside the area when it fits, with its title bar always reachable.
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime::ui {
+
+// --- events -------------------------------------------------------------
+constexpr int EVENT_NONE = 0;
+constexpr int EVENT_COMMIT = 1;
+constexpr int EVENT_VAL_CHANGED = 2;
+constexpr int EVENT_LEFT_CLICK = 3;
+constexpr int EVENT_CLOSE = 11;
+constexpr int EVENT_PANEL_SIZE = 12;
+constexpr int EVENT_TIMER_TICK = 15;
+
+// --- result codes -------------------------------------------------------
+constexpr int UIE_FILE_NOT_FOUND = -2;  // the resource file does not exist
+constexpr int UIE_BAD_FILE = -3;        // damaged resource file or form
+constexpr int UIE_NOT_FOUND = -4;       // no such panel, menu bar, control or item
+constexpr int UIE_BAD_HANDLE = -5;      // not a loaded panel or menu bar
+constexpr int UIE_BAD_ATTRIBUTE = -6;   // attribute does not apply to that control
+constexpr int UIE_BAD_VALUE = -7;       // value out of range or of the wrong kind
+constexpr int UIE_CANCELLED = -8;       // the user cancelled (print dialog)
+constexpr int UIE_FAILED = -9;          // the platform refused (printing)
+
+// --- panel attributes ---------------------------------------------------
+constexpr int ATTR_TOP = 20;
+constexpr int ATTR_LEFT = 21;
+constexpr int ATTR_WIDTH = 22;   // client area; a top-level window's includes its menu bar
+constexpr int ATTR_HEIGHT = 23;
+constexpr int ATTR_MENU_BAR_VISIBLE = 24;
+constexpr int ATTR_MENU_HEIGHT = 25;
+constexpr int ATTR_TITLEBAR_THICKNESS = 26;
+constexpr int ATTR_FRAME_THICKNESS = 27;
+constexpr int ATTR_TITLE = 28;
+constexpr int ATTR_WINDOW_ZOOM = 29;
+constexpr int VAL_NO_ZOOM = 0;
+constexpr int VAL_MINIMIZE = 1;
+constexpr int VAL_MAXIMIZE = 2;
+
+// --- control attributes (ATTR_VISIBLE and ATTR_DIMMED apply to panels too) --
+constexpr int ATTR_DIMMED = 1;
+constexpr int ATTR_VISIBLE = 2;
+constexpr int ATTR_LABEL_TEXT = 3;
+constexpr int ATTR_CTRL_VAL = 4;
+constexpr int ATTR_INCR_VALUE = 5;       // numeric arrow step
+constexpr int ATTR_PRECISION = 6;        // numeric decimals
+constexpr int ATTR_TEXT_COLOR = 7;
+constexpr int ATTR_ON_COLOR = 8;         // LED
+constexpr int ATTR_CTRL_INDEX = 9;       // selected item of a ring or list
+constexpr int ATTR_NUM_CURSORS = 10;     // graph
+constexpr int ATTR_POINTS_PER_SCREEN = 11;  // strip chart
+constexpr int ATTR_ENABLED = 12;         // timer
+constexpr int ATTR_INTERVAL = 13;        // timer, seconds (double)
+constexpr int ATTR_ON_TEXT = 940;        // binary switch, item 1
+constexpr int ATTR_OFF_TEXT = 941;       // binary switch, item 0
+
+// --- graph cursors --------------------------------------------------------
+constexpr int ATTR_CURSOR_POINT_STYLE = 1201;
+constexpr int ATTR_CROSS_HAIR_STYLE = 1202;
+constexpr int ATTR_CURSOR_COLOR = 1203;
+constexpr int ATTR_CURSOR_MODE = 1205;   // 1 the user drags it, 0 a fixed marker
+constexpr int VAL_EMPTY_CIRCLE = 10;     // point styles
+constexpr int VAL_SOLID_CIRCLE = 12;
+constexpr int VAL_EMPTY_SQUARE = 13;
+constexpr int VAL_SOLID_SQUARE = 14;
+constexpr int VAL_LONG_CROSS = 0;        // cross-hair styles
+constexpr int VAL_NO_CROSS = 4;
+constexpr int VAL_FIXED_CURSOR = 0;      // cursor modes
+constexpr int VAL_DRAG_CURSOR = 1;
+constexpr int kMaxCursors = 64;          // per graph
+
+// --- plots and traces -----------------------------------------------------
+constexpr int VAL_THIN_LINE = 0;         // plot styles
+constexpr int VAL_FAT_LINE = 1;
+constexpr int VAL_SCATTER = 2;
+constexpr int VAL_SOLID = 0;             // line styles
+constexpr int VAL_DASH = 1;
+constexpr int VAL_DOT = 2;
+constexpr int VAL_IMMEDIATE_DRAW = 1;
+constexpr int VAL_DELAYED_DRAW = 0;
+constexpr int ATTR_TRACE_COLOR = 1300;
+
+// --- password entries -----------------------------------------------------
+constexpr int ATTR_PASSWORD_MAX_LENGTH = 1400;
+constexpr int ATTR_PASSWORD_MASK_CHARACTER = 1401;
+constexpr int ATTR_PASSWORD_VAL = 1402;
+
+// --- printing --------------------------------------------------------------
+// 1327: print in colour (1) or in shades of grey (0).
+constexpr int ATTR_PRINT_COLOR_MODE = 1327;
+constexpr int VAL_PANEL_CLIENT_AREA = 0;  // PrintPanel areas
+constexpr int VAL_PANEL_WHOLE = 1;
+
+// --- colours: 0xRRGGBB, and one value meaning "draw nothing" -----------------
+constexpr int MakeColor(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
+constexpr int VAL_BLACK = 0x000000;
+constexpr int VAL_WHITE = 0xFFFFFF;
+constexpr int VAL_RED = 0xFF0000;
+constexpr int VAL_GREEN = 0x00FF00;
+constexpr int VAL_BLUE = 0x0000FF;
+constexpr int VAL_TRANSPARENT = 0x1000000;
+
+// --- file selection ---------------------------------------------------------
+constexpr int VAL_OK_BUTTON = 0;
+constexpr int VAL_SAVE_BUTTON = 1;
+constexpr int VAL_SELECT_BUTTON = 2;
+constexpr int VAL_LOAD_BUTTON = 3;
+constexpr int VAL_NO_FILE_SELECTED = 0;
+constexpr int VAL_EXISTING_FILE_SELECTED = 1;
+constexpr int VAL_NEW_FILE_SELECTED = 2;
+
+// --- callbacks ----------------------------------------------------------------
+using CtrlCallbackPtr = int (*)(int panel, int control, int event, void* callbackData,
+                                int eventData1, int eventData2);
+using PanelCallbackPtr = int (*)(int panel, int event, void* callbackData, int eventData1,
+                                 int eventData2);
+using MenuCallbackPtr = void (*)(int menuBar, int menuItem, void* callbackData, int panel);
+
+struct CtrlCallbackEntry {
+  const char* name;
+  CtrlCallbackPtr function;
+};
+struct PanelCallbackEntry {
+  const char* name;
+  PanelCallbackPtr function;
+};
+struct MenuCallbackEntry {
+  const char* name;
+  MenuCallbackPtr function;
+};
+
+// Each module registers its handlers once; a panel loaded later connects
+// every widget whose `callback` names one of them.
+void RegisterCtrlCallbacks(std::initializer_list<CtrlCallbackEntry> table);
+void RegisterPanelCallbacks(std::initializer_list<PanelCallbackEntry> table);
+void RegisterMenuCallbacks(std::initializer_list<MenuCallbackEntry> table);
+// `callback` names in all forms of the resource file that no module
+// registered, sorted; a file that cannot be read gives one entry naming it.
+std::vector<std::string> UnregisteredCallbackNames(const std::string& file);
+
+// --- event loop ---------------------------------------------------------------
+int RunUserInterface();          // returns the code given to QuitUserInterface
+void QuitUserInterface(int code);
+// Waits (wait != 0) or only looks (wait == 0) for the next commit of a control
+// or menu item that has no callback. Returns EVENT_COMMIT with its panel (the
+// menu bar handle for a menu item) and control (item), or 0 when none came.
+int GetUserEvent(int wait, int* panel, int* control);
+// Repaints and runs timers' housekeeping without taking user input and
+// without delivering timer ticks: installed as the serial line's wait hook.
+void ProcessDrawEvents();
+
+// --- panels ---------------------------------------------------------------------
+// parent 0: top-level. file: a bare name resolved in the program directory.
+int LoadPanel(int parent, const std::string& file, int panelId);
+// The same, with the texts translated by languageFile (a Qt .qm under the
+// language file's name, in the program directory; missing: source texts).
+int LoadLocalizedPanel(int parent, const std::string& file, int panelId,
+                       const std::string& languageFile);
+int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
+                         const std::string& languageFile);
+int DisplayPanel(int panel);     // shows it and makes it the active panel
+int HidePanel(int panel);
+int DiscardPanel(int panel);     // its children and menu bar go with it
+int SetActivePanel(int panel);
+int GetActivePanel();            // 0 when none
+int InstallPanelCallback(int panel, PanelCallbackPtr callback, void* callbackData);
+int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback, void* callbackData);
+int SetPanelAttribute(int panel, int attribute, int value);
+int SetPanelAttribute(int panel, int attribute, std::string_view value);
+int GetPanelAttribute(int panel, int attribute, int* value);
+int GetPanelAttribute(int panel, int attribute, std::string* value);
+int SetPanelSize(int panel, int height, int width);
+int SetPanelPos(int panel, int top, int left);
+
+// --- popups -----------------------------------------------------------------------
+int InstallPopup(int panel);     // application-modal until removed; returns at once
+int RemovePopup(int removeAll);  // 0: the top-most popup, else all; they stay loaded
+// Returns the number (1 to 3) of the button pressed.
+int GenericMessagePopup(std::string_view title, std::string_view text,
+                        std::string_view button1, std::string_view button2 = {},
+                        std::string_view button3 = {});
+// typeList: patterns separated by ';'. Returns VAL_NO_FILE_SELECTED,
+// VAL_EXISTING_FILE_SELECTED or VAL_NEW_FILE_SELECTED.
+int FileSelectPopup(std::string_view defaultDir, std::string_view defaultSpec,
+                    std::string_view typeList, std::string_view title, int buttonType,
+                    int restrictDir, int restrictExt, int allowCancel, int allowMakeDir,
+                    std::string* pathOut);
+// A path that does not fit the buffer counts as no file chosen, never as a
+// shortened path.
+template <std::size_t N>
+int FileSelectPopup(std::string_view defaultDir, std::string_view defaultSpec,
+                    std::string_view typeList, std::string_view title, int buttonType,
+                    int restrictDir, int restrictExt, int allowCancel, int allowMakeDir,
+                    char (&pathOut)[N]);
+
+// --- menus ---------------------------------------------------------------------------
+int SetMenuBarAttribute(int menuBar, int item, int attribute, int value);
+int GetMenuBarAttribute(int menuBar, int item, int attribute, int* value);
+constexpr int ATTR_CHECKED = 1500;  // menu items; ATTR_DIMMED applies too
+
+// --- controls ------------------------------------------------------------------------
+// Numerics as double or int, texts as strings, rings, lists and picture rings
+// by item index, check boxes and LEDs as 0/1.
+int SetCtrlVal(int panel, int control, int value);
+int SetCtrlVal(int panel, int control, double value);
+int SetCtrlVal(int panel, int control, std::string_view value);
+int GetCtrlVal(int panel, int control, int* value);
+int GetCtrlVal(int panel, int control, double* value);
+int GetCtrlVal(int panel, int control, std::string* value);
+template <std::size_t N>
+int GetCtrlVal(int panel, int control, char (&value)[N]);
+int SetCtrlIndex(int panel, int control, int index);
+int GetCtrlIndex(int panel, int control, int* index);
+int GetLabelFromIndex(int panel, int control, int index, std::string* label);
+template <std::size_t N>
+int GetLabelFromIndex(int panel, int control, int index, char (&label)[N]);
+// index -1 appends. value is kept with the item.
+int InsertListItem(int panel, int control, int index, std::string_view label, int value);
+int ReplaceListItem(int panel, int control, int index, std::string_view label, int value);
+int ClearListCtrl(int panel, int control);
+int GetNumListItems(int panel, int control, int* count);
+int ResetTextBox(int panel, int control, std::string_view text);
+int SetCtrlAttribute(int panel, int control, int attribute, int value);
+int SetCtrlAttribute(int panel, int control, int attribute, double value);
+int SetCtrlAttribute(int panel, int control, int attribute, std::string_view value);
+int GetCtrlAttribute(int panel, int control, int attribute, int* value);
+int GetCtrlAttribute(int panel, int control, int attribute, double* value);
+int GetCtrlAttribute(int panel, int control, int attribute, std::string* value);
+template <std::size_t N>
+int GetCtrlAttribute(int panel, int control, int attribute, char (&value)[N]);
+
+// Password entry on a one-line text box: masked, limited in length, and
+// cleared (undo history included) when its panel is discarded.
+int PasswordCtrl_ConvertFromString(int panel, int control);  // returns control
+int PasswordCtrl_SetAttribute(int panel, int control, int attribute, int value);
+int PasswordCtrl_GetAttribute(int panel, int control, int attribute, std::string* value);
+template <std::size_t N>
+int PasswordCtrl_GetAttribute(int panel, int control, int attribute, char (&value)[N]);
+
+// --- graphs ---------------------------------------------------------------------------
+// Returns a plot handle > 0.
+int PlotXY(int panel, int control, const float* x, const float* y, int count, int color,
+           int plotStyle = VAL_THIN_LINE, int lineStyle = VAL_SOLID, int pointFrequency = 1);
+// plot -1 deletes all plots of the graph.
+int DeleteGraphPlot(int panel, int control, int plot, int refresh);
+int SetCursorAttribute(int panel, int control, int cursor, int attribute, int value);
+int GetCursorAttribute(int panel, int control, int cursor, int attribute, int* value);
+int SetGraphCursor(int panel, int control, int cursor, double x, double y);
+int GetGraphCursor(int panel, int control, int cursor, double* x, double* y);
+
+// --- strip charts (ATTR_POINTS_PER_SCREEN clears) and timers -------------------------
+// values: one point for each trace in turn, count = traces x points.
+int PlotStripChart(int panel, int control, const float* values, int count);
+int ClearStripChart(int panel, int control);
+// ATTR_TRACE_COLOR: colour of the points plotted after it; VAL_TRANSPARENT
+// leaves a gap.
+int SetTraceAttribute(int panel, int control, int trace, int attribute, int value);
+int ResetTimer(int panel, int control);
+
+// --- printing ----------------------------------------------------------------------------
+int SetPrintAttribute(int attribute, int value);
+// fileName empty: the printer (dialog shown when dialog != 0); otherwise a
+// PDF file. scaling 1 fits the panel to the page, 0 prints it at screen size.
+int PrintPanel(int panel, std::string_view fileName, int scaling, int area, int dialog);
+
+// --- test hooks ----------------------------------------------------------------------------
+// Called when a popup has been installed (and shown) and when a modal wait
+// starts (GetUserEvent with wait, the modal message popup); the panel is the
+// popup's, or the top-most popup's for a wait (0 when none). A test answers
+// by acting on the real widgets, synchronously or later.
+enum class ModalMoment { PopupInstalled, WaitStarted };
+void SetModalHook(std::function<void(ModalMoment, int panel)> hook);
+// A wait of GetUserEvent gives up after this many milliseconds (0: never).
+void SetUserEventTimeout(int milliseconds);
+struct FileSelectRequest {
+  std::string defaultDir, defaultSpec, typeList, title;
+  int buttonType = VAL_OK_BUTTON;
+  bool restrictExt = false, allowMakeDir = false;
+};
+// Answers file selections instead of the dialog: the path, empty for cancel.
+void SetFileSelectAnswerer(std::function<std::string(const FileSelectRequest&)> answerer);
+// Answers GenericMessagePopup instead of the dialog: the button number.
+void SetGenericMessageAnswerer(
+    std::function<int(const std::string& title, const std::string& text)> answerer);
+// Non-empty: PrintPanel writes a PDF there instead of using the printer.
+void SetPrintToFile(const std::string& path);
+
+// --- bounded copies into caller buffers ------------------------------------------------------
+namespace detail {
+template <std::size_t N>
+int CopyOut(int rc, const std::string& s, char (&out)[N]) {
+  static_assert(N > 0);
+  if (rc < 0) {
+    out[0] = '\0';
+    return rc;
+  }
+  const std::size_t n = s.size() < N - 1 ? s.size() : N - 1;
+  s.copy(out, n);
+  out[n] = '\0';
+  return rc;
+}
+}  // namespace detail
+
+template <std::size_t N>
+int GetCtrlVal(int panel, int control, char (&value)[N]) {
+  std::string s;
+  return detail::CopyOut(GetCtrlVal(panel, control, &s), s, value);
+}
+template <std::size_t N>
+int GetLabelFromIndex(int panel, int control, int index, char (&label)[N]) {
+  std::string s;
+  return detail::CopyOut(GetLabelFromIndex(panel, control, index, &s), s, label);
+}
+template <std::size_t N>
+int GetCtrlAttribute(int panel, int control, int attribute, char (&value)[N]) {
+  std::string s;
+  return detail::CopyOut(GetCtrlAttribute(panel, control, attribute, &s), s, value);
+}
+template <std::size_t N>
+int PasswordCtrl_GetAttribute(int panel, int control, int attribute, char (&value)[N]) {
+  std::string s;
+  const int rc = detail::CopyOut(PasswordCtrl_GetAttribute(panel, control, attribute, &s), s,
+                                 value);
+  s.assign(s.size(), '\0');  // the typed text does not stay in this copy
+  return rc;
+}
+template <std::size_t N>
+int FileSelectPopup(std::string_view defaultDir, std::string_view defaultSpec,
+                    std::string_view typeList, std::string_view title, int buttonType,
+                    int restrictDir, int restrictExt, int allowCancel, int allowMakeDir,
+                    char (&pathOut)[N]) {
+  std::string path;
+  int rc = FileSelectPopup(defaultDir, defaultSpec, typeList, title, buttonType, restrictDir,
+                           restrictExt, allowCancel, allowMakeDir, &path);
+  if (rc > 0 && path.size() >= N) rc = VAL_NO_FILE_SELECTED;
+  if (rc <= 0) path.clear();
+  detail::CopyOut(0, path, pathOut);
+  return rc;
+}
+
+}  // namespace runtime::ui

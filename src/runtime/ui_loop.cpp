@@ -1,0 +1,179 @@
+// The event loop, the user-event wait, the callback tables and the
+// delivery of events to callbacks.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "runtime/ui_internal.h"
+
+namespace runtime::ui::detail {
+
+namespace {
+
+template <typename F>
+std::map<QString, F>& Table() {
+  static std::map<QString, F> table;
+  return table;
+}
+
+template <typename F, typename Entry>
+void Register(std::initializer_list<Entry> entries) {
+  for (const Entry& e : entries) {
+    if (e.name && e.function) Table<F>()[QString::fromUtf8(e.name)] = e.function;
+  }
+}
+
+template <typename F>
+F Find(const QString& name) {
+  auto it = Table<F>().find(name);
+  return it == Table<F>().end() ? nullptr : it->second;
+}
+
+struct Wait {
+  bool got = false;
+  int panel = 0;
+  int control = 0;
+  QEventLoop* loop = nullptr;
+};
+std::vector<Wait*> waits;                  // nested waits: the innermost takes an event
+std::vector<QEventLoop*> mainLoops;
+bool quitPending = false;
+int quitCode = 0;
+int drawEventsOnly = 0;
+int userEventTimeoutMs = 0;
+std::function<void(ModalMoment, int)> modalHook;
+
+}  // namespace
+
+CtrlCallbackPtr FindCtrlCallback(const QString& name) { return Find<CtrlCallbackPtr>(name); }
+PanelCallbackPtr FindPanelCallback(const QString& name) { return Find<PanelCallbackPtr>(name); }
+MenuCallbackPtr FindMenuCallback(const QString& name) { return Find<MenuCallbackPtr>(name); }
+
+void OfferUserEvent(int panel, int control) {
+  if (waits.empty()) return;  // nobody asks: a commit without handler does nothing
+  Wait* w = waits.back();
+  if (w->got) return;
+  w->got = true;
+  w->panel = panel;
+  w->control = control;
+  if (w->loop) w->loop->exit(0);
+}
+
+void RaiseCtrlEvent(int panel, int control, int event, int data1, int data2) {
+  PanelRec* rec = FindPanel(panel);
+  if (!rec) return;
+  auto it = rec->controls.find(control);
+  if (it == rec->controls.end()) return;
+  const Control ctl = it->second;  // the callback may discard the panel
+  if (ctl.callback) {
+    ctl.callback(panel, control, event, ctl.callbackData, data1, data2);
+  } else if (event == EVENT_COMMIT) {
+    OfferUserEvent(panel, control);
+  }
+}
+
+void RaisePanelEvent(int panel, int event, int data1, int data2) {
+  PanelRec* rec = FindPanel(panel);
+  if (!rec || !rec->callback) return;
+  const PanelCallbackPtr cb = rec->callback;
+  cb(panel, event, rec->callbackData, data1, data2);
+}
+
+void RaiseMenuEvent(int menuBar, int item) {
+  auto bar = MenuBars().find(menuBar);
+  if (bar == MenuBars().end()) return;
+  auto it = bar->second.callbacks.find(item);
+  const int panel = bar->second.panel;
+  if (it != bar->second.callbacks.end() && it->second) {
+    const MenuCallbackPtr cb = it->second;
+    cb(menuBar, item, nullptr, panel);
+  } else {
+    OfferUserEvent(menuBar, item);
+  }
+}
+
+void CallModalHook(ModalMoment moment, int panel) {
+  if (modalHook) {
+    const auto hook = modalHook;  // the hook may replace itself
+    hook(moment, panel);
+  }
+}
+
+bool DeliveringDrawEventsOnly() { return drawEventsOnly > 0; }
+
+}  // namespace runtime::ui::detail
+
+namespace runtime::ui {
+
+using namespace detail;
+
+void RegisterCtrlCallbacks(std::initializer_list<CtrlCallbackEntry> table) {
+  Register<CtrlCallbackPtr>(table);
+}
+void RegisterPanelCallbacks(std::initializer_list<PanelCallbackEntry> table) {
+  Register<PanelCallbackPtr>(table);
+}
+void RegisterMenuCallbacks(std::initializer_list<MenuCallbackEntry> table) {
+  Register<MenuCallbackPtr>(table);
+}
+
+int RunUserInterface() {
+  if (!quitPending && QCoreApplication::instance()) {
+    QEventLoop loop;
+    mainLoops.push_back(&loop);
+    loop.exec();
+    mainLoops.pop_back();
+  }
+  quitPending = false;
+  return quitCode;
+}
+
+void QuitUserInterface(int code) {
+  quitCode = code;
+  quitPending = true;
+  // Waits for a user event inside the running callbacks end too, so that
+  // the program can leave.
+  for (Wait* w : waits) {
+    if (w->loop) w->loop->exit(0);
+  }
+  if (!mainLoops.empty()) mainLoops.back()->exit(code);
+}
+
+int GetUserEvent(int wait, int* panel, int* control) {
+  Wait w;
+  waits.push_back(&w);
+  if (wait && !quitPending && QCoreApplication::instance()) {
+    const int top = ActivePanelInternal();
+    CallModalHook(ModalMoment::WaitStarted, top);
+    if (!w.got && !quitPending) {
+      QEventLoop loop;
+      w.loop = &loop;
+      QTimer limit;
+      if (userEventTimeoutMs > 0) {
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(0); });
+        limit.start(userEventTimeoutMs);
+      }
+      loop.exec();
+      w.loop = nullptr;
+    }
+  } else if (!wait && QCoreApplication::instance()) {
+    QCoreApplication::processEvents();
+  }
+  waits.pop_back();
+  if (panel) *panel = w.got ? w.panel : 0;
+  if (control) *control = w.got ? w.control : 0;
+  return w.got ? EVENT_COMMIT : EVENT_NONE;
+}
+
+void ProcessDrawEvents() {
+  if (!QCoreApplication::instance()) return;
+  ++drawEventsOnly;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  --drawEventsOnly;
+}
+
+void SetModalHook(std::function<void(ModalMoment, int)> hook) { modalHook = std::move(hook); }
+void SetUserEventTimeout(int milliseconds) { userEventTimeoutMs = std::max(0, milliseconds); }
+
+}  // namespace runtime::ui

@@ -1,0 +1,109 @@
+// Menu bars: built from the menu bar form onto a top-level panel, items
+// addressed by their number, dimmed and checked by number, commands bound
+// to their callbacks by name.
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+
+#include "runtime/ui_internal.h"
+#include "runtime/ui_qt.h"
+
+namespace runtime::ui {
+
+using namespace detail;
+
+int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
+                         const std::string& languageFile) {
+  PanelRec* rec = FindPanel(panel);
+  if (!rec) return UIE_BAD_HANDLE;
+  if (!rec->window) return UIE_BAD_HANDLE;  // menu bars go on top-level panels
+  FormRef ref;
+  if (const int rc = FindForm(file, "menuBarId", menuBarId, &ref); rc < 0) return rc;
+  UseLanguage(languageFile);
+  std::unique_ptr<QWidget> built = BuildForm(ref, true);
+  auto* source = qobject_cast<QMainWindow*>(built.get());
+  QMenuBar* bar = source ? qobject_cast<QMenuBar*>(source->menuWidget()) : nullptr;
+  if (!bar) return UIE_BAD_FILE;
+  // The form's actions belong to its window, which goes away; they move to
+  // the bar that shows them.
+  for (QAction* a : source->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) a->setParent(bar);
+  bar->setParent(nullptr);
+  if (rec->menuBar) MenuBars().erase(rec->menuBar);
+  rec->window->setMenuBar(bar);  // the window owns it now
+
+  const int handle = NewHandle();
+  MenuBarRec& mb = MenuBars()[handle];
+  mb.panel = panel;
+  mb.bar = bar;
+  rec->menuBar = handle;
+  QList<QAction*> actions = bar->findChildren<QAction*>();
+  for (QMenu* m : bar->findChildren<QMenu*>()) {
+    if (m->property("itemId").isValid()) {
+      m->menuAction()->setProperty("itemId", m->property("itemId"));
+      actions.push_back(m->menuAction());
+    }
+  }
+  for (QAction* a : actions) {
+    const QVariant id = a->property("itemId");
+    if (!id.isValid() || mb.items.count(id.toInt())) continue;
+    const int item = id.toInt();
+    mb.items[item] = a;
+    const QString cb = a->property("callback").toString().trimmed();
+    if (!cb.isEmpty()) mb.callbacks[item] = FindMenuCallback(cb);
+    if (a->menu()) continue;
+    QObject::connect(a, &QAction::triggered, a, [a, handle, item] {
+      // A check mark is the handlers' to set, not the click's.
+      if (a->isCheckable()) {
+        const QSignalBlocker block(a);
+        a->setChecked(!a->isChecked());
+      }
+      RaiseMenuEvent(handle, item);
+    });
+  }
+  return handle;
+}
+
+int SetMenuBarAttribute(int menuBar, int item, int attribute, int value) {
+  QAction* a = MenuItemAction(menuBar, item);
+  if (!a) return MenuBars().count(menuBar) ? UIE_NOT_FOUND : UIE_BAD_HANDLE;
+  switch (attribute) {
+    case ATTR_DIMMED:
+      a->setEnabled(value == 0);
+      return 0;
+    case ATTR_CHECKED: {
+      const QSignalBlocker block(a);
+      if (value) a->setCheckable(true);
+      a->setChecked(value != 0);
+      return 0;
+    }
+    default:
+      return UIE_BAD_ATTRIBUTE;
+  }
+}
+
+int GetMenuBarAttribute(int menuBar, int item, int attribute, int* value) {
+  QAction* a = MenuItemAction(menuBar, item);
+  if (!a) return MenuBars().count(menuBar) ? UIE_NOT_FOUND : UIE_BAD_HANDLE;
+  if (!value) return UIE_BAD_VALUE;
+  switch (attribute) {
+    case ATTR_DIMMED:
+      *value = !a->isEnabled();
+      return 0;
+    case ATTR_CHECKED:
+      *value = a->isChecked();
+      return 0;
+    default:
+      return UIE_BAD_ATTRIBUTE;
+  }
+}
+
+QAction* MenuItemAction(int menuBar, int item) {
+  auto bar = MenuBars().find(menuBar);
+  if (bar == MenuBars().end()) return nullptr;
+  auto it = bar->second.items.find(item);
+  return it == bar->second.items.end() ? nullptr : it->second.data();
+}
+
+}  // namespace runtime::ui
