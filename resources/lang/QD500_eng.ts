@@ -1,0 +1,1105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="en">
+<context>
+    <name>ADJUST</name>
+    <message>
+        <location filename="../panels/adjust.ui" line="+20"/>
+        <source>Zero and span adjustment</source>
+        <translation>Zero and span adjustment</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Zero trim</source>
+        <translation>Zero trim</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Span trim</source>
+        <translation>Span trim</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Sending</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Each trim acts on the device at once. Store in device keeps the trims; Cancel restarts the device with its stored settings.</source>
+        <translation>Each trim acts on the device at once. Store in device keeps the trims; Cancel restarts the device with its stored settings.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The linearization of the device is switched off during the adjustment; the input is simulated at the begin or the end of the measuring range.</source>
+        <translation>The linearization of the device is switched off during the adjustment; the input is simulated at the begin or the end of the measuring range.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Reset trims</source>
+        <translation>&amp;Reset trims</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Store in device</source>
+        <translation>&amp;Store in device</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>BKGND</name>
+    <message>
+        <location filename="../panels/bkgnd.ui" line="+15"/>
+        <source>– QD517 configuration and service</source>
+        <comment>The program puts &quot;QD500nova &quot; in front; at most 89 characters.</comment>
+        <translation>– QD517 configuration and service</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Configuration and service of QD517 measuring transmitters</source>
+        <translation>Configuration and service of QD517 measuring transmitters</translation>
+    </message>
+</context>
+<context>
+    <name>CONFIGLIST</name>
+    <message>
+        <location filename="../panels/configlist.ui" line="+21"/>
+        <source>Open configuration</source>
+        <translation>Open configuration</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Choose the configuration to load: double-click its line or press Enter.</source>
+        <translation>Choose the configuration to load: double-click its line or press Enter.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No.  Tag       Date        Time      Device type</source>
+        <comment>Column heads over the list: keep each head at the column positions (No. 3 characters, Tag 8, Date 10, Time 8, two blanks between).</comment>
+        <translation>No.  Tag       Date        Time      Device type</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ERRORBOX</name>
+    <message>
+        <location filename="../panels/errorbox.ui" line="+21"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Kind of message</source>
+        <translation>Kind of message</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Serial link error</source>
+        <translation>Serial link error</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Serial link time-out</source>
+        <translation>Serial link time-out</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ex limit</source>
+        <translation>Ex limit</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Input limit</source>
+        <translation>Input limit</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Output limit</source>
+        <translation>Output limit</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>File error</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>File format</source>
+        <translation>File format</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Input variant</source>
+        <translation>Input variant</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The serial port number is not valid.</source>
+        <translation>The serial port number is not valid.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port is not open.</source>
+        <translation>The serial port is not open.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device did not answer in time.</source>
+        <translation>The device did not answer in time.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port reported an error.</source>
+        <translation>The serial port reported an error.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device&apos;s reply was incomplete.</source>
+        <translation>The device&apos;s reply was incomplete.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device&apos;s reply was damaged (checksum or echo wrong).</source>
+        <translation>The device&apos;s reply was damaged (checksum or echo wrong).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Nothing was transferred: no device answered on this port.</source>
+        <translation>Nothing was transferred: no device answered on this port.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This Ex device accepts voltage measuring ranges up to 30 V only.</source>
+        <translation>This Ex device accepts voltage measuring ranges up to 30 V only.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The measuring range exceeds the device&apos;s current input limit of</source>
+        <translation>The measuring range exceeds the device&apos;s current input limit of</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The output range exceeds the device&apos;s output limit of</source>
+        <translation>The output range exceeds the device&apos;s output limit of</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file cannot be opened.</source>
+        <translation>The file cannot be opened.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The simulation cannot be ended while the adjustment of a linearized device runs. End the adjustment first.</source>
+        <translation>The simulation cannot be ended while the adjustment of a linearized device runs. End the adjustment first.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This is not a QD500 configuration file: its first line is missing or damaged.</source>
+        <translation>This is not a QD500 configuration file: its first line is missing or damaged.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password is wrong.</source>
+        <translation>The password is wrong.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The two entries of the new password differ.</source>
+        <translation>The two entries of the new password differ.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has the 1.5 mA current input, but the 100 mA input is chosen in Options.</source>
+        <translation>The device has the 1.5 mA current input, but the 100 mA input is chosen in Options.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.</source>
+        <translation>The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>LINEAR</name>
+    <message>
+        <location filename="../panels/linear.ui" line="+15"/>
+        <source>Characteristic editor</source>
+        <translation>Characteristic editor</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Characteristic graph</source>
+        <translation>Characteristic graph</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Input in % of the measuring range</source>
+        <translation>Input in % of the measuring range</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Output in % of the output range</source>
+        <translation>Output in % of the output range</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Support point</source>
+        <translation>Support point</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input value</source>
+        <translation>Input value</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Unit of the input value</source>
+        <translation>Unit of the input value</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Output value</source>
+        <translation>Output value</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Unit of the output value</source>
+        <translation>Unit of the output value</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Curve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Characteristic function</source>
+        <translation>Characteristic function</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+50"/>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>User-defined table</source>
+        <translation>User-defined table</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Square root</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power 1.5</source>
+        <translation>Power 1.5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power 2.5</source>
+        <translation>Power 2.5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Interpolation</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Spline</source>
+        <translation>Spline</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Drag the cursor in the graph, or type an input value to choose a point and an output value to set it.</source>
+        <translation>Drag the cursor in the graph, or type an input value to choose a point and an output value to set it.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Done</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MAIN</name>
+    <message>
+        <location filename="../panels/main.ui" line="+15"/>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Measuring input</source>
+        <translation>Measuring input</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Measuring task</source>
+        <translation>Measuring task</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+250"/>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <location line="-245"/>
+        <location line="+250"/>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Measuring range begin</source>
+        <translation>Measuring range begin</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Input unit</source>
+        <translation>Input unit</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Measuring range end</source>
+        <translation>Measuring range end</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Input connection</source>
+        <translation>Input connection</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+3"/>
+        <source>Voltage input up to 1.7 V</source>
+        <translation>Voltage input up to 1.7 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Voltage input up to 100 V</source>
+        <translation>Voltage input up to 100 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Voltage input up to 1000 V</source>
+        <translation>Voltage input up to 1000 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Current input</source>
+        <translation>Current input</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Output type</source>
+        <translation>Output type</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Output range begin</source>
+        <translation>Output range begin</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Output unit</source>
+        <translation>Output unit</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Output range end</source>
+        <translation>Output range end</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Zero trim</source>
+        <translation>Zero trim</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Span trim</source>
+        <translation>Span trim</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Ripple suppression</source>
+        <translation>Ripple suppression</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Inversion</source>
+        <translation>Inversion</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Trip output</source>
+        <translation>Trip output</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Trip type</source>
+        <translation>Trip type</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+284"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="-279"/>
+        <source>Low limit</source>
+        <translation>Low limit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>High limit</source>
+        <translation>High limit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Trip point</source>
+        <translation>Trip point</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Hysteresis</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Energize delay</source>
+        <translation>Energize delay</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>De-energize delay</source>
+        <translation>De-energize delay</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Power-off behaviour</source>
+        <translation>Power-off behaviour</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Not tripped</source>
+        <translation>Not tripped</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tripped</source>
+        <translation>Tripped</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Alarm function</source>
+        <translation>Alarm function</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Trip point and hysteresis in % of the measuring range</source>
+        <translation>Trip point and hysteresis in % of the measuring range</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Trip function state</source>
+        <translation>Trip function state</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trip function on</source>
+        <translation>Trip function on</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trip function off</source>
+        <translation>Trip function off</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Descriptor</source>
+        <translation>Descriptor</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Texts</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save configuration</source>
+        <translation>Save configuration</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open configuration</source>
+        <translation>Open configuration</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device type</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+42"/>
+        <source>Characteristic</source>
+        <translation>Characteristic</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Characteristic graph</source>
+        <translation>Characteristic graph</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Input in % of the measuring range</source>
+        <translation>Input in % of the measuring range</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Output in % of the output range</source>
+        <translation>Output in % of the output range</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Edit characteristic…</source>
+        <translation>&amp;Edit characteristic…</translation>
+    </message>
+</context>
+<context>
+    <name>MEASDISP</name>
+    <message>
+        <location filename="../panels/measdisp.ui" line="+15"/>
+        <source>Measured values</source>
+        <translation>Measured values</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+24"/>
+        <source>Measured value</source>
+        <translation>Measured value</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Tripped</source>
+        <translation>Tripped</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Start time</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>End time</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Measured value in % of the measuring range</source>
+        <translation>Measured value in % of the measuring range</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Trip state</source>
+        <translation>Trip state</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;Start recording</source>
+        <translation>&amp;Start recording</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>S&amp;top recording</source>
+        <translation>S&amp;top recording</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Options…</source>
+        <translation>&amp;Options…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;End display</source>
+        <translation>&amp;End display</translation>
+    </message>
+</context>
+<context>
+    <name>MEASOPT</name>
+    <message>
+        <location filename="../panels/measopt.ui" line="+20"/>
+        <source>Recording options</source>
+        <translation>Recording options</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Number of intervals</source>
+        <translation>Number of intervals</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Record to file</source>
+        <translation>&amp;Record to file</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Select file…</source>
+        <translation>&amp;Select file…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>File dialog title</source>
+        <translation>File dialog title</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measurement file</source>
+        <translation>Measurement file</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A changed number of intervals or interval restarts a running recording; recording to a file starts with the next start.</source>
+        <translation>A changed number of intervals or interval restarts a running recording; recording to a file starts with the next start.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>MENUBAR</name>
+    <message>
+        <location filename="../panels/menubar.ui" line="+16"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Device</source>
+        <translation>&amp;Device</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Trip output</source>
+        <translation>&amp;Trip output</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Ex version</source>
+        <translation>&amp;Ex version</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Current input</source>
+        <translation>&amp;Current input</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Open…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Append…</source>
+        <translation>&amp;Append…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Receive from device</source>
+        <translation>&amp;Receive from device</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Send to device</source>
+        <translation>&amp;Send to device</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Measured values</source>
+        <translation>&amp;Measured values</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>S&amp;imulation</source>
+        <translation>S&amp;imulation</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Adjustment</source>
+        <translation>&amp;Adjustment</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Activate</source>
+        <translation>&amp;Activate</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Deactivate</source>
+        <translation>&amp;Deactivate</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Change…</source>
+        <translation>&amp;Change…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+28"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+28"/>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <location line="+319"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;About QD500nova</source>
+        <translation>&amp;About QD500nova</translation>
+    </message>
+</context>
+<context>
+    <name>NEWPASSWORD</name>
+    <message>
+        <location filename="../panels/newpassword.ui" line="+20"/>
+        <source>New device password</source>
+        <translation>New device password</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>New password</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Repeat the new password</source>
+        <translation>Repeat the new password</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Up to 8 characters count; small and capital letters are the same.</source>
+        <translation>Up to 8 characters count; small and capital letters are the same.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PASSWORD</name>
+    <message>
+        <location filename="../panels/password.ui" line="+20"/>
+        <source>Device password</source>
+        <translation>Device password</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The device asks for its password.</source>
+        <translation>The device asks for its password.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SIMDISP</name>
+    <message>
+        <location filename="../panels/simdisp.ui" line="+21"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Simulated input</source>
+        <translation>Simulated input</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Trip output</source>
+        <translation>Trip output</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Not tripped</source>
+        <translation>Not tripped</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tripped</source>
+        <translation>Tripped</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sending</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The adjustment runs on a linearized device: only the begin and the end of the measuring range can be simulated.</source>
+        <translation>The adjustment runs on a linearized device: only the begin and the end of the measuring range can be simulated.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Done</translation>
+    </message>
+</context>
+<context>
+    <name>TRANSFER</name>
+    <message>
+        <location filename="../panels/transfer.ui" line="+20"/>
+        <source>Device transfer</source>
+        <translation>Device transfer</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Data transfer with the device. Please wait…</source>
+        <translation>Data transfer with the device. Please wait…</translation>
+    </message>
+</context>
+<context>
+    <name>WARNINGBOX</name>
+    <message>
+        <location filename="../panels/warningbox.ui" line="+21"/>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Kind of message</source>
+        <translation>Kind of message</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Device without trip output</source>
+        <translation>Device without trip output</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Device with trip output</source>
+        <translation>Device with trip output</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The device has no trip output, but Options say it has one. Send the configuration with the trip function switched off?</source>
+        <translation>The device has no trip output, but Options say it has one. Send the configuration with the trip function switched off?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has a trip output, but Options say it has none. Send the configuration with the trip function switched off?</source>
+        <translation>The device has a trip output, but Options say it has none. Send the configuration with the trip function switched off?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+</TS>

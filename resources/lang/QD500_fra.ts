@@ -1,0 +1,1105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>ADJUST</name>
+    <message>
+        <location filename="../panels/adjust.ui" line="+20"/>
+        <source>Zero and span adjustment</source>
+        <translation>Ajustage du zéro et de l&apos;étendue</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Zero trim</source>
+        <translation>Correction du zéro</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Span trim</source>
+        <translation>Correction de l&apos;étendue</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Sending</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Each trim acts on the device at once. Store in device keeps the trims; Cancel restarts the device with its stored settings.</source>
+        <translation>Chaque correction agit immédiatement sur l&apos;appareil. « Enregistrer dans l&apos;appareil » conserve les corrections ; « Annuler » redémarre l&apos;appareil avec ses réglages enregistrés.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The linearization of the device is switched off during the adjustment; the input is simulated at the begin or the end of the measuring range.</source>
+        <translation>La linéarisation de l&apos;appareil est désactivée pendant l&apos;ajustage ; l&apos;entrée est simulée au début ou à la fin de la plage de mesure.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Reset trims</source>
+        <translation>&amp;Réinitialiser les corrections</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Store in device</source>
+        <translation>&amp;Enregistrer dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>BKGND</name>
+    <message>
+        <location filename="../panels/bkgnd.ui" line="+15"/>
+        <source>– QD517 configuration and service</source>
+        <comment>The program puts &quot;QD500nova &quot; in front; at most 89 characters.</comment>
+        <translation>– Configuration et maintenance du QD517</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Configuration and service of QD517 measuring transmitters</source>
+        <translation>Configuration et maintenance des transmetteurs de mesure QD517</translation>
+    </message>
+</context>
+<context>
+    <name>CONFIGLIST</name>
+    <message>
+        <location filename="../panels/configlist.ui" line="+21"/>
+        <source>Open configuration</source>
+        <translation>Ouvrir une configuration</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Choose the configuration to load: double-click its line or press Enter.</source>
+        <translation>Choisissez la configuration à charger : double-cliquez sur sa ligne ou appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No.  Tag       Date        Time      Device type</source>
+        <comment>Column heads over the list: keep each head at the column positions (No. 3 characters, Tag 8, Date 10, Time 8, two blanks between).</comment>
+        <translation>N°   Repère    Date        Heure     Type d&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ERRORBOX</name>
+    <message>
+        <location filename="../panels/errorbox.ui" line="+21"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Kind of message</source>
+        <translation>Type de message</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Serial link error</source>
+        <translation>Erreur de liaison série</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Serial link time-out</source>
+        <translation>Délai dépassé sur la liaison série</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ex limit</source>
+        <translation>Limite Ex</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Input limit</source>
+        <translation>Limite d&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Output limit</source>
+        <translation>Limite de sortie</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>File error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>File format</source>
+        <translation>Format de fichier</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Input variant</source>
+        <translation>Variante d&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The serial port number is not valid.</source>
+        <translation>Le numéro du port série n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port is not open.</source>
+        <translation>Le port série n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device did not answer in time.</source>
+        <translation>L&apos;appareil n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port reported an error.</source>
+        <translation>Le port série a signalé une erreur.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device&apos;s reply was incomplete.</source>
+        <translation>La réponse de l&apos;appareil était incomplète.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device&apos;s reply was damaged (checksum or echo wrong).</source>
+        <translation>La réponse de l&apos;appareil était altérée (somme de contrôle ou écho erroné).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Nothing was transferred: no device answered on this port.</source>
+        <translation>Rien n&apos;a été transféré : aucun appareil n&apos;a répondu sur ce port.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This Ex device accepts voltage measuring ranges up to 30 V only.</source>
+        <translation>Cet appareil Ex n&apos;accepte que des plages de mesure en tension jusqu&apos;à 30 V.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The measuring range exceeds the device&apos;s current input limit of</source>
+        <translation>La plage de mesure dépasse la limite de l&apos;entrée courant de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The output range exceeds the device&apos;s output limit of</source>
+        <translation>La plage de sortie dépasse la limite de sortie de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file cannot be opened.</source>
+        <translation>Le fichier ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The simulation cannot be ended while the adjustment of a linearized device runs. End the adjustment first.</source>
+        <translation>La simulation ne peut pas être terminée pendant l&apos;ajustage d&apos;un appareil linéarisé. Terminez d&apos;abord l&apos;ajustage.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This is not a QD500 configuration file: its first line is missing or damaged.</source>
+        <translation>Ce n&apos;est pas un fichier de configuration QD500 : sa première ligne manque ou est endommagée.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password is wrong.</source>
+        <translation>Le mot de passe est incorrect.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The two entries of the new password differ.</source>
+        <translation>Les deux saisies du nouveau mot de passe sont différentes.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has the 1.5 mA current input, but the 100 mA input is chosen in Options.</source>
+        <translation>L&apos;appareil possède l&apos;entrée courant 1.5 mA, mais l&apos;entrée 100 mA est choisie dans Options.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.</source>
+        <translation>L&apos;appareil possède l&apos;entrée courant 100 mA, mais l&apos;entrée 1.5 mA est choisie dans Options.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>LINEAR</name>
+    <message>
+        <location filename="../panels/linear.ui" line="+15"/>
+        <source>Characteristic editor</source>
+        <translation>Éditeur de caractéristique</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Characteristic graph</source>
+        <translation>Graphique de la caractéristique</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Input in % of the measuring range</source>
+        <translation>Entrée en % de la plage de mesure</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Output in % of the output range</source>
+        <translation>Sortie en % de la plage de sortie</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Support point</source>
+        <translation>Point d&apos;appui</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input value</source>
+        <translation>Valeur d&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Unit of the input value</source>
+        <translation>Unité de la valeur d&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Output value</source>
+        <translation>Valeur de sortie</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Unit of the output value</source>
+        <translation>Unité de la valeur de sortie</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Characteristic function</source>
+        <translation>Fonction caractéristique</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+50"/>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>User-defined table</source>
+        <translation>Tableau utilisateur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Square root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power 1.5</source>
+        <translation>Puissance 1.5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power 2.5</source>
+        <translation>Puissance 2.5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Interpolation</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Spline</source>
+        <translation>Spline</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Drag the cursor in the graph, or type an input value to choose a point and an output value to set it.</source>
+        <translation>Faites glisser le curseur dans le graphique, ou saisissez une valeur d&apos;entrée pour choisir un point et une valeur de sortie pour le régler.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MAIN</name>
+    <message>
+        <location filename="../panels/main.ui" line="+15"/>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Measuring input</source>
+        <translation>Entrée de mesure</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Measuring task</source>
+        <translation>Tâche de mesure</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+250"/>
+        <source>Current</source>
+        <translation>Courant</translation>
+    </message>
+    <message>
+        <location line="-245"/>
+        <location line="+250"/>
+        <source>Voltage</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Measuring range begin</source>
+        <translation>Début de la plage de mesure</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Input unit</source>
+        <translation>Unité d&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Measuring range end</source>
+        <translation>Fin de la plage de mesure</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Input connection</source>
+        <translation>Raccordement de l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+3"/>
+        <source>Voltage input up to 1.7 V</source>
+        <translation>Entrée tension jusqu&apos;à 1.7 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Voltage input up to 100 V</source>
+        <translation>Entrée tension jusqu&apos;à 100 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Voltage input up to 1000 V</source>
+        <translation>Entrée tension jusqu&apos;à 1000 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Current input</source>
+        <translation>Entrée courant</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Output type</source>
+        <translation>Type de sortie</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Output range begin</source>
+        <translation>Début de la plage de sortie</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Output unit</source>
+        <translation>Unité de sortie</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Output range end</source>
+        <translation>Fin de la plage de sortie</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Zero trim</source>
+        <translation>Correction du zéro</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Span trim</source>
+        <translation>Correction de l&apos;étendue</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Response time</source>
+        <translation>Temps de réponse</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Ripple suppression</source>
+        <translation>Réjection 50/60 Hz</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Inversion</source>
+        <translation>Inversion</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inverted</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Trip output</source>
+        <translation>Sortie de seuil</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Trip type</source>
+        <translation>Type de seuil</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+284"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="-279"/>
+        <source>Low limit</source>
+        <translation>Seuil bas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>High limit</source>
+        <translation>Seuil haut</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Trip point</source>
+        <translation>Point de consigne</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Hysteresis</source>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Energize delay</source>
+        <translation>Tempo. d&apos;enclenchement</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>De-energize delay</source>
+        <translation>Tempo. de déclenchement</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Power-off behaviour</source>
+        <translation>Comportement hors tension</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Not tripped</source>
+        <translation>Non déclenché</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tripped</source>
+        <translation>Déclenché</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Alarm function</source>
+        <translation>Fonction d&apos;alarme</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Trip point and hysteresis in % of the measuring range</source>
+        <translation>Point de consigne et hystérésis en % de la plage de mesure</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Trip function state</source>
+        <translation>État de la fonction de seuil</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trip function on</source>
+        <translation>Fonction de seuil activée</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trip function off</source>
+        <translation>Fonction de seuil désactivée</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tag</source>
+        <translation>Repère (TAG)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Descriptor</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save configuration</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open configuration</source>
+        <translation>Ouvrir une configuration</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device type</source>
+        <translation>Type d&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+42"/>
+        <source>Characteristic</source>
+        <translation>Caractéristique</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Characteristic graph</source>
+        <translation>Graphique de la caractéristique</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Input in % of the measuring range</source>
+        <translation>Entrée en % de la plage de mesure</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Output in % of the output range</source>
+        <translation>Sortie en % de la plage de sortie</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Edit characteristic…</source>
+        <translation>Modifier la &amp;caractéristique…</translation>
+    </message>
+</context>
+<context>
+    <name>MEASDISP</name>
+    <message>
+        <location filename="../panels/measdisp.ui" line="+15"/>
+        <source>Measured values</source>
+        <translation>Valeurs mesurées</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+24"/>
+        <source>Measured value</source>
+        <translation>Valeur mesurée</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Tripped</source>
+        <translation>Déclenché</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Start time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>End time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Measured value in % of the measuring range</source>
+        <translation>Valeur mesurée en % de la plage de mesure</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Trip state</source>
+        <translation>État du seuil</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;Start recording</source>
+        <translation>&amp;Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>S&amp;top recording</source>
+        <translation>&amp;Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Options…</source>
+        <translation>&amp;Options…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;End display</source>
+        <translation>&amp;Quitter l&apos;affichage</translation>
+    </message>
+</context>
+<context>
+    <name>MEASOPT</name>
+    <message>
+        <location filename="../panels/measopt.ui" line="+20"/>
+        <source>Recording options</source>
+        <translation>Options d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Number of intervals</source>
+        <translation>Nombre d&apos;intervalles</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Record to file</source>
+        <translation>&amp;Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Select file…</source>
+        <translation>&amp;Choisir le fichier…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>File dialog title</source>
+        <translation>Titre de la boîte de dialogue de fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measurement file</source>
+        <translation>Fichier de mesure</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A changed number of intervals or interval restarts a running recording; recording to a file starts with the next start.</source>
+        <translation>Un nombre d&apos;intervalles ou un intervalle modifié redémarre un enregistrement en cours ; l&apos;enregistrement dans un fichier commence au prochain démarrage.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MENUBAR</name>
+    <message>
+        <location filename="../panels/menubar.ui" line="+16"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Device</source>
+        <translation>Appa&amp;reil</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Password</source>
+        <translation>&amp;Mot de passe</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Trip output</source>
+        <translation>Sortie de &amp;seuil</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Ex version</source>
+        <translation>Version &amp;Ex</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Current input</source>
+        <translation>Entrée &amp;courant</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Append…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Receive from device</source>
+        <translation>&amp;Recevoir de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Send to device</source>
+        <translation>&amp;Envoyer à l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Measured values</source>
+        <translation>&amp;Valeurs mesurées</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>S&amp;imulation</source>
+        <translation>&amp;Simulation</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Adjustment</source>
+        <translation>&amp;Ajustage</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Activate</source>
+        <translation>&amp;Activer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Deactivate</source>
+        <translation>&amp;Désactiver</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Change…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+28"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+28"/>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <location line="+319"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;About QD500nova</source>
+        <translation>À &amp;propos de QD500nova</translation>
+    </message>
+</context>
+<context>
+    <name>NEWPASSWORD</name>
+    <message>
+        <location filename="../panels/newpassword.ui" line="+20"/>
+        <source>New device password</source>
+        <translation>Nouveau mot de passe de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>New password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Repeat the new password</source>
+        <translation>Répétez le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Up to 8 characters count; small and capital letters are the same.</source>
+        <translation>Seuls les 8 premiers caractères comptent ; majuscules et minuscules sont équivalentes.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PASSWORD</name>
+    <message>
+        <location filename="../panels/password.ui" line="+20"/>
+        <source>Device password</source>
+        <translation>Mot de passe de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The device asks for its password.</source>
+        <translation>L&apos;appareil demande son mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SIMDISP</name>
+    <message>
+        <location filename="../panels/simdisp.ui" line="+21"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Simulated input</source>
+        <translation>Entrée simulée</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Trip output</source>
+        <translation>Sortie de seuil</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Not tripped</source>
+        <translation>Non déclenché</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tripped</source>
+        <translation>Déclenché</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sending</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The adjustment runs on a linearized device: only the begin and the end of the measuring range can be simulated.</source>
+        <translation>L&apos;ajustage est en cours sur un appareil linéarisé : seuls le début et la fin de la plage de mesure peuvent être simulés.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>TRANSFER</name>
+    <message>
+        <location filename="../panels/transfer.ui" line="+20"/>
+        <source>Device transfer</source>
+        <translation>Transfert avec l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Data transfer with the device. Please wait…</source>
+        <translation>Transfert de données avec l&apos;appareil. Veuillez patienter…</translation>
+    </message>
+</context>
+<context>
+    <name>WARNINGBOX</name>
+    <message>
+        <location filename="../panels/warningbox.ui" line="+21"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Kind of message</source>
+        <translation>Type de message</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Device without trip output</source>
+        <translation>Appareil sans sortie de seuil</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Device with trip output</source>
+        <translation>Appareil avec sortie de seuil</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The device has no trip output, but Options say it has one. Send the configuration with the trip function switched off?</source>
+        <translation>L&apos;appareil n&apos;a pas de sortie de seuil, mais les Options en indiquent une. Envoyer la configuration avec la fonction de seuil désactivée ?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has a trip output, but Options say it has none. Send the configuration with the trip function switched off?</source>
+        <translation>L&apos;appareil a une sortie de seuil, mais les Options indiquent qu&apos;il n&apos;en a pas. Envoyer la configuration avec la fonction de seuil désactivée ?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+</TS>

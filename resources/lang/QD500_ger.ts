@@ -1,0 +1,1105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>ADJUST</name>
+    <message>
+        <location filename="../panels/adjust.ui" line="+20"/>
+        <source>Zero and span adjustment</source>
+        <translation>Nullpunkt- und Spannenabgleich</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Zero trim</source>
+        <translation>Nullpunktkorrektur</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Span trim</source>
+        <translation>Spannenkorrektur</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Sending</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Each trim acts on the device at once. Store in device keeps the trims; Cancel restarts the device with its stored settings.</source>
+        <translation>Jede Korrektur wirkt sofort im Gerät. „Im Gerät speichern“ behält die Korrekturen; „Abbrechen“ startet das Gerät mit seinen gespeicherten Einstellungen neu.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The linearization of the device is switched off during the adjustment; the input is simulated at the begin or the end of the measuring range.</source>
+        <translation>Die Linearisierung des Geräts ist während des Abgleichs ausgeschaltet; der Eingang wird am Anfang oder am Ende des Messbereichs simuliert.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Reset trims</source>
+        <translation>Korrekturen &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Store in device</source>
+        <translation>Im Gerät &amp;speichern</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>BKGND</name>
+    <message>
+        <location filename="../panels/bkgnd.ui" line="+15"/>
+        <source>– QD517 configuration and service</source>
+        <comment>The program puts &quot;QD500nova &quot; in front; at most 89 characters.</comment>
+        <translation>– Konfiguration und Service für QD517</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Configuration and service of QD517 measuring transmitters</source>
+        <translation>Konfiguration und Service von QD517-Messumformern</translation>
+    </message>
+</context>
+<context>
+    <name>CONFIGLIST</name>
+    <message>
+        <location filename="../panels/configlist.ui" line="+21"/>
+        <source>Open configuration</source>
+        <translation>Konfiguration öffnen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Choose the configuration to load: double-click its line or press Enter.</source>
+        <translation>Wählen Sie die zu ladende Konfiguration: Doppelklicken Sie auf ihre Zeile oder drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No.  Tag       Date        Time      Device type</source>
+        <comment>Column heads over the list: keep each head at the column positions (No. 3 characters, Tag 8, Date 10, Time 8, two blanks between).</comment>
+        <translation>Nr.  TAG       Datum       Uhrzeit   Gerätetyp</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ERRORBOX</name>
+    <message>
+        <location filename="../panels/errorbox.ui" line="+21"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Kind of message</source>
+        <translation>Art der Meldung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Serial link error</source>
+        <translation>Fehler der seriellen Verbindung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Serial link time-out</source>
+        <translation>Zeitüberschreitung der seriellen Verbindung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ex limit</source>
+        <translation>Ex-Grenze</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Input limit</source>
+        <translation>Eingangsgrenze</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Output limit</source>
+        <translation>Ausgangsgrenze</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>File error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>File format</source>
+        <translation>Dateiformat</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Input variant</source>
+        <translation>Eingangsvariante</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The serial port number is not valid.</source>
+        <translation>Die Nummer der seriellen Schnittstelle ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port is not open.</source>
+        <translation>Die serielle Schnittstelle ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device did not answer in time.</source>
+        <translation>Das Gerät hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port reported an error.</source>
+        <translation>Die serielle Schnittstelle hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device&apos;s reply was incomplete.</source>
+        <translation>Die Antwort des Geräts war unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device&apos;s reply was damaged (checksum or echo wrong).</source>
+        <translation>Die Antwort des Geräts war fehlerhaft (Prüfsumme oder Echo falsch).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Nothing was transferred: no device answered on this port.</source>
+        <translation>Es wurde nichts übertragen: An dieser Schnittstelle hat kein Gerät geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This Ex device accepts voltage measuring ranges up to 30 V only.</source>
+        <translation>Dieses Ex-Gerät lässt Spannungsmessbereiche nur bis 30 V zu.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The measuring range exceeds the device&apos;s current input limit of</source>
+        <translation>Der Messbereich überschreitet die Grenze des Stromeingangs des Geräts:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The output range exceeds the device&apos;s output limit of</source>
+        <translation>Der Ausgangsbereich überschreitet die Ausgangsgrenze des Geräts:</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file cannot be opened.</source>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The simulation cannot be ended while the adjustment of a linearized device runs. End the adjustment first.</source>
+        <translation>Die Simulation kann nicht beendet werden, solange der Abgleich eines linearisierten Geräts läuft. Beenden Sie zuerst den Abgleich.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This is not a QD500 configuration file: its first line is missing or damaged.</source>
+        <translation>Dies ist keine QD500-Konfigurationsdatei: Die erste Zeile fehlt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password is wrong.</source>
+        <translation>Das Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The two entries of the new password differ.</source>
+        <translation>Die beiden Eingaben des neuen Passworts stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has the 1.5 mA current input, but the 100 mA input is chosen in Options.</source>
+        <translation>Das Gerät hat den Stromeingang 1.5 mA, unter Optionen ist aber der Eingang 100 mA gewählt.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.</source>
+        <translation>Das Gerät hat den Stromeingang 100 mA, unter Optionen ist aber der Eingang 1.5 mA gewählt.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>LINEAR</name>
+    <message>
+        <location filename="../panels/linear.ui" line="+15"/>
+        <source>Characteristic editor</source>
+        <translation>Kennlinieneditor</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Characteristic graph</source>
+        <translation>Kennliniendiagramm</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Input in % of the measuring range</source>
+        <translation>Eingang in % des Messbereichs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Output in % of the output range</source>
+        <translation>Ausgang in % des Ausgangsbereichs</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Support point</source>
+        <translation>Stützpunkt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input value</source>
+        <translation>Eingangswert</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Unit of the input value</source>
+        <translation>Einheit des Eingangswerts</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Output value</source>
+        <translation>Ausgangswert</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Unit of the output value</source>
+        <translation>Einheit des Ausgangswerts</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Characteristic function</source>
+        <translation>Kennlinienfunktion</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+50"/>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>User-defined table</source>
+        <translation>Benutzerdefinierte Tabelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Square root</source>
+        <translation>Radizierend</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power 1.5</source>
+        <translation>Potenz 1.5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power 2.5</source>
+        <translation>Potenz 2.5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Interpolation</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Spline</source>
+        <translation>Spline</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Drag the cursor in the graph, or type an input value to choose a point and an output value to set it.</source>
+        <translation>Ziehen Sie den Cursor im Diagramm, oder geben Sie einen Eingangswert ein, um einen Punkt zu wählen, und einen Ausgangswert, um ihn einzustellen.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MAIN</name>
+    <message>
+        <location filename="../panels/main.ui" line="+15"/>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Measuring input</source>
+        <translation>Messeingang</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Measuring task</source>
+        <translation>Messaufgabe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+250"/>
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <location line="-245"/>
+        <location line="+250"/>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Measuring range begin</source>
+        <translation>Messbereichsanfang</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Input unit</source>
+        <translation>Eingangseinheit</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Measuring range end</source>
+        <translation>Messbereichsende</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Input connection</source>
+        <translation>Eingangsanschluss</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+3"/>
+        <source>Voltage input up to 1.7 V</source>
+        <translation>Spannungseingang bis 1.7 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Voltage input up to 100 V</source>
+        <translation>Spannungseingang bis 100 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Voltage input up to 1000 V</source>
+        <translation>Spannungseingang bis 1000 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Current input</source>
+        <translation>Stromeingang</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Output type</source>
+        <translation>Ausgangsart</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Output range begin</source>
+        <translation>Ausgangsbereichsanfang</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Output unit</source>
+        <translation>Ausgangseinheit</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Output range end</source>
+        <translation>Ausgangsbereichsende</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Zero trim</source>
+        <translation>Nullpunktkorrektur</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Span trim</source>
+        <translation>Spannenkorrektur</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Response time</source>
+        <translation>Einstellzeit</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Ripple suppression</source>
+        <translation>Welligkeitsunterdrückung</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Inversion</source>
+        <translation>Invertierung</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Trip output</source>
+        <translation>Grenzwertausgang</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Trip type</source>
+        <translation>Grenzwertart</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+284"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="-279"/>
+        <source>Low limit</source>
+        <translation>Unterer Grenzwert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>High limit</source>
+        <translation>Oberer Grenzwert</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Trip point</source>
+        <translation>Schaltpunkt</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Hysteresis</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Energize delay</source>
+        <translation>Ansprechverzögerung</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>De-energize delay</source>
+        <translation>Abfallverzögerung</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Power-off behaviour</source>
+        <translation>Verhalten bei Netzausfall</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Not tripped</source>
+        <translation>Nicht ausgelöst</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tripped</source>
+        <translation>Ausgelöst</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Alarm function</source>
+        <translation>Alarmfunktion</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Trip point and hysteresis in % of the measuring range</source>
+        <translation>Schaltpunkt und Hysterese in % des Messbereichs</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Trip function state</source>
+        <translation>Zustand der Grenzwertfunktion</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trip function on</source>
+        <translation>Grenzwertfunktion ein</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trip function off</source>
+        <translation>Grenzwertfunktion aus</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Identification</source>
+        <translation>Identifikation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tag</source>
+        <translation>Messstellenname (TAG)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Descriptor</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save configuration</source>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open configuration</source>
+        <translation>Konfiguration öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+42"/>
+        <source>Characteristic</source>
+        <translation>Kennlinie</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Characteristic graph</source>
+        <translation>Kennliniendiagramm</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Input in % of the measuring range</source>
+        <translation>Eingang in % des Messbereichs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Output in % of the output range</source>
+        <translation>Ausgang in % des Ausgangsbereichs</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Edit characteristic…</source>
+        <translation>Kennlinie &amp;bearbeiten…</translation>
+    </message>
+</context>
+<context>
+    <name>MEASDISP</name>
+    <message>
+        <location filename="../panels/measdisp.ui" line="+15"/>
+        <source>Measured values</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+24"/>
+        <source>Measured value</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Tripped</source>
+        <translation>Ausgelöst</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Communication</source>
+        <translation>Kommunikation</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>End time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Measured value in % of the measuring range</source>
+        <translation>Messwert in % des Messbereichs</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Trip state</source>
+        <translation>Schaltzustand</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;Start recording</source>
+        <translation>Aufzeichnung &amp;starten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>S&amp;top recording</source>
+        <translation>Aufzeichnung s&amp;toppen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Options…</source>
+        <translation>&amp;Optionen…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;End display</source>
+        <translation>&amp;Anzeige beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MEASOPT</name>
+    <message>
+        <location filename="../panels/measopt.ui" line="+20"/>
+        <source>Recording options</source>
+        <translation>Aufzeichnungsoptionen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Number of intervals</source>
+        <translation>Anzahl der Intervalle</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Record to file</source>
+        <translation>In &amp;Datei aufzeichnen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Select file…</source>
+        <translation>Datei &amp;wählen…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>File dialog title</source>
+        <translation>Titel des Dateidialogs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measurement file</source>
+        <translation>Messdatei</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A changed number of intervals or interval restarts a running recording; recording to a file starts with the next start.</source>
+        <translation>Eine geänderte Anzahl der Intervalle oder ein geändertes Intervall startet eine laufende Aufzeichnung neu; die Aufzeichnung in eine Datei beginnt mit dem nächsten Start.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MENUBAR</name>
+    <message>
+        <location filename="../panels/menubar.ui" line="+16"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Device</source>
+        <translation>&amp;Gerät</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Password</source>
+        <translation>&amp;Passwort</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Trip output</source>
+        <translation>&amp;Grenzwertausgang</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Ex version</source>
+        <translation>&amp;Ex-Ausführung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Current input</source>
+        <translation>S&amp;tromeingang</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port</source>
+        <translation>S&amp;chnittstelle</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Append…</source>
+        <translation>&amp;Anhängen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Receive from device</source>
+        <translation>Aus Gerät &amp;lesen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Send to device</source>
+        <translation>An Gerät &amp;senden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Measured values</source>
+        <translation>&amp;Messwerte</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>S&amp;imulation</source>
+        <translation>S&amp;imulation</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Adjustment</source>
+        <translation>&amp;Abgleich</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Activate</source>
+        <translation>&amp;Aktivieren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Deactivate</source>
+        <translation>&amp;Deaktivieren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Change…</source>
+        <translation>Ä&amp;ndern…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+28"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+28"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <location line="+319"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;About QD500nova</source>
+        <translation>Ü&amp;ber QD500nova</translation>
+    </message>
+</context>
+<context>
+    <name>NEWPASSWORD</name>
+    <message>
+        <location filename="../panels/newpassword.ui" line="+20"/>
+        <source>New device password</source>
+        <translation>Neues Gerätepasswort</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Repeat the new password</source>
+        <translation>Neues Passwort wiederholen</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Up to 8 characters count; small and capital letters are the same.</source>
+        <translation>Es zählen bis zu 8 Zeichen; Groß- und Kleinbuchstaben werden nicht unterschieden.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PASSWORD</name>
+    <message>
+        <location filename="../panels/password.ui" line="+20"/>
+        <source>Device password</source>
+        <translation>Gerätepasswort</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The device asks for its password.</source>
+        <translation>Das Gerät verlangt sein Passwort.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SIMDISP</name>
+    <message>
+        <location filename="../panels/simdisp.ui" line="+21"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Simulated input</source>
+        <translation>Simulierter Eingang</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Trip output</source>
+        <translation>Grenzwertausgang</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Not tripped</source>
+        <translation>Nicht ausgelöst</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tripped</source>
+        <translation>Ausgelöst</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sending</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The adjustment runs on a linearized device: only the begin and the end of the measuring range can be simulated.</source>
+        <translation>Der Abgleich läuft an einem linearisierten Gerät: Nur Anfang und Ende des Messbereichs können simuliert werden.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>TRANSFER</name>
+    <message>
+        <location filename="../panels/transfer.ui" line="+20"/>
+        <source>Device transfer</source>
+        <translation>Geräteübertragung</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Data transfer with the device. Please wait…</source>
+        <translation>Datenübertragung mit dem Gerät. Bitte warten…</translation>
+    </message>
+</context>
+<context>
+    <name>WARNINGBOX</name>
+    <message>
+        <location filename="../panels/warningbox.ui" line="+21"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Kind of message</source>
+        <translation>Art der Meldung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Device without trip output</source>
+        <translation>Gerät ohne Grenzwertausgang</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Device with trip output</source>
+        <translation>Gerät mit Grenzwertausgang</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The device has no trip output, but Options say it has one. Send the configuration with the trip function switched off?</source>
+        <translation>Das Gerät hat keinen Grenzwertausgang, laut Optionen hat es aber einen. Soll die Konfiguration mit ausgeschalteter Grenzwertfunktion gesendet werden?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has a trip output, but Options say it has none. Send the configuration with the trip function switched off?</source>
+        <translation>Das Gerät hat einen Grenzwertausgang, laut Optionen hat es aber keinen. Soll die Konfiguration mit ausgeschalteter Grenzwertfunktion gesendet werden?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+</TS>

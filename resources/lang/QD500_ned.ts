@@ -1,0 +1,1105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en">
+<context>
+    <name>ADJUST</name>
+    <message>
+        <location filename="../panels/adjust.ui" line="+20"/>
+        <source>Zero and span adjustment</source>
+        <translation>Afregeling van nulpunt en bereik</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Zero trim</source>
+        <translation>Nulpuntcorrectie</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Span trim</source>
+        <translation>Bereikcorrectie</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Sending</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Each trim acts on the device at once. Store in device keeps the trims; Cancel restarts the device with its stored settings.</source>
+        <translation>Elke correctie werkt direct in het apparaat. ‘Opslaan in apparaat’ behoudt de correcties; ‘Annuleren’ start het apparaat opnieuw met de opgeslagen instellingen.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The linearization of the device is switched off during the adjustment; the input is simulated at the begin or the end of the measuring range.</source>
+        <translation>De linearisatie van het apparaat is tijdens de afregeling uitgeschakeld; de ingang wordt aan het begin of aan het einde van het meetbereik gesimuleerd.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Reset trims</source>
+        <translation>Correcties &amp;terugzetten</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Store in device</source>
+        <translation>&amp;Opslaan in apparaat</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>BKGND</name>
+    <message>
+        <location filename="../panels/bkgnd.ui" line="+15"/>
+        <source>– QD517 configuration and service</source>
+        <comment>The program puts &quot;QD500nova &quot; in front; at most 89 characters.</comment>
+        <translation>– Configuratie en service voor QD517</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Configuration and service of QD517 measuring transmitters</source>
+        <translation>Configuratie en service van QD517-meetomvormers</translation>
+    </message>
+</context>
+<context>
+    <name>CONFIGLIST</name>
+    <message>
+        <location filename="../panels/configlist.ui" line="+21"/>
+        <source>Open configuration</source>
+        <translation>Configuratie openen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Choose the configuration to load: double-click its line or press Enter.</source>
+        <translation>Kies de configuratie die geladen moet worden: dubbelklik op de regel of druk op Enter.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No.  Tag       Date        Time      Device type</source>
+        <comment>Column heads over the list: keep each head at the column positions (No. 3 characters, Tag 8, Date 10, Time 8, two blanks between).</comment>
+        <translation>Nr.  TAG       Datum       Tijd      Apparaattype</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ERRORBOX</name>
+    <message>
+        <location filename="../panels/errorbox.ui" line="+21"/>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Kind of message</source>
+        <translation>Soort melding</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Serial link error</source>
+        <translation>Fout in de seriële verbinding</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Serial link time-out</source>
+        <translation>Time-out van de seriële verbinding</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ex limit</source>
+        <translation>Ex-grens</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Input limit</source>
+        <translation>Ingangsgrens</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Output limit</source>
+        <translation>Uitgangsgrens</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>File error</source>
+        <translation>Bestandsfout</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Simulation</source>
+        <translation>Simulatie</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>File format</source>
+        <translation>Bestandsformaat</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Input variant</source>
+        <translation>Ingangsvariant</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The serial port number is not valid.</source>
+        <translation>Het nummer van de seriële poort is ongeldig.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port is not open.</source>
+        <translation>De seriële poort is niet geopend.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device did not answer in time.</source>
+        <translation>Het apparaat heeft niet op tijd geantwoord.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port reported an error.</source>
+        <translation>De seriële poort heeft een fout gemeld.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device&apos;s reply was incomplete.</source>
+        <translation>Het antwoord van het apparaat was onvolledig.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device&apos;s reply was damaged (checksum or echo wrong).</source>
+        <translation>Het antwoord van het apparaat was beschadigd (controlesom of echo onjuist).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Nothing was transferred: no device answered on this port.</source>
+        <translation>Er is niets overgedragen: op deze poort heeft geen apparaat geantwoord.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This Ex device accepts voltage measuring ranges up to 30 V only.</source>
+        <translation>Dit Ex-apparaat accepteert alleen spanningsmeetbereiken tot 30 V.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The measuring range exceeds the device&apos;s current input limit of</source>
+        <translation>Het meetbereik overschrijdt de grens van de stroomingang van het apparaat:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The output range exceeds the device&apos;s output limit of</source>
+        <translation>Het uitgangsbereik overschrijdt de uitgangsgrens van het apparaat:</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file cannot be opened.</source>
+        <translation>Het bestand kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The simulation cannot be ended while the adjustment of a linearized device runs. End the adjustment first.</source>
+        <translation>De simulatie kan niet worden beëindigd zolang de afregeling van een gelineariseerd apparaat loopt. Beëindig eerst de afregeling.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This is not a QD500 configuration file: its first line is missing or damaged.</source>
+        <translation>Dit is geen QD500-configuratiebestand: de eerste regel ontbreekt of is beschadigd.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password is wrong.</source>
+        <translation>Het wachtwoord is onjuist.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The two entries of the new password differ.</source>
+        <translation>De twee invoeren van het nieuwe wachtwoord komen niet overeen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has the 1.5 mA current input, but the 100 mA input is chosen in Options.</source>
+        <translation>Het apparaat heeft de stroomingang 1.5 mA, maar onder Opties is de ingang 100 mA gekozen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.</source>
+        <translation>Het apparaat heeft de stroomingang 100 mA, maar onder Opties is de ingang 1.5 mA gekozen.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>LINEAR</name>
+    <message>
+        <location filename="../panels/linear.ui" line="+15"/>
+        <source>Characteristic editor</source>
+        <translation>Karakteristiekeditor</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Characteristic graph</source>
+        <translation>Grafiek van de karakteristiek</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Input in % of the measuring range</source>
+        <translation>Ingang in % van het meetbereik</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Output in % of the output range</source>
+        <translation>Uitgang in % van het uitgangsbereik</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Support point</source>
+        <translation>Steunpunt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input value</source>
+        <translation>Ingangswaarde</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Unit of the input value</source>
+        <translation>Eenheid van de ingangswaarde</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Output value</source>
+        <translation>Uitgangswaarde</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Unit of the output value</source>
+        <translation>Eenheid van de uitgangswaarde</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Curve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Characteristic function</source>
+        <translation>Karakteristiekfunctie</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+50"/>
+        <source>Linear</source>
+        <translation>Lineair</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>User-defined table</source>
+        <translation>Gebruikerstabel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Square root</source>
+        <translation>Vierkantswortel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power 1.5</source>
+        <translation>Macht 1.5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power 2.5</source>
+        <translation>Macht 2.5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Interpolation</source>
+        <translation>Interpolatie</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Spline</source>
+        <translation>Spline</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Drag the cursor in the graph, or type an input value to choose a point and an output value to set it.</source>
+        <translation>Sleep de cursor in de grafiek, of typ een ingangswaarde om een punt te kiezen en een uitgangswaarde om het in te stellen.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Gereed</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>MAIN</name>
+    <message>
+        <location filename="../panels/main.ui" line="+15"/>
+        <source>Configuration</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Measuring input</source>
+        <translation>Meetingang</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Measuring task</source>
+        <translation>Meettaak</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+250"/>
+        <source>Current</source>
+        <translation>Stroom</translation>
+    </message>
+    <message>
+        <location line="-245"/>
+        <location line="+250"/>
+        <source>Voltage</source>
+        <translation>Spanning</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Measuring range begin</source>
+        <translation>Begin meetbereik</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Input unit</source>
+        <translation>Ingangseenheid</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Measuring range end</source>
+        <translation>Einde meetbereik</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Input connection</source>
+        <translation>Ingangsaansluiting</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+3"/>
+        <source>Voltage input up to 1.7 V</source>
+        <translation>Spanningsingang tot 1.7 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Voltage input up to 100 V</source>
+        <translation>Spanningsingang tot 100 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Voltage input up to 1000 V</source>
+        <translation>Spanningsingang tot 1000 V</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Current input</source>
+        <translation>Stroomingang</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Output</source>
+        <translation>Uitgang</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Output type</source>
+        <translation>Uitgangstype</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Output range begin</source>
+        <translation>Begin uitgangsbereik</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Output unit</source>
+        <translation>Uitgangseenheid</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Output range end</source>
+        <translation>Einde uitgangsbereik</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Zero trim</source>
+        <translation>Nulpuntcorrectie</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Span trim</source>
+        <translation>Bereikcorrectie</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Response time</source>
+        <translation>Responstijd</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Ripple suppression</source>
+        <translation>Rimpelonderdrukking</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Inversion</source>
+        <translation>Inversie</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inverted</source>
+        <translation>Geïnverteerd</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Trip output</source>
+        <translation>Grenswaarde-uitgang</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Trip type</source>
+        <translation>Grenswaardetype</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+284"/>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <location line="-279"/>
+        <source>Low limit</source>
+        <translation>Ondergrens</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>High limit</source>
+        <translation>Bovengrens</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Trip point</source>
+        <translation>Schakelpunt</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Hysteresis</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Energize delay</source>
+        <translation>Inschakelvertraging</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>De-energize delay</source>
+        <translation>Uitschakelvertraging</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Power-off behaviour</source>
+        <translation>Gedrag bij spanningsuitval</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Not tripped</source>
+        <translation>Niet geschakeld</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tripped</source>
+        <translation>Geschakeld</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Alarm function</source>
+        <translation>Alarmfunctie</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Trip point and hysteresis in % of the measuring range</source>
+        <translation>Schakelpunt en hysterese in % van het meetbereik</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Trip function state</source>
+        <translation>Toestand van de grenswaardefunctie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trip function on</source>
+        <translation>Grenswaardefunctie aan</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trip function off</source>
+        <translation>Grenswaardefunctie uit</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Identification</source>
+        <translation>Identificatie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tag</source>
+        <translation>Meetpuntnaam (TAG)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Descriptor</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Texts</source>
+        <translation>Teksten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save configuration</source>
+        <translation>Configuratie opslaan</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open configuration</source>
+        <translation>Configuratie openen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device type</source>
+        <translation>Apparaattype</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+42"/>
+        <source>Characteristic</source>
+        <translation>Karakteristiek</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Characteristic graph</source>
+        <translation>Grafiek van de karakteristiek</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Input in % of the measuring range</source>
+        <translation>Ingang in % van het meetbereik</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Output in % of the output range</source>
+        <translation>Uitgang in % van het uitgangsbereik</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Edit characteristic…</source>
+        <translation>&amp;Karakteristiek bewerken…</translation>
+    </message>
+</context>
+<context>
+    <name>MEASDISP</name>
+    <message>
+        <location filename="../panels/measdisp.ui" line="+15"/>
+        <source>Measured values</source>
+        <translation>Meetwaarden</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+24"/>
+        <source>Measured value</source>
+        <translation>Meetwaarde</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Tripped</source>
+        <translation>Geschakeld</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Communication</source>
+        <translation>Communicatie</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Recording</source>
+        <translation>Registratie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Start time</source>
+        <translation>Starttijd</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>End time</source>
+        <translation>Eindtijd</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Measured value in % of the measuring range</source>
+        <translation>Meetwaarde in % van het meetbereik</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Trip state</source>
+        <translation>Schakeltoestand</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;Start recording</source>
+        <translation>Registratie &amp;starten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>S&amp;top recording</source>
+        <translation>Registratie s&amp;toppen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Options…</source>
+        <translation>&amp;Opties…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Afdrukken…</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;End display</source>
+        <translation>Weergave &amp;beëindigen</translation>
+    </message>
+</context>
+<context>
+    <name>MEASOPT</name>
+    <message>
+        <location filename="../panels/measopt.ui" line="+20"/>
+        <source>Recording options</source>
+        <translation>Registratie-opties</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Number of intervals</source>
+        <translation>Aantal intervallen</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Record to file</source>
+        <translation>&amp;Opslaan in bestand</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Select file…</source>
+        <translation>Bestand &amp;kiezen…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>File dialog title</source>
+        <translation>Titel van het bestandsvenster</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measurement file</source>
+        <translation>Meetbestand</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A changed number of intervals or interval restarts a running recording; recording to a file starts with the next start.</source>
+        <translation>Een gewijzigd aantal intervallen of een gewijzigd interval start een lopende registratie opnieuw; registreren naar een bestand begint bij de volgende start.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>MENUBAR</name>
+    <message>
+        <location filename="../panels/menubar.ui" line="+16"/>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Device</source>
+        <translation>&amp;Apparaat</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Password</source>
+        <translation>&amp;Wachtwoord</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Trip output</source>
+        <translation>&amp;Grenswaarde-uitgang</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Ex version</source>
+        <translation>&amp;Ex-uitvoering</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Current input</source>
+        <translation>&amp;Stroomingang</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port</source>
+        <translation>&amp;Poort</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Open…</source>
+        <translation>&amp;Openen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Save…</source>
+        <translation>Op&amp;slaan…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Append…</source>
+        <translation>&amp;Toevoegen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Afdrukken…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>E&amp;xit</source>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Receive from device</source>
+        <translation>&amp;Ontvangen van apparaat</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Send to device</source>
+        <translation>&amp;Verzenden naar apparaat</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Measured values</source>
+        <translation>&amp;Meetwaarden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>S&amp;imulation</source>
+        <translation>&amp;Simulatie</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Adjustment</source>
+        <translation>&amp;Afregeling</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Activate</source>
+        <translation>&amp;Activeren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Deactivate</source>
+        <translation>&amp;Deactiveren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Change…</source>
+        <translation>&amp;Wijzigen…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+28"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+28"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <location line="+319"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;About QD500nova</source>
+        <translation>&amp;Over QD500nova</translation>
+    </message>
+</context>
+<context>
+    <name>NEWPASSWORD</name>
+    <message>
+        <location filename="../panels/newpassword.ui" line="+20"/>
+        <source>New device password</source>
+        <translation>Nieuw apparaatwachtwoord</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>New password</source>
+        <translation>Nieuw wachtwoord</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Repeat the new password</source>
+        <translation>Herhaal het nieuwe wachtwoord</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Up to 8 characters count; small and capital letters are the same.</source>
+        <translation>Maximaal 8 tekens tellen mee; hoofdletters en kleine letters worden niet onderscheiden.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>PASSWORD</name>
+    <message>
+        <location filename="../panels/password.ui" line="+20"/>
+        <source>Device password</source>
+        <translation>Apparaatwachtwoord</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The device asks for its password.</source>
+        <translation>Het apparaat vraagt om zijn wachtwoord.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>SIMDISP</name>
+    <message>
+        <location filename="../panels/simdisp.ui" line="+21"/>
+        <source>Simulation</source>
+        <translation>Simulatie</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Simulated input</source>
+        <translation>Gesimuleerde ingang</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Trip output</source>
+        <translation>Grenswaarde-uitgang</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Not tripped</source>
+        <translation>Niet geschakeld</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tripped</source>
+        <translation>Geschakeld</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sending</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The adjustment runs on a linearized device: only the begin and the end of the measuring range can be simulated.</source>
+        <translation>De afregeling loopt op een gelineariseerd apparaat: alleen het begin en het einde van het meetbereik kunnen worden gesimuleerd.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Gereed</translation>
+    </message>
+</context>
+<context>
+    <name>TRANSFER</name>
+    <message>
+        <location filename="../panels/transfer.ui" line="+20"/>
+        <source>Device transfer</source>
+        <translation>Overdracht met apparaat</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Data transfer with the device. Please wait…</source>
+        <translation>Gegevensoverdracht met het apparaat. Even geduld…</translation>
+    </message>
+</context>
+<context>
+    <name>WARNINGBOX</name>
+    <message>
+        <location filename="../panels/warningbox.ui" line="+21"/>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Kind of message</source>
+        <translation>Soort melding</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Device without trip output</source>
+        <translation>Apparaat zonder grenswaarde-uitgang</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Device with trip output</source>
+        <translation>Apparaat met grenswaarde-uitgang</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The device has no trip output, but Options say it has one. Send the configuration with the trip function switched off?</source>
+        <translation>Het apparaat heeft geen grenswaarde-uitgang, maar volgens Opties wel. De configuratie verzenden met uitgeschakelde grenswaardefunctie?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device has a trip output, but Options say it has none. Send the configuration with the trip function switched off?</source>
+        <translation>Het apparaat heeft een grenswaarde-uitgang, maar volgens Opties niet. De configuratie verzenden met uitgeschakelde grenswaardefunctie?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+</context>
+</TS>
