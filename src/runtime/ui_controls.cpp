@@ -341,10 +341,16 @@ int ReplaceListItem(int panel, int control, int index, std::string_view label, i
   QWidget* w = Ctrl(panel, control, &rc);
   if (!w) return rc;
   const int n = ItemCount(w);
-  if (n < 0 || As<QStackedWidget>(w)) return UIE_BAD_ATTRIBUTE;
+  if (n < 0) return UIE_BAD_ATTRIBUTE;
   if (index < 0 || index >= n) return UIE_BAD_VALUE;
   const QSignalBlocker block(w);
-  if (auto* c = As<QComboBox>(w)) {
+  if (auto* s = As<QStackedWidget>(w)) {
+    // An indicator ring's item is the text of its page; a page that is no
+    // label cannot take one (a picture ring).
+    auto* page = As<QLabel>(s->widget(index));
+    if (!page || !page->pixmap().isNull()) return UIE_BAD_ATTRIBUTE;
+    page->setText(Q(label));
+  } else if (auto* c = As<QComboBox>(w)) {
     c->setItemText(index, Q(label));
     c->setItemData(index, value);
   } else if (auto* l = As<QListWidget>(w)) {
