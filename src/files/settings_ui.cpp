@@ -16,8 +16,9 @@ void DeviceTypeMenuMarker() {
   // A set option marks the first item of its pair, a clear one the second.
   // The file's values are taken as they stand, so any nonzero value counts
   // as set, as everywhere else, and never marks an item outside the pair.
-  ui::SetMenuBarAttribute(shell::menuHandle, model::TripSupport ? MENUBAR_TRIP_YES : MENUBAR_TRIP_NO,
-                          ui::ATTR_CHECKED, 1);
+  ui::SetMenuBarAttribute(shell::menuHandle,
+                          model::TripSupport ? MENUBAR_TRIP_YES : MENUBAR_TRIP_NO, ui::ATTR_CHECKED,
+                          1);
   ui::SetMenuBarAttribute(shell::menuHandle, model::Inp100mA ? MENUBAR_INP100MA : MENUBAR_INP1_5MA,
                           ui::ATTR_CHECKED, 1);
   ui::SetMenuBarAttribute(shell::menuHandle, model::EXSupport ? MENUBAR_EX_YES : MENUBAR_EX_NO,

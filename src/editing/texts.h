@@ -1,0 +1,16 @@
+#pragma once
+// Fixed texts of the output settings: the unit shown beside the output
+// range and the response-time items of both ripple-suppression settings.
+// They are the same in every user language.
+
+namespace editing {
+
+// Unit of the output range, indexed by OutpType: 0 "mA", 1 "V".
+extern const char* const Ausgeinh[2];
+
+// Response times, row by RippleSuppr (0: 50 Hz, 1: 60 Hz), column by the
+// item index of the response-time ring.
+constexpr int kRespTimes = 15;
+extern const char* const resptext[2][kRespTimes];
+
+}  // namespace editing

@@ -1,0 +1,39 @@
+#pragma once
+// The user languages: building the whole window in one of them, and the
+// four language commands of the menu.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// Language file of every localized panel load (a name in the program
+// directory); a missing file leaves the source texts, English.
+extern std::string LanguageFile;
+
+// Names of the five characteristic functions in the current language, as
+// the linearization editor's function ring gives them.
+constexpr int kLinearFunctions = 5;
+constexpr int kLinearTextSize = 30;  // 29 characters and the terminator
+extern char LinearText[kLinearFunctions][kLinearTextSize];
+
+// The longest start of s within maxBytes that does not cut a character of
+// a translated text in two.
+std::string_view Utf8Prefix(std::string_view s, std::size_t maxBytes);
+
+// Builds the background panel with its menu bar, the linearization editor
+// (hidden) and the main panel in language 0 German, 1 English, 2 French or
+// 3 Dutch (any other: English), and shows Save on it. 0 on success; -1 the
+// background panel, -2 the menu bar, -4 the editor, -3 the main panel
+// could not be loaded (what was loaded before stays).
+int ChangeLanguage(int language);
+
+// Menu commands: the window rebuilt in German, English, French, Dutch.
+void CmLangDeu(int menuBar, int menuItem, void* callbackData, int panel);
+void CmLangEng(int menuBar, int menuItem, void* callbackData, int panel);
+void CmLangFra(int menuBar, int menuItem, void* callbackData, int panel);
+void CmLangNed(int menuBar, int menuItem, void* callbackData, int panel);
+
+void RegisterLanguageCallbacks();
+
+}  // namespace shell

@@ -1,0 +1,29 @@
+#pragma once
+// The message popups of the windowed program: the numbered error and
+// yes/no warning popups and the progress popup of device transfers. The
+// texts are the items of the popups' rings in the current language.
+
+namespace shell {
+
+// Handle of the progress popup while it is open, else 0.
+extern int pHandle;
+
+// Error message number of kind kind; a value > 0 is appended with its unit
+// (" mA" for kind 3, else " mA" or " V" by the output type of Save).
+// Waits for the user; always 1.
+int Error(int kind, int number, float value);
+
+// Warning number of kind kind. 1 when the user answered yes, else 0.
+int Warning(int kind, int number);
+
+// Progress popup after waiting delay seconds: operation 0 opens it, 1
+// closes it, 2 sets it to percent.
+void TransferWindow(int operation, int percent, double delay);
+
+// Makes these popups the ones the link, the files and the transfers raise.
+void InstallPopups();
+
+// Waits, keeping the windows painted without taking user input.
+void WaitPainted(double seconds);
+
+}  // namespace shell

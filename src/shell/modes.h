@@ -1,0 +1,23 @@
+#pragma once
+// Entering the three device modes from the menu. Each reads the device into
+// the mode's own record, leaving the port open for the mode, puts the mode's
+// panel in place of the main panel and hands over to the mode.
+
+namespace shell {
+
+void CmMeasDisplay(int menuBar, int menuItem, void* callbackData, int panel);
+void CmSimulation(int menuBar, int menuItem, void* callbackData, int panel);
+void CmAdjust(int menuBar, int menuItem, void* callbackData, int panel);
+
+}  // namespace shell
+
+// The modes' own start, each called right after its panel is loaded.
+namespace measure {
+void InitMeasDisp();
+}
+namespace simulate {
+void InitSimulation();
+}
+namespace adjust {
+void InitAdjust();
+}

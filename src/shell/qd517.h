@@ -1,0 +1,51 @@
+#pragma once
+// The main module: the panel handles, the child panels of the background
+// panel with the locking of the menu, the main panel's view of the edited
+// configuration Save, and the end of the program.
+
+namespace shell {
+
+// The resource file beside the program that holds every panel.
+inline constexpr const char* kResourceFile = "MainPan.uir";
+
+// Panel handles, 0 until loaded.
+extern int AboutHandle;   // splash and about panel, loaded once at start-up
+extern int BkgndPanel;    // the main window, rebuilt at every language change
+extern int menuHandle;    // its menu bar
+extern int MainPanel;     // the main panel, hidden during device modes
+extern int linearHandle;  // the linearization editor, loaded hidden
+extern int measdisp;      // measured-value display
+extern int simdisp;       // simulation
+extern int adjdisp;       // adjustment
+
+// Loads a child panel of the background panel (localized), records its
+// handle, sets the menu state for it, fits MAIN, LINEAR and MEASDISP below
+// the menu bar and shows it when display is nonzero. 1 loaded, 0 not
+// loaded (then nothing has changed).
+int LadePanel(int panel, int display);
+
+// Dims (1) or enables (0) the commands locked during device modes and shows
+// (1) or hides (0) the menu bar.
+void ActivateMenu(int dimmed, int menuBarVisible);
+
+// Back to the main panel, once neither simulation nor adjustment runs.
+void ShowMainPanel();
+
+// Shows every field of Save on the main panel and redraws its characteristic.
+void ShowAll();
+
+// Redraws the characteristic of Save on the main panel and clears the
+// editor's graph.
+void DrawCharacteristic();
+
+// Panel callback of the background panel: the close box ends the program,
+// resetting the device first when a simulation or adjustment is in front.
+int PanelEvents(int panel, int event, void* callbackData, int eventData1, int eventData2);
+
+// Menu command: ends the program.
+void ExitProgram(int menuBar, int menuItem, void* callbackData, int panel);
+
+// Registers the handlers of the main module with the panels.
+void RegisterMainCallbacks();
+
+}  // namespace shell

@@ -1,0 +1,84 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+
+#include "files/configfile.h"
+#include "files/settings.h"
+#include "linear/linear_ui.h"
+#include "link/kommun.h"
+#include "model/options.h"
+#include "runtime/rs232.h"
+#include "runtime/ui.h"
+#include "shell/about.h"
+#include "shell/language.h"
+#include "shell/mainpan.h"
+#include "shell/messages.h"
+#include "shell/qd517.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+
+namespace {
+
+void SetOptionDefaults() {
+  kommun::CommPortOpen = 0;
+  kommun::CommPort = 1;
+  files::Language = 1;
+  model::TripSupport = 1;
+  model::EXSupport = 0;
+  model::Inp100mA = 1;
+}
+
+void ShowStartUpError(int r) {
+  char text[128];
+  std::snprintf(text, sizeof text,
+                "Error during panel loading, error %i\n\nRepeat installation please...", r);
+  ui::GenericMessagePopup("Error", text, "OK");
+}
+
+}  // namespace
+
+void RegisterCallbacks() {
+  RegisterMainCallbacks();
+  RegisterAboutCallbacks();
+  RegisterLanguageCallbacks();
+}
+
+int StartUp(double splashSeconds) {
+  RegisterCallbacks();
+  InstallPopups();
+  runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
+
+  AboutHandle = ui::LoadPanel(0, kResourceFile, ABOUT);
+  ui::DisplayPanel(AboutHandle);
+  ui::ProcessDrawEvents();
+  SetOptionDefaults();
+  if (!files::ReadINIFile()) files::NewINIFile();
+  kommun::AdjustActive = 0;
+  kommun::SimActive = 0;
+  files::filename.clear();
+  files::InitNeueDatei();
+  WaitPainted(splashSeconds);
+  ui::HidePanel(AboutHandle);
+
+  const int r = ChangeLanguage(files::Language);
+  if (r != 0) ShowStartUpError(r);
+  linear::StpSelOut = 0;
+  linear::StpSelInp = 0;
+  return r;
+}
+
+bool WindowUsable(int startResult) {
+  return startResult != -1 && startResult != -2;
+}
+
+int RunAndShutDown() {
+  ui::RunUserInterface();
+  ui::DiscardPanel(MainPanel);
+  ui::DiscardPanel(BkgndPanel);
+  MainPanel = linearHandle = menuHandle = BkgndPanel = 0;
+  return 0;
+}
+
+}  // namespace shell

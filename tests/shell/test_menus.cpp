@@ -1,0 +1,213 @@
+// The child panels of the background panel with the menu state each one
+// leaves, and the two ways the program ends.
+#include <QAction>
+#include <QMdiArea>
+#include <QTimer>
+#include <QWidget>
+#include <ostream>
+
+#include "emulator/qd517.h"
+#include "link/kommun.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "shell/mainpan.h"
+#include "shell/qd517.h"
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+namespace ui = runtime::ui;
+
+// The thirty items locked during simulation and adjustment.
+std::vector<int> LockedItems() {
+  std::vector<int> items(std::begin(kLockedCommandItems), std::end(kLockedCommandItems));
+  items.push_back(MENUBAR_SIMULATION);
+  items.push_back(MENUBAR_ADJUST);
+  for (int i = MENUBAR_COM1; i <= MENUBAR_COM16; ++i) items.push_back(i);
+  for (int i = MENUBAR_GERMAN; i <= MENUBAR_DUTCH; ++i) items.push_back(i);
+  return items;
+}
+
+int Dimmed(int item) {
+  int v = -1;
+  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_DIMMED, &v);
+  return v;
+}
+
+int MenuBarVisible() {
+  int v = -1;
+  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &v);
+  return v;
+}
+
+struct MenuRow {
+  const char* name;
+  int panel;
+  int* handle;
+  int menuBarVisible;
+  int lockedDimmed;
+  int exception;  // locked item left enabled, 0 for none
+};
+
+void PrintTo(const MenuRow& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MenuState : public ShellTest, public ::testing::WithParamInterface<MenuRow> {};
+
+TEST_P(MenuState, LadePanelLeavesTheMenuOfItsRow) {
+  ASSERT_EQ(Start(), 0);
+  const MenuRow& row = GetParam();
+  if (row.panel != MAIN) *row.handle = 0;
+  ASSERT_EQ(shell::LadePanel(row.panel, 1), 1);
+  EXPECT_GT(*row.handle, 0);
+  EXPECT_EQ(MenuBarVisible(), row.menuBarVisible);
+  for (int item : LockedItems())
+    EXPECT_EQ(Dimmed(item), item == row.exception ? 0 : row.lockedDimmed) << "item " << item;
+  // The device-type options stay usable in every mode.
+  for (int item = MENUBAR_TRIP_YES; item <= MENUBAR_INP1_5MA; ++item)
+    EXPECT_NE(Dimmed(item), 1) << "item " << item;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MenuState,
+    ::testing::Values(MenuRow{"Main", MAIN, &shell::MainPanel, 1, 0, 0},
+                      MenuRow{"Linear", LINEAR, &shell::linearHandle, 0, 0, 0},
+                      MenuRow{"MeasDisp", MEASDISP, &shell::measdisp, 0, 0, 0},
+                      MenuRow{"SimDisp", SIMDISP, &shell::simdisp, 1, 1, MENUBAR_ADJUST},
+                      MenuRow{"Adjust", ADJUST, &shell::adjdisp, 1, 1, MENUBAR_SIMULATION}),
+    NameOf());
+
+TEST_F(ShellTest, SimulationOpenedByTheAdjustmentKeepsOnlyAdjustOpen) {
+  ASSERT_EQ(Start(), 0);
+  ASSERT_EQ(shell::LadePanel(ADJUST, 1), 1);
+  ASSERT_EQ(shell::LadePanel(SIMDISP, 1), 1);
+  for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), item == MENUBAR_ADJUST ? 0 : 1);
+  EXPECT_EQ(MenuBarVisible(), 1);
+}
+
+TEST_F(ShellTest, ShowMainPanelReturnsOnlyWhenNoModeRuns) {
+  ASSERT_EQ(Start(), 0);
+  ASSERT_EQ(shell::LadePanel(SIMDISP, 1), 1);
+  ui::HidePanel(shell::MainPanel);
+  kommun::SimActive = 1;
+  kommun::AdjustActive = 1;
+  shell::ShowMainPanel();
+  EXPECT_EQ(Dimmed(MENUBAR_SEND), 1);
+  kommun::SimActive = 0;
+  shell::ShowMainPanel();  // the adjustment still runs
+  EXPECT_EQ(Dimmed(MENUBAR_SEND), 1);
+  kommun::AdjustActive = 0;
+  shell::ShowMainPanel();
+  for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 0) << "item " << item;
+  EXPECT_EQ(MenuBarVisible(), 1);
+  EXPECT_EQ(ui::GetActivePanel(), shell::MainPanel);
+  ASSERT_NE(ui::PanelWindow(shell::MainPanel), nullptr);
+  EXPECT_TRUE(ui::PanelWindow(shell::MainPanel)->isVisible());
+}
+
+int BackgroundAttr(int attribute) {
+  int v = -1;
+  ui::GetPanelAttribute(shell::BkgndPanel, attribute, &v);
+  return v;
+}
+
+TEST_F(ShellTest, FittedPanelsFillTheWorkingAreaBelowTheMenuBar) {
+  ASSERT_EQ(Start(), 0);
+  struct Fitted {
+    int panel;
+    int* handle;
+  };
+  for (Fitted f : {Fitted{MAIN, &shell::MainPanel}, Fitted{LINEAR, &shell::linearHandle},
+                   Fitted{MEASDISP, &shell::measdisp}}) {
+    ASSERT_EQ(shell::LadePanel(f.panel, 1), 1);
+    // Title bar and frame included, the child is exactly as wide as the
+    // window and as high as the window below a visible menu bar.
+    const int menu = MenuBarVisible() ? BackgroundAttr(ui::ATTR_MENU_HEIGHT) : 0;
+    QWidget* sub = ui::PanelWindow(*f.handle);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->width(), BackgroundAttr(ui::ATTR_WIDTH)) << f.panel;
+    EXPECT_EQ(sub->height(), BackgroundAttr(ui::ATTR_HEIGHT) - menu) << f.panel;
+    EXPECT_EQ(sub->x(), 0) << f.panel;
+  }
+}
+
+TEST_F(ShellTest, APanelThatCannotBeLoadedChangesNothing) {
+  ASSERT_EQ(Start(), 0);
+  const int main = shell::MainPanel;
+  constexpr int kNoSuchPanel = 99;
+  EXPECT_EQ(shell::LadePanel(kNoSuchPanel, 1), 0);
+  EXPECT_EQ(shell::MainPanel, main);
+  EXPECT_EQ(MenuBarVisible(), 1);
+  for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 0) << "item " << item;
+}
+
+// --- ending the program ----------------------------------------------------------------
+
+// Counts the device resets of the demo device on port 1.
+class EndingTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    runtime::SetPortOverride(1, "emu:QD517-1,fast");
+    ASSERT_EQ(Start(), 0);
+    device_ = runtime::rs232::VirtualDevice(1);
+    ASSERT_NE(device_, nullptr);
+  }
+  long Resets() const { return device_->RequestCount('I'); }
+  // A mode panel in front, with the port held open as the mode holds it.
+  void EnterMode(int panel) {
+    ASSERT_EQ(kommun::InitInterface(), 1);
+    (panel == SIMDISP ? kommun::SimActive : kommun::AdjustActive) = 1;
+    ASSERT_EQ(shell::LadePanel(panel, 1), 1);
+  }
+  void CloseWindowInLoop() {
+    QTimer::singleShot(0, [] { ui::PanelWindow(shell::BkgndPanel)->close(); });
+    EXPECT_TRUE(RunLoop(5000));
+  }
+  emulator::QD517* device_ = nullptr;
+};
+
+TEST_F(EndingTest, CloseBoxResetsTheDeviceFromTheSimulationPanel) {
+  EnterMode(SIMDISP);
+  const long before = Resets();
+  CloseWindowInLoop();
+  EXPECT_EQ(Resets(), before + 1);
+}
+
+TEST_F(EndingTest, CloseBoxResetsTheDeviceFromTheAdjustmentPanel) {
+  EnterMode(ADJUST);
+  const long before = Resets();
+  CloseWindowInLoop();
+  EXPECT_EQ(Resets(), before + 1);
+}
+
+TEST_F(EndingTest, CloseBoxFromTheMainPanelEndsWithoutReset) {
+  const long before = Resets();
+  CloseWindowInLoop();
+  EXPECT_EQ(Resets(), before);
+}
+
+TEST_F(EndingTest, ExitNeverResetsTheDevice) {
+  const long before = Resets();
+  QTimer::singleShot(0, [] { ui::MenuItemAction(shell::menuHandle, MENUBAR_EXIT)->trigger(); });
+  EXPECT_TRUE(RunLoop(5000));
+  // Even with the simulation in front (Exit is dimmed then; called directly).
+  EnterMode(SIMDISP);
+  QTimer::singleShot(0, [] { shell::ExitProgram(shell::menuHandle, MENUBAR_EXIT, nullptr, 0); });
+  EXPECT_TRUE(RunLoop(5000));
+  EXPECT_EQ(Resets(), before);
+}
+
+TEST_F(EndingTest, OtherPanelEventsAreIgnored) {
+  for (int event : {ui::EVENT_PANEL_SIZE, ui::EVENT_LEFT_CLICK, ui::EVENT_COMMIT})
+    EXPECT_EQ(shell::PanelEvents(shell::BkgndPanel, event, nullptr, 0, 0), 0);
+  // The loop was not asked to end: it runs until the limit.
+  EXPECT_FALSE(RunLoop(100));
+}
+
+}  // namespace
+}  // namespace shelltest
