@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "editing/eingabe.h"
+#include "files/commands_ui.h"
 #include "files/configfile.h"
 #include "files/settings.h"
+#include "linear/editor_ui.h"
 #include "linear/linear_ui.h"
 #include "link/kommun.h"
 #include "model/options.h"
@@ -43,6 +46,9 @@ void RegisterCallbacks() {
   RegisterMainCallbacks();
   RegisterAboutCallbacks();
   RegisterLanguageCallbacks();
+  editing::RegisterEingabeCallbacks();
+  files::RegisterFileCommandCallbacks();
+  linear::RegisterEditorCallbacks();
 }
 
 int StartUp(double splashSeconds) {

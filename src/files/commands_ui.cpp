@@ -1,0 +1,223 @@
+#include "files/commands_ui.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "editing/eingabe.h"
+#include "files/configfile.h"
+#include "files/menumarks.h"
+#include "files/settings.h"
+#include "link/kommun.h"
+#include "linear/linear_panel.h"
+#include "model/konfig.h"
+#include "model/options.h"
+#include "runtime/clock.h"
+#include "runtime/ui.h"
+#include "shell/language.h"
+#include "shell/mainpan.h"
+#include "shell/qd517.h"
+
+namespace files {
+
+namespace ui = runtime::ui;
+using model::Save;
+
+namespace {
+
+constexpr const char* kFileSpec = "*.qd5";
+// Items of the hidden text ring of the main panel.
+constexpr int kTextSaveTitle = 0;
+constexpr int kTextOpenTitle = 1;
+constexpr int kTextVariantTitle = 2;
+
+std::string MainText(int item) {
+  std::string text;
+  ui::GetLabelFromIndex(shell::MainPanel, MAIN_TEXTS, item, &text);
+  return text;
+}
+
+std::string Label(int panel, int control) {
+  std::string text;
+  ui::GetCtrlAttribute(panel, control, ui::ATTR_LABEL_TEXT, &text);
+  return text;
+}
+
+// The column titles as the main panel names the fields now, in the user's
+// language.
+Titles HeaderTitles() {
+  const int m = shell::MainPanel;
+  std::string inversionOn;
+  ui::GetCtrlAttribute(m, MAIN_INVERSION, ui::ATTR_ON_TEXT, &inversionOn);
+  return Titles{
+      Label(m, MAIN_TAG),          Label(m, MAIN_PRINTDATE),     Label(m, MAIN_PRINTTIME),
+      MainText(kTextVariantTitle), Label(m, MAIN_DESCR),         Label(m, MAIN_MEASTASK),
+      Label(m, MAIN_MININP),       Label(m, MAIN_MAXINP),        Label(m, MAIN_RIPPLESUPPR),
+      Label(m, MAIN_RESPTIME),     Label(m, MAIN_OUTPTYPE),      Label(m, MAIN_MINOUTP),
+      Label(m, MAIN_MAXOUTP),      Label(m, MAIN_TRIMZERO),      Label(m, MAIN_TRIMSPAN),
+      Label(m, MAIN_TRIPTYPE),     Label(m, MAIN_TRIPPOINT),     Label(m, MAIN_HYSTERESIS),
+      Label(m, MAIN_ENERGDEL),     Label(m, MAIN_DEENERGDEL),    Label(m, MAIN_ALARMFUNCTION),
+      Label(m, MAIN_POWEROFF),     Label(shell::linearHandle, LINEAR_FUNCTION), inversionOn,
+      Label(m, MAIN_LINEAR),
+  };
+}
+
+// The text of the ripple item the main panel shows; the reader recognises
+// 50 Hz by it.
+std::string RippleText() {
+  int index = 0;
+  std::string text;
+  ui::GetCtrlIndex(shell::MainPanel, MAIN_RIPPLESUPPR, &index);
+  ui::GetLabelFromIndex(shell::MainPanel, MAIN_RIPPLESUPPR, index, &text);
+  return text;
+}
+
+// Shows the configuration list as a modal popup over the active panel and
+// returns the index the user picked, or -1 when the user cancelled (or the
+// wait gave up).
+int PickConfiguration(const std::vector<std::string>& items) {
+  const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), shell::kResourceFile, CONFIGLIST,
+                                           shell::LanguageFile);
+  if (popup < 0) return -1;
+  ui::ClearListCtrl(popup, CONFIGLIST_LIST);
+  for (int i = 0; i < static_cast<int>(items.size()); ++i)
+    ui::InsertListItem(popup, CONFIGLIST_LIST, -1, items[static_cast<size_t>(i)], i);
+  ui::InstallPopup(popup);
+  int picked = -1;
+  for (;;) {
+    int panel = 0, control = 0;
+    if (ui::GetUserEvent(1, &panel, &control) != ui::EVENT_COMMIT) break;
+    if (panel != popup) continue;
+    if (control == CONFIGLIST_LIST) {
+      ui::GetCtrlIndex(popup, CONFIGLIST_LIST, &picked);
+      break;
+    }
+    if (control == CONFIGLIST_CANCEL) break;
+  }
+  ui::RemovePopup(0);
+  ui::DiscardPanel(popup);
+  return picked;
+}
+
+void SetCheckMarks(int menuBar, std::initializer_list<int> group, int checked) {
+  for (int item : group) ui::SetMenuBarAttribute(menuBar, item, ui::ATTR_CHECKED, 0);
+  ui::SetMenuBarAttribute(menuBar, checked, ui::ATTR_CHECKED, 1);
+}
+
+}  // namespace
+
+// ---- file commands -------------------------------------------------------------
+
+void CmFileNew(int, int, void*, int) {
+  InitNeueDatei();
+  shell::ShowAll();
+}
+
+void CmFileOpen(int, int, void*, int) {
+  std::string path;
+  if (ui::FileSelectPopup("", kFileSpec, kFileSpec, MainText(kTextOpenTitle), ui::VAL_LOAD_BUTTON,
+                          0, 0, 1, 0, &path) <= 0)
+    return;
+  filename = path;
+  if (OpenConfigFile(filename)) shell::ShowAll();
+}
+
+int OpenConfigFile(const std::string& path) {
+  std::vector<std::string> items;
+  FileResult result = ListConfigs(path, items);
+  if (result != FileResult::Ok) {
+    ReportFailure(result);
+    return 0;
+  }
+  const int picked = PickConfiguration(items);
+  if (picked < 0) return 0;
+  LoadedConfig loaded;
+  result = LoadConfig(path, picked, loaded);
+  if (result != FileResult::Ok) {
+    ReportFailure(result);  // the file changed or vanished since it was listed
+    return 0;
+  }
+  Save = loaded.record;
+  UseLoadedVariant(loaded.tripSupport);
+  // The variant of the file is the program's variant now; the menu says so.
+  DeviceTypeMenuMarker();
+  return 1;
+}
+
+void CmSaveToFile(int, int, void*, int) { StoreConfigFile(0); }
+
+void CmAppendToFile(int, int, void*, int) { StoreConfigFile(1); }
+
+void StoreConfigFile(int append) {
+  std::string path;
+  if (ui::FileSelectPopup("", filename.empty() ? kFileSpec : filename, kFileSpec,
+                          MainText(kTextSaveTitle),
+                          append ? ui::VAL_SELECT_BUTTON : ui::VAL_SAVE_BUTTON, 0, 0, 1, 1,
+                          &path) <= 0)
+    return;
+  filename = path;
+  ReportFailure(StoreConfig(filename, append != 0, Save, model::TripSupport, HeaderTitles(),
+                            RippleText(), runtime::Now()));
+}
+
+// ---- option commands ---------------------------------------------------------------
+
+void CmTripSupport(int menuBar, int menuItem, void*, int) {
+  SetCheckMarks(menuBar, {MENUBAR_TRIP_YES, MENUBAR_TRIP_NO}, menuItem);
+  model::TripSupport = menuItem == MENUBAR_TRIP_YES ? 1 : 0;
+  TripPointSupport(model::TripSupport ? 0 : 1);
+  NewINIFile();
+  shell::ShowAll();
+}
+
+void CmExSupport(int menuBar, int menuItem, void*, int) {
+  SetCheckMarks(menuBar, {MENUBAR_EX_YES, MENUBAR_EX_NO}, menuItem);
+  model::EXSupport = menuItem == MENUBAR_EX_YES ? 1 : 0;
+  // The stored range under the new limit; the range check shows it.
+  editing::Check_MeasRange(0, Save.MinInp, Save.MaxInp);
+  editing::Check_MeasRange(1, Save.MinInp, Save.MaxInp);
+  NewINIFile();
+}
+
+void CmInp100mA(int menuBar, int, void*, int) {
+  SetCheckMarks(menuBar, {MENUBAR_INP100MA, MENUBAR_INP1_5MA}, MENUBAR_INP100MA);
+  model::Inp100mA = 1;
+  if (Save.MeasTask == 0) {
+    Save.MinInp = 4.0f;
+    Save.MaxInp = 20.0f;
+  }
+  shell::ShowAll();
+  NewINIFile();
+}
+
+void CmInp1_5mA(int menuBar, int, void*, int) {
+  SetCheckMarks(menuBar, {MENUBAR_INP100MA, MENUBAR_INP1_5MA}, MENUBAR_INP1_5MA);
+  model::Inp100mA = 0;
+  if (Save.MeasTask == 0) {
+    Save.MinInp = 0.2f;
+    Save.MaxInp = 1.0f;
+  }
+  shell::ShowAll();
+  NewINIFile();
+}
+
+void CmCom(int menuBar, int menuItem, void*, int) {
+  if (menuItem < MENUBAR_COM1 || menuItem > MENUBAR_COM16) return;
+  for (int item = MENUBAR_COM1; item <= MENUBAR_COM16; ++item)
+    ui::SetMenuBarAttribute(menuBar, item, ui::ATTR_CHECKED, 0);
+  ui::SetMenuBarAttribute(menuBar, menuItem, ui::ATTR_CHECKED, 1);
+  // The port is opened anew by the next device operation.
+  kommun::CommPort = menuItem - (MENUBAR_COM1 - 1);
+  NewINIFile();
+}
+
+void RegisterFileCommandCallbacks() {
+  ui::RegisterMenuCallbacks({
+      {"CmFileNew", &CmFileNew},         {"CmFileOpen", &CmFileOpen},
+      {"CmSaveToFile", &CmSaveToFile},   {"CmAppendToFile", &CmAppendToFile},
+      {"CmTripSupport", &CmTripSupport}, {"CmExSupport", &CmExSupport},
+      {"CmInp100mA", &CmInp100mA},       {"CmInp1_5mA", &CmInp1_5mA},
+      {"CmCom", &CmCom},
+  });
+}
+
+}  // namespace files

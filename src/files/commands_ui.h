@@ -1,0 +1,34 @@
+#pragma once
+// The file commands (new, open with the configuration list, save, append)
+// and the option commands of the menu, on the panels.
+#include <string>
+
+namespace files {
+
+// Menu commands.
+void CmFileNew(int menuBar, int menuItem, void* callbackData, int panel);
+void CmFileOpen(int menuBar, int menuItem, void* callbackData, int panel);
+void CmSaveToFile(int menuBar, int menuItem, void* callbackData, int panel);
+void CmAppendToFile(int menuBar, int menuItem, void* callbackData, int panel);
+
+// Lists the configurations of path, lets the user pick one and loads it
+// into Save. 1 loaded; 0 on a file or format error (shown) or when the user
+// cancelled.
+int OpenConfigFile(const std::string& path);
+
+// Asks for a file and saves Save into it, with a header as a new file
+// (append 0) or as one more line (append 1).
+void StoreConfigFile(int append);
+
+// Option commands: trip output present (items 25, 26), Ex variant (28,
+// 29), 100 mA (31) or 1.5 mA (32) current input, serial port (35 to 50).
+void CmTripSupport(int menuBar, int menuItem, void* callbackData, int panel);
+void CmExSupport(int menuBar, int menuItem, void* callbackData, int panel);
+void CmInp100mA(int menuBar, int menuItem, void* callbackData, int panel);
+void CmInp1_5mA(int menuBar, int menuItem, void* callbackData, int panel);
+void CmCom(int menuBar, int menuItem, void* callbackData, int panel);
+
+// Registers the commands above with the menu bar.
+void RegisterFileCommandCallbacks();
+
+}  // namespace files

@@ -1,0 +1,270 @@
+#include "linear/editor_ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "linear/linear.h"
+#include "linear/linear_panel.h"
+#include "linear/linear_ui.h"
+#include "model/calcpara.h"
+#include "model/konfig.h"
+#include "runtime/ui.h"
+#include "shell/mainpan.h"
+#include "shell/qd517.h"
+
+namespace linear {
+
+namespace ui = runtime::ui;
+using model::Save;
+
+int LinFunktInp = kFunctionLinear;
+float gainx = 1.0f;
+float gainy = 1.0f;
+
+namespace {
+
+constexpr int kFunctions = 5;
+constexpr float kInputStep = 2.0f;   // one grid step, in percent
+constexpr float kOutputStep = 0.5f;  // percent
+
+// Every possible anchor (points 3 to 53) gets its own marker.
+static_assert(ui::kMaxCursors >= kLastAnchor - kFirstAnchor + 1);
+
+// The function ring's item for a record's function. A number beyond the
+// ring (a file is loaded unchecked) leaves the table as it stands, which is
+// what the user-defined item means.
+int FunctionItem(int linFunkt) {
+  return linFunkt >= 0 && linFunkt < kFunctions ? linFunkt : kFunctionUser;
+}
+
+// Arrow steps of the two value controls in the units they show. A range
+// without span (loaded unchecked) has no step in its unit; the control then
+// keeps its last step.
+void SetIncrements() {
+  const float in = StpSelInp ? kInputStep / gainx : kInputStep;
+  const float out = StpSelOut ? kOutputStep / gainy : kOutputStep;
+  ui::SetCtrlAttribute(shell::linearHandle, LINEAR_INPUT, ui::ATTR_INCR_VALUE,
+                       static_cast<double>(std::fabs(in)));
+  ui::SetCtrlAttribute(shell::linearHandle, LINEAR_OUTPUT, ui::ATTR_INCR_VALUE,
+                       static_cast<double>(std::fabs(out)));
+}
+
+float ReadFloat(int panel, int control) {
+  double v = 0.0;
+  ui::GetCtrlVal(panel, control, &v);
+  return static_cast<float>(v);
+}
+
+// A point set by the user: the curve becomes user-defined.
+void PointEdited() {
+  LinFunktInp = kFunctionUser;
+  ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION, kFunctionUser);
+  if (interpol != kInterpolNone) CalcInterpol();
+  ShowGraph();
+}
+
+void SetCursorLook(int c, int color, int pointStyle, int mode) {
+  const int panel = shell::linearHandle;
+  ui::SetCursorAttribute(panel, LINEAR_GRAPH, c, ui::ATTR_CURSOR_COLOR, color);
+  ui::SetCursorAttribute(panel, LINEAR_GRAPH, c, ui::ATTR_CURSOR_POINT_STYLE, pointStyle);
+  ui::SetCursorAttribute(panel, LINEAR_GRAPH, c, ui::ATTR_CROSS_HAIR_STYLE, ui::VAL_NO_CROSS);
+  ui::SetCursorAttribute(panel, LINEAR_GRAPH, c, ui::ATTR_CURSOR_MODE, mode);
+}
+
+// One red marker per anchor (points 3 and 53 and every flagged point), in
+// grid order; cursor 1, the one the user drags, is placed on the current
+// point afterwards.
+void ShowAnchors() {
+  const int panel = shell::linearHandle;
+  int anchors[kPoints];
+  int n = 0;
+  anchors[n++] = kFirstAnchor;
+  for (int k = kFirstAnchor + 1; k < kLastAnchor; ++k)
+    if (fixed_ix[k]) anchors[n++] = k;
+  anchors[n++] = kLastAnchor;
+  ui::SetCtrlAttribute(panel, LINEAR_GRAPH, ui::ATTR_NUM_CURSORS, n);
+  for (int c = 1; c <= n; ++c) {
+    SetCursorLook(c, ui::VAL_RED, ui::VAL_SOLID_CIRCLE, ui::VAL_FIXED_CURSOR);
+    const int k = anchors[c - 1];
+    ui::SetGraphCursor(panel, LINEAR_GRAPH, c, x[k], yinp[k]);
+  }
+  ui::SetCursorAttribute(panel, LINEAR_GRAPH, 1, ui::ATTR_CURSOR_MODE, ui::VAL_DRAG_CURSOR);
+}
+
+}  // namespace
+
+void InitSTPDisp() {
+  const int panel = shell::linearHandle;
+  // The unit items name the units of the main panel.
+  std::string unit;
+  int inpUnit = 0;
+  ui::GetCtrlIndex(shell::MainPanel, MAIN_INPUNIT, &inpUnit);
+  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, inpUnit, &unit);
+  ui::ReplaceListItem(panel, LINEAR_INPUNIT, 1, unit, 1);
+  unit.clear();
+  ui::GetCtrlVal(shell::MainPanel, MAIN_OUTPUNIT, &unit);
+  ui::ReplaceListItem(panel, LINEAR_OUTPUNIT, 1, unit, 1);
+
+  gainx = 100.0f / (Save.MaxInp - Save.MinInp);
+  gainy = 100.0f / (Save.MaxOutp - Save.MinOutp);
+  std::copy(std::begin(Save.LinTable), std::end(Save.LinTable), yinp);
+  std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
+  cursor = kFirstAnchor;
+  SetIncrements();
+  ui::SetCtrlIndex(panel, LINEAR_INPUNIT, StpSelInp);
+  ui::SetCtrlIndex(panel, LINEAR_OUTPUNIT, StpSelOut);
+  LinFunktInp = FunctionItem(Save.LinFunkt);
+  ui::SetCtrlIndex(panel, LINEAR_FUNCTION, LinFunktInp);
+  interpol = kInterpolNone;
+  ui::SetCtrlIndex(panel, LINEAR_INTERPOL, kInterpolNone);
+  ShowGraph();
+}
+
+void ShowGraph() {
+  const int panel = shell::linearHandle;
+  ui::DeleteGraphPlot(panel, LINEAR_GRAPH, -1, ui::VAL_DELAYED_DRAW);
+  ui::PlotXY(panel, LINEAR_GRAPH, x, yinp, kPoints, ui::VAL_BLUE, ui::VAL_THIN_LINE, ui::VAL_SOLID,
+             1);
+  if (interpol != kInterpolNone) {
+    ShowAnchors();
+  } else {
+    ui::SetCtrlAttribute(panel, LINEAR_GRAPH, ui::ATTR_NUM_CURSORS, 1);
+    SetCursorLook(1, ui::VAL_BLUE, ui::VAL_EMPTY_CIRCLE, ui::VAL_DRAG_CURSOR);
+  }
+  ui::SetGraphCursor(panel, LINEAR_GRAPH, 1, x[cursor], yinp[cursor]);
+
+  const float out = StpSelOut ? Save.MinOutp + yinp[cursor] / gainy : yinp[cursor];
+  const float in = StpSelInp ? Save.MinInp + x[cursor] / gainx : x[cursor];
+  ui::SetCtrlVal(panel, LINEAR_OUTPUT, static_cast<double>(out));
+  ui::SetCtrlVal(panel, LINEAR_INPUT, static_cast<double>(in));
+}
+
+int CmModifyLinear(int, int, int event, void*, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  ui::HidePanel(shell::MainPanel);
+  shell::ActivateMenu(0, 0);  // no menu commands while the curve is edited
+  ui::DisplayPanel(shell::linearHandle);
+  InitSTPDisp();
+  return 0;
+}
+
+int CmEditSTP(int panel, int control, int event, void*, int, int) {
+  if (event != ui::EVENT_VAL_CHANGED) return 0;
+  double cx = 0.0, cy = 0.0;
+  if (ui::GetGraphCursor(panel, control, 1, &cx, &cy) < 0) return 0;
+  // The nearest grid point; half-way goes to the upper one.
+  cursor = kPoints - 1;
+  for (int k = 1; k < kPoints; ++k) {
+    if (x[k] - 1.0 > cx) {
+      cursor = k - 1;
+      break;
+    }
+  }
+  yinp[cursor] = static_cast<float>(cy);
+  PointEdited();
+  return 0;
+}
+
+int CmLinInput(int panel, int control, int event, void*, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  const float v = ReadFloat(panel, control);
+  const float percent = StpSelInp ? (v - Save.MinInp) * gainx : v;
+  // ftoint saturates, so a value far off the grid lands on its end.
+  cursor = std::clamp(model::ftoint(percent / 2.0f), -kFirstAnchor, kPoints - 1 - kFirstAnchor) +
+           kFirstAnchor;
+  const float grid = 2.0f * static_cast<float>(cursor - kFirstAnchor);
+  ui::SetCtrlVal(panel, control,
+                 static_cast<double>(StpSelInp ? grid / gainx + Save.MinInp : grid));
+  ShowGraph();
+  return 0;
+}
+
+int CmLinOutput(int panel, int control, int event, void*, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  float v = ReadFloat(panel, control);
+  if (StpSelOut) v = 100.0f * (v - Save.MinOutp) / (Save.MaxOutp - Save.MinOutp);
+  // An output range without span (loaded unchecked) gives no percent
+  // value; the point keeps its value rather than taking none.
+  if (!std::isfinite(v)) {
+    ShowGraph();
+    return 0;
+  }
+  yinp[cursor] = v;
+  PointEdited();
+  return 0;
+}
+
+int SelInpUnit(int panel, int control, int event, void*, int, int) {
+  int index = 0;
+  if (event != ui::EVENT_COMMIT || ui::GetCtrlIndex(panel, control, &index) < 0 ||
+      index == StpSelInp)
+    return 0;
+  StpSelInp = index;
+  SetIncrements();
+  ShowGraph();
+  return 0;
+}
+
+int SelOutpUnit(int panel, int control, int event, void*, int, int) {
+  int index = 0;
+  if (event != ui::EVENT_COMMIT || ui::GetCtrlIndex(panel, control, &index) < 0 ||
+      index == StpSelOut)
+    return 0;
+  StpSelOut = index;
+  SetIncrements();
+  ShowGraph();
+  return 0;
+}
+
+int CmSelLinFunct(int panel, int control, int event, void*, int, int) {
+  int index = 0;
+  if (event != ui::EVENT_COMMIT || ui::GetCtrlIndex(panel, control, &index) < 0 ||
+      index == LinFunktInp)
+    return 0;
+  LinFunktInp = index;
+  BerechneFunktion(LinFunktInp, yinp, Save);
+  std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
+  interpol = kInterpolNone;
+  ui::SetCtrlIndex(panel, LINEAR_INTERPOL, kInterpolNone);
+  ShowGraph();
+  return 0;
+}
+
+int CmSelInterpol(int panel, int control, int event, void*, int, int) {
+  int index = 0;
+  // The mode applies from the next point edit; nothing is redrawn now.
+  if (event == ui::EVENT_COMMIT && ui::GetCtrlIndex(panel, control, &index) == 0 &&
+      index != interpol)
+    interpol = index;
+  return 0;
+}
+
+int CmLinearDone(int, int, int event, void*, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  std::copy(std::begin(yinp), std::end(yinp), Save.LinTable);
+  Save.LinFunkt = LinFunktInp;
+  ui::HidePanel(shell::linearHandle);
+  shell::ShowMainPanel();
+  return 0;
+}
+
+int CmLinCancel(int, int, int event, void*, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION, FunctionItem(Save.LinFunkt));
+  ui::HidePanel(shell::linearHandle);
+  shell::ShowMainPanel();
+  return 0;
+}
+
+void RegisterEditorCallbacks() {
+  ui::RegisterCtrlCallbacks({
+      {"CmModifyLinear", &CmModifyLinear}, {"CmEditSTP", &CmEditSTP},
+      {"CmLinInput", &CmLinInput},         {"CmLinOutput", &CmLinOutput},
+      {"SelInpUnit", &SelInpUnit},         {"SelOutpUnit", &SelOutpUnit},
+      {"CmSelLinFunct", &CmSelLinFunct},   {"CmSelInterpol", &CmSelInterpol},
+      {"CmLinearDone", &CmLinearDone},     {"CmLinCancel", &CmLinCancel},
+  });
+}
+
+}  // namespace linear

@@ -1,0 +1,46 @@
+#pragma once
+// The linearization editor, panel LINEAR: the characteristic of Save shaped
+// by choosing a function or by setting points, dragged on the graph or
+// typed, with straight-line or spline interpolation between them. Done
+// stores the curve in Save, Cancel drops it.
+
+namespace linear {
+
+// Characteristic function being edited (0 to 4).
+extern int LinFunktInp;
+// Percent per input unit and per output unit of the ranges of Save, taken
+// when the editor opens.
+extern float gainx;
+extern float gainy;
+
+// Prepares the editor from Save each time it opens.
+void InitSTPDisp();
+// Redraws the curve with its cursors and shows the current point.
+void ShowGraph();
+
+// Control callbacks: the main panel's button, and the editor's controls.
+int CmModifyLinear(int panel, int control, int event, void* callbackData, int eventData1,
+                   int eventData2);
+int CmEditSTP(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
+int CmLinInput(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
+int CmLinOutput(int panel, int control, int event, void* callbackData, int eventData1,
+                int eventData2);
+int SelInpUnit(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
+int SelOutpUnit(int panel, int control, int event, void* callbackData, int eventData1,
+                int eventData2);
+int CmSelLinFunct(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+int CmSelInterpol(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+int CmLinearDone(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+int CmLinCancel(int panel, int control, int event, void* callbackData, int eventData1,
+                int eventData2);
+
+// Registers the handlers above with the panels.
+void RegisterEditorCallbacks();
+
+}  // namespace linear
