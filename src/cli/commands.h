@@ -21,6 +21,7 @@ int CmdMeasureOnce(const Args& args);
 int CmdRead(const Args& args);
 int CmdSend(const Args& args);
 int CmdPassword(const Args& args);
+int CmdRecord(const Args& args);
 
 // Small shared helpers for the argument lists.
 // Value of "--name VALUE" (or "--name=VALUE"); empty when absent.

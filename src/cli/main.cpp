@@ -31,7 +31,11 @@ constexpr const char* kUsage =
     "  password activate|deactivate|change [--password-stdin]\n"
     "                                  switch the device's password protection, or change\n"
     "                                  the password (asked at the terminal without echo, or\n"
-    "                                  read line by line from standard input)\n";
+    "                                  read line by line from standard input)\n"
+    "  record --out FILE.dat [--samples N] [--interval S]\n"
+    "                                  record N intervals (1 to 10003, default 500) of S\n"
+    "                                  seconds (0.5 to 3600, default 1.0) as a measurement\n"
+    "                                  file; Ctrl-C ends the run with every line kept\n";
 
 struct Command {
   const char* name;
@@ -42,7 +46,7 @@ constexpr Command kCommands[] = {
     {"list", cli::CmdList},   {"show", cli::CmdShow},   {"calc", cli::CmdCalc},
     {"copy", cli::CmdCopy},   {"words", cli::CmdWords}, {"reset", cli::CmdReset},
     {"measure-once", cli::CmdMeasureOnce}, {"read", cli::CmdRead},
-    {"send", cli::CmdSend}, {"password", cli::CmdPassword},
+    {"send", cli::CmdSend}, {"password", cli::CmdPassword}, {"record", cli::CmdRecord},
 };
 
 }  // namespace

@@ -49,4 +49,10 @@ void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*p
   adjust::InitAdjust();
 }
 
+void RegisterModeCallbacks() {
+  ui::RegisterMenuCallbacks({{"CmMeasDisplay", &CmMeasDisplay},
+                             {"CmSimulation", &CmSimulation},
+                             {"CmAdjust", &CmAdjust}});
+}
+
 }  // namespace shell

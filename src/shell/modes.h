@@ -8,6 +8,7 @@ namespace shell {
 void CmMeasDisplay(int menuBar, int menuItem, void* callbackData, int panel);
 void CmSimulation(int menuBar, int menuItem, void* callbackData, int panel);
 void CmAdjust(int menuBar, int menuItem, void* callbackData, int panel);
+void RegisterModeCallbacks();
 
 }  // namespace shell
 

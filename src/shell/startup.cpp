@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "adjust/adjust.h"
 #include "editing/eingabe.h"
 #include "files/commands_ui.h"
 #include "files/configfile.h"
@@ -9,6 +10,7 @@
 #include "linear/editor_ui.h"
 #include "linear/linear_ui.h"
 #include "link/kommun.h"
+#include "measure/measdisp.h"
 #include "model/options.h"
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
@@ -16,7 +18,9 @@
 #include "shell/language.h"
 #include "shell/mainpan.h"
 #include "shell/messages.h"
+#include "shell/modes.h"
 #include "shell/qd517.h"
+#include "simulate/simulat.h"
 
 namespace shell {
 
@@ -49,6 +53,10 @@ void RegisterCallbacks() {
   editing::RegisterEingabeCallbacks();
   files::RegisterFileCommandCallbacks();
   linear::RegisterEditorCallbacks();
+  RegisterModeCallbacks();
+  measure::RegisterMeasDispCallbacks();
+  simulate::RegisterSimulatCallbacks();
+  adjust::RegisterAdjustCallbacks();
 }
 
 int StartUp(double splashSeconds) {

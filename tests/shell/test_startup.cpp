@@ -350,17 +350,13 @@ TEST_F(StartUpTest, AboutPanelShowsAgainAndHidesOnALeftClick) {
 
 // --- the handler tables ---------------------------------------------------------------
 
-TEST_F(StartUpTest, EveryShellHandlerOfTheFormsIsRegisteredButTheModeCommands) {
+TEST_F(StartUpTest, EveryHandlerNamedInTheFormsIsRegistered) {
+  // Sorted; what is left here has no module yet.
   const std::vector<std::string> missing = ui::UnregisteredCallbackNames("MainPan.uir");
-  auto has = [&missing](const char* name) {
-    return std::find(missing.begin(), missing.end(), name) != missing.end();
-  };
-  for (const char* name : {"ExitProgram", "ShowAboutDialog", "CloseAboutDialog", "CmLangDeu",
-                           "CmLangEng", "CmLangFra", "CmLangNed"})
-    EXPECT_FALSE(has(name)) << name;
-  // The device modes register their entry commands together with the modes.
-  for (const char* name : {"CmMeasDisplay", "CmSimulation", "CmAdjust"})
-    EXPECT_TRUE(has(name)) << name;
+  const std::vector<std::string> expected = {"ActivatePassword", "CmHelpContents", "CmPrint",
+                                             "CmRecFromDev", "CmSendConfig",
+                                             "DeactivatePassword", "ModifyPassword"};
+  EXPECT_EQ(missing, expected);
 }
 
 // --- start-up time: measured, not asserted ------------------------------------------------

@@ -1,0 +1,157 @@
+// qd517ctl record: an unattended recording run into a measurement file, in
+// the same format as the measured-value display writes. Sample k is taken
+// k intervals after the start, and its line is on the disk before the next
+// sample; Ctrl-C (or SIGTERM) ends the run after the line in progress.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "cli/commands.h"
+#include "cli/popups.h"
+#include "cli/session.h"
+#include "link/kommun.h"
+#include "measure/measfile.h"
+#include "model/konfig.h"
+#include "runtime/clock.h"
+#include "runtime/popup.h"
+#include "runtime/texts_en.h"
+#include "shell/transfer.h"
+
+namespace cli {
+
+namespace {
+
+namespace en = runtime::texts_en;
+using Clock = std::chrono::steady_clock;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void RequestStop(int) {
+  stopRequested = 1;
+}
+
+// Catches Ctrl-C and SIGTERM for the lifetime of the object, without
+// restarting interrupted calls, so that a wait ends at once.
+class StopSignals {
+ public:
+  StopSignals() {
+    stopRequested = 0;
+    struct sigaction sa {};
+    sa.sa_handler = &RequestStop;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, &oldInt_);
+    sigaction(SIGTERM, &sa, &oldTerm_);
+  }
+  ~StopSignals() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  struct sigaction oldInt_ {};
+  struct sigaction oldTerm_ {};
+};
+
+// Sleeps until `when`, in short steps so that a stop request is seen soon.
+void WaitUntil(Clock::time_point when) {
+  while (!stopRequested && Clock::now() < when)
+    std::this_thread::sleep_for(
+        std::min<Clock::duration>(when - Clock::now(), std::chrono::milliseconds(50)));
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const float v = std::strtof(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0') return false;
+  out = v;
+  return true;
+}
+
+const char* UnitText(int inpUnit) {
+  return inpUnit >= 0 && inpUnit <= 2 ? en::kInputUnit[inpUnit] : "";
+}
+
+}  // namespace
+
+int CmdRecord(const Args& argsIn) {
+  Args args = argsIn;
+  if (!ChoosePort(args)) return kExitUsage;
+  std::string samplesText = "500";
+  std::string intervalText = "1.0";
+  std::string out;
+  TakeOption(args, "--samples", samplesText);
+  TakeOption(args, "--interval", intervalText);
+  if (!TakeOption(args, "--out", out) || out.empty()) return Usage("record needs --out FILE");
+  if (!NoMoreArgs(args)) return kExitUsage;
+  long samples = 0;
+  if (!ParseInt(samplesText, samples) || samples < 1 || samples > measure::kMaxSamples)
+    return Usage("--samples takes a number of intervals 1 to 10003");
+  float interval = 0.0f;
+  if (!ParseSeconds(intervalText, interval) || !(interval >= measure::kMinInterval) ||
+      !(interval <= measure::kMaxInterval))
+    return Usage("--interval takes seconds from 0.5 to 3600");
+
+  UseStderrPopups popups;
+  // Reading the configuration opens the port and leaves it open.
+  if (!shell::LeseKonfig(model::Lese, 0)) return kExitLink;
+  int file = measure::OpenMeasFile(out);
+  if (file == -1) {
+    runtime::Error(6, 11, 0.0f);
+    kommun::CloseInterface();
+    return kExitLink;
+  }
+
+  const runtime::DateTime start = runtime::Now();
+  const Clock::time_point t0 = Clock::now();
+  char date[measure::kDateSize];
+  measure::FormatDate(start.day, start.month, start.year, date);
+  const bool trip = kommun::ReqAlarmState != 0;
+  const char* unit = UnitText(model::Lese.InpUnit);
+  measure::MeasHeader header;
+  header.cfg = &model::Lese;
+  header.unit = unit;
+  header.interval = interval;
+  header.date = date;
+  header.tripText = trip ? en::kPowerOff[1] : nullptr;
+  bool written = measure::WriteMeasHeader(file, header);
+
+  StopSignals signals;
+  kommun::AlarmState = 0;
+  long taken = 0;
+  long lost = 0;
+  for (long k = 0; k <= samples && !stopRequested; ++k) {
+    WaitUntil(t0 + std::chrono::duration_cast<Clock::duration>(
+                       std::chrono::duration<double>(static_cast<double>(k) * interval)));
+    if (stopRequested) break;
+    const bool ok = kommun::ReadMeasurand() != 0;
+    if (ok && model::Lese.InpUnit == 2) kommun::Measurand *= 1000.0f;
+    if (!ok) {
+      kommun::CloseInterface();  // a fresh port often brings the device back
+      kommun::InitInterface();
+    }
+    char time[measure::kTimeSize];
+    measure::SampleTime(static_cast<int>(start.hour), static_cast<int>(start.minute),
+                        static_cast<int>(start.second), static_cast<float>(k) * interval, time);
+    const char* tripText = trip ? en::kPowerOff[kommun::AlarmState ? 1 : 0] : nullptr;
+    const std::string line = measure::MeasDataLine(
+        time, kommun::Measurand, tripText, ok ? measure::kSampleOk : measure::kSampleFailed);
+    if (!measure::WriteMeasLine(file, line)) {
+      ++lost;
+      std::fprintf(stderr, "qd517ctl: sample %ld could not be written to %s\n", k, out.c_str());
+    }
+    ++taken;
+  }
+  measure::CloseMeasFile(file);
+  kommun::CloseInterface();
+  written = written && lost == 0;
+  std::printf("%ld of %ld samples recorded to %s%s\n", taken - lost, samples + 1, out.c_str(),
+              stopRequested ? " (stopped)" : "");
+  return written ? kExitOk : kExitLink;
+}
+
+}  // namespace cli
