@@ -94,6 +94,7 @@ int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh
   TxStr[2] = dataHigh;
   TxStr[3] = dataLow;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt > 0) DiscardLateReply();
     if (TxRxCom1(attempt == kAttempts - 1) == 0) return 0;
     // A re-open clears a port the driver has wedged; while a simulation or
     // adjustment runs the port stays open and this changes nothing.
@@ -103,6 +104,23 @@ int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh
     }
   }
   return -1;
+}
+
+void DiscardLateReply() {
+  // A failed attempt can leave its reply, or the rest of it, on the line:
+  // noise ahead of a reply makes the read take the noise and leave the reply
+  // behind. Taken as the answer to the next request, it would put every
+  // later word of a run one word late, and a retried read or write would
+  // pass on a stale echo. So the line is drained before the next attempt;
+  // a device that answers within its time loses nothing by it.
+  constexpr double kQuietSeconds = 0.05;  // a reply frame takes 42 ms at 1200 baud
+  constexpr int kMostReads = 16;          // a babbling line cannot hold the retry up
+  unsigned char scrap[kFrameBytes];
+  if (rs::SetComTime(CommPort, kQuietSeconds) < 0) return;
+  for (int i = 0; i < kMostReads && rs::ComRd(CommPort, scrap, kFrameBytes) > 0; ++i) {
+  }
+  rs::SetComTime(CommPort, kTimeoutSeconds);
+  rs::FlushInQ(CommPort);
 }
 
 unsigned char Crc8(unsigned char crc, unsigned char byte) {

@@ -45,6 +45,9 @@ void CloseInterface(); // closes unless a simulation or adjustment runs
 int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh,
             unsigned char dataLow);  // 0 ok, -1 after 30 failed attempts
 int TxRxCom1(int report);            // 0 ok, -1 short transfer, -2 bad reply
+// Before a retry: reads and drops whatever is still on its way from the
+// attempt that failed, until the line has been quiet for a frame's time.
+void DiscardLateReply();
 unsigned char Crc8(unsigned char crc, unsigned char byte);
 unsigned char CalcCrc8(const unsigned char* buffer, int length);
 void DisplayRS232Error();

@@ -58,7 +58,9 @@ bool ReadWorking(unsigned char address) {
   TxStr[1] = address;
   TxStr[2] = 0;
   TxStr[3] = 0;
-  return TxRxCom1(0) == 0 || TxRxCom1(0) == 0;
+  if (TxRxCom1(0) == 0) return true;
+  DiscardLateReply();
+  return TxRxCom1(0) == 0;
 }
 
 int16_t ReplyValue() { return static_cast<int16_t>((RxStr[2] << 8) | RxStr[3]); }
