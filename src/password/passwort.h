@@ -39,6 +39,16 @@ int NewPassword();
 int SetProtection(int on);
 int ChangePassword();
 
+// Menu commands of the windowed program: switch the protection on, off,
+// and change the password (SetProtection, ChangePassword).
+void ActivatePassword(int menuBar, int menuItem, void* callbackData, int panel);
+void DeactivatePassword(int menuBar, int menuItem, void* callbackData, int panel);
+void ModifyPassword(int menuBar, int menuItem, void* callbackData, int panel);
+
+// Makes the PASSWORD and NEWPASSWORD popups the prompts and registers the
+// three commands with the panels.
+void RegisterPasswordCallbacks();
+
 // Overwrites a buffer that held a password in a way the compiler keeps.
 void Wipe(void* buffer, unsigned long size);
 

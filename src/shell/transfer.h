@@ -30,4 +30,12 @@ enum class SendResult {
 // on every way out.
 SendResult SendConfiguration();
 
+// Menu commands of the windowed program: receive from and send to the
+// device, each ending with the menu marks and the main panel up to date.
+void CmRecFromDev(int menuBar, int menuItem, void* callbackData, int panel);
+void CmSendConfig(int menuBar, int menuItem, void* callbackData, int panel);
+
+// Registers the two commands with the panels.
+void RegisterTransferCallbacks();
+
 }  // namespace shell

@@ -1,0 +1,273 @@
+// Soak of the configuration transfers: send-and-receive cycles against the
+// in-process virtual device (no line timing) with a share of its replies
+// damaged in varied ways. Every completed send must leave exactly the
+// calculated words in the device, every completed receive must have read
+// exactly what the device holds, and every failure must have been reported
+// by a message. A cycle that makes no progress for two minutes ends the run.
+//
+//   soak_transfer [cycles (1000)] [damaged share in percent (5)] [seed (1)]
+//                 [damage kinds as a bit mask (31): 1 drop, 2 bad CRC, 4 bad echo,
+//                  8 partial, 16 noise]
+//
+// Exit code 0 when all of that held, 1 otherwise.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "emulator/qd517.h"
+#include "files/configfile.h"
+#include "linear/linear.h"
+#include "link/kommun.h"
+#include "model/calcpara.h"
+#include "model/konfig.h"
+#include "model/memmap.h"
+#include "model/options.h"
+#include "password/passwort.h"
+#include "runtime/paths.h"
+#include "runtime/popup.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+#include "shell/transfer.h"
+
+namespace {
+
+namespace mem = model::mem;
+using Clock = std::chrono::steady_clock;
+
+// Counts the messages; a warning would mean a variant conflict the soak
+// never sets up, so it is declined (and counted).
+class CountingPopups final : public runtime::Popups {
+ public:
+  int Error(int, int, float) override {
+    ++errors;
+    return 1;
+  }
+  int Warning(int, int) override {
+    ++warnings;
+    return 0;
+  }
+  void TransferWindow(int, int, double) override {}
+  long errors = 0;
+  long warnings = 0;
+};
+
+enum Damage { kDrop, kBadCrc, kBadEcho, kPartial, kNoise, kKinds };
+const char* const kDamageNames[kKinds] = {"drop", "bad CRC", "bad echo", "partial", "noise"};
+
+// The configurations the cycles go through in turn.
+std::vector<model::Konfig> Configurations() {
+  std::vector<model::Konfig> out;
+  files::InitNeueDatei();
+  out.push_back(model::Save);
+  model::Konfig k = model::Save;
+  k.LinFunkt = 2;
+  k.Inversion = 1;
+  linear::BerechneFunktion(2, k.LinTable, k);
+  out.push_back(k);
+  k = model::Save;
+  k.MeasTask = 1;
+  k.InpUnit = 1;
+  k.MinInp = 0.0f;
+  k.MaxInp = 10.0f;
+  k.OutpType = 1;
+  k.MinOutp = 0.0f;
+  k.MaxOutp = 10.0f;
+  k.TrimZero = 0.5f;
+  k.TrimSpan = -1.0f;
+  k.TripType = 1;
+  k.TripPoint = 20.0f;
+  k.RippleSuppr = 1;
+  out.push_back(k);
+  k = model::Save;
+  k.MeasTask = 1;
+  k.InpUnit = 2;
+  k.MinInp = 0.0f;
+  k.MaxInp = 500.0f;
+  k.LinFunkt = 4;
+  linear::BerechneFunktion(4, k.LinTable, k);
+  out.push_back(k);
+  return out;
+}
+
+// What a send of cfg leaves in a device that holds `before`.
+emulator::MemoryImage Expected(const model::Konfig& cfg, const emulator::MemoryImage& before) {
+  std::copy(before.begin(), before.end(), std::begin(model::EE));
+  model::Konfig work = cfg;
+  model::BerechneParameter(work, 0);
+  emulator::MemoryImage m = before;
+  const int last = cfg.LinFunkt ? 120 : 63;
+  for (int w = 24; w <= last; ++w) {
+    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) m[w] = model::EE[w];
+  }
+  for (int w = 121; w <= 127; ++w) m[w] = model::EE[w];
+  m[125] = static_cast<uint16_t>(m[125] | (before[125] & mem::kPasswordFlags));
+  return m;
+}
+
+// The words a receive reads must be the device's own.
+bool ReadAsHeld(const emulator::MemoryImage& device) {
+  const int last = (model::EE[mem::OptionFlags] & mem::kLinearization) ? 120 : 63;
+  for (int w = 16; w <= 19; ++w) {
+    if (model::EE[w] != device[w]) return false;
+  }
+  for (int w = 24; w <= last; ++w) {
+    if (model::EE[w] != device[w]) return false;
+  }
+  for (int w = 121; w <= 127; ++w) {
+    if (model::EE[w] != device[w]) return false;
+  }
+  return true;
+}
+
+int Arg(int argc, char** argv, int i, int fallback) {
+  return argc > i ? std::atoi(argv[i]) : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int cycles = Arg(argc, argv, 1, 1000);
+  const int percent = Arg(argc, argv, 2, 5);
+  const unsigned seed = static_cast<unsigned>(Arg(argc, argv, 3, 1));
+  std::vector<int> kinds;
+  for (int k = 0; k < kKinds; ++k) {
+    if (Arg(argc, argv, 4, 31) & (1 << k)) kinds.push_back(k);
+  }
+  if (kinds.empty()) kinds.push_back(kDrop);
+
+  char dirTemplate[] = "/tmp/qd-soak-XXXXXX";
+  if (!mkdtemp(dirTemplate)) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  runtime::SetProgramDir(dirTemplate);
+  CountingPopups popups;
+  runtime::SetPopups(&popups);
+  password::SetPrompts({});
+  model::TripSupport = 1;
+  model::Inp100mA = 1;
+  model::EXSupport = 0;
+  kommun::CommPort = 1;
+  runtime::SetPortOverride(1, "emu:QD517-1,fast");
+  emulator::QD517* dev = runtime::rs232::VirtualDevice(1);
+  if (!dev) {
+    std::fprintf(stderr, "no virtual device\n");
+    return 1;
+  }
+  emulator::Options options;
+  dev->SetMemory(emulator::DefaultMemory(options));
+
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> share(0, 99);
+  std::uniform_int_distribution<size_t> kind(0, kinds.size() - 1);
+  std::array<long, kKinds> damaged{};
+  long frames = 0, retries = 0;
+  std::array<uint8_t, 5> last{};
+  dev->onFrame = [&](const emulator::QD517::Frame& f) {
+    ++frames;
+    // The program never sends the same frame twice in a row except to try
+    // it again.
+    if (std::equal(last.begin(), last.end(), f.request)) ++retries;
+    std::copy(f.request, f.request + 5, last.begin());
+    if (!f.crcOk || share(rng) >= percent) return;
+    // Armed here, the fault takes the next reply.
+    const int k = kinds[kind(rng)];
+    ++damaged[static_cast<size_t>(k)];
+    switch (k) {
+      case kDrop: dev->DropNext(1); break;
+      case kBadCrc: dev->BadCrcNext(1); break;
+      case kBadEcho: dev->BadEchoNext(1); break;
+      case kPartial: dev->PartialNext(1, 1 + static_cast<int>(rng() % 4)); break;
+      default: dev->NoiseBeforeNext(1, 1 + static_cast<int>(rng() % 8)); break;
+    }
+  };
+
+  std::atomic<long> progress{0};
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    long seen = -1;
+    auto since = Clock::now();
+    while (!done) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (progress != seen) {
+        seen = progress;
+        since = Clock::now();
+      } else if (Clock::now() - since > std::chrono::minutes(2)) {
+        std::fprintf(stderr, "no progress for two minutes in cycle %ld: hang\n", seen);
+        std::_Exit(2);
+      }
+    }
+  });
+
+  const std::vector<model::Konfig> configs = Configurations();
+  long sent = 0, sendFailed = 0, received = 0, receiveFailed = 0;
+  long wrongWords = 0, wrongReads = 0, unreported = 0;
+  const auto start = Clock::now();
+  for (int i = 0; i < cycles; ++i) {
+    const model::Konfig& cfg = configs[static_cast<size_t>(i) % configs.size()];
+    model::Save = cfg;
+    const emulator::MemoryImage before = dev->Memory();
+    const emulator::MemoryImage expected = Expected(cfg, before);
+    long shownBefore = popups.errors + popups.warnings;
+    const shell::SendResult r = shell::SendConfiguration();
+    if (r == shell::SendResult::Sent) {
+      ++sent;
+      for (int w = 0; w < 128; ++w) wrongWords += dev->Word(w) != expected[w];
+    } else {
+      ++sendFailed;
+      if (popups.errors + popups.warnings == shownBefore) ++unreported;
+    }
+    if (kommun::CommPortOpen) ++unreported;  // the port must be closed on every way out
+
+    shownBefore = popups.errors + popups.warnings;
+    if (shell::ReceiveConfiguration()) {
+      ++received;
+      if (!ReadAsHeld(dev->Memory())) ++wrongReads;
+    } else {
+      ++receiveFailed;
+      if (popups.errors + popups.warnings == shownBefore) ++unreported;
+    }
+    progress = i + 1;
+    if ((i + 1) % 100 == 0) {
+      std::fprintf(stderr, "%d cycles, %.0f s\n", i + 1,
+                   std::chrono::duration<double>(Clock::now() - start).count());
+    }
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  done = true;
+  watchdog.join();
+  dev->onFrame = nullptr;
+
+  long damagedAll = 0;
+  for (long d : damaged) damagedAll += d;
+  std::printf("cycles            %d (seed %u, %d %% of replies damaged)\n", cycles, seed, percent);
+  std::printf("request frames    %ld, %ld of them retries\n", frames, retries);
+  std::printf("damaged replies   %ld:", damagedAll);
+  for (int k = 0; k < kKinds; ++k)
+    std::printf(" %s %ld%s", kDamageNames[k], damaged[static_cast<size_t>(k)],
+                k + 1 < kKinds ? "," : "\n");
+  std::printf("sends             %ld completed, %ld failed\n", sent, sendFailed);
+  std::printf("receives          %ld completed, %ld failed\n", received, receiveFailed);
+  // A warning means a damaged read made the device look like another
+  // variant; it is declined, so nothing is written.
+  std::printf("messages shown    %ld errors, %ld warnings\n", popups.errors, popups.warnings);
+  std::printf("wrong words       %ld after completed sends, %ld wrong reads\n", wrongWords,
+              wrongReads);
+  std::printf("unreported        %ld failures without a message or with the port left open\n",
+              unreported);
+  std::printf("wall time         %.1f s\n", wall);
+  runtime::SetPopups(nullptr);
+  std::filesystem::remove_all(dirTemplate);
+  return wrongWords == 0 && wrongReads == 0 && unreported == 0 && popups.warnings == 0 ? 0 : 1;
+}
