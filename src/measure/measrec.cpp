@@ -12,6 +12,7 @@
 #include "runtime/ui.h"
 #include "shell/language.h"
 #include "shell/mainpan.h"
+#include "shell/print.h"
 #include "shell/qd517.h"
 
 namespace measure {
@@ -209,10 +210,8 @@ void GetMeasFileName() {
 int CmPrintRecData(int panel, int /*control*/, int event, void* /*callbackData*/,
                    int /*eventData1*/, int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  // The print command's setting: in colour, fitted to the page, with the
-  // print dialog. Printing errors are the print system's to show.
-  ui::SetPrintAttribute(ui::ATTR_PRINT_COLOR_MODE, 1);
-  ui::PrintPanel(panel, "", 1, ui::VAL_PANEL_CLIENT_AREA, 1);
+  // The print command's setting and dialog.
+  shell::PrintWithDialog(panel);
   return 0;
 }
 

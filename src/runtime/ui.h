@@ -286,6 +286,14 @@ int SetPrintAttribute(int attribute, int value);
 // PDF file. scaling 1 fits the panel to the page, 0 prints it at screen size.
 int PrintPanel(int panel, std::string_view fileName, int scaling, int area, int dialog);
 
+// --- help ------------------------------------------------------------------------------------
+// Shows an HTML help document in the program's help window: a non-modal
+// top-level window, reused while it is open, with working internal links,
+// closed by its close box or Escape. The window title is the document's
+// title, or `title` when it has none. 0, or UIE_FAILED when the file cannot
+// be read.
+int ShowHelpWindow(const std::string& path, std::string_view title);
+
 // --- test hooks ----------------------------------------------------------------------------
 // Called when a popup has been installed (and shown) and when a modal wait
 // starts (GetUserEvent with wait, the modal message popup); the panel is the

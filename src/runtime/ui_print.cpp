@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -53,16 +54,23 @@ int PrintPanel(int panel, std::string_view fileName, int scaling, int area, int 
   if (what->layout()) what->layout()->activate();
   const QSize source = what->size();
   if (source.isEmpty()) return UIE_FAILED;
+  const double screenDpi = what->screen() ? what->screen()->logicalDotsPerInch() : 96.0;
+  // The page in screen pixels: the recorded texts keep their point sizes, so
+  // they must be replayed at the resolution they were laid out for.
+  printer.setResolution(qRound(screenDpi));
   QPainter painter;
   if (!painter.begin(&printer)) return UIE_FAILED;
   const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-  const double screenDpi = what->screen() ? what->screen()->logicalDotsPerInch() : 96.0;
   const double actual = printer.resolution() / screenDpi;
   const double fit = std::min(page.width() / source.width(), page.height() / source.height());
   // Actual size unless that does not fit on the page.
   const double scale = scaling ? fit : std::min(actual, fit);
   painter.scale(scale, scale);
-  what->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  // Qt paints a widget for a printer through a bitmap; recorded as drawing
+  // commands first, the texts and lines stay sharp (and searchable) on paper.
+  QPicture picture;
+  what->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  painter.drawPicture(0, 0, picture);
   return painter.end() ? 0 : UIE_FAILED;
 }
 

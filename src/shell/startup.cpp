@@ -12,14 +12,17 @@
 #include "link/kommun.h"
 #include "measure/measdisp.h"
 #include "model/options.h"
+#include "password/passwort.h"
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
 #include "shell/about.h"
+#include "shell/help.h"
 #include "shell/language.h"
 #include "shell/mainpan.h"
 #include "shell/messages.h"
 #include "shell/modes.h"
 #include "shell/qd517.h"
+#include "shell/transfer.h"
 #include "simulate/simulat.h"
 
 namespace shell {
@@ -50,9 +53,12 @@ void RegisterCallbacks() {
   RegisterMainCallbacks();
   RegisterAboutCallbacks();
   RegisterLanguageCallbacks();
+  RegisterHelpPrintCallbacks();
   editing::RegisterEingabeCallbacks();
   files::RegisterFileCommandCallbacks();
   linear::RegisterEditorCallbacks();
+  RegisterTransferCallbacks();
+  password::RegisterPasswordCallbacks();
   RegisterModeCallbacks();
   measure::RegisterMeasDispCallbacks();
   simulate::RegisterSimulatCallbacks();

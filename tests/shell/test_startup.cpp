@@ -353,9 +353,7 @@ TEST_F(StartUpTest, AboutPanelShowsAgainAndHidesOnALeftClick) {
 TEST_F(StartUpTest, EveryHandlerNamedInTheFormsIsRegistered) {
   // Sorted; what is left here has no module yet.
   const std::vector<std::string> missing = ui::UnregisteredCallbackNames("MainPan.uir");
-  const std::vector<std::string> expected = {"ActivatePassword", "CmHelpContents", "CmPrint",
-                                             "CmRecFromDev", "CmSendConfig",
-                                             "DeactivatePassword", "ModifyPassword"};
+  const std::vector<std::string> expected = {};
   EXPECT_EQ(missing, expected);
 }
 

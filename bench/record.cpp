@@ -1,0 +1,138 @@
+// A full recording run on the measured-value display: 10,003 intervals at
+// the shortest interval the options allow, against the in-process virtual
+// device without line timing, every tick driven at once instead of waiting
+// for the timer. Per block of 1,000 ticks it reports the tick's own work
+// (the tick's time less the device exchange, timed on its own) and the
+// resident memory, with and without the measurement file. Both must stay
+// flat as the run grows.
+//
+//   bench_record [DIR]   DIR holds the measurement file (default: a
+//                        temporary directory; its file system decides what
+//                        the per-line flush to the disk costs)
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "adjust/adjust.h"
+#include "link/kommun.h"
+#include "measure/measdisp.h"
+#include "measure/measdisp_panel.h"
+#include "runtime/paths.h"
+#include "runtime/ports.h"
+#include "runtime/ui.h"
+#include "shell/mainpan.h"
+#include "shell/modes.h"
+#include "shell/qd517.h"
+#include "shell/startup.h"
+#include "simulate/simulat.h"
+
+namespace {
+
+namespace ui = runtime::ui;
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+long RssKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    long value = 0;
+    if (key == "VmRSS:" && status >> value) return value;
+    status.ignore(1 << 12, '\n');
+  }
+  return -1;
+}
+
+// Mean time of the exchange a tick makes: the measured value and the trip state.
+double ExchangeMs(int count) {
+  const auto t0 = Clock::now();
+  for (int k = 0; k < count; ++k) kommun::ReadMeasurand();
+  return Ms(Clock::now() - t0) / count;
+}
+
+void Run(bool toFile, const std::string& dir) {
+  shell::CmMeasDisplay(shell::menuHandle, MENUBAR_MEASDISPLAY, nullptr, shell::MainPanel);
+  const int p = shell::measdisp;
+  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
+  measure::anzsamples = measure::kMaxSamples;
+  measure::interval = measure::kMinInterval;
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, measure::anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, measure::anzsamples + 1);
+  const std::string file = dir + "/bench.dat";
+  measure::savetofile = toFile ? 1 : 0;
+  std::snprintf(measure::MeasFile, sizeof measure::MeasFile, "%s", file.c_str());
+  measure::CmStartRec(p, MEASDISP_START, ui::EVENT_COMMIT, nullptr, 0, 0);
+
+  const double exchange = ExchangeMs(200);
+  std::printf("\n%s: %d intervals at %.1f s, exchange %.3f ms per tick (timed alone)\n",
+              toFile ? "recording to file" : "recording without file", measure::anzsamples,
+              static_cast<double>(measure::interval), exchange);
+  std::printf("%8s %13s %12s %12s %14s %9s\n", "ticks", "mean work ms", "p99 work ms",
+              "max work ms", "mean paint ms", "RSS KiB");
+  std::vector<double> block;
+  double paint = 0;
+  int ticks = 0;
+  while (measure::MeasStarted) {
+    const auto t0 = Clock::now();
+    measure::CmReadMeas(p, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, nullptr, 0, 0);
+    block.push_back(std::max(0.0, Ms(Clock::now() - t0) - exchange));
+    ++ticks;
+    // The event loop paints the charts after each tick.
+    const auto t1 = Clock::now();
+    QCoreApplication::processEvents();
+    paint += Ms(Clock::now() - t1);
+    if (block.size() == 1000 || !measure::MeasStarted) {
+      std::vector<double> sorted = block;
+      std::sort(sorted.begin(), sorted.end());
+      double sum = 0;
+      for (double v : block) sum += v;
+      std::printf("%8d %13.3f %12.3f %12.3f %14.3f %9ld\n", ticks, sum / block.size(),
+                  sorted[sorted.size() * 99 / 100], sorted.back(), paint / block.size(), RssKiB());
+      block.clear();
+      paint = 0;
+    }
+  }
+  measure::CmEndDisplay(p, MEASDISP_END, ui::EVENT_COMMIT, nullptr, 0, 0);
+  if (toFile)
+    std::printf("file: %lld bytes\n",
+                static_cast<long long>(QFile(QString::fromStdString(file)).size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir programDir;
+  if (!programDir.isValid() || !QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
+                                            programDir.filePath(QStringLiteral("MainPan.uir")))) {
+    std::fprintf(stderr, "bench_record: cannot prepare a program directory\n");
+    return 1;
+  }
+  runtime::SetProgramDir(programDir.path().toStdString());
+  runtime::SetPortOverride(1, "emu:QD517-1,fast");
+  shell::RegisterCallbacks();
+  measure::RegisterMeasDispCallbacks();
+  simulate::RegisterSimulatCallbacks();
+  adjust::RegisterAdjustCallbacks();
+  ui::SetGenericMessageAnswerer([](const std::string&, const std::string&) { return 1; });
+  if (shell::StartUp(0.0) != 0) {
+    std::fprintf(stderr, "bench_record: the window could not be built\n");
+    return 1;
+  }
+  const std::string dir = argc > 1 ? argv[1] : programDir.path().toStdString();
+  Run(false, dir);
+  Run(true, dir);
+  ui::DiscardPanel(shell::BkgndPanel);
+  return 0;
+}

@@ -1,0 +1,149 @@
+// Pictures of every panel and popup in each language, for a person to look
+// at for clipped, overlapping or untranslated texts: written only when
+// QD_SCREENSHOT_DIR names a folder (run under a real X server, e.g. Xvfb);
+// skipped otherwise.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+
+#include "adjust/adjust_panel.h"
+#include "language_fixture.h"
+#include "linear/linear_panel.h"
+#include "measure/measdisp.h"
+#include "measure/measdisp_panel.h"
+#include "password/password_panel.h"
+#include "runtime/ports.h"
+#include "shell/help.h"
+#include "shell/language.h"
+#include "shell/messages.h"
+#include "shell/modes.h"
+#include "simulate/simdisp_panel.h"
+
+namespace langtest {
+namespace {
+
+namespace ui = runtime::ui;
+
+class Screenshots : public LanguageTest, public ::testing::WithParamInterface<Lang> {
+ protected:
+  void SetUp() override {
+    target_ = qEnvironmentVariable("QD_SCREENSHOT_DIR");
+    if (target_.isEmpty()) GTEST_SKIP() << "QD_SCREENSHOT_DIR is not set";
+    QDir().mkpath(target_);
+    LanguageTest::SetUp();
+    runtime::SetPortOverride(1, "emu:QD517-1,fast");
+  }
+  void Save(QWidget* w, const std::string& name) {
+    ASSERT_NE(w, nullptr) << name;
+    for (int k = 0; k < 3; ++k) {
+      Settle();
+      shell::WaitPainted(0.05);
+    }
+    const QString file = target_ + "/" + QString::fromLatin1(GetParam().name) + "-" +
+                         QString::fromStdString(name) + ".png";
+    EXPECT_TRUE(w->window()->grab().save(file)) << name;
+  }
+  void SavePanel(int panel, const std::string& name) { Save(ui::PanelWindow(panel), name); }
+  // Grabs the popup when its wait starts, then answers it with `answer`.
+  void GrabAndAnswer(const std::string& name, int answer) {
+    ui::SetModalHook([this, name, answer](ui::ModalMoment moment, int panel) {
+      if (moment != ui::ModalMoment::WaitStarted || panel <= 0) return;
+      SavePanel(panel, name);
+      if (auto* b = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, answer))) b->click();
+    });
+  }
+  // A popup form shown on its own, in the current language.
+  void SaveForm(int form, const std::string& name) {
+    const int p = ui::LoadLocalizedPanel(0, shell::kResourceFile, form, shell::LanguageFile);
+    ASSERT_GT(p, 0) << name;
+    ui::DisplayPanel(p);
+    SavePanel(p, name);
+    ui::DiscardPanel(p);
+  }
+  static void Click(int panel, int control) {
+    auto* b = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, control));
+    ASSERT_NE(b, nullptr) << control;
+    b->click();
+    Settle();
+  }
+  QString target_;
+};
+
+TEST_P(Screenshots, EveryPanelAndPopup) {
+  const Lang& l = GetParam();
+  ASSERT_EQ(Start(), 0);
+  if (l.language != 1) Choose(l.item);
+  SavePanel(shell::BkgndPanel, "main");
+
+  GrabAndAnswer("error-composed", ERRORBOX_OK);
+  shell::Error(3, 8, 100.0f);
+  GrabAndAnswer("error-longest", ERRORBOX_OK);
+  shell::Error(7, 12, 0.0f);
+  GrabAndAnswer("warning", WARNINGBOX_NO);
+  shell::Warning(1, 1);
+  ui::SetModalHook(nullptr);
+
+  shell::TransferWindow(0, 0, 0.0);
+  shell::TransferWindow(2, 40, 0.0);
+  SavePanel(shell::pHandle, "transfer");
+  shell::TransferWindow(1, 0, 0.0);
+
+  SaveForm(CONFIGLIST, "configlist");
+  SaveForm(PASSWORD, "password");
+  SaveForm(NEWPASSWORD, "newpassword");
+
+  ui::DisplayPanel(shell::AboutHandle);
+  SavePanel(shell::AboutHandle, "about");
+  ui::HidePanel(shell::AboutHandle);
+
+  Choose(MENUBAR_CONTENTS);
+  QWidget* help = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("QD500HelpWindow")) help = w;
+  Save(help, "help");
+  if (help) help->close();
+
+  // The start-up error is the layer's generic popup: shown for real here.
+  ui::SetGenericMessageAnswerer(nullptr);
+  QTimer::singleShot(300, [this] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    Save(dialog, "startup-error");
+    if (auto* d = qobject_cast<QDialog*>(dialog)) d->accept();
+  });
+  ui::GenericMessagePopup(
+      "Error", "Error during panel loading, error -3\n\nRepeat installation please...", "OK");
+  ui::SetGenericMessageAnswerer([](const std::string&, const std::string&) { return 1; });
+
+  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+  SavePanel(shell::BkgndPanel, "editor");
+  Click(shell::linearHandle, LINEAR_CANCEL);
+
+  shell::CmMeasDisplay(shell::menuHandle, MENUBAR_MEASDISPLAY, nullptr, shell::MainPanel);
+  ASSERT_GT(shell::measdisp, 0);
+  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
+  measure::CmReadMeas(shell::measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, nullptr, 0, 0);
+  SavePanel(shell::BkgndPanel, "measdisp");
+  Click(shell::measdisp, MEASDISP_OPTIONS);
+  ASSERT_GT(measure::optionimage, 0);
+  SavePanel(measure::optionimage, "measopt");
+  Click(measure::optionimage, MEASOPT_CLOSE);
+  Click(shell::measdisp, MEASDISP_END);
+
+  shell::CmSimulation(shell::menuHandle, MENUBAR_SIMULATION, nullptr, shell::MainPanel);
+  ASSERT_GT(shell::simdisp, 0);
+  SavePanel(shell::BkgndPanel, "simulation");
+  shell::CmAdjust(shell::menuHandle, MENUBAR_ADJUST, nullptr, shell::MainPanel);
+  ASSERT_GT(shell::adjdisp, 0);
+  SavePanel(shell::BkgndPanel, "simulation-adjustment");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Lang>& p) {
+                           return std::string(p.param.name);
+                         });
+
+}  // namespace
+}  // namespace langtest
