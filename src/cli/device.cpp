@@ -9,6 +9,7 @@
 #include "cli/popups.h"
 #include "cli/session.h"
 #include "link/kommun.h"
+#include "measure/decimals.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "runtime/rs232.h"
@@ -22,15 +23,6 @@ namespace mem = model::mem;
 // Reads device memory words first .. first + count - 1 into EE.
 bool ReadWords(int first, int count) {
   return kommun::RdEEProm(static_cast<unsigned char>(mem::ByteAddress(first)), count, 0) == 0;
-}
-
-// Decimals of a value shown against a full scale m, the rule of the
-// measured-value display for mA and V.
-int DecimalsFor(float m) {
-  if (m < 8.0f) return 4;
-  if (m < 80.0f) return 3;
-  if (m < 800.0f) return 2;
-  return 1;
 }
 
 }  // namespace
@@ -97,7 +89,7 @@ int CmdMeasureOnce(const Args& argsIn) {
   // The full scale of the effective range, in the unit printed.
   const float fullScale = model::MaxInput[range] / static_cast<float>(1 << shift) *
                           (current ? 1000.0f : 1.0f);
-  std::printf("%.*f %s\n", DecimalsFor(fullScale), static_cast<double>(kommun::Measurand),
+  std::printf("%.*f %s\n", measure::ValueDecimals(current ? 0 : 1, fullScale), static_cast<double>(kommun::Measurand),
               current ? "mA" : "V");
   return kExitOk;
 }
