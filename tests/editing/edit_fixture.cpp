@@ -1,9 +1,9 @@
 #include "edit_fixture.h"
 
+#include <QApplication>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QTest>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "editing/eingabe.h"
 #include "files/commands_ui.h"
@@ -42,28 +41,6 @@ namespace edittest {
 namespace ui = runtime::ui;
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_editing";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app_.reset();
-  }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);  // gtest owns it
 
 bool IsPanel(int panel, const char* name) {
   QWidget* form = ui::PanelForm(panel);

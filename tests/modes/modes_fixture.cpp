@@ -1,14 +1,13 @@
 #include "modes_fixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QSpinBox>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "adjust/adjust.h"
 #include "files/settings.h"
@@ -37,28 +36,6 @@ namespace modestest {
 namespace ui = runtime::ui;
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_modes";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app_.reset();
-  }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);  // gtest owns it
 
 void DiscardIfLoaded(int& handle) {
   if (handle > 0) ui::DiscardPanel(handle);

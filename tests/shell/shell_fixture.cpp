@@ -1,12 +1,11 @@
 #include "shell_fixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QFile>
 #include <QTimer>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "files/configfile.h"
 #include "files/settings.h"
@@ -29,29 +28,6 @@ namespace shelltest {
 namespace ui = runtime::ui;
 
 namespace {
-
-// The application object of the whole suite, created before the first test.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_shell";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app_.reset();
-  }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);  // gtest owns it
 
 void DiscardIfLoaded(int& handle) {
   if (handle > 0) ui::DiscardPanel(handle);
