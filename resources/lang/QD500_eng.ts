@@ -62,6 +62,73 @@
         <source>Configuration and service of QD517 measuring transmitters</source>
         <translation>Configuration and service of QD517 measuring transmitters</translation>
     </message>
+    <message>
+        <location line="+29"/>
+        <source>Texts</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>untitled</source>
+        <comment>The window title shows it instead of a file name.</comment>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password protection off</source>
+        <translation>Password protection off</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password protection on</source>
+        <translation>Password protection on</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1; device restarted</source>
+        <comment>%1 is the port, e.g. COM1.</comment>
+        <translation>Configuration sent to the device on %1; device restarted</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1 only in part; check the device</source>
+        <translation>Configuration sent to the device on %1 only in part; check the device</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was sent to the device on %1</source>
+        <translation>Nothing was sent to the device on %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration received from the device on %1</source>
+        <translation>Configuration received from the device on %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was received from the device on %1</source>
+        <translation>Nothing was received from the device on %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration saved to %1</source>
+        <translation>Configuration saved to %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration appended to %1</source>
+        <translation>Configuration appended to %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration loaded from %1</source>
+        <translation>Configuration loaded from %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New configuration</source>
+        <translation>New configuration</translation>
+    </message>
 </context>
 <context>
     <name>CONFIGLIST</name>

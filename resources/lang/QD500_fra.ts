@@ -62,6 +62,73 @@
         <source>Configuration and service of QD517 measuring transmitters</source>
         <translation>Configuration et maintenance des transmetteurs de mesure QD517</translation>
     </message>
+    <message>
+        <location line="+29"/>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>untitled</source>
+        <comment>The window title shows it instead of a file name.</comment>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password protection off</source>
+        <translation>Protection par mot de passe désactivée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password protection on</source>
+        <translation>Protection par mot de passe activée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1; device restarted</source>
+        <comment>%1 is the port, e.g. COM1.</comment>
+        <translation>Configuration envoyée à l&apos;appareil sur %1 ; appareil redémarré</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1 only in part; check the device</source>
+        <translation>Configuration envoyée en partie seulement à l&apos;appareil sur %1 ; vérifiez l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was sent to the device on %1</source>
+        <translation>Rien n&apos;a été envoyé à l&apos;appareil sur %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration received from the device on %1</source>
+        <translation>Configuration reçue de l&apos;appareil sur %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was received from the device on %1</source>
+        <translation>Rien n&apos;a été reçu de l&apos;appareil sur %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration saved to %1</source>
+        <translation>Configuration enregistrée dans %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration appended to %1</source>
+        <translation>Configuration ajoutée à %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration loaded from %1</source>
+        <translation>Configuration chargée depuis %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New configuration</source>
+        <translation>Nouvelle configuration</translation>
+    </message>
 </context>
 <context>
     <name>CONFIGLIST</name>

@@ -62,6 +62,73 @@
         <source>Configuration and service of QD517 measuring transmitters</source>
         <translation>Konfiguration und Service von QD517-Messumformern</translation>
     </message>
+    <message>
+        <location line="+29"/>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>untitled</source>
+        <comment>The window title shows it instead of a file name.</comment>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password protection off</source>
+        <translation>Passwortschutz aus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password protection on</source>
+        <translation>Passwortschutz ein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1; device restarted</source>
+        <comment>%1 is the port, e.g. COM1.</comment>
+        <translation>Konfiguration an das Gerät an %1 gesendet; Gerät neu gestartet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1 only in part; check the device</source>
+        <translation>Konfiguration nur teilweise an das Gerät an %1 gesendet; Gerät prüfen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was sent to the device on %1</source>
+        <translation>An das Gerät an %1 wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration received from the device on %1</source>
+        <translation>Konfiguration vom Gerät an %1 empfangen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was received from the device on %1</source>
+        <translation>Vom Gerät an %1 wurde nichts empfangen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration saved to %1</source>
+        <translation>Konfiguration in %1 gespeichert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration appended to %1</source>
+        <translation>Konfiguration an %1 angehängt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration loaded from %1</source>
+        <translation>Konfiguration aus %1 geladen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New configuration</source>
+        <translation>Neue Konfiguration</translation>
+    </message>
 </context>
 <context>
     <name>CONFIGLIST</name>

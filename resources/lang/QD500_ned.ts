@@ -62,6 +62,73 @@
         <source>Configuration and service of QD517 measuring transmitters</source>
         <translation>Configuratie en service van QD517-meetomvormers</translation>
     </message>
+    <message>
+        <location line="+29"/>
+        <source>Texts</source>
+        <translation>Teksten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>untitled</source>
+        <comment>The window title shows it instead of a file name.</comment>
+        <translation>naamloos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password protection off</source>
+        <translation>Wachtwoordbeveiliging uit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password protection on</source>
+        <translation>Wachtwoordbeveiliging aan</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1; device restarted</source>
+        <comment>%1 is the port, e.g. COM1.</comment>
+        <translation>Configuratie naar het apparaat op %1 verzonden; apparaat herstart</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1 only in part; check the device</source>
+        <translation>Configuratie slechts gedeeltelijk naar het apparaat op %1 verzonden; controleer het apparaat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was sent to the device on %1</source>
+        <translation>Er is niets naar het apparaat op %1 verzonden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration received from the device on %1</source>
+        <translation>Configuratie van het apparaat op %1 ontvangen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was received from the device on %1</source>
+        <translation>Er is niets van het apparaat op %1 ontvangen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration saved to %1</source>
+        <translation>Configuratie opgeslagen in %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration appended to %1</source>
+        <translation>Configuratie toegevoegd aan %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration loaded from %1</source>
+        <translation>Configuratie geladen uit %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New configuration</source>
+        <translation>Nieuwe configuratie</translation>
+    </message>
 </context>
 <context>
     <name>CONFIGLIST</name>

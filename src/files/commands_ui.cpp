@@ -16,6 +16,7 @@
 #include "shell/language.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
+#include "shell/statusbar.h"
 
 namespace files {
 
@@ -110,6 +111,7 @@ void SetCheckMarks(int menuBar, std::initializer_list<int> group, int checked) {
 void CmFileNew(int, int, void*, int) {
   InitNeueDatei();
   shell::ShowAll();
+  shell::ReportDone(kTextNew);
 }
 
 void CmFileOpen(int, int, void*, int) {
@@ -118,7 +120,9 @@ void CmFileOpen(int, int, void*, int) {
                           0, 0, 1, 0, &path) <= 0)
     return;
   filename = path;
-  if (OpenConfigFile(filename)) shell::ShowAll();
+  if (!OpenConfigFile(filename)) return;
+  shell::ShowAll();
+  shell::ReportDone(kTextLoaded, filename);
 }
 
 int OpenConfigFile(const std::string& path) {
@@ -155,8 +159,10 @@ void StoreConfigFile(int append) {
                           &path) <= 0)
     return;
   filename = path;
-  ReportFailure(StoreConfig(filename, append != 0, Save, model::TripSupport, HeaderTitles(),
-                            RippleText(), runtime::Now()));
+  const FileResult result = StoreConfig(filename, append != 0, Save, model::TripSupport,
+                                        HeaderTitles(), RippleText(), runtime::Now());
+  ReportFailure(result);
+  if (result == FileResult::Ok) shell::ReportDone(append ? kTextAppended : kTextSaved, filename);
 }
 
 // ---- option commands ---------------------------------------------------------------

@@ -72,6 +72,16 @@ extern Konfig Lese;
 extern Konfig Sim;
 extern Konfig Adj;
 
+// What Save was when it was last loaded, saved, received or sent (or made
+// new): Save has unsaved changes exactly while it differs from this copy.
+extern Konfig Kept;
+
+// Field by field; floats by their bits, so that a value that is not a
+// number (from a hand-edited file) equals itself and -0 differs from 0.
+bool SameConfiguration(const Konfig& a, const Konfig& b);
+inline bool Unsaved() { return !SameConfiguration(Save, Kept); }
+inline void KeepSave() { Kept = Save; }
+
 // Image of the device's non-volatile memory, 128 words, zero at start.
 extern uint16_t EE[128];
 

@@ -56,6 +56,7 @@ constexpr int ATTR_TITLEBAR_THICKNESS = 26;
 constexpr int ATTR_FRAME_THICKNESS = 27;
 constexpr int ATTR_TITLE = 28;
 constexpr int ATTR_WINDOW_ZOOM = 29;
+constexpr int ATTR_STATUS_BAR_HEIGHT = 30;  // 0 until a status field was set
 constexpr int VAL_NO_ZOOM = 0;
 constexpr int VAL_MINIMIZE = 1;
 constexpr int VAL_MAXIMIZE = 2;
@@ -194,6 +195,14 @@ int GetPanelAttribute(int panel, int attribute, int* value);
 int GetPanelAttribute(int panel, int attribute, std::string* value);
 int SetPanelSize(int panel, int height, int width);
 int SetPanelPos(int panel, int top, int left);
+
+// --- status bar ------------------------------------------------------------------
+// A top-level panel's window gets a status bar when a field is first set:
+// field 0 on the left takes the free width (what just happened), fields 1 to
+// kStatusFields - 1 sit on the right in that order. The fields are plain text.
+constexpr int kStatusFields = 4;
+int SetStatusBarText(int panel, int field, std::string_view text);
+int GetStatusBarText(int panel, int field, std::string* text);
 
 // --- popups -----------------------------------------------------------------------
 int InstallPopup(int panel);     // application-modal until removed; returns at once

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "runtime/ui_internal.h"
@@ -792,6 +793,14 @@ int GetPanelAttribute(int panel, int attribute, int* value) {
     case ATTR_MENU_HEIGHT: {
       const QWidget* bar = rec->window ? rec->window->menuWidget() : nullptr;
       *value = !bar ? 0 : bar->isVisible() ? bar->height() : bar->sizeHint().height();
+      return 0;
+    }
+    case ATTR_STATUS_BAR_HEIGHT: {
+      const QStatusBar* bar =
+          rec->window ? rec->window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)
+                      : nullptr;
+      *value = !bar || bar->isHidden() ? 0 : bar->isVisible() ? bar->height()
+                                                               : bar->sizeHint().height();
       return 0;
     }
     case ATTR_WINDOW_ZOOM: {

@@ -12,6 +12,7 @@
 #include "runtime/ui.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
+#include "shell/statusbar.h"
 
 namespace shell {
 
@@ -104,6 +105,7 @@ int ChangeLanguage(int language) {
   ui::SetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, WindowTitle(title));
   ui::DisplayPanel(BkgndPanel);
   ui::InstallPanelCallback(BkgndPanel, &PanelEvents, nullptr);
+  InstallStatusBar();  // before the child panels are fitted above it
   MarkPortAndLanguage();
   files::DeviceTypeMenuMarker();
 

@@ -50,12 +50,27 @@ inline constexpr int BKGND_DECOR1 = 2;
 inline constexpr int BKGND_DECOR2 = 3;
 inline constexpr int BKGND_DECOR3 = 4;
 inline constexpr int BKGND_DECOR4 = 5;
+// Hidden ring of the texts the window composes: its title and status bar.
+inline constexpr int BKGND_TEXTS = 6;
+inline constexpr int kTextUntitled = 0;
+inline constexpr int kTextProtectionOff = 1;
+inline constexpr int kTextProtectionOn = 2;
+inline constexpr int kTextSent = 3;  // "%1" stands for the port
+inline constexpr int kTextSentInPart = 4;
+inline constexpr int kTextNotSent = 5;
+inline constexpr int kTextReceived = 6;
+inline constexpr int kTextNotReceived = 7;
+inline constexpr int kTextSaved = 8;  // "%1" stands for the file
+inline constexpr int kTextAppended = 9;
+inline constexpr int kTextLoaded = 10;
+inline constexpr int kTextNew = 11;
 
 inline constexpr runtime::NamedId kBkgndIds[] = {
     {"BKGND_DECOR1", BKGND_DECOR1},
     {"BKGND_DECOR2", BKGND_DECOR2},
     {"BKGND_DECOR3", BKGND_DECOR3},
     {"BKGND_DECOR4", BKGND_DECOR4},
+    {"BKGND_TEXTS", BKGND_TEXTS},
 };
 
 // ---- MENUBAR: the menu bar of the background panel -----------------------

@@ -32,15 +32,16 @@ int adjdisp = 0;
 namespace {
 
 // Fits a child panel, title bar and frame included, into the background
-// panel's area below its menu bar.
+// panel's area between its menu bar and its status bar.
 void FitIntoBackground(int child) {
-  int top = 0, width = 0, height = 0, menuVisible = 0, menuHeight = 0;
+  int top = 0, width = 0, height = 0, menuVisible = 0, menuHeight = 0, statusHeight = 0;
   ui::GetPanelAttribute(BkgndPanel, ui::ATTR_TOP, &top);
   ui::GetPanelAttribute(BkgndPanel, ui::ATTR_WIDTH, &width);
   ui::GetPanelAttribute(BkgndPanel, ui::ATTR_HEIGHT, &height);
   ui::GetPanelAttribute(BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuVisible);
   if (menuVisible) ui::GetPanelAttribute(BkgndPanel, ui::ATTR_MENU_HEIGHT, &menuHeight);
-  height -= menuHeight;
+  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_STATUS_BAR_HEIGHT, &statusHeight);
+  height -= menuHeight + statusHeight;
   top += menuHeight + 1;
   ui::SetPanelSize(child, height, width);
   int titleBar = 0, frame = 0;

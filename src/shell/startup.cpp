@@ -22,6 +22,7 @@
 #include "shell/messages.h"
 #include "shell/modes.h"
 #include "shell/qd517.h"
+#include "shell/status.h"
 #include "shell/transfer.h"
 #include "simulate/simulat.h"
 
@@ -79,6 +80,7 @@ int StartUp(double splashSeconds) {
   kommun::SimActive = 0;
   files::filename.clear();
   files::InitNeueDatei();
+  ResetStatus();
   WaitPainted(splashSeconds);
   ui::HidePanel(AboutHandle);
 

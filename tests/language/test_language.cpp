@@ -15,6 +15,7 @@
 #include "model/options.h"
 #include "language_fixture.h"
 #include "shell/language.h"
+#include "shell/status.h"
 
 namespace langtest {
 namespace {
@@ -167,6 +168,30 @@ TEST(LanguageFiles, EveryTextOfEveryFormIsTranslatedInEachFile) {
     // The German file really replaces the English source texts, in every form.
     if (l.language == 0) {
       for (const std::string& form : forms) EXPECT_GT(changed[form], 0) << form;
+    }
+  }
+}
+
+// The status bar is built anew with the window; what it said stays, and the
+// protection it reports is said in the new language.
+TEST_F(LanguageTest, TheStatusBarKeepsItsFieldsAcrossALanguageChange) {
+  ASSERT_EQ(Start(), 0);
+  shell::StatusPort("COM1 /dev/ttyUSB0");
+  shell::StatusLink("last exchange fine");
+  shell::StatusProtection(1);
+  for (const Lang& l : kLanguages) {
+    SCOPED_TRACE(l.name);
+    ui::MenuItemAction(shell::menuHandle, l.item)->trigger();
+    Settle();
+    std::string port, link, protection;
+    ui::GetStatusBarText(shell::BkgndPanel, 1, &port);
+    ui::GetStatusBarText(shell::BkgndPanel, 2, &link);
+    ui::GetStatusBarText(shell::BkgndPanel, 3, &protection);
+    EXPECT_EQ(port, "COM1 /dev/ttyUSB0");
+    EXPECT_EQ(link, "last exchange fine");
+    EXPECT_EQ(protection, Translated(l, "BKGND", "Password protection on"));
+    if (l.language == 0) {
+      EXPECT_EQ(protection, "Passwortschutz ein");
     }
   }
 }

@@ -115,7 +115,7 @@ int BackgroundAttr(int attribute) {
   return v;
 }
 
-TEST_F(ShellTest, FittedPanelsFillTheWorkingAreaBelowTheMenuBar) {
+TEST_F(ShellTest, FittedPanelsFillTheWorkingAreaBetweenMenuBarAndStatusBar) {
   ASSERT_EQ(Start(), 0);
   struct Fitted {
     int panel;
@@ -125,12 +125,15 @@ TEST_F(ShellTest, FittedPanelsFillTheWorkingAreaBelowTheMenuBar) {
                    Fitted{MEASDISP, &shell::measdisp}}) {
     ASSERT_EQ(shell::LadePanel(f.panel, 1), 1);
     // Title bar and frame included, the child is exactly as wide as the
-    // window and as high as the window below a visible menu bar.
+    // window and as high as the window between a visible menu bar and the
+    // status bar, which it must not cover.
     const int menu = MenuBarVisible() ? BackgroundAttr(ui::ATTR_MENU_HEIGHT) : 0;
+    const int status = BackgroundAttr(ui::ATTR_STATUS_BAR_HEIGHT);
+    EXPECT_GT(status, 0);
     QWidget* sub = ui::PanelWindow(*f.handle);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->width(), BackgroundAttr(ui::ATTR_WIDTH)) << f.panel;
-    EXPECT_EQ(sub->height(), BackgroundAttr(ui::ATTR_HEIGHT) - menu) << f.panel;
+    EXPECT_EQ(sub->height(), BackgroundAttr(ui::ATTR_HEIGHT) - menu - status) << f.panel;
     EXPECT_EQ(sub->x(), 0) << f.panel;
   }
 }

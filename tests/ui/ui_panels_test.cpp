@@ -231,3 +231,39 @@ TEST_F(Panels, UnregisteredCallbackNamesListsWhatNoModuleRegistered) {
 }
 
 }  // namespace
+
+namespace {
+
+// The status bar appears with its first field, on a top-level window only,
+// and takes its height from the window's area; plain text is shown as it is.
+TEST_F(Panels, StatusBarFieldsOnATopLevelWindow) {
+  const int bk = Load(0, BKGND);
+  DisplayPanel(bk);
+  int height = -1;
+  GetPanelAttribute(bk, ATTR_STATUS_BAR_HEIGHT, &height);
+  EXPECT_EQ(height, 0);
+  std::string text = "x";
+  EXPECT_EQ(GetStatusBarText(bk, 0, &text), 0);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(SetStatusBarText(bk, 0, "<b>saved</b> to /tmp/a&b.qd5"), 0);
+  EXPECT_EQ(SetStatusBarText(bk, 3, "on"), 0);
+  GetStatusBarText(bk, 0, &text);
+  EXPECT_EQ(text, "<b>saved</b> to /tmp/a&b.qd5");
+  GetStatusBarText(bk, 3, &text);
+  EXPECT_EQ(text, "on");
+  GetStatusBarText(bk, 2, &text);
+  EXPECT_EQ(text, "");
+  GetPanelAttribute(bk, ATTR_STATUS_BAR_HEIGHT, &height);
+  EXPECT_GT(height, 0);
+  for (int field : {-1, kStatusFields}) {
+    EXPECT_EQ(SetStatusBarText(bk, field, "x"), UIE_BAD_VALUE);
+    EXPECT_EQ(GetStatusBarText(bk, field, &text), UIE_BAD_VALUE);
+  }
+  const int child = LoadPanel(bk, "TestPan.uir", CONTROLS);
+  EXPECT_EQ(SetStatusBarText(child, 0, "x"), UIE_BAD_HANDLE);
+  DiscardPanel(child);
+  DiscardPanel(bk);
+  EXPECT_EQ(SetStatusBarText(bk, 0, "x"), UIE_BAD_HANDLE);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The main window's status bar as every part of the program reaches it:
+// what just happened, the port in use, the result of the last exchange with
+// the device and the device's password protection. The values are kept
+// here; the windowed program installs a view that shows them. Without a
+// window (qd517ctl, display-free tests) nothing is shown.
+#include <string>
+
+namespace shell {
+
+void StatusMessage(const std::string& text);  // what just happened
+void StatusPort(const std::string& text);     // the port in use
+void StatusLink(const std::string& text);     // result of the last exchange
+void StatusProtection(int state);             // -1 unknown, 0 off, 1 on
+
+struct StatusFields {
+  std::string message, port, link;
+  int protection = -1;
+};
+const StatusFields& CurrentStatus();
+// Forgets everything shown (start-up).
+void ResetStatus();
+
+// Called with the fields after every change; nullptr: none.
+using StatusView = void (*)(const StatusFields&);
+void SetStatusView(StatusView view);
+
+}  // namespace shell

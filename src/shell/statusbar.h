@@ -1,0 +1,21 @@
+#pragma once
+// The main window's own texts (title, status bar) in the current language,
+// and the status bar that shows the fields of shell/status.h.
+#include <string>
+
+namespace shell {
+
+// Item of the background panel's text ring, with "%1" replaced by argument.
+std::string WindowText(int item, const std::string& argument = {});
+
+// The port the device commands use, as the menu names it ("COM1").
+std::string PortName();
+
+// Puts the text item with its argument into the status bar as what just
+// happened.
+void ReportDone(int item, const std::string& argument = {});
+
+// Makes the background panel's status bar the view of the status fields.
+void InstallStatusBar();
+
+}  // namespace shell
