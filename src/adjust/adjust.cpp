@@ -162,14 +162,24 @@ int CmAdjDone(int panel, int /*control*/, int event, void* /*callbackData*/, int
     EE[mem::AddC] = static_cast<uint16_t>(AddC);
     EE[mem::SftN] = static_cast<uint16_t>((SftN << 8) | Low(EE[mem::SftN]));
   }
+  // The trims of this adjustment, whatever the image was given meanwhile (a
+  // simulation opened beside it reads the device's stored words into it).
+  EE[mem::TrimZeroCode] = model::TrimCode(Adj.TrimZero);
+  EE[mem::TrimSpanCode] = model::TrimCode(Adj.TrimSpan);
   // Each block is written even when one before it failed; the reset below
   // happens in any case.
-  kommun::WrEEProm(Addr(mem::TrimZeroCode), 2, 0);
+  const bool trimsStored = kommun::WrEEProm(Addr(mem::TrimZeroCode), 2, 0) == 0;
   kommun::WrEEProm(Addr(mem::MulA), 2, 0);
   kommun::WrEEProm(Addr(mem::AddC), 1, 0);
   kommun::TxRxCom(kommun::kCmdWriteByte, Addr(mem::SftN), High(EE[mem::SftN]), 0);
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);
   kommun::ResetQD();
+  // The edited configuration takes the trims the device now holds, so that
+  // the next send does not write the old ones back.
+  if (trimsStored) {
+    model::Save.TrimZero = Adj.TrimZero;
+    model::Save.TrimSpan = Adj.TrimSpan;
+  }
   LeaveAdjustment();
   return 0;
 }

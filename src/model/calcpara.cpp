@@ -118,6 +118,8 @@ int ftoint(float x) {
   return x > 0 ? SatTrunc(static_cast<double>(x) + 0.5) : SatTrunc(static_cast<double>(x) - 0.5);
 }
 
+uint16_t TrimCode(float percent) { return SignedWord(ftoint(Sgl(1000.0 * percent))); }
+
 int BerechneParameter(const Konfig& k, int adjust) {
   uint16_t* ee = EE;
   if (adjust == 0) ee[mem::OptionFlags] &= 0x00FF;
@@ -148,8 +150,8 @@ int BerechneParameter(const Konfig& k, int adjust) {
   }
   mem::PutFloat(ee, mem::OutBegin, c);
   mem::PutFloat(ee, mem::OutEnd, d);
-  ee[mem::TrimZeroCode] = SignedWord(ftoint(Sgl(1000.0 * k.TrimZero)));
-  ee[mem::TrimSpanCode] = SignedWord(ftoint(Sgl(1000.0 * k.TrimSpan)));
+  ee[mem::TrimZeroCode] = TrimCode(k.TrimZero);
+  ee[mem::TrimSpanCode] = TrimCode(k.TrimSpan);
 
   if (function != 0) {
     StoreLinCodes(k, c, d, F);

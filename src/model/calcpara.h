@@ -1,6 +1,8 @@
 #pragma once
 // Turning a configuration record into the device's calibration and control
 // words, and the roundings the device quantities share.
+#include <cstdint>
+
 #include "model/konfig.h"
 
 namespace model {
@@ -12,6 +14,10 @@ int SatTrunc(double v);
 
 // Nearest int, halves away from zero.
 int ftoint(float x);
+
+// The device word of a zero or span trim: 1000 x the trim in percent, as a
+// signed 16-bit word (held to what the word can carry).
+uint16_t TrimCode(float percent);
 
 // Computes the configuration words of record into EE (and, for a current
 // input, MaxInput[3] from word 19). adjust 0 is the full calculation before

@@ -104,6 +104,16 @@ void SetItemDimmed(int item, int dimmed) {
   ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_DIMMED, dimmed);
 }
 
+// Simulation and adjustment may run together: while one runs the other may
+// be opened beside it, but never a second one of the same (a second
+// adjustment of a linearized device would take the table and the gain the
+// first one left in the device as its starting point).
+void LockMenuForModes() {
+  ActivateMenu(1, 1);
+  SetItemDimmed(MENUBAR_SIMULATION, simdisp > 0 ? 1 : 0);
+  SetItemDimmed(MENUBAR_ADJUST, adjdisp > 0 ? 1 : 0);
+}
+
 }  // namespace
 
 int LadePanel(int panel, int display) {
@@ -123,16 +133,12 @@ int LadePanel(int panel, int display) {
       ActivateMenu(0, 0);
       break;
     case SIMDISP:
-      // Simulation and adjustment may run together: each leaves the other's
-      // command open.
-      ActivateMenu(1, 1);
-      SetItemDimmed(MENUBAR_ADJUST, 0);
       simdisp = handle;
+      LockMenuForModes();
       break;
     case ADJUST:
-      ActivateMenu(1, 1);
-      SetItemDimmed(MENUBAR_SIMULATION, 0);
       adjdisp = handle;
+      LockMenuForModes();
       break;
     default:
       break;
@@ -152,8 +158,12 @@ void ActivateMenu(int dimmed, int menuBarVisible) {
 }
 
 void ShowMainPanel() {
-  // Ending one mode while the other still runs stays in that mode.
-  if (kommun::SimActive || kommun::AdjustActive) return;
+  // Ending one mode while the other still runs stays in that mode, and
+  // offers the ended one again.
+  if (kommun::SimActive || kommun::AdjustActive) {
+    LockMenuForModes();
+    return;
+  }
   ActivateMenu(0, 1);
   ui::DisplayPanel(MainPanel);
   ui::SetActivePanel(MainPanel);
@@ -203,8 +213,9 @@ int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventDat
   if (event != ui::EVENT_CLOSE) return 0;
   // A device left in simulation or with test trims would go on running on
   // its working values; the reset brings back its stored configuration.
-  const int active = ui::GetActivePanel();
-  if (active > 0 && (active == simdisp || active == adjdisp)) kommun::ResetQD();
+  // The mode flags decide, not the panel in front: commands usable during a
+  // mode (New, the device-type options) re-show the hidden main panel.
+  if (kommun::SimActive || kommun::AdjustActive) kommun::ResetQD();
   ui::QuitUserInterface(0);
   return 0;
 }

@@ -1,6 +1,9 @@
 // The zero and span adjustment against the virtual device: what Escape and
 // Done leave in its memory word by word, the reset of the trims, and the
 // adjustment of a linearized device through the simulation.
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QTest>
 #include <QWidget>
 
 #include "adjust/adjust.h"
@@ -59,6 +62,30 @@ class Adjustment : public ModesTest {
     ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
     ASSERT_TRUE(Device().Word(mem::OptionFlags) & mem::kLinearization);
     model::Save = model::Konfig{};
+  }
+  // Types a number into a numeric of a panel and presses Enter.
+  static void TypeNumber(int panel, int control, const char* text) {
+    auto* spin = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(panel, control));
+    ASSERT_NE(spin, nullptr) << "control " << control;
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::fromLatin1(text));
+    QTest::keyClick(spin, Qt::Key_Return);
+  }
+  // Chooses a menu command as the user does: a dimmed one does nothing.
+  static void MenuCommand(int item) {
+    QAction* action = ui::MenuItemAction(shell::menuHandle, item);
+    ASSERT_NE(action, nullptr) << "item " << item;
+    action->trigger();
+  }
+  static int MenuDimmed(int item) {
+    int v = -1;
+    ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_DIMMED, &v);
+    return v;
+  }
+  static double ValueOf(int panel, int control) {
+    double v = -999.0;
+    ui::GetCtrlVal(panel, control, &v);
+    return v;
   }
   struct Seen {
     char command;
@@ -120,7 +147,69 @@ TEST_F(Adjustment, DoneStoresTheTrimsAndTheWordsLastSent) {
   expected[mem::SftN] = static_cast<uint16_t>(sent[3] << 8 | (expected[mem::SftN] & 0xFF));
   for (int w = 0; w < emulator::kWords; ++w)
     EXPECT_EQ(Device().Word(w), expected[w]) << "word " << w;
-  EXPECT_FLOAT_EQ(model::Save.TrimZero, 0.0f);  // the edited configuration is not touched
+}
+
+// The trims Done stored are the configuration's from then on: the main
+// panel shows them and the next send writes them, not the old ones.
+TEST_F(Adjustment, DoneHandsItsTrimsToTheConfigurationAndTheNextSendKeepsThem) {
+  Start();
+  MenuCommand(MENUBAR_ADJUST);
+  ASSERT_GT(shell::adjdisp, 0);
+  TypeNumber(shell::adjdisp, ADJUST_ZERO, "1.5");
+  TypeNumber(shell::adjdisp, ADJUST_SPAN, "-2");
+  Click(shell::adjdisp, ADJUST_DONE);
+  EXPECT_FLOAT_EQ(model::Save.TrimZero, 1.5f);
+  EXPECT_FLOAT_EQ(model::Save.TrimSpan, -2.0f);
+  EXPECT_TRUE(MainPanelShown());
+  EXPECT_NEAR(ValueOf(shell::MainPanel, MAIN_TRIMZERO), 1.5, 1e-6);
+  EXPECT_NEAR(ValueOf(shell::MainPanel, MAIN_TRIMSPAN), -2.0, 1e-6);
+  const auto adjusted = StoredCalibration();
+
+  MenuCommand(MENUBAR_SEND);
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(Device().Word(mem::TrimZeroCode), 1500);
+  EXPECT_EQ(Device().Word(mem::TrimSpanCode), static_cast<uint16_t>(-2000));
+  EXPECT_EQ(StoredCalibration(), adjusted);
+}
+
+// A simulation opened beside the adjustment reads the device's stored words
+// into the image; Done still stores the trims the user set.
+TEST_F(Adjustment, DoneStoresItsTrimsAlsoWhenASimulationWasOpenedDuringIt) {
+  Start();
+  MenuCommand(MENUBAR_ADJUST);
+  TypeNumber(shell::adjdisp, ADJUST_ZERO, "1.5");
+  TypeNumber(shell::adjdisp, ADJUST_SPAN, "0.75");
+  const auto sent = WorkingCalibration();
+  MenuCommand(MENUBAR_SIMULATION);
+  ASSERT_EQ(kommun::SimActive, 1);
+  Click(shell::adjdisp, ADJUST_DONE);
+  EXPECT_EQ(Device().Word(mem::TrimZeroCode), 1500);
+  EXPECT_EQ(Device().Word(mem::TrimSpanCode), 750);
+  EXPECT_EQ(StoredCalibration(), sent);
+  Click(shell::simdisp, SIMDISP_DONE);
+  EXPECT_TRUE(MainPanelShown());
+  EXPECT_FLOAT_EQ(model::Save.TrimZero, 1.5f);
+  EXPECT_NEAR(ValueOf(shell::MainPanel, MAIN_TRIMSPAN), 0.75, 1e-6);
+}
+
+// While the adjustment of a linearized device runs (with the simulation it
+// opened), neither mode can be opened again: a second adjustment would take
+// the linear stage the first one put in the device as its starting point.
+TEST_F(Adjustment, ASecondAdjustmentOfALinearizedDeviceIsNotOffered) {
+  Start();
+  Linearize();
+  const auto before = Device().Memory();
+  MenuCommand(MENUBAR_ADJUST);
+  ASSERT_EQ(kommun::SimActive, 1);
+  EXPECT_EQ(MenuDimmed(MENUBAR_ADJUST), 1);
+  EXPECT_EQ(MenuDimmed(MENUBAR_SIMULATION), 1);
+  MenuCommand(MENUBAR_ADJUST);  // dimmed: nothing happens
+  Click(shell::adjdisp, ADJUST_DONE);
+  EXPECT_EQ(Device().Word(mem::MulA), before[mem::MulA]);
+  for (int w = mem::LinCodes; w < mem::LinCodes + 57; ++w)
+    EXPECT_EQ(Device().Word(w), before[w]) << "word " << w;
+  Click(shell::simdisp, SIMDISP_DONE);
+  EXPECT_TRUE(MainPanelShown());
 }
 
 TEST_F(Adjustment, ResetOfTheTrimsSendsTheZeroTrimWordsAtOnce) {

@@ -1,7 +1,9 @@
 // The child panels of the background panel with the menu state each one
 // leaves, and the two ways the program ends.
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QMdiArea>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <ostream>
@@ -14,6 +16,7 @@
 #include "runtime/ui_qt.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
+#include "simulate/simdisp_panel.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -81,12 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuRow{"Adjust", ADJUST, &shell::adjdisp, 1, 1, MENUBAR_SIMULATION}),
     NameOf());
 
-TEST_F(ShellTest, SimulationOpenedByTheAdjustmentKeepsOnlyAdjustOpen) {
+// Neither mode may be opened a second time while its panel is open; ending
+// one of the two offers it again.
+TEST_F(ShellTest, WithBothModesOpenNeitherCommandIsOffered) {
   ASSERT_EQ(Start(), 0);
   ASSERT_EQ(shell::LadePanel(ADJUST, 1), 1);
   ASSERT_EQ(shell::LadePanel(SIMDISP, 1), 1);
-  for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), item == MENUBAR_ADJUST ? 0 : 1);
+  for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 1) << "item " << item;
   EXPECT_EQ(MenuBarVisible(), 1);
+  // The simulation ends while the adjustment runs on.
+  kommun::AdjustActive = 1;
+  ui::DiscardPanel(shell::simdisp);
+  shell::simdisp = 0;
+  shell::ShowMainPanel();
+  for (int item : LockedItems())
+    EXPECT_EQ(Dimmed(item), item == MENUBAR_SIMULATION ? 0 : 1) << "item " << item;
 }
 
 TEST_F(ShellTest, ShowMainPanelReturnsOnlyWhenNoModeRuns) {
@@ -204,6 +216,57 @@ TEST_F(EndingTest, ExitNeverResetsTheDevice) {
   EXPECT_TRUE(RunLoop(5000));
   EXPECT_EQ(Resets(), before);
 }
+
+// Commands that stay usable during a mode re-show the hidden main panel and
+// bring it in front; the close box must still leave the device as stored.
+struct CloseDuringMode {
+  const char* name;
+  int mode;     // MENUBAR_SIMULATION or MENUBAR_ADJUST
+  int command;  // chosen during the mode
+};
+void PrintTo(const CloseDuringMode& c, std::ostream* os) { *os << c.name; }
+
+class CloseBoxDuringMode : public EndingTest,
+                           public ::testing::WithParamInterface<CloseDuringMode> {};
+
+void ChooseMenu(int item) {
+  QAction* action = ui::MenuItemAction(shell::menuHandle, item);
+  ASSERT_NE(action, nullptr) << "item " << item;
+  ASSERT_TRUE(action->isEnabled()) << "item " << item;
+  action->trigger();
+}
+
+TEST_P(CloseBoxDuringMode, StillResetsTheDevice) {
+  const CloseDuringMode& c = GetParam();
+  ChooseMenu(c.mode);
+  ASSERT_EQ(c.mode == MENUBAR_SIMULATION ? kommun::SimActive : kommun::AdjustActive, 1);
+  if (c.mode == MENUBAR_SIMULATION) {
+    // The device drives the output of a simulated input.
+    auto* value = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(shell::simdisp, SIMDISP_VALUE));
+    ASSERT_NE(value, nullptr);
+    value->selectAll();
+    QTest::keyClicks(value, QStringLiteral("15"));
+    QTest::keyClick(value, Qt::Key_Return);
+    ASSERT_TRUE(device_->Simulating());
+  }
+  ChooseMenu(c.command);
+  const long before = Resets();
+  CloseWindowInLoop();
+  EXPECT_EQ(Resets(), before + 1);
+  // The device runs from its stored memory again.
+  EXPECT_FALSE(device_->Simulating());
+  for (int w = 0; w < emulator::kWords; ++w)
+    EXPECT_EQ(device_->WorkingWord(w), device_->Word(w)) << "word " << w;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CloseBoxDuringMode,
+    ::testing::Values(CloseDuringMode{"SimulationNew", MENUBAR_SIMULATION, MENUBAR_NEW},
+                      CloseDuringMode{"SimulationExOption", MENUBAR_SIMULATION, MENUBAR_EX_YES},
+                      CloseDuringMode{"SimulationTripOption", MENUBAR_SIMULATION, MENUBAR_TRIP_NO},
+                      CloseDuringMode{"AdjustmentNew", MENUBAR_ADJUST, MENUBAR_NEW},
+                      CloseDuringMode{"AdjustmentInputOption", MENUBAR_ADJUST, MENUBAR_INP1_5MA}),
+    NameOf());
 
 TEST_F(EndingTest, OtherPanelEventsAreIgnored) {
   for (int event : {ui::EVENT_PANEL_SIZE, ui::EVENT_LEFT_CLICK, ui::EVENT_COMMIT})
