@@ -154,7 +154,9 @@ int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, in
       measIX = n + 3;
       MeasStarted = 0;
     }
-    if (savetofile && MeasFileHandle != -1) RecordSample(status);
+    // Only the run that opened the file holds it open; the check box takes
+    // effect at the next start.
+    if (MeasFileHandle != -1) RecordSample(status);
   }
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 0);
   return 1;

@@ -39,9 +39,10 @@ float pendingInterval = 1.0f;
 constexpr int kErrorKindFile = 6;
 constexpr int kMsgCannotOpen = 11;
 
-void CloseRunFile() {
-  if (savetofile) CloseMeasFile(MeasFileHandle);
-}
+// The open file belongs to the run that opened it: it is closed whenever
+// that run ends, whatever the check box says by then, so that no later run
+// can write into it.
+void CloseRunFile() { CloseMeasFile(MeasFileHandle); }
 
 void ApplyOptions() {
   anzsamples = pendingSamples;

@@ -85,6 +85,13 @@ class Recording : public ModesTest {
     EXPECT_EQ(measure::optionimage, 0);
   }
   void StartRun() { Click(shell::measdisp, MEASDISP_START); }
+  // Opens the options popup, clicks "record to file" and closes it again.
+  void ToggleRecordToFile() {
+    Click(shell::measdisp, MEASDISP_OPTIONS);
+    ASSERT_GT(measure::optionimage, 0);
+    Click(measure::optionimage, MEASOPT_SAVETOFILE);
+    Click(measure::optionimage, MEASOPT_CLOSE);
+  }
 };
 
 TEST_F(Recording, RunOfNIntervalsPlotsAndRecordsNPlusOneSamples) {
@@ -291,6 +298,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunEnd,
                                            EndCase{"OptionsChanged", Ending::OptionsChanged, 2},
                                            EndCase{"DisplayClosed", Ending::DisplayClosed, 2}),
                          NameOf{});
+
+// The check box changes nothing during a run: the run that opened the file
+// writes it to its end, and a later run never writes into it.
+TEST_F(Recording, AFileIsWrittenOnlyByTheRunThatOpenedIt) {
+  Start();
+  OpenDisplay();
+  const std::string file = File("first.dat");
+  SetOptions(3, 0, file);
+  StartRun();
+  Tick(2);
+  ToggleRecordToFile();  // off, during the run
+  EXPECT_EQ(measure::savetofile, 0);
+  Tick(3);  // the run's last samples and its end
+  EXPECT_EQ(measure::MeasStarted, 0);
+  EXPECT_EQ(measure::MeasFileHandle, -1);
+  const std::string first = ReadFile(file);
+  EXPECT_EQ(Lines(first).size(), 6u + 4u);
+
+  StartRun();  // without a file
+  Tick();
+  ToggleRecordToFile();  // on again, during the second run
+  EXPECT_EQ(measure::savetofile, 1);
+  Tick(2);
+  Click(shell::measdisp, MEASDISP_STOP);
+  EXPECT_EQ(ReadFile(file), first);
+  EXPECT_EQ(measure::MeasFileHandle, -1);
+}
 
 TEST_F(Recording, OptionsRestartARunWithoutItsFile) {
   Start();
