@@ -64,8 +64,10 @@ void ReadPackedText(int panel, int control, unsigned char (&field)[Bytes]) {
   constexpr int kChars = Bytes / 3 * 4;
   std::string typed;
   ui::GetCtrlVal(panel, control, &typed);
+  // Characters as typed, one byte each: a longer text is cut after the
+  // field's characters, the packing fills a shorter one.
   char text[kChars + 1] = {};
-  typed.copy(text, kChars);  // a longer text is cut; the packing fills a shorter one
+  model::Latin1FromTyped(typed.c_str(), text, sizeof text);
   model::PackASCII(field, text, Bytes, '\n');
   model::UnpackASCII(field, text, Bytes, '\n');
   ui::ResetTextBox(panel, control, text);

@@ -16,7 +16,41 @@ int Code(char ch) { return static_cast<unsigned char>(ch) & 0x3F; }
 
 char Character(int code) { return static_cast<char>((code & 0x20) ? code : code + 64); }
 
+bool Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Length of the valid UTF-8 sequence at s (1 to 4), or 0 when the byte
+// there starts none.
+int SequenceLength(const unsigned char* s) {
+  const unsigned char b = s[0];
+  int n = 0;
+  if (b >= 0xC2 && b <= 0xDF) n = 2;
+  else if (b >= 0xE0 && b <= 0xEF) n = 3;
+  else if (b >= 0xF0 && b <= 0xF4) n = 4;
+  for (int i = 1; i < n; ++i)
+    if (!Continuation(s[i])) return 0;  // also stops at the NUL
+  return n;
+}
+
 }  // namespace
+
+void Latin1FromTyped(const char* typed, char* out, int size) {
+  if (size <= 0) return;
+  const auto* s = reinterpret_cast<const unsigned char*>(typed);
+  int k = 0;
+  while (*s && k < size - 1) {
+    const int n = *s < 0x80 ? 1 : SequenceLength(s);
+    if (n == 2) {
+      const int code = ((s[0] & 0x1F) << 6) | (s[1] & 0x3F);
+      out[k++] = static_cast<char>(code <= 0xFF ? code : '?');
+    } else if (n > 2) {
+      out[k++] = '?';
+    } else {
+      out[k++] = static_cast<char>(*s);
+    }
+    s += n > 0 ? n : 1;
+  }
+  out[k] = 0;
+}
 
 void PackASCII(unsigned char* packed, char* text, int nbytes, int /*special*/) {
   const int n = Characters(nbytes);

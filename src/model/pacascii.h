@@ -18,4 +18,13 @@ void PackASCII(unsigned char* packed, char* text, int nbytes, int special);
 // special, trailing blanks are dropped.
 void UnpackASCII(const unsigned char* packed, char* text, int nbytes, int special);
 
+// Typed text (UTF-8, as windows and terminals hand it over) one byte per
+// character in Latin-1, the character set the packed text folds from, so
+// that a field's characters are counted as the user typed them. Writes at
+// most size - 1 characters and a NUL into out. A character beyond Latin-1
+// becomes '?'; a byte that starts no valid UTF-8 sequence is taken as the
+// Latin-1 character it is, so text from a Latin-1 terminal keeps its
+// letters.
+void Latin1FromTyped(const char* typed, char* out, int size);
+
 }  // namespace model

@@ -46,11 +46,13 @@ void CloseDialog(int panel) {
   ui::DiscardPanel(panel);
 }
 
-// Waits until the dialog is ended: 1 by OK, 0 by Cancel. Commits of other
-// panels are not for this dialog and are ignored; so are commits of its
-// entries, because leaving an entry commits it too, and a click on Cancel
-// after typing would otherwise be taken as OK. A wait that ends without any
-// commit (the program is being ended) counts as Cancel.
+// Waits until the dialog is ended: 1 by OK (clicked, or Enter in an entry,
+// which presses OK as the dialog's default button), 0 by Cancel. Commits of
+// other panels are not for this dialog and are ignored; so are commits of
+// its entries, because leaving an entry commits it too, and a click on
+// Cancel after typing would otherwise be taken as OK. The entries are read
+// only once OK has ended the wait. A wait that ends without any commit (the
+// program is being ended) counts as Cancel.
 int AwaitAnswer(int panel, int ok, int cancel) {
   for (;;) {
     int eventPanel = 0, control = 0;

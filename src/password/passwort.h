@@ -8,9 +8,12 @@ namespace password {
 
 constexpr int kMaxTyped = 12;   // characters a user may type
 constexpr int kSignificant = 8; // characters that count
+// Buffer for the typed characters in UTF-8 (up to 4 bytes each) and a NUL.
+constexpr int kTypedBytes = kMaxTyped * 4 + 1;
 
 // How a password is asked for. Each returns 1 with the typed text(s) in the
-// buffers (NUL-terminated, at most kMaxTyped characters), 0 when cancelled.
+// buffers (UTF-8, NUL-terminated, at most kMaxTyped characters; the buffers
+// hold kTypedBytes), 0 when cancelled.
 // The buffers are cleared by the caller once compared.
 struct Prompts {
   int (*askPassword)(char* text, int size) = nullptr;

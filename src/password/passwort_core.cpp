@@ -20,9 +20,10 @@ Prompts prompts;
 constexpr unsigned char Addr(int word) { return static_cast<unsigned char>(mem::ByteAddress(word)); }
 
 void PackTyped(const char* typed, unsigned char packed[model::kPasswordBytes]) {
-  // Only the first eight characters count; the rest is never looked at.
+  // Only the first eight characters count, as typed (not UTF-8 bytes); the
+  // rest is never looked at.
   char work[kSignificant + 1] = {};
-  std::memcpy(work, typed, strnlen(typed, kSignificant));
+  model::Latin1FromTyped(typed, work, sizeof work);
   model::PackASCII(packed, work, model::kPasswordBytes, 10);
   Wipe(work, sizeof work);
 }
@@ -41,7 +42,7 @@ void Normalise(const char* typed, char* out) {
 }
 
 int AskForPassword(const char* expected) {
-  char typed[kMaxTyped + 1] = {};
+  char typed[kTypedBytes] = {};
   if (!prompts.askPassword || !prompts.askPassword(typed, sizeof typed)) {
     Wipe(typed, sizeof typed);
     return 0;
@@ -72,8 +73,8 @@ int CheckPassword(int mask) {
 }
 
 int NewPassword() {
-  char first[kMaxTyped + 1] = {};
-  char second[kMaxTyped + 1] = {};
+  char first[kTypedBytes] = {};
+  char second[kTypedBytes] = {};
   int result = 0;
   if (prompts.askNewPassword && prompts.askNewPassword(first, second, sizeof first)) {
     char a[kSignificant + 1];

@@ -17,7 +17,10 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <algorithm>
@@ -139,6 +142,31 @@ QLabel* BuddyLabel(QWidget* form, const QWidget* w) {
   return nullptr;
 }
 
+// A text box whose form gives it a maxLength holds no more characters than
+// that, as a one-line entry does: what is typed or pasted beyond is refused
+// at once, so nothing the user sees is cut later without a sign.
+void LimitLength(QPlainTextEdit* t, const QVariant& limit) {
+  if (!limit.isValid() || limit.toInt() <= 0) return;
+  const int max = limit.toInt();
+  QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, max] {
+    const qsizetype excess = t->document()->characterCount() - 1 - max;
+    if (excess <= 0) return;
+    // What just came in stands before the cursor; without room there the
+    // end goes.
+    QTextCursor c = t->textCursor();
+    const int at = c.position();
+    if (at >= excess) {
+      c.setPosition(at - static_cast<int>(excess));
+      c.setPosition(at, QTextCursor::KeepAnchor);
+    } else {
+      c.setPosition(max);
+      c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    }
+    c.removeSelectedText();
+    t->setTextCursor(c);
+  });
+}
+
 // Commit rule for entries: Enter always commits; leaving the entry commits
 // only what the user changed, so tabbing through a panel runs no handler.
 void ConnectCommit(int panel, int control, QWidget* w) {
@@ -172,6 +200,13 @@ void ConnectCommit(int panel, int control, QWidget* w) {
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     QObject::connect(b, &QAbstractButton::clicked, b, commit);
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    // Enter in an entry presses the default button of its window, as in any
+    // dialog. The entry's own commit follows and finds the wait answered.
+    QObject::connect(e, &QLineEdit::returnPressed, e, [e] {
+      for (QPushButton* button : e->window()->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isEnabled() && button->isVisible()) return button->click();
+      }
+    });
     QObject::connect(e, &QLineEdit::editingFinished, e, [e, commit] {
       if (e->isReadOnly()) return;
       if (e->hasFocus() || e->isModified()) {
@@ -187,6 +222,7 @@ void ConnectCommit(int panel, int control, QWidget* w) {
         return false;
       }
     };
+    LimitLength(t, t->property("maxLength"));
     auto* filter = new FocusOut;
     filter->setParent(t);
     filter->f = [t, commit] {

@@ -29,6 +29,7 @@
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
+#include "support/typing.h"
 #include "runtime/ui_qt.h"
 #include "shell/language.h"
 #include "shell/mainpan.h"
@@ -118,7 +119,7 @@ void EditTest::Type(int panel, int control, const QString& text) {
   if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) spin->selectAll();
   else if (auto* line = qobject_cast<QLineEdit*>(w)) line->selectAll();
   else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->selectAll();
-  QTest::keyClicks(w, text);
+  testsupport::TypeCharacters(w, text);
   QTest::keyClick(w, Qt::Key_Return);
   QCoreApplication::processEvents();
 }

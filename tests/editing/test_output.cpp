@@ -1,5 +1,8 @@
 // The output, trip and identification groups of the main panel.
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -236,6 +239,40 @@ TEST_F(EditTest, TagIsShownAsTheDeviceWillHoldIt) {
   Type(shell::MainPanel, MAIN_TAG, "abcdefghij");
   EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "ABCDEFGH");
   EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "ABCDEFGH");
+}
+
+// Characters count as typed: an umlaut is one character of the field (it
+// folds as its Latin-1 byte does), not the two bytes of its UTF-8 form.
+TEST_F(EditTest, TagCountsCharactersAsTyped) {
+  shell::ShowAll();
+  Type(shell::MainPanel, MAIN_TAG, QStringLiteral("Müller"));
+  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "M<LLER");
+  EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "M<LLER");
+  Type(shell::MainPanel, MAIN_TAG, QStringLiteral("äöüßabcd"));
+  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "$6<_ABCD");
+}
+
+// The box takes no more than the 48 characters the device keeps, so what
+// it shows while the user types is what will be stored.
+TEST_F(EditTest, DescriptorBoxTakesAtMost48Characters) {
+  shell::ShowAll();
+  auto* box = qobject_cast<QPlainTextEdit*>(Widget(shell::MainPanel, MAIN_DESCR));
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, QString(40, QLatin1Char('a')));
+  QTest::keyClick(box, Qt::Key_Return);  // a line feed is a character too
+  QTest::keyClicks(box, QStringLiteral("bcdefghijklmn"));
+  EXPECT_EQ(box->toPlainText(), QString(40, QLatin1Char('a')) + QStringLiteral("\nbcdefgh"));
+  // Typing in the middle of a full box changes nothing.
+  QTextCursor c = box->textCursor();
+  c.setPosition(3);
+  box->setTextCursor(c);
+  QTest::keyClicks(box, QStringLiteral("zz"));
+  EXPECT_EQ(box->toPlainText().size(), 48);
+  EXPECT_EQ(box->toPlainText().left(5), QStringLiteral("aaaaa"));
+  TypeAndLeave(shell::MainPanel, MAIN_DESCR, QString(60, QLatin1Char('q')));
+  EXPECT_EQ(Text(shell::MainPanel, MAIN_DESCR), std::string(48, 'Q'));
 }
 
 TEST_F(EditTest, DescriptorKeepsItsFirst48Characters) {

@@ -94,5 +94,35 @@ TEST(PackASCII, FieldSizeIsCutToTheLargestField) {
   }
 }
 
+struct TypedCase {
+  const char* name;
+  const char* typed;
+  int size;
+  const char* latin1;
+};
+
+// Typed text becomes one byte per character before a field takes its
+// characters.
+TEST(Latin1FromTyped, OneBytePerTypedCharacter) {
+  const TypedCase cases[] = {
+      {"ascii", "Tank 3", 16, "Tank 3"},
+      {"umlaut", "M\xC3\xBCller", 16, "M\xFCller"},
+      {"eight of twelve bytes", "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "abcd", 9,
+       "\xE4\xF6\xFC\xDF" "abcd"},
+      {"beyond Latin-1", "\xE2\x82\xAC 5 \xF0\x9F\x98\x80", 16, "? 5 ?"},
+      {"Latin-1 byte as typed", "M\xFCller", 16, "M\xFCller"},
+      {"sequence cut short", "ab\xC3", 16, "ab\xC3"},
+      {"overlong form", "\xC0\xAF", 16, "\xC0\xAF"},
+      {"cut to the buffer", "abcdef", 4, "abc"},
+      {"empty", "", 4, ""},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<char> out(static_cast<size_t>(c.size), '#');
+    Latin1FromTyped(c.typed, out.data(), c.size);
+    EXPECT_EQ(std::string(out.data()), c.latin1);
+  }
+}
+
 }  // namespace
 }  // namespace model

@@ -374,7 +374,13 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(PasswordCase{"Wrong", "SECRET", "SECRETS", PASSWORD_OK, false},
                           PasswordCase{"Cancelled", "SECRET", "SECRET", PASSWORD_CANCEL, false},
                           PasswordCase{"MixedCase", "SECRET", "sEcReT", PASSWORD_OK, true},
-                          PasswordCase{"TenTyped", "SECRET12", "secret12xy", PASSWORD_OK, true})),
+                          PasswordCase{"TenTyped", "SECRET12", "secret12xy", PASSWORD_OK, true},
+                          // Characters count as typed, one Latin-1 byte each.
+                          PasswordCase{"Umlaut", "M\xFCLLER", "Müller", PASSWORD_OK, true},
+                          PasswordCase{"EightWithUmlauts", "\xE4\xF6\xFC\xDF" "ABCD", "äöüßabcd",
+                                       PASSWORD_OK, true},
+                          PasswordCase{"UmlautWrong", "M\xFCLLER", "Muller", PASSWORD_OK, false},
+                          PasswordCase{"Enter", "SECRET", "secret", Answer::kEnter, true})),
     [](const auto& p) {
       return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
     });
@@ -480,6 +486,23 @@ TEST_P(Xfer, ActivateAndDeactivateWriteOnlyTheFlagWord) {
   EXPECT_EQ(transfersOpened_, 0);
   ExpectClosedDown();
   ExpectMemory(before);
+}
+
+// Enter in the entries ends the dialogs as OK does.
+TEST_P(Xfer, EnterAnswersThePasswordCommandsAsOKDoes) {
+  MemoryImage before = Factory("QD517-1");
+  StorePassword(before, "SECRET");
+  UseDevice(L(), before);
+  Choose(MENUBAR_PW_ACTIVATE, {{"PASSWORD", Answer::kEnter, "secret", ""}});
+  MemoryImage on = before;
+  on[mem::FunctionFlags] |= mem::kPasswordOn;
+  ExpectClosedDown();
+  ExpectMemory(on);
+  Choose(MENUBAR_PW_MODIFY, {{"PASSWORD", Answer::kEnter, "secret", ""},
+                             {"NEWPASSWORD", Answer::kEnter, "neu-1", "NEU-1"}});
+  StorePassword(on, "NEU-1");
+  ExpectClosedDown();
+  ExpectMemory(on);
 }
 
 TEST_P(Xfer, ModifyWritesExactlyThePasswordWords) {

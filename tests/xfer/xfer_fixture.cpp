@@ -34,6 +34,7 @@
 #include "shell/qd517.h"
 #include "shell/startup.h"
 #include "shell/transfer.h"
+#include "support/typing.h"
 
 namespace xfertest {
 
@@ -79,9 +80,10 @@ bool Type(int panel, int control, const std::string& text, bool focus) {
     e->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(e->hasFocus());
   }
-  QTest::keyClicks(e, QString::fromStdString(text));
+  const QString characters = QString::fromStdString(text);
+  testsupport::TypeCharacters(e, characters);
   const QString shown = e->displayText();
-  const auto typed = std::min<qsizetype>(static_cast<qsizetype>(text.size()), 12);
+  const auto typed = std::min<qsizetype>(characters.size(), 12);
   return e->echoMode() == QLineEdit::Password && e->maxLength() == 12 &&
          shown.size() == typed && shown.count(QLatin1Char('*')) == typed;
 }
@@ -172,6 +174,11 @@ void XferTest::SetUp() {
     }
     seen_.push_back(s);
     SaveScreenshot(panel, name);
+    if (a.button == Answer::kEnter) {
+      const int last = name == "NEWPASSWORD" ? NEWPASSWORD_CONFIRM : PASSWORD_ENTRY;
+      if (QWidget* entry = ui::CtrlWidget(panel, last)) QTest::keyClick(entry, Qt::Key_Return);
+      return;
+    }
     if (a.mouse) answering_ = panel;  // its click is still on its way
     Click(panel, a.button, a.mouse);
   });

@@ -29,8 +29,10 @@ struct Answer {
   Answer(std::string p, int b, std::string f = {}, std::string s = {})
       : popup(std::move(p)), button(b), first(std::move(f)), second(std::move(s)) {}
   std::string popup;  // "ERRORBOX", "WARNINGBOX", "PASSWORD", "NEWPASSWORD"
-  int button = 0;     // the control that is clicked
+  int button = 0;     // the control that is clicked, or kEnter
   std::string first, second;  // typed into the password entries
+  // Instead of a click: Enter pressed in the last password entry typed.
+  static constexpr int kEnter = -1;
   // With the mouse into a focused entry, as a person does (the entry loses
   // its focus to the button before the click lands); else typed and clicked
   // directly.
