@@ -120,6 +120,13 @@ std::string Delay(const Args& a, QD517& device, std::string&) {
   return {};
 }
 
+std::string IgnoreWrite(const Args& a, QD517& device, std::string&) {
+  int word = 0;
+  if (a.size() != 2 || !Integer(a[1], 0, kWords - 1, word)) return "usage: ignorewrite N (0 to 127)";
+  device.IgnoreNextWrite(word);
+  return {};
+}
+
 std::string Dump(const Args& a, QD517& device, std::string& answer) {
   if (a.size() != 1) return "usage: dump";
   answer += FormatMemory(device.Memory());
@@ -141,7 +148,7 @@ std::string Quit(const Args& a, QD517&, std::string&) {
 constexpr std::pair<std::string_view, Handler> kCommands[] = {
     {"input", Input},     {"drop", Drop},   {"badcrc", BadCrc}, {"badecho", BadEcho},
     {"partial", Partial}, {"noise", Noise}, {"silent", Silent}, {"delay", Delay},
-    {"dump", Dump},       {"word", Word},   {"quit", Quit},
+    {"ignorewrite", IgnoreWrite}, {"dump", Dump}, {"word", Word}, {"quit", Quit},
 };
 
 }  // namespace

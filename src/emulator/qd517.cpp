@@ -166,6 +166,7 @@ struct QD517::Impl {
   int drop = 0, badCrc = 0, badEcho = 0, partial = 0, partialBytes = 5;
   int noise = 0, noiseBytes = 0;
   bool silent = false;
+  int ignoreWrite = -1;
   Clock::duration delay{};
   uint32_t noiseState = 0x2545F491u;
 
@@ -288,6 +289,10 @@ struct QD517::Impl {
       case 'R':
         return WordReply(command, address, nv[word]);
       case 'W':
+        if (word == ignoreWrite) {
+          ignoreWrite = -1;
+          return WordReply(command, address, value);
+        }
         nv[word] = value;
         return WordReply(command, address, nv[word]);
       case 'B':
@@ -490,6 +495,10 @@ void QD517::SetSilent(bool on) {
 
 void QD517::SetReplyDelay(std::chrono::milliseconds delay) {
   impl_->delay = std::max(Clock::duration(delay), Clock::duration::zero());
+}
+
+void QD517::IgnoreNextWrite(int word) {
+  impl_->ignoreWrite = word >= 0 && word < kWords ? word : -1;
 }
 
 long QD517::RequestCount() const {

@@ -140,6 +140,10 @@ class QD517 {
   void NoiseBeforeNext(int n, int bytes);  // junk bytes ahead of the reply
   void SetSilent(bool on);                 // no reply until switched off
   void SetReplyDelay(std::chrono::milliseconds delay);
+  // The next "W" to this word is answered as if it had been stored, but the
+  // memory keeps its old value: a write lost inside the device, which only
+  // reading the word back reveals. -1 (or any word outside 0..127) clears it.
+  void IgnoreNextWrite(int word);
 
   // ---- observation -----------------------------------------------------------
   struct Frame {

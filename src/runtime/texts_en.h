@@ -99,4 +99,21 @@ inline constexpr const char* kLinearText[5] = {
     "Linear", "User-defined table", "Square root", "Power 1.5", "Power 2.5",
 };
 
+// Response times, row by RippleSuppr (0: 50 Hz, 1: 60 Hz), column by the
+// item of the response-time ring. They are the same in every language. The
+// filter settles in fewer mains periods at 60 Hz, hence the shorter times.
+inline constexpr const char* kRespTime[2][15] = {
+    {"0.08 s", "0.17 s", "0.36 s", "0.72 s", "1.5 s", "3.0 s", "6.0 s", "12 s", "24 s", "48 s",
+     "94 s", "190 s", "380 s", "750 s", "1500 s"},
+    {"0.07 s", "0.14 s", "0.30 s", "0.60 s", "1.2 s", "2.5 s", "5.0 s", "10 s", "20 s", "40 s",
+     "80 s", "160 s", "315 s", "630 s", "1260 s"},
+};
+
+// Items of the main panel's rings: measuring task and output type, trip
+// type, inversion, alarm function.
+inline constexpr const char* kSignalKind[2] = {"Current", "Voltage"};
+inline constexpr const char* kTripType[3] = {"Off", "Low limit", "High limit"};
+inline constexpr const char* kInversion[2] = {"Normal", "Inverted"};
+inline constexpr const char* kOffOn[2] = {"Off", "On"};
+
 }  // namespace runtime::texts_en

@@ -4,6 +4,9 @@
 // itself and the checked send. These parts use no panel (the windowed
 // program adds the menu marks and the main panel; qd517ctl uses them as
 // they are).
+#include <vector>
+
+#include "files/compare.h"
 #include "model/konfig.h"
 
 namespace shell {
@@ -29,6 +32,23 @@ enum class SendResult {
 // the writes and the restart. The port and the progress window are closed
 // on every way out.
 SendResult SendConfiguration();
+
+// Reads the device as a receive does, without touching Save or the options,
+// and closes the port: `device` is what the receive would make of it and
+// `words` the memory as read. When `record` uses a characteristic table and
+// the device holds none, the device's table words are read too, so that
+// every word a send of `record` would write can be compared. 1 on success.
+int ReadForCompare(const model::Konfig& record, model::Konfig& device, files::Image& words);
+
+enum class VerifyResult {
+  Verified,    // every word the send wrote reads back as written
+  Differs,     // some words read back otherwise (listed)
+  ReadFailed,  // the read-back failed; the link has shown why
+};
+
+// Reads back every block the send just made wrote (EE holds the words as
+// sent) and compares word by word: device value first, then what was sent.
+VerifyResult VerifySend(std::vector<files::WordDiff>& differing);
 
 // Menu commands of the windowed program: receive from and send to the
 // device, each ending with the menu marks and the main panel up to date.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -169,6 +170,39 @@ int ReceiveConfiguration() {
   model::Save = model::Lese;
   files::NewINIFile();
   return 1;
+}
+
+int ReadForCompare(const model::Konfig& record, model::Konfig& device, files::Image& words) {
+  if (!LeseKonfig(device, 0)) return 0;
+  const bool deviceTable = (EE[mem::OptionFlags] & mem::kLinearization) != 0;
+  const bool read = deviceTable || record.LinFunkt == 0 ||
+                    kommun::RdEEProm(Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
+  kommun::CloseInterface();
+  std::copy(std::begin(EE), std::end(EE), words.begin());
+  return read ? 1 : 0;
+}
+
+VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
+  differing.clear();
+  files::Image sent;
+  std::copy(std::begin(EE), std::end(EE), sent.begin());
+  const bool table = model::Save.LinFunkt != 0;
+  if (!kommun::InitInterface()) {
+    kommun::CloseInterface();
+    return VerifyResult::ReadFailed;
+  }
+  FlushQueues();
+  runtime::TransferWindow(0, 0, 0.0);
+  const int n = table ? 97 : 40;
+  const bool read = kommun::RdEEProm(Addr(mem::MulA), n, 1) == 0 &&
+                    kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
+  runtime::TransferWindow(1, 0, 0.0);
+  kommun::CloseInterface();
+  if (!read) return VerifyResult::ReadFailed;
+  files::Image device;
+  std::copy(std::begin(EE), std::end(EE), device.begin());
+  differing = files::DifferingWords(device, sent, table);
+  return differing.empty() ? VerifyResult::Verified : VerifyResult::Differs;
 }
 
 SendResult SendConfiguration() {

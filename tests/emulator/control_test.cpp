@@ -92,6 +92,9 @@ TEST(EmuControl, AnswerOkOrError) {
       {"silent yes", "error:"},
       {"delay 250", "ok\n"},
       {"delay 60001", "error:"},
+      {"ignorewrite 30", "ok\n"},
+      {"ignorewrite 128", "error:"},
+      {"ignorewrite", "error:"},
       {"word 24", " 24 0x4FFF\nok\n"},
       {"word 128", "error:"},
       {"  word   25  ", " 25 0x3999\nok\n"},
@@ -139,6 +142,29 @@ TEST(EmuControl, ActOnTheDevice) {
   answer.clear();
   EXPECT_FALSE(Control(device, "quit", answer));
   EXPECT_EQ(answer, "ok\n");
+}
+
+// The lost write is answered like a stored one; only reading it back tells.
+TEST(EmuControl, IgnoredWriteIsAnsweredButNotStored) {
+  emulator::QD517 device;
+  std::string answer;
+  const uint16_t before = device.Word(30);
+  Control(device, "ignorewrite 30", answer);
+  const Bytes lost = Exchange(device, 'W', 0x3c, 0x12, 0x34, kT0 + 1s);
+  EXPECT_EQ(device.Word(30), before);
+  const Bytes stored = Exchange(device, 'W', 0x3c, 0x12, 0x34, kT0 + 3s);
+  EXPECT_EQ(lost, stored);  // the same reply for the lost write and the stored one
+  EXPECT_EQ(device.Word(30), 0x1234);
+  Control(device, "ignorewrite 31", answer);
+  const Bytes reply = Exchange(device, 'W', 0x3e, 0xAB, 0xCD, kT0 + 5s);
+  ASSERT_EQ(reply.size(), 5u);
+  EXPECT_EQ(reply[2], 0xAB);
+  EXPECT_EQ(reply[3], 0xCD);
+  EXPECT_NE(device.Word(31), 0xABCD);
+  EXPECT_NE(before, 0x1234);
+  // Other words and later writes go in as always.
+  Exchange(device, 'W', 0x3e, 0xAB, 0xCD, kT0 + 7s);
+  EXPECT_EQ(device.Word(31), 0xABCD);
 }
 
 TEST(EmuControl, ErrorLineShowsNoControlCharacters) {

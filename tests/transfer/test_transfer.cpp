@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -418,6 +419,100 @@ TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
   // The image still holds the stored password, not the mismatched entry.
   EXPECT_EQ(model::EE[61], before_[61]);
   ExpectMemory(before_);
+}
+
+}  // namespace
+
+// ---- compare with the device and verify a send ---------------------------------
+
+namespace {
+
+std::vector<int> WordNumbers(const std::vector<files::WordDiff>& diffs) {
+  std::vector<int> w;
+  for (const auto& d : diffs) w.push_back(d.word);
+  return w;
+}
+
+TEST_F(Transfer, FreshDeviceCompares) {
+  // The device's trip point reads back as 89.99937 %: the same words as the
+  // 90 % of the default configuration, so no difference.
+  const model::Konfig save = model::Save;
+  model::Konfig device;
+  files::Image words{};
+  ASSERT_EQ(shell::ReadForCompare(model::Save, device, words), 1);
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(std::memcmp(&save.TripPoint, &model::Save.TripPoint, sizeof(float)), 0);
+  const auto texts = files::EnglishCompareTexts();
+  EXPECT_TRUE(files::CompareWithDevice(device, words, model::Save, texts).Identical());
+
+  model::Save.Hysteresis = 2.5f;
+  const auto c = files::CompareWithDevice(device, words, model::Save, texts);
+  ASSERT_EQ(c.fields.size(), 1u);
+  EXPECT_EQ(c.fields[0].name, "Hysteresis");
+  EXPECT_EQ(c.fields[0].a, "1.005 %");
+  EXPECT_EQ(c.fields[0].b, "2.500 %");
+  ASSERT_EQ(WordNumbers(c.words), (std::vector<int>{mem::GrAus}));
+  EXPECT_EQ(c.words[0].a, before_[mem::GrAus]);
+  ExpectMemory(before_);
+  EXPECT_EQ(Writes(), 0);
+}
+
+// A table about to be sent is compared with the codes the device holds,
+// even when the device has no table in force and a receive would not read them.
+TEST_F(Transfer, CompareReadsTheTableWordsASendWouldWrite) {
+  model::Save.LinFunkt = 2;
+  model::Konfig device;
+  files::Image words{};
+  ASSERT_EQ(shell::ReadForCompare(model::Save, device, words), 1);
+  EXPECT_EQ(Reads(), 4 + 1 + 40 + 7 + 57);
+  const auto c = files::CompareWithDevice(device, words, model::Save, files::EnglishCompareTexts());
+  const auto w = WordNumbers(c.words);
+  EXPECT_NE(std::find(w.begin(), w.end(), mem::LinCodes + 56), w.end());
+  for (const auto& d : c.words) EXPECT_EQ(d.a, before_[static_cast<size_t>(d.word)]) << d.word;
+}
+
+TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
+  const char* variants[] = {"QD517-1", "QD517-0,1.5mA"};
+  for (const char* variant : variants) {
+    SCOPED_TRACE(variant);
+    UseDevice(variant);
+    model::TripSupport = std::string(variant) == "QD517-1" ? 1 : 0;
+    model::Inp100mA = std::string(variant).find("1.5mA") == std::string::npos ? 1 : 0;
+    files::InitNeueDatei();
+    model::Save.LinFunkt = 3;
+    StorePassword(*dev_, "SECRET");
+    ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+    std::vector<files::WordDiff> diffs{{1, 2, 3}};
+    const long readsBefore = Reads();
+    EXPECT_EQ(shell::VerifySend(diffs), shell::VerifyResult::Verified);
+    EXPECT_TRUE(diffs.empty());
+    EXPECT_EQ(Reads() - readsBefore, 97 + 7);
+    EXPECT_EQ(kommun::CommPortOpen, 0);
+  }
+}
+
+TEST_F(Transfer, VerifyCatchesAWriteTheDeviceIgnored) {
+  model::Save.TripPoint = 80.0f;
+  dev_->IgnoreNextWrite(mem::GrEin);
+  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);  // every reply was good
+  std::vector<files::WordDiff> diffs;
+  EXPECT_EQ(shell::VerifySend(diffs), shell::VerifyResult::Differs);
+  ASSERT_EQ(WordNumbers(diffs), (std::vector<int>{mem::GrEin}));
+  EXPECT_EQ(diffs[0].a, before_[mem::GrEin]);  // what the device kept
+  EXPECT_EQ(diffs[0].b, ExpectedAfterSend()[mem::GrEin]);  // what was sent
+  EXPECT_NE(diffs[0].a, diffs[0].b);
+}
+
+TEST_F(Transfer, VerifyReportsAFailedReadBack) {
+  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  dev_->SetSilent(true);
+  std::vector<files::WordDiff> diffs;
+  EXPECT_EQ(shell::VerifySend(diffs), shell::VerifyResult::ReadFailed);
+  dev_->SetSilent(false);
+  EXPECT_TRUE(diffs.empty());
+  EXPECT_FALSE(popups_.errors.empty());
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(popups_.opened, popups_.closed);
 }
 
 }  // namespace

@@ -1,0 +1,270 @@
+#include "files/compare.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstddef>
+#include <cstring>
+
+#include "model/calcpara.h"
+#include "model/memmap.h"
+#include "model/pacascii.h"
+#include "runtime/texts_en.h"
+
+namespace files {
+
+namespace mem = model::mem;
+
+namespace {
+
+constexpr int kApostrophe = 39;  // a line feed of the texts, as files and qd517ctl show it
+
+template <size_t N>
+std::array<std::string, N> Copy(const char* const (&from)[N]) {
+  std::array<std::string, N> to;
+  for (size_t i = 0; i < N; ++i) to[i] = from[i];
+  return to;
+}
+
+// A ring's text, or the bare number for a value no ring holds (a file is
+// loaded without range checks).
+template <size_t N>
+std::string Item(const std::array<std::string, N>& items, int index) {
+  if (index >= 0 && index < static_cast<int>(N)) return items[static_cast<size_t>(index)];
+  return std::to_string(index);
+}
+
+std::string Number(double v, int decimals, const char* unit) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f %s", decimals, v, unit);
+  return text;
+}
+
+std::string Unpacked(const unsigned char* packed, int nbytes) {
+  char text[model::kDescrBytes / 3 * 4 + 1] = {};
+  model::UnpackASCII(packed, text, nbytes, kApostrophe);
+  return text;
+}
+
+const char* InputUnit(const model::Konfig& r) {
+  namespace en = runtime::texts_en;
+  return r.InpUnit >= 0 && r.InpUnit <= 2 ? en::kInputUnit[r.InpUnit] : "";
+}
+const char* OutputUnit(const model::Konfig& r) { return r.OutpType == 0 ? "mA" : "V"; }
+
+// Where a field lives in a record. The unit of the input range goes with
+// the measuring task and the range ends, which mean nothing without it.
+struct Place {
+  size_t offset, size;
+};
+Place PlaceOf(Field f, int point) {
+  using K = model::Konfig;
+  auto at = [](size_t offset, size_t size) { return Place{offset, size}; };
+  switch (f) {
+    case Field::Tag: return at(offsetof(K, Tag), sizeof(K::Tag));
+    case Field::Descr: return at(offsetof(K, Descr), sizeof(K::Descr));
+    case Field::MeasTask: return at(offsetof(K, MeasTask), sizeof(int));
+    case Field::MinInp: return at(offsetof(K, MinInp), sizeof(float));
+    case Field::MaxInp: return at(offsetof(K, MaxInp), sizeof(float));
+    case Field::RippleSuppr: return at(offsetof(K, RippleSuppr), sizeof(int));
+    case Field::RespTime: return at(offsetof(K, RespTime), sizeof(unsigned char));
+    case Field::OutpType: return at(offsetof(K, OutpType), sizeof(int));
+    case Field::MinOutp: return at(offsetof(K, MinOutp), sizeof(float));
+    case Field::MaxOutp: return at(offsetof(K, MaxOutp), sizeof(float));
+    case Field::TrimZero: return at(offsetof(K, TrimZero), sizeof(float));
+    case Field::TrimSpan: return at(offsetof(K, TrimSpan), sizeof(float));
+    case Field::TripType: return at(offsetof(K, TripType), sizeof(int));
+    case Field::TripPoint: return at(offsetof(K, TripPoint), sizeof(float));
+    case Field::Hysteresis: return at(offsetof(K, Hysteresis), sizeof(float));
+    case Field::EnergDel: return at(offsetof(K, EnergDel), sizeof(float));
+    case Field::DeenergDel: return at(offsetof(K, DeenergDel), sizeof(float));
+    case Field::AlarmFunction: return at(offsetof(K, AlarmFunction), sizeof(int));
+    case Field::PowerOff: return at(offsetof(K, PowerOff), sizeof(int));
+    case Field::LinFunkt: return at(offsetof(K, LinFunkt), sizeof(int));
+    case Field::Inversion: return at(offsetof(K, Inversion), sizeof(int));
+    case Field::TablePoint:
+      return at(offsetof(K, LinTable) + static_cast<size_t>(point) * sizeof(float), sizeof(float));
+  }
+  return at(0, 0);
+}
+
+bool WithUnit(Field f) { return f == Field::MeasTask || f == Field::MinInp || f == Field::MaxInp; }
+
+const unsigned char* BytesOf(const model::Konfig& r) {
+  return reinterpret_cast<const unsigned char*>(&r);
+}
+
+bool Same(const model::Konfig& a, const model::Konfig& b, Field f, int point) {
+  const Place p = PlaceOf(f, point);
+  if (std::memcmp(BytesOf(a) + p.offset, BytesOf(b) + p.offset, p.size) != 0) return false;
+  return !WithUnit(f) || a.InpUnit == b.InpUnit;
+}
+
+// Replaces one field of `to` by the same field of `from`.
+void Take(model::Konfig& to, const model::Konfig& from, Field f, int point) {
+  const Place p = PlaceOf(f, point);
+  std::memcpy(reinterpret_cast<unsigned char*>(&to) + p.offset, BytesOf(from) + p.offset, p.size);
+  if (WithUnit(f)) to.InpUnit = from.InpUnit;
+}
+
+constexpr int kMoreDecimals = 4;
+std::string Text(const model::Konfig& r, Field field, int point, const CompareTexts& t, int more);
+
+bool HasTable(const model::Konfig& r) { return r.LinFunkt != 0; }
+
+// Whether field f of `other` would change what a send of `r` writes.
+bool ChangesWords(const model::Konfig& r, const model::Konfig& other, Field f, int point,
+                  const Image& base, const Image& words) {
+  model::Konfig changed = r;
+  Take(changed, other, f, point);
+  const bool table = HasTable(r) || HasTable(changed);
+  return !DifferingWords(words, SentWords(changed, base), table).empty();
+}
+
+// The fields whose difference reaches the device, looked at from both
+// sides: a difference counts when taking it over into each record changes
+// that record's words. One side alone is not enough: a trip point read
+// back as 89.99937 % gives the same words as 90 % beside a 1 % hysteresis,
+// yet may round one threshold differently beside another hysteresis, and
+// that difference belongs to the hysteresis.
+std::vector<FieldDiff> DifferingFields(const model::Konfig& a, const Image& baseA,
+                                       const model::Konfig& b, const Image& baseB,
+                                       const CompareTexts& texts) {
+  const Image wordsA = SentWords(a, baseA);
+  const Image wordsB = SentWords(b, baseB);
+  std::vector<FieldDiff> out;
+  auto consider = [&](Field f, int point) {
+    if (Same(a, b, f, point)) return;
+    if (!ChangesWords(a, b, f, point, baseA, wordsA) || !ChangesWords(b, a, f, point, baseB, wordsB))
+      return;
+    FieldDiff d{f, point, texts.name[static_cast<size_t>(f)], ValueText(a, f, point, texts),
+                ValueText(b, f, point, texts)};
+    if (f == Field::TablePoint) d.name += " " + std::to_string(2 * point - 6) + " %";
+    // The panel's decimals can hide a difference the device still sees.
+    if (d.a == d.b) {
+      d.a = Text(a, f, point, texts, kMoreDecimals);
+      d.b = Text(b, f, point, texts, kMoreDecimals);
+    }
+    out.push_back(std::move(d));
+  };
+  for (int f = 0; f < kFieldCount - 1; ++f) consider(static_cast<Field>(f), -1);
+  for (int i = 0; i < model::kTablePoints; ++i) consider(Field::TablePoint, i);
+  return out;
+}
+
+}  // namespace
+
+CompareTexts EnglishCompareTexts() {
+  namespace en = runtime::texts_en;
+  CompareTexts t;
+  // The column titles of a file are the labels of the main panel.
+  constexpr int kTitleOf[kFieldCount] = {0,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                         14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+  for (int f = 0; f < kFieldCount; ++f)
+    t.name[static_cast<size_t>(f)] = en::kFileColumnTitle[kTitleOf[f]];
+  t.signalKind = Copy(en::kSignalKind);
+  t.ripple = Copy(en::kRipple);
+  t.tripType = Copy(en::kTripType);
+  t.offOn = Copy(en::kOffOn);
+  t.powerOff = Copy(en::kPowerOff);
+  t.inversion = Copy(en::kInversion);
+  t.function = Copy(en::kLinearText);
+  return t;
+}
+
+std::string ValueText(const model::Konfig& r, Field field, int point, const CompareTexts& t) {
+  return Text(r, field, point, t, 0);
+}
+
+namespace {
+
+std::string Text(const model::Konfig& r, Field field, int point, const CompareTexts& t, int more) {
+  namespace en = runtime::texts_en;
+  switch (field) {
+    case Field::Tag: return Unpacked(r.Tag, model::kTagBytes);
+    case Field::Descr: return Unpacked(r.Descr, model::kDescrBytes);
+    case Field::MeasTask: return Item(t.signalKind, r.MeasTask);
+    case Field::MinInp: return Number(r.MinInp, 4 + more, InputUnit(r));
+    case Field::MaxInp: return Number(r.MaxInp, 4 + more, InputUnit(r));
+    case Field::RippleSuppr: return Item(t.ripple, r.RippleSuppr);
+    case Field::RespTime:
+      return r.RespTime < 15 ? en::kRespTime[r.RippleSuppr == 1 ? 1 : 0][r.RespTime]
+                             : std::to_string(r.RespTime);
+    case Field::OutpType: return Item(t.signalKind, r.OutpType);
+    case Field::MinOutp: return Number(r.MinOutp, 3 + more, OutputUnit(r));
+    case Field::MaxOutp: return Number(r.MaxOutp, 3 + more, OutputUnit(r));
+    case Field::TrimZero: return Number(r.TrimZero, 3 + more, "%");
+    case Field::TrimSpan: return Number(r.TrimSpan, 3 + more, "%");
+    case Field::TripType: return Item(t.tripType, r.TripType);
+    case Field::TripPoint: return Number(r.TripPoint, 3 + more, "%");
+    case Field::Hysteresis: return Number(r.Hysteresis, 3 + more, "%");
+    case Field::EnergDel: return Number(r.EnergDel, 2 + more, "s");
+    case Field::DeenergDel: return Number(r.DeenergDel, 2 + more, "s");
+    case Field::AlarmFunction: return Item(t.offOn, r.AlarmFunction);
+    case Field::PowerOff: return Item(t.powerOff, r.PowerOff);
+    case Field::LinFunkt: return Item(t.function, r.LinFunkt);
+    case Field::Inversion: return Item(t.inversion, r.Inversion);
+    case Field::TablePoint:
+      return point >= 0 && point < model::kTablePoints ? Number(r.LinTable[point], 3 + more, "%") : "";
+  }
+  return {};
+}
+
+}  // namespace
+
+Image SentWords(const model::Konfig& record, const Image& base) {
+  // The calculation works on the program's image; it is put back as it was.
+  uint16_t saved[128];
+  float savedMaxInput[4];
+  std::copy(std::begin(model::EE), std::end(model::EE), saved);
+  std::copy(std::begin(model::MaxInput), std::end(model::MaxInput), savedMaxInput);
+  std::copy(base.begin(), base.end(), model::EE);
+  model::BerechneParameter(record, 0);
+  model::EE[mem::FunctionFlags] |= base[mem::FunctionFlags] & mem::kPasswordFlags;
+  Image out;
+  std::copy(std::begin(model::EE), std::end(model::EE), out.begin());
+  std::copy(saved, saved + 128, model::EE);
+  std::copy(savedMaxInput, savedMaxInput + 4, model::MaxInput);
+  return out;
+}
+
+std::vector<WordDiff> DifferingWords(const Image& a, const Image& b, bool table) {
+  std::vector<WordDiff> out;
+  const int last = table ? mem::TrimSpanCode : mem::PasswordWords + 2;
+  for (int w = mem::MulA; w <= mem::TrimSpanCode; ++w) {
+    if (w > last && w < mem::OutBegin) continue;
+    if (!table && w >= mem::LinCodes && w < mem::OutBegin) continue;
+    const auto i = static_cast<size_t>(w);
+    if (a[i] != b[i]) out.push_back({w, a[i], b[i]});
+  }
+  return out;
+}
+
+Comparison CompareRecords(const model::Konfig& a, const model::Konfig& b, const Image& base,
+                          const CompareTexts& texts) {
+  Comparison c;
+  c.fields = DifferingFields(a, base, b, base, texts);
+  c.words = DifferingWords(SentWords(a, base), SentWords(b, base), HasTable(a) || HasTable(b));
+  return c;
+}
+
+Comparison CompareWithDevice(const model::Konfig& device, const Image& deviceWords,
+                             const model::Konfig& record, const CompareTexts& texts) {
+  Comparison c;
+  c.fields = DifferingFields(device, deviceWords, record, deviceWords, texts);
+  const bool deviceTable = (deviceWords[mem::OptionFlags] & mem::kLinearization) != 0;
+  c.words = DifferingWords(deviceWords, SentWords(record, deviceWords),
+                           deviceTable || HasTable(record));
+  return c;
+}
+
+Image FactoryImage(uint16_t options, uint16_t voltFullScale, uint16_t currFullScale,
+                   uint16_t inputFullScale) {
+  Image image{};
+  image[mem::DeviceOptions] = options;
+  image[mem::VoltFullScale] = voltFullScale;
+  image[mem::CurrFullScale] = currFullScale;
+  image[mem::InpCurrFullScale] = inputFullScale;
+  return image;
+}
+
+}  // namespace files
