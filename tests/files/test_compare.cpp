@@ -64,7 +64,7 @@ TEST(Compare, RingFieldsUseTheirTexts) {
       {[](model::Konfig& k) { k.RespTime = 3; }, "Response time", "0.08 s", "0.72 s"},
       {[](model::Konfig& k) { k.Inversion = 1; }, "Inverted", "Normal", "Inverted"},
       {[](model::Konfig& k) {
-         char text[] = "TT-1";
+         char text[model::kTagBytes / 3 * 4 + 1] = "TT-1";  // room for the blanks
          model::PackASCII(k.Tag, text, model::kTagBytes, 0);
        },
        "Tag", "", "TT-1"},
