@@ -1122,6 +1122,39 @@
     </message>
 </context>
 <context>
+    <name>UNSAVED</name>
+    <message>
+        <location filename="../panels/unsaved.ui" line="+21"/>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The configuration has changes that are not saved in a file. Save them first?</source>
+        <translation>La configuration comporte des modifications qui ne sont enregistrées dans aucun fichier. Les enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+</context>
+<context>
     <name>WARNINGBOX</name>
     <message>
         <location filename="../panels/warningbox.ui" line="+21"/>

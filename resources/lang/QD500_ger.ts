@@ -1122,6 +1122,39 @@
     </message>
 </context>
 <context>
+    <name>UNSAVED</name>
+    <message>
+        <location filename="../panels/unsaved.ui" line="+21"/>
+        <source>Unsaved changes</source>
+        <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The configuration has changes that are not saved in a file. Save them first?</source>
+        <translation>Die Konfiguration hat Änderungen, die in keiner Datei gespeichert sind. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>WARNINGBOX</name>
     <message>
         <location filename="../panels/warningbox.ui" line="+21"/>

@@ -1122,6 +1122,39 @@
     </message>
 </context>
 <context>
+    <name>UNSAVED</name>
+    <message>
+        <location filename="../panels/unsaved.ui" line="+21"/>
+        <source>Unsaved changes</source>
+        <translation>Niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The configuration has changes that are not saved in a file. Save them first?</source>
+        <translation>De configuratie heeft wijzigingen die niet in een bestand zijn opgeslagen. Eerst opslaan?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Opslaan…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerpen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>WARNINGBOX</name>
     <message>
         <location filename="../panels/warningbox.ui" line="+21"/>

@@ -17,6 +17,7 @@
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
 #include "shell/statusbar.h"
+#include "shell/unsaved.h"
 
 namespace files {
 
@@ -109,12 +110,15 @@ void SetCheckMarks(int menuBar, std::initializer_list<int> group, int checked) {
 // ---- file commands -------------------------------------------------------------
 
 void CmFileNew(int, int, void*, int) {
+  if (!shell::MayDropChanges()) return;
   InitNeueDatei();
+  model::KeepSave();
   shell::ShowAll();
   shell::ReportDone(kTextNew);
 }
 
 void CmFileOpen(int, int, void*, int) {
+  if (!shell::MayDropChanges()) return;
   std::string path;
   if (ui::FileSelectPopup("", kFileSpec, kFileSpec, MainText(kTextOpenTitle), ui::VAL_LOAD_BUTTON,
                           0, 0, 1, 0, &path) <= 0)
@@ -141,6 +145,7 @@ int OpenConfigFile(const std::string& path) {
     return 0;
   }
   Save = loaded.record;
+  model::KeepSave();
   UseLoadedVariant(loaded.tripSupport);
   // The variant of the file is the program's variant now; the menu says so.
   DeviceTypeMenuMarker();
@@ -151,18 +156,21 @@ void CmSaveToFile(int, int, void*, int) { StoreConfigFile(0); }
 
 void CmAppendToFile(int, int, void*, int) { StoreConfigFile(1); }
 
-void StoreConfigFile(int append) {
+int StoreConfigFile(int append) {
   std::string path;
   if (ui::FileSelectPopup("", filename.empty() ? kFileSpec : filename, kFileSpec,
                           MainText(kTextSaveTitle),
                           append ? ui::VAL_SELECT_BUTTON : ui::VAL_SAVE_BUTTON, 0, 0, 1, 1,
                           &path) <= 0)
-    return;
+    return 0;
   filename = path;
   const FileResult result = StoreConfig(filename, append != 0, Save, model::TripSupport,
                                         HeaderTitles(), RippleText(), runtime::Now());
   ReportFailure(result);
-  if (result == FileResult::Ok) shell::ReportDone(append ? kTextAppended : kTextSaved, filename);
+  if (result != FileResult::Ok) return 0;
+  model::KeepSave();
+  shell::ReportDone(append ? kTextAppended : kTextSaved, filename);
+  return 1;
 }
 
 // ---- option commands ---------------------------------------------------------------

@@ -17,8 +17,9 @@ void CmAppendToFile(int menuBar, int menuItem, void* callbackData, int panel);
 int OpenConfigFile(const std::string& path);
 
 // Asks for a file and saves Save into it, with a header as a new file
-// (append 0) or as one more line (append 1).
-void StoreConfigFile(int append);
+// (append 0) or as one more line (append 1). 1 saved; 0 when the user
+// cancelled or the file could not be written (shown).
+int StoreConfigFile(int append);
 
 // Option commands: trip output present (items 25, 26), Ex variant (28,
 // 29), 100 mA (31) or 1.5 mA (32) current input, serial port (35 to 50).

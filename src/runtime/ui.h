@@ -162,6 +162,11 @@ void RegisterMenuCallbacks(std::initializer_list<MenuCallbackEntry> table);
 // registered, sorted; a file that cannot be read gives one entry naming it.
 std::vector<std::string> UnregisteredCallbackNames(const std::string& file);
 
+// Called after every control (timer ticks aside), panel and menu callback
+// has returned: the place for what must follow any change a handler made,
+// so that no handler can forget it. nullptr: none.
+void SetAfterCallbackHook(void (*hook)());
+
 // --- event loop ---------------------------------------------------------------
 int RunUserInterface();          // returns the code given to QuitUserInterface
 void QuitUserInterface(int code);

@@ -59,6 +59,13 @@ void OfferUserEvent(int panel, int control) {
   if (w->loop) w->loop->exit(0);
 }
 
+namespace {
+void (*afterCallback)() = nullptr;
+void AfterCallback() {
+  if (afterCallback) afterCallback();
+}
+}  // namespace
+
 void RaiseCtrlEvent(int panel, int control, int event, int data1, int data2) {
   PanelRec* rec = FindPanel(panel);
   if (!rec) return;
@@ -67,6 +74,7 @@ void RaiseCtrlEvent(int panel, int control, int event, int data1, int data2) {
   const Control ctl = it->second;  // the callback may discard the panel
   if (ctl.callback) {
     ctl.callback(panel, control, event, ctl.callbackData, data1, data2);
+    if (event != EVENT_TIMER_TICK) AfterCallback();
   } else if (event == EVENT_COMMIT) {
     OfferUserEvent(panel, control);
   }
@@ -77,6 +85,7 @@ void RaisePanelEvent(int panel, int event, int data1, int data2) {
   if (!rec || !rec->callback) return;
   const PanelCallbackPtr cb = rec->callback;
   cb(panel, event, rec->callbackData, data1, data2);
+  AfterCallback();
 }
 
 void RaiseMenuEvent(int menuBar, int item) {
@@ -87,6 +96,7 @@ void RaiseMenuEvent(int menuBar, int item) {
   if (it != bar->second.callbacks.end() && it->second) {
     const MenuCallbackPtr cb = it->second;
     cb(menuBar, item, nullptr, panel);
+    AfterCallback();
   } else {
     OfferUserEvent(menuBar, item);
   }
@@ -104,6 +114,8 @@ bool DeliveringDrawEventsOnly() { return drawEventsOnly > 0; }
 }  // namespace runtime::ui::detail
 
 namespace runtime::ui {
+
+void SetAfterCallbackHook(void (*hook)()) { detail::afterCallback = hook; }
 
 using namespace detail;
 

@@ -19,6 +19,7 @@ namespace shell {
 namespace ui = runtime::ui;
 
 std::string LanguageFile = "QD500eng.lwl";
+std::string WindowTitleBase;
 char LinearText[kLinearFunctions][kLinearTextSize] = {};
 
 namespace {
@@ -102,7 +103,8 @@ int ChangeLanguage(int language) {
   ui::SetPanelAttribute(BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_MAXIMIZE);
   for (int decor : {BKGND_DECOR1, BKGND_DECOR2, BKGND_DECOR3, BKGND_DECOR4})
     ui::SetCtrlAttribute(BkgndPanel, decor, ui::ATTR_VISIBLE, 1);
-  ui::SetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, WindowTitle(title));
+  WindowTitleBase = WindowTitle(title);
+  ShowTitle();
   ui::DisplayPanel(BkgndPanel);
   ui::InstallPanelCallback(BkgndPanel, &PanelEvents, nullptr);
   InstallStatusBar();  // before the child panels are fitted above it

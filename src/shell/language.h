@@ -10,6 +10,8 @@ namespace shell {
 // Language file of every localized panel load (a name in the program
 // directory); a missing file leaves the source texts, English.
 extern std::string LanguageFile;
+// The program's part of the window title in the current language.
+extern std::string WindowTitleBase;
 
 // Names of the five characteristic functions in the current language, as
 // the linearization editor's function ring gives them.

@@ -23,6 +23,7 @@ inline constexpr int NEWPASSWORD = 11;
 inline constexpr int SIMDISP = 13;
 inline constexpr int TRANSFER = 14;
 inline constexpr int WARNINGBOX = 15;
+inline constexpr int UNSAVED = 16;
 
 inline constexpr runtime::NamedId kPanelIds[] = {
     {"ABOUT", ABOUT},           {"ADJUST", ADJUST},     {"BKGND", BKGND},
@@ -30,6 +31,7 @@ inline constexpr runtime::NamedId kPanelIds[] = {
     {"LINEAR", LINEAR},         {"MAIN", MAIN},         {"MEASDISP", MEASDISP},
     {"PASSWORD", PASSWORD},     {"NEWPASSWORD", NEWPASSWORD},
     {"SIMDISP", SIMDISP},       {"TRANSFER", TRANSFER}, {"WARNINGBOX", WARNINGBOX},
+    {"UNSAVED", UNSAVED},
 };
 
 // ---- ABOUT: splash and about panel (never localized) ---------------------
@@ -341,4 +343,17 @@ inline constexpr int CONFIGLIST_CANCEL = 3;
 inline constexpr runtime::NamedId kConfiglistIds[] = {
     {"CONFIGLIST_LIST", CONFIGLIST_LIST},
     {"CONFIGLIST_CANCEL", CONFIGLIST_CANCEL},
+};
+
+// ---- UNSAVED: save, discard or cancel before unsaved changes are lost --------
+inline constexpr int UNSAVED_MESSAGE = 2;
+inline constexpr int UNSAVED_SAVE = 3;
+inline constexpr int UNSAVED_DISCARD = 4;
+inline constexpr int UNSAVED_CANCEL = 5;
+
+inline constexpr runtime::NamedId kUnsavedIds[] = {
+    {"UNSAVED_MESSAGE", UNSAVED_MESSAGE},
+    {"UNSAVED_SAVE", UNSAVED_SAVE},
+    {"UNSAVED_DISCARD", UNSAVED_DISCARD},
+    {"UNSAVED_CANCEL", UNSAVED_CANCEL},
 };

@@ -24,24 +24,6 @@ namespace {
 constexpr int kComposedMessage = 10;       // the error ring's slot for a text with a value
 constexpr std::size_t kMessageChars = 99;  // the slot's text without its terminator
 
-// A modal popup in the current language over whatever panel is in front;
-// negative when it cannot be loaded or there is no panel to lie over.
-int LoadPopup(int panelId) {
-  const int panel =
-      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, panelId, LanguageFile);
-  if (panel < 0) return panel;
-  if (ui::InstallPopup(panel) < 0) {
-    ui::DiscardPanel(panel);
-    return -1;
-  }
-  return panel;
-}
-
-void ClosePopup(int panel) {
-  ui::RemovePopup(0);
-  ui::DiscardPanel(panel);
-}
-
 const char* Unit(int kind) {
   if (kind == 3) return " mA";  // the device's current input limit
   return model::Save.OutpType == 0 ? " mA" : " V";
@@ -74,6 +56,22 @@ class WindowPopups final : public runtime::Popups {
 WindowPopups windowPopups;
 
 }  // namespace
+
+int LoadPopup(int panelId) {
+  const int panel =
+      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, panelId, LanguageFile);
+  if (panel < 0) return panel;
+  if (ui::InstallPopup(panel) < 0) {
+    ui::DiscardPanel(panel);
+    return -1;
+  }
+  return panel;
+}
+
+void ClosePopup(int panel) {
+  ui::RemovePopup(0);
+  ui::DiscardPanel(panel);
+}
 
 int Error(int kind, int number, float value) {
   // Without its panel there is nothing to answer; waiting would take the

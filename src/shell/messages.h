@@ -20,6 +20,12 @@ int Warning(int kind, int number);
 // closes it, 2 sets it to percent.
 void TransferWindow(int operation, int percent, double delay);
 
+// A panel of the resource file in the current language as a modal popup
+// over whatever panel is in front; negative when it cannot be loaded or
+// there is no panel to lie over. ClosePopup removes and discards it.
+int LoadPopup(int panelId);
+void ClosePopup(int panel);
+
 // Makes these popups the ones the link, the files and the transfers raise.
 void InstallPopups();
 

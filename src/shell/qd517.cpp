@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "editing/texts.h"
+#include "files/configfile.h"
 #include "files/menumarks.h"
 #include "linear/linear.h"
 #include "linear/linear_panel.h"
@@ -14,6 +17,8 @@
 #include "runtime/ui.h"
 #include "shell/language.h"
 #include "shell/mainpan.h"
+#include "shell/statusbar.h"
+#include "shell/unsaved.h"
 
 namespace shell {
 
@@ -30,6 +35,9 @@ int simdisp = 0;
 int adjdisp = 0;
 
 namespace {
+
+// Of the file's name in the title; the rest of the title names the program.
+constexpr std::size_t kShownNameBytes = 64;
 
 // Fits a child panel, title bar and frame included, into the background
 // panel's area between its menu bar and its status bar.
@@ -199,6 +207,15 @@ void ShowAll() {
   DrawCharacteristic();
 }
 
+void ShowTitle() {
+  const std::string name =
+      files::filename.empty() ? WindowText(kTextUntitled)
+                              : std::filesystem::path(files::filename).filename().string();
+  const std::string title = std::string(Utf8Prefix(name, kShownNameBytes)) +
+                            (model::Unsaved() ? "*" : "") + " \u2013 " + WindowTitleBase;
+  ui::SetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, title);
+}
+
 void DrawCharacteristic() {
   ui::DeleteGraphPlot(MainPanel, MAIN_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
   ui::DeleteGraphPlot(linearHandle, LINEAR_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
@@ -211,6 +228,7 @@ void DrawCharacteristic() {
 int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventData1*/,
                 int /*eventData2*/) {
   if (event != ui::EVENT_CLOSE) return 0;
+  if (!MayDropChanges()) return 0;
   // A device left in simulation or with test trims would go on running on
   // its working values; the reset brings back its stored configuration.
   // The mode flags decide, not the panel in front: commands usable during a
@@ -221,6 +239,7 @@ int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventDat
 }
 
 void ExitProgram(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
+  if (!MayDropChanges()) return;
   ui::QuitUserInterface(0);
 }
 

@@ -34,6 +34,11 @@ void ShowMainPanel();
 // Shows every field of Save on the main panel and redraws its characteristic.
 void ShowAll();
 
+// The window title: the file's name (or "untitled"), a mark while Save has
+// unsaved changes, and the program's name. Brought up to date after every
+// handler (installed at start-up), so that no change can miss it.
+void ShowTitle();
+
 // Redraws the characteristic of Save on the main panel and clears the
 // editor's graph.
 void DrawCharacteristic();

@@ -11,6 +11,7 @@
 #include "linear/linear_ui.h"
 #include "link/kommun.h"
 #include "measure/measdisp.h"
+#include "model/konfig.h"
 #include "model/options.h"
 #include "password/passwort.h"
 #include "runtime/rs232.h"
@@ -70,6 +71,7 @@ int StartUp(double splashSeconds) {
   RegisterCallbacks();
   InstallPopups();
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
+  ui::SetAfterCallbackHook(&ShowTitle);
 
   AboutHandle = ui::LoadPanel(0, kResourceFile, ABOUT);
   ui::DisplayPanel(AboutHandle);
@@ -80,6 +82,7 @@ int StartUp(double splashSeconds) {
   kommun::SimActive = 0;
   files::filename.clear();
   files::InitNeueDatei();
+  model::KeepSave();
   ResetStatus();
   WaitPainted(splashSeconds);
   ui::HidePanel(AboutHandle);

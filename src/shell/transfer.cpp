@@ -9,6 +9,7 @@
 #include "shell/status.h"
 #include "shell/statusbar.h"
 #include "shell/transfer.h"
+#include "shell/unsaved.h"
 
 namespace shell {
 
@@ -30,6 +31,7 @@ int SentText(SendResult result) {
 }  // namespace
 
 void CmRecFromDev(int, int, void*, int) {
+  if (!MayDropChanges()) return;
   if (!ReceiveConfiguration()) {
     ReportDone(kTextNotReceived, PortName());
     return;

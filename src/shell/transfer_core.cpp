@@ -168,6 +168,7 @@ int ReceiveConfiguration() {
   model::Inp100mA = EE[mem::InpCurrFullScale] == mem::kInput100mA ? 1 : 0;
   model::EXSupport = (EE[mem::DeviceOptions] & mem::kOptEx) ? 1 : 0;
   model::Save = model::Lese;
+  model::KeepSave();
   files::NewINIFile();
   return 1;
 }
@@ -217,6 +218,9 @@ SendResult SendConfiguration() {
   const SendResult result = CheckedSend(passwordFlags);
   runtime::TransferWindow(1, 0, 0.0);
   kommun::CloseInterface();
+  // What the device now holds is Save; a partial write leaves the device
+  // with something else, so the changes still count as unsaved.
+  if (result == SendResult::Sent) model::KeepSave();
   return result;
 }
 

@@ -238,8 +238,16 @@ void EditTest::AnswerConfigListWith(int pick) {
       errors_.push_back(e);
       if (auto* ok = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, ERRORBOX_OK)))
         QTest::mouseClick(ok, Qt::LeftButton);
+    } else if (IsPanel(panel, "UNSAVED")) {
+      ++unsavedAsked_;
+      if (auto* b = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, unsavedAnswer_)))
+        QTest::mouseClick(b, Qt::LeftButton);
     }
   });
+}
+
+void EditTest::AnswerUnsavedWith(int button) {
+  unsavedAnswer_ = button;
 }
 
 void EditTest::AnswerFileSelectWith(const std::string& path) {

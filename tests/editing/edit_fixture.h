@@ -69,6 +69,9 @@ class EditTest : public ::testing::Test {
   // Answers the configuration list by activating item pick (-1: Cancel),
   // recording its items; error popups are recorded and closed with OK.
   void AnswerConfigListWith(int pick);
+  // Answers the question about unsaved changes by clicking this button of
+  // it (with AnswerConfigListWith), counting the questions.
+  void AnswerUnsavedWith(int button);
   // Answers file selections with path (empty: cancel), recording the asks.
   void AnswerFileSelectWith(const std::string& path);
 
@@ -78,6 +81,8 @@ class EditTest : public ::testing::Test {
   std::vector<std::string> listed_;
   std::vector<ErrorShown> errors_;
   int configListsShown_ = 0;
+  int unsavedAnswer_ = 0;
+  int unsavedAsked_ = 0;
   struct FileAsk {
     std::string defaultSpec, typeList, title;
     int buttonType = 0;

@@ -66,6 +66,9 @@ class Files : public EditTest {
   void SetUp() override {
     EditTest::SetUp();
     AnswerConfigListWith(0);
+    // These tests change Save and then open a file on purpose: a question
+    // about the changes is answered as one who means to open it.
+    AnswerUnsavedWith(UNSAVED_DISCARD);
   }
 };
 

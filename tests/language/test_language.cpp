@@ -92,7 +92,9 @@ TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuild
               Translated(l, "MAIN", "&Edit characteristic…"));
     std::string title;
     ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
-    EXPECT_EQ(title, "QD500nova " + Translated(l, "BKGND", "– QD517 configuration and service"));
+    // The tag typed above is not saved anywhere: the title marks it.
+    EXPECT_EQ(title, Translated(l, "BKGND", "untitled") + "* \u2013 QD500nova " +
+                         Translated(l, "BKGND", "– QD517 configuration and service"));
 
     // Exactly the chosen language checked, the port still checked.
     for (const Lang& other : kLanguages)

@@ -99,7 +99,7 @@ TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
   EXPECT_EQ(first->settings, kDefaultSettings);
   EXPECT_EQ(ReadFile(File("qd500.ini")), kDefaultSettings);
 
-  EXPECT_EQ(Title(), std::string("QD500nova ") + kFormTitle);
+  EXPECT_EQ(Title(), std::string("untitled \u2013 QD500nova ") + kFormTitle);
   EXPECT_FALSE(ui::PanelWindow(shell::AboutHandle) &&
                ui::PanelWindow(shell::AboutHandle)->isVisible());
   EXPECT_TRUE(window->isVisible());
@@ -255,8 +255,9 @@ TEST_P(LanguageCommand, RebuildsTheWindowInTheChosenLanguage) {
   EXPECT_EQ(shell::LanguageFile, GetParam().file);
   EXPECT_NE(shell::MainPanel, oldMain);
   EXPECT_EQ(ui::PanelForm(oldMain), nullptr);
-  // No language file is installed here: the source texts stand.
-  EXPECT_EQ(Title(), std::string("QD500nova ") + kFormTitle);
+  // No language file is installed here: the source texts stand. Save was
+  // changed, so the title carries the mark.
+  EXPECT_EQ(Title(), std::string("untitled* \u2013 QD500nova ") + kFormTitle);
   EXPECT_EQ(CheckedAmong(MENUBAR_GERMAN, MENUBAR_DUTCH), std::vector<int>{GetParam().item});
   EXPECT_EQ(CheckedAmong(MENUBAR_COM1, MENUBAR_COM16), std::vector<int>{MENUBAR_COM1});
   double maxInp = 0.0;
@@ -289,7 +290,9 @@ TEST_F(StartUpTest, FrenchFromItsLanguageFile) {
   ui::GetPanelAttribute(probe, ui::ATTR_TITLE, &french);
   ui::DiscardPanel(probe);
   ASSERT_NE(french, kFormTitle);
-  EXPECT_EQ(Title(), "QD500nova " + french);
+  // Save was changed before the switch: the mark stays, the name is the
+  // French word for a configuration without a file.
+  EXPECT_EQ(Title(), "sans titre* \u2013 QD500nova " + french);
   EXPECT_EQ(CheckedAmong(MENUBAR_GERMAN, MENUBAR_DUTCH), std::vector<int>{MENUBAR_FRENCH});
   EXPECT_EQ(CheckedAmong(MENUBAR_COM1, MENUBAR_COM16), std::vector<int>{MENUBAR_COM1});
   // The function names are the French ones, and the panel shows Save.

@@ -48,9 +48,11 @@ TEST_P(Xfer, ReceiveTakesTheDeviceAndItsOptions) {
   model::EXSupport = 1;
   files::DeviceTypeMenuMarker();
   model::Save.MinInp = 0.0f;
-  Choose(MENUBAR_RECEIVE);
+  // The changed range is not saved anywhere: the user lets it go.
+  Choose(MENUBAR_RECEIVE, {{"UNSAVED", UNSAVED_DISCARD}});
   ExpectCount('R', 4 + 1 + 40 + 7);
-  EXPECT_TRUE(seen_.empty());
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_EQ(seen_[0].popup, "UNSAVED");
   EXPECT_EQ(model::TripSupport, 1);
   EXPECT_EQ(model::Inp100mA, 1);
   EXPECT_EQ(model::EXSupport, 0);
@@ -107,11 +109,12 @@ TEST_P(Xfer, ReceiveFromASilentDeviceShowsTheLinkErrorAndKeepsSave) {
     ASSERT_TRUE(tool_->Command("silent on"));
   }
   model::Save.MinInp = 2.0f;
-  Choose(MENUBAR_RECEIVE, {{"ERRORBOX", ERRORBOX_OK}});
-  // No byte came back at all: "nothing was transferred".
-  ASSERT_EQ(seen_.size(), 1u);
-  EXPECT_EQ(seen_[0].kind, 0);
-  EXPECT_EQ(seen_[0].message, 6);
+  Choose(MENUBAR_RECEIVE, {{"UNSAVED", UNSAVED_DISCARD}, {"ERRORBOX", ERRORBOX_OK}});
+  // No byte came back at all: "nothing was transferred". The changes the
+  // user was ready to give up stay, since nothing replaced them.
+  ASSERT_EQ(seen_.size(), 2u);
+  EXPECT_EQ(seen_[1].kind, 0);
+  EXPECT_EQ(seen_[1].message, 6);
   EXPECT_EQ(model::Save.MinInp, 2.0f);
   EXPECT_EQ(model::TripSupport, 1);  // not taken from a device that never answered
   EXPECT_EQ(transfersOpened_, 1);

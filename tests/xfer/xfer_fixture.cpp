@@ -54,6 +54,7 @@ int Dismiss(const std::string& popup) {
   if (popup == "WARNINGBOX") return WARNINGBOX_NO;
   if (popup == "PASSWORD") return PASSWORD_CANCEL;
   if (popup == "NEWPASSWORD") return NEWPASSWORD_CANCEL;
+  if (popup == "UNSAVED") return UNSAVED_CANCEL;
   return 0;
 }
 
