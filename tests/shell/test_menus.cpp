@@ -250,6 +250,9 @@ TEST_P(CloseBoxDuringMode, StillResetsTheDevice) {
     ASSERT_TRUE(device_->Simulating());
   }
   ChooseMenu(c.command);
+  // A command that changed Save (the input option sets a new range) is
+  // asked about before the program ends; the user lets the change go.
+  AnswerPopupsWith(UNSAVED_DISCARD, UNSAVED_MESSAGE, UNSAVED_MESSAGE);
   const long before = Resets();
   CloseWindowInLoop();
   EXPECT_EQ(Resets(), before + 1);
