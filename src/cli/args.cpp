@@ -5,32 +5,6 @@
 
 namespace cli {
 
-bool TakeOption(Args& args, const std::string& name, std::string& value) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == name && i + 1 < args.size()) {
-      value = args[i + 1];
-      args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-      return true;
-    }
-    if (args[i].rfind(name + "=", 0) == 0) {
-      value = args[i].substr(name.size() + 1);
-      args.erase(args.begin() + static_cast<long>(i));
-      return true;
-    }
-  }
-  return false;
-}
-
-bool TakeFlag(Args& args, const std::string& name) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == name) {
-      args.erase(args.begin() + static_cast<long>(i));
-      return true;
-    }
-  }
-  return false;
-}
-
 bool ParseInt(const std::string& text, long& out) {
   if (text.empty()) return false;
   errno = 0;
@@ -41,6 +15,22 @@ bool ParseInt(const std::string& text, long& out) {
   if (errno != 0 || end == text.c_str() || *end != '\0') return false;
   out = v;
   return true;
+}
+
+CLI::Validator IntegerIn(long lo, long hi, const std::string& what) {
+  return CLI::Validator(
+      [lo, hi, what](std::string& text) -> std::string {
+        long v = 0;
+        if (ParseInt(text, v) && v >= lo && v <= hi) return {};
+        return "takes " + what + ", not '" + text + "'";
+      },
+      "");
+}
+
+long IntegerOf(const std::string& text) {
+  long v = 0;
+  ParseInt(text, v);
+  return v;
 }
 
 }  // namespace cli

@@ -1,34 +1,81 @@
 #pragma once
-// qd517ctl sub-commands. Each takes the words after its own name and
-// returns the process exit code; messages go to standard error.
+// The command line of qd517ctl. Each command is added in one call that names
+// it, says what it does, binds its options and gives what it runs; the
+// options that choose the port are the program's own and may stand before
+// or after the command.
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cli {
 
-using Args = std::vector<std::string>;
+constexpr int kExitOk = 0;
+constexpr int kExitLink = 1;   // the device or a file failed; the message is printed
+constexpr int kExitUsage = 2;  // the command line is wrong
 
-// Offline: configuration files.
-int CmdList(const Args& args);
-int CmdShow(const Args& args);
-int CmdCalc(const Args& args);
-int CmdCopy(const Args& args);
+// The options that choose the port and watch the line.
+struct PortOptions {
+  std::string device;  // --device PATH, for this run only
+  long port = 0;       // --port N, 0 when not given
+  bool deviceGiven = false;
+};
 
-// On a device (--device PATH or --port N).
-int CmdWords(const Args& args);
-int CmdReset(const Args& args);
-int CmdMeasureOnce(const Args& args);
-int CmdRead(const Args& args);
-int CmdSend(const Args& args);
-int CmdPassword(const Args& args);
-int CmdRecord(const Args& args);
+// Thrown by a command that finds its command line wrong after parsing; the
+// message is printed with the command's usage and the run ends with 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
-// Small shared helpers for the argument lists.
-// Value of "--name VALUE" (or "--name=VALUE"); empty when absent.
-bool TakeOption(Args& args, const std::string& name, std::string& value);
-// Presence of a bare flag "--name".
-bool TakeFlag(Args& args, const std::string& name);
+// Whether a command works on a device (and so takes the port options) or on
+// files only.
+enum class Works { OnFiles, OnDevice };
+
+class CommandLine {
+ public:
+  CommandLine();
+
+  // Adds a command. `run` is called once the whole command line has been
+  // parsed cleanly (for a device command, after the port is chosen) and
+  // returns the exit code. The options of the command are
+  // added to the returned App by the caller, bound to state the run owns.
+  CLI::App& Add(const std::string& name, const std::string& summary, Works works,
+                std::function<int()> run);
+
+  // Parses and runs; returns the process exit code.
+  int Run(int argc, char** argv);
+
+ private:
+  int Failure(const std::string& problem) const;
+
+  CLI::App app_;
+  PortOptions port_;
+  CLI::Option* portOption_ = nullptr;
+  std::string helpTopic_;
+  struct Command {
+    CLI::App* app;
+    Works works;
+    std::function<int()> run;
+  };
+  std::vector<Command> commands_;
+};
+
+// The commands, by group, in the order the help lists them.
+void AddFileCommands(CommandLine& cl);      // list, show, calc, copy
+void AddDeviceCommands(CommandLine& cl);    // words, reset, measure-once
+void AddWorkflowCommands(CommandLine& cl);  // read, send, password
+void AddRecordCommand(CommandLine& cl);     // record
+
 // Parses a decimal or 0x-hex integer; false when it is not one.
 bool ParseInt(const std::string& text, long& out);
+
+// A check for an option or argument: a decimal or 0x-hex integer from lo to
+// hi; `what` completes the message "takes ..." of a value outside.
+CLI::Validator IntegerIn(long lo, long hi, const std::string& what);
+
+// Converts a value that IntegerIn has checked.
+long IntegerOf(const std::string& text);
 
 }  // namespace cli

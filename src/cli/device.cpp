@@ -3,6 +3,7 @@
 // flushed), prints link failures in the program's own words and closes the
 // port on every way out.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "cli/commands.h"
@@ -25,20 +26,9 @@ bool ReadWords(int first, int count) {
   return kommun::RdEEProm(static_cast<unsigned char>(mem::ByteAddress(first)), count, 0) == 0;
 }
 
-}  // namespace
-
-int CmdWords(const Args& argsIn) {
-  Args args = argsIn;
-  if (!ChoosePort(args)) return kExitUsage;
-  long first = 0;
-  long count = 0;
-  if (args.size() < 2 || !ParseInt(args[0], first) || !ParseInt(args[1], count))
-    return Usage("words takes FIRST COUNT");
-  args.erase(args.begin(), args.begin() + 2);
-  if (!NoMoreArgs(args)) return kExitUsage;
-  if (first < 0 || count < 1 || first + count > kWords)
-    return Usage("words: FIRST from 0, COUNT from 1, FIRST + COUNT at most 128");
-
+int Words(long first, long count) {
+  if (first + count > kWords)
+    throw UsageError("FIRST from 0, COUNT from 1, FIRST + COUNT at most 128");
   UseStderrPopups popups;
   if (!OpenPort()) return kExitLink;
   const bool ok = ReadWords(static_cast<int>(first), static_cast<int>(count));
@@ -49,10 +39,7 @@ int CmdWords(const Args& argsIn) {
   return kExitOk;
 }
 
-int CmdReset(const Args& argsIn) {
-  Args args = argsIn;
-  if (!ChoosePort(args) || !NoMoreArgs(args)) return kExitUsage;
-
+int Reset() {
   UseStderrPopups popups;
   if (!OpenPort()) return kExitLink;
   const bool ok = kommun::ResetQD() == 0;
@@ -60,18 +47,17 @@ int CmdReset(const Args& argsIn) {
   return ok ? kExitOk : kExitLink;
 }
 
-int CmdMeasureOnce(const Args& argsIn) {
-  Args args = argsIn;
-  if (!ChoosePort(args) || !NoMoreArgs(args)) return kExitUsage;
-
+int MeasureOnce() {
   UseStderrPopups popups;
   if (!OpenPort()) return kExitLink;
   // Word 19 scales the current input; 30 and 31 hold range and shift.
   bool ok = ReadWords(mem::InpCurrFullScale, 1) && ReadWords(mem::OptionFlags, 2);
   if (ok && !kommun::ReadMeasurand()) {
     if (!kommun::MeasurandScaleKnown()) {
-      std::fprintf(stderr, "qd517ctl: words 30 and 31 hold no known input range and shift "
-                   "(0x%04X 0x%04X)\n", model::EE[mem::OptionFlags], model::EE[mem::RespShift]);
+      std::fprintf(stderr,
+                   "qd517ctl: words 30 and 31 hold no known input range and shift "
+                   "(0x%04X 0x%04X)\n",
+                   model::EE[mem::OptionFlags], model::EE[mem::RespShift]);
     } else {
       // The reading itself reports nothing. A reply that arrived whole but
       // failed its check leaves the byte count 5 behind: name the check.
@@ -87,11 +73,31 @@ int CmdMeasureOnce(const Args& argsIn) {
   const int shift = model::EE[mem::RespShift] >> 8;
   const bool current = range == 3;
   // The full scale of the effective range, in the unit printed.
-  const float fullScale = model::MaxInput[range] / static_cast<float>(1 << shift) *
-                          (current ? 1000.0f : 1.0f);
-  std::printf("%.*f %s\n", measure::ValueDecimals(current ? 0 : 1, fullScale), static_cast<double>(kommun::Measurand),
-              current ? "mA" : "V");
+  const float fullScale =
+      model::MaxInput[range] / static_cast<float>(1 << shift) * (current ? 1000.0f : 1.0f);
+  std::printf("%.*f %s\n", measure::ValueDecimals(current ? 0 : 1, fullScale),
+              static_cast<double>(kommun::Measurand), current ? "mA" : "V");
   return kExitOk;
+}
+
+}  // namespace
+
+void AddDeviceCommands(CommandLine& cl) {
+  {
+    auto first = std::make_shared<std::string>();
+    auto count = std::make_shared<std::string>();
+    CLI::App& cmd = cl.Add("words", "read COUNT memory words from word FIRST", Works::OnDevice,
+                           [first, count] { return Words(IntegerOf(*first), IntegerOf(*count)); });
+    cmd.add_option("FIRST", *first, "the first word, 0 to 127")
+        ->required()
+        ->check(IntegerIn(0, kWords - 1, "a word number 0 to 127"));
+    cmd.add_option("COUNT", *count, "how many words; FIRST + COUNT at most 128")
+        ->required()
+        ->check(IntegerIn(1, kWords, "a count 1 to 128"));
+  }
+  cl.Add("reset", "restart the device from its memory", Works::OnDevice, [] { return Reset(); });
+  cl.Add("measure-once", "read one measured value with its unit", Works::OnDevice,
+         [] { return MeasureOnce(); });
 }
 
 }  // namespace cli

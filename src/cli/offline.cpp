@@ -3,11 +3,13 @@
 // configuration list numbers it, 1 for the first.
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/records.h"
+#include "cli/streams.h"
 #include "files/configfile.h"
 #include "model/calcpara.h"
 #include "model/konfig.h"
@@ -19,33 +21,8 @@ namespace cli {
 
 namespace {
 
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
 constexpr int kDeviceWords = 4;  // words 16 to 19: variant and factory limits
 constexpr long kDefaultDevice[kDeviceWords] = {0x8000, 10000, 20000, 10000};
-
-int Usage(const char* command, const std::string& problem) {
-  std::fprintf(stderr, "qd517ctl %s: %s (see qd517ctl --help)\n", command, problem.c_str());
-  return kExitUsage;
-}
-
-// The one remaining word must be the file; anything else is a mistake.
-bool TakeFile(const Args& rest, std::string& file) {
-  if (rest.size() != 1 || rest[0].rfind("--", 0) == 0) return false;
-  file = rest[0];
-  return true;
-}
-
-// --pick N as a 0-based index.
-enum class Pick { Absent, Given, Bad };
-Pick TakePick(Args& args, int& index) {
-  std::string text;
-  if (!TakeOption(args, "--pick", text)) return Pick::Absent;
-  long n = 0;
-  if (!ParseInt(text, n) || n < 1 || n > INT_MAX) return Pick::Bad;
-  index = static_cast<int>(n - 1);
-  return Pick::Given;
-}
 
 }  // namespace
 
@@ -61,27 +38,27 @@ int FileFailure(const std::string& file, files::FileResult result, int index) {
     std::fprintf(stderr, "qd517ctl: %s: there is no configuration %d; the file holds %zu\n",
                  file.c_str(), index + 1, items.size());
   }
-  return kExitFailed;
+  return kExitLink;
 }
 
-// Parses FILE [--pick N] and loads that configuration; on failure the exit
-// code is in exitCode.
-bool LoadPicked(const char* command, Args args, bool pickRequired, files::LoadedConfig& loaded,
-                int& exitCode) {
-  int index = 0;
-  std::string file;
-  const Pick pick = TakePick(args, index);
-  if (pick == Pick::Bad) {
-    exitCode = Usage(command, "--pick needs a configuration number from 1");
-  } else if (pickRequired && pick == Pick::Absent) {
-    exitCode = Usage(command, "--pick N is required");
-  } else if (!TakeFile(args, file)) {
-    exitCode = Usage(command, "expected one configuration FILE");
-  } else {
-    files::FileResult r = files::LoadConfig(file, index, loaded);
-    if (r == files::FileResult::Ok) return true;
-    exitCode = FileFailure(file, r, index);
-  }
+void AddPicked(CLI::App& cmd, Picked& picked, bool pickRequired) {
+  cmd.add_option("FILE", picked.file, "the configuration file (*.qd5), - for standard input")
+      ->required();
+  cmd.add_option("--pick", picked.pick,
+                 pickRequired ? "the configuration to take, 1 for the first (required)"
+                              : "the configuration to take, 1 for the first (default)")
+      ->type_name("N")
+      ->check(IntegerIn(1, INT_MAX, "a configuration number from 1"));
+}
+
+bool LoadPicked(const Picked& picked, bool pickRequired, files::LoadedConfig& loaded) {
+  if (pickRequired && picked.pick.empty()) throw UsageError("--pick N is required");
+  const int index = picked.pick.empty() ? 0 : static_cast<int>(IntegerOf(picked.pick) - 1);
+  const InputFile input(picked.file);
+  if (!input.Ready()) return false;
+  const files::FileResult r = files::LoadConfig(input.Path(), index, loaded);
+  if (r == files::FileResult::Ok) return true;
+  FileFailure(input.Name(), r, index);
   return false;
 }
 
@@ -161,54 +138,104 @@ files::FileResult StoreRecord(const std::string& out, bool append, const model::
   return files::StoreConfig(out, append, r, tripSupport, EnglishTitles(), ripple, runtime::Now());
 }
 
-int CmdList(const Args& args) {
-  std::string file;
-  if (!TakeFile(args, file)) return Usage("list", "expected one configuration FILE");
+int StoreOut(const std::string& out, bool append, const model::Konfig& r, int tripSupport) {
+  OutputFile file(out);
+  if (file.IsStdout() && append) throw UsageError("--append needs a FILE, not -");
+  const files::FileResult result =
+      file.Path().empty() ? files::FileResult::CannotOpen
+                          : StoreRecord(file.Path(), append, r, tripSupport);
+  if (result != files::FileResult::Ok) return FileFailure(file.Name(), result, 0);
+  return file.Deliver() ? kExitOk : kExitLink;
+}
+
+namespace {
+
+int List(const std::string& name) {
+  const InputFile input(name);
+  if (!input.Ready()) return kExitLink;
   std::vector<std::string> items;
-  files::FileResult r = files::ListConfigs(file, items);
-  if (r != files::FileResult::Ok) return FileFailure(file, r, 0);
+  files::FileResult r = files::ListConfigs(input.Path(), items);
+  if (r != files::FileResult::Ok) return FileFailure(input.Name(), r, 0);
   for (const auto& item : items) std::printf("%s\n", item.c_str());
-  return 0;
+  return kExitOk;
 }
 
-int CmdShow(const Args& args) {
+int Show(const Picked& picked) {
   files::LoadedConfig loaded;
-  int exitCode = 0;
-  if (!LoadPicked("show", args, false, loaded, exitCode)) return exitCode;
+  if (!LoadPicked(picked, false, loaded)) return kExitLink;
   PrintRecord(loaded.record);
-  return 0;
+  return kExitOk;
 }
 
-int CmdCalc(const Args& args) {
-  Args rest = args;
-  const bool adjust = TakeFlag(rest, "--adjust");
+struct CalcOptions {
+  Picked picked;
+  std::string device;
+  bool adjust = false;
+};
+
+int Calc(const CalcOptions& o) {
   long words[kDeviceWords] = {kDefaultDevice[0], kDefaultDevice[1], kDefaultDevice[2],
                               kDefaultDevice[3]};
-  std::string device;
-  if (TakeOption(rest, "--device", device) && !ParseDeviceWords(device, words))
-    return Usage("calc", "--device needs four words W16,W17,W18,W19 from 0 to 0xFFFF");
+  if (!o.device.empty() && !ParseDeviceWords(o.device, words))
+    throw UsageError("--device needs four words W16,W17,W18,W19 from 0 to 0xFFFF");
   files::LoadedConfig loaded;
-  int exitCode = 0;
-  if (!LoadPicked("calc", rest, false, loaded, exitCode)) return exitCode;
+  if (!LoadPicked(o.picked, false, loaded)) return kExitLink;
   for (auto& w : model::EE) w = 0;
   for (int i = 0; i < kDeviceWords; ++i) model::EE[16 + i] = static_cast<uint16_t>(words[i]);
-  model::BerechneParameter(loaded.record, adjust ? 1 : 0);
+  model::BerechneParameter(loaded.record, o.adjust ? 1 : 0);
   for (int i = 0; i < 128; ++i) std::printf("%3d 0x%04X\n", i, static_cast<unsigned>(model::EE[i]));
-  return 0;
+  return kExitOk;
 }
 
-int CmdCopy(const Args& args) {
-  Args rest = args;
-  const bool append = TakeFlag(rest, "--append");
+struct CopyOptions {
+  Picked picked;
   std::string out;
-  if (!TakeOption(rest, "--out", out) || out.empty())
-    return Usage("copy", "--out OUT is required");
+  bool append = false;
+};
+
+int Copy(const CopyOptions& o) {
+  if (o.out.empty()) throw UsageError("--out OUT is required");
   files::LoadedConfig loaded;
-  int exitCode = 0;
-  if (!LoadPicked("copy", rest, true, loaded, exitCode)) return exitCode;
-  const files::FileResult result = StoreRecord(out, append, loaded.record, loaded.tripSupport);
-  if (result != files::FileResult::Ok) return FileFailure(out, result, 0);
-  return 0;
+  if (!LoadPicked(o.picked, true, loaded)) return kExitLink;
+  return StoreOut(o.out, o.append, loaded.record, loaded.tripSupport);
+}
+
+}  // namespace
+
+void AddFileCommands(CommandLine& cl) {
+  {
+    auto file = std::make_shared<std::string>();
+    CLI::App& cmd = cl.Add("list", "list the configurations in FILE", Works::OnFiles,
+                           [file] { return List(*file); });
+    cmd.add_option("FILE", *file, "the configuration file (*.qd5), - for standard input")
+        ->required();
+  }
+  {
+    auto o = std::make_shared<Picked>();
+    CLI::App& cmd = cl.Add("show", "print configuration N (default 1), one field a line",
+                           Works::OnFiles, [o] { return Show(*o); });
+    AddPicked(cmd, *o, false);
+  }
+  {
+    auto o = std::make_shared<CalcOptions>();
+    CLI::App& cmd = cl.Add("calc", "print the 128 device words computed from a configuration",
+                           Works::OnFiles, [o] { return Calc(*o); });
+    AddPicked(cmd, o->picked, false);
+    cmd.add_option("--device", o->device,
+                   "the device's words 16 to 19 (variant and factory limits), decimal or 0x hex; "
+                   "default 0x8000,10000,20000,10000")
+        ->type_name("W16,W17,W18,W19");
+    cmd.add_flag("--adjust", o->adjust, "calculate as the zero and span adjustment does");
+  }
+  {
+    auto o = std::make_shared<CopyOptions>();
+    CLI::App& cmd = cl.Add("copy", "store configuration N in OUT as the program saves it",
+                           Works::OnFiles, [o] { return Copy(*o); });
+    AddPicked(cmd, o->picked, true);
+    cmd.add_option("--out", o->out, "the file to write, - for standard output (required)")
+        ->type_name("OUT");
+    cmd.add_flag("--append", o->append, "append to OUT as the program's append does");
+  }
 }
 
 }  // namespace cli

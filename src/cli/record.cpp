@@ -2,9 +2,12 @@
 // the same format as the measured-value display writes. Sample k is taken
 // k intervals after the start, and its line is on the disk before the next
 // sample; Ctrl-C (or SIGTERM) ends the run after the line in progress.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -76,30 +79,26 @@ const char* UnitText(int inpUnit) {
   return inpUnit >= 0 && inpUnit <= 2 ? en::kInputUnit[inpUnit] : "";
 }
 
-}  // namespace
-
-int CmdRecord(const Args& argsIn) {
-  Args args = argsIn;
-  if (!ChoosePort(args)) return kExitUsage;
-  std::string samplesText = "500";
-  std::string intervalText = "1.0";
+struct RecordOptions {
   std::string out;
-  TakeOption(args, "--samples", samplesText);
-  TakeOption(args, "--interval", intervalText);
-  if (!TakeOption(args, "--out", out) || out.empty()) return Usage("record needs --out FILE");
-  if (!NoMoreArgs(args)) return kExitUsage;
-  long samples = 0;
-  if (!ParseInt(samplesText, samples) || samples < 1 || samples > measure::kMaxSamples)
-    return Usage("--samples takes a number of intervals 1 to 10003");
+  std::string samples = "500";
+  std::string interval = "1.0";
+};
+
+int Record(const RecordOptions& o) {
+  const std::string& out = o.out;
+  if (out.empty()) throw UsageError("record needs --out FILE");
+  const long samples = IntegerOf(o.samples);
   float interval = 0.0f;
-  if (!ParseSeconds(intervalText, interval) || !(interval >= measure::kMinInterval) ||
+  if (!ParseSeconds(o.interval, interval) || !(interval >= measure::kMinInterval) ||
       !(interval <= measure::kMaxInterval))
-    return Usage("--interval takes seconds from 0.5 to 3600");
+    throw UsageError("--interval takes seconds from 0.5 to 3600");
 
   UseStderrPopups popups;
   // Reading the configuration opens the port and leaves it open.
   if (!shell::LeseKonfig(model::Lese, 0)) return kExitLink;
-  int file = measure::OpenMeasFile(out);
+  const bool toStdout = out == "-";
+  int file = toStdout ? measure::OpenMeasStream(STDOUT_FILENO) : measure::OpenMeasFile(out);
   if (file == -1) {
     runtime::Error(6, 11, 0.0f);
     kommun::CloseInterface();
@@ -149,9 +148,28 @@ int CmdRecord(const Args& argsIn) {
   measure::CloseMeasFile(file);
   kommun::CloseInterface();
   written = written && lost == 0;
-  std::printf("%ld of %ld samples recorded to %s%s\n", taken - lost, samples + 1, out.c_str(),
-              stopRequested ? " (stopped)" : "");
+  // With the samples on standard output, the summary goes beside them.
+  std::fprintf(toStdout ? stderr : stdout, "%ld of %ld samples recorded to %s%s\n", taken - lost,
+               samples + 1, toStdout ? "standard output" : out.c_str(),
+               stopRequested ? " (stopped)" : "");
   return written ? kExitOk : kExitLink;
+}
+
+}  // namespace
+
+void AddRecordCommand(CommandLine& cl) {
+  auto o = std::make_shared<RecordOptions>();
+  CLI::App& cmd =
+      cl.Add("record", "record a measurement file; Ctrl-C ends the run with every line kept",
+             Works::OnDevice, [o] { return Record(*o); });
+  cmd.add_option("--out", o->out,
+                 "the measurement file (*.dat) to write, - for standard output (required)")
+      ->type_name("FILE");
+  cmd.add_option("--samples", o->samples, "the number of intervals, 1 to 10003 (default 500)")
+      ->type_name("N")
+      ->check(IntegerIn(1, measure::kMaxSamples, "a number of intervals 1 to 10003"));
+  cmd.add_option("--interval", o->interval, "seconds between samples, 0.5 to 3600 (default 1.0)")
+      ->type_name("S");
 }
 
 }  // namespace cli

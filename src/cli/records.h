@@ -9,11 +9,17 @@
 
 namespace cli {
 
-// Parses FILE [--pick N] (N from 1) out of args and loads that
-// configuration. On failure the message is printed and the exit code is in
-// exitCode.
-bool LoadPicked(const char* command, Args args, bool pickRequired, files::LoadedConfig& loaded,
-                int& exitCode);
+// FILE and --pick N of a command that takes one configuration from a file.
+struct Picked {
+  std::string file;
+  std::string pick;  // as typed, checked by the parser; empty when not given
+};
+// Adds FILE and --pick N to the command.
+void AddPicked(CLI::App& cmd, Picked& picked, bool pickRequired);
+// Loads the picked configuration (the first when no --pick was given).
+// False when the file failed; the message is printed. Throws UsageError
+// when --pick is required and missing.
+bool LoadPicked(const Picked& picked, bool pickRequired, files::LoadedConfig& loaded);
 
 // Prints the failure of a load or store of FILE; returns the exit code.
 int FileFailure(const std::string& file, files::FileResult result, int index);
@@ -27,5 +33,8 @@ files::Titles EnglishTitles();
 // Stores the record in OUT as a save (new file with header) or an append.
 files::FileResult StoreRecord(const std::string& out, bool append, const model::Konfig& r,
                               int tripSupport);
+// StoreRecord for an --out FILE that may be "-" (standard output, never
+// appended to); prints a failure and returns the exit code.
+int StoreOut(const std::string& out, bool append, const model::Konfig& r, int tripSupport);
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "cli/commands.h"
@@ -154,43 +155,38 @@ class Workflow {
   AskingPopups popups_;
 };
 
-}  // namespace
-
-int CmdRead(const Args& argsIn) {
-  Args args = argsIn;
-  if (!ChoosePort(args)) return kExitUsage;
+struct ReadOptions {
   std::string out;
-  const bool toFile = TakeOption(args, "--out", out);
-  const bool append = TakeFlag(args, "--append");
-  if (append && !toFile) return Usage("read: --append goes with --out FILE");
-  if (toFile && out.empty()) return Usage("read: --out needs a FILE");
-  if (!NoMoreArgs(args)) return kExitUsage;
+  bool append = false;
+};
 
+int Read(const ReadOptions& o) {
+  if (o.append && o.out.empty()) throw UsageError("--append goes with --out FILE");
   Workflow workflow(false, false);
   if (!shell::ReceiveConfiguration()) return kExitLink;
-  if (!toFile) {
+  if (o.out.empty()) {
     PrintRecord(model::Save);
     return kExitOk;
   }
-  const files::FileResult r = StoreRecord(out, append, model::Save, model::TripSupport);
-  return r == files::FileResult::Ok ? kExitOk : FileFailure(out, r, 0);
+  return StoreOut(o.out, o.append, model::Save, model::TripSupport);
 }
 
-int CmdSend(const Args& argsIn) {
-  Args args = argsIn;
-  if (!ChoosePort(args)) return kExitUsage;
-  const bool yes = TakeFlag(args, "--yes");
-  const bool passwordFromStdin = TakeFlag(args, "--password-stdin");
+struct SendOptions {
+  Picked picked;
+  bool yes = false;
+  bool passwordFromStdin = false;
+};
+
+int Send(const SendOptions& o) {
   files::LoadedConfig loaded;
-  int exitCode = kExitOk;
-  if (!LoadPicked("send", args, false, loaded, exitCode)) return exitCode;
+  if (!LoadPicked(o.picked, false, loaded)) return kExitLink;
 
   // As if the file had been opened in the program: its configuration is the
   // one sent, and its device type stands for the trip option during the
   // checks. The settings file changes only where a send itself changes it.
   model::Save = loaded.record;
   model::TripSupport = loaded.tripSupport;
-  Workflow workflow(yes, passwordFromStdin);
+  Workflow workflow(o.yes, o.passwordFromStdin);
   switch (shell::SendConfiguration()) {
     case shell::SendResult::Sent:
       return kExitOk;
@@ -206,27 +202,58 @@ int CmdSend(const Args& argsIn) {
   return kExitLink;
 }
 
-int CmdPassword(const Args& argsIn) {
-  Args args = argsIn;
-  if (!ChoosePort(args)) return kExitUsage;
-  const bool passwordFromStdin = TakeFlag(args, "--password-stdin");
-  if (args.empty()) return Usage("password takes activate, deactivate or change");
-  const std::string action = args.front();
-  args.erase(args.begin());
-  if (!NoMoreArgs(args)) return kExitUsage;
+struct PasswordOptions {
+  std::string action;
+  bool passwordFromStdin = false;
+};
 
-  Workflow workflow(false, passwordFromStdin);
+int Password(const PasswordOptions& o) {
+  Workflow workflow(false, o.passwordFromStdin);
   int wrote = 0;
-  if (action == "activate") {
+  if (o.action == "activate") {
     wrote = password::SetProtection(1);
-  } else if (action == "deactivate") {
+  } else if (o.action == "deactivate") {
     wrote = password::SetProtection(0);
-  } else if (action == "change") {
-    wrote = password::ChangePassword();
   } else {
-    return Usage("password takes activate, deactivate or change");
+    wrote = password::ChangePassword();
   }
   return wrote ? kExitOk : kExitLink;
+}
+
+}  // namespace
+
+void AddWorkflowCommands(CommandLine& cl) {
+  {
+    auto o = std::make_shared<ReadOptions>();
+    CLI::App& cmd = cl.Add("read", "receive the configuration; print it, or store it",
+                           Works::OnDevice, [o] { return Read(*o); });
+    cmd.add_option("--out", o->out,
+                   "store it in FILE as the program's save does, - for standard output")
+        ->type_name("FILE");
+    cmd.add_flag("--append", o->append, "append it to FILE as the program's append does");
+  }
+  {
+    auto o = std::make_shared<SendOptions>();
+    CLI::App& cmd = cl.Add(
+        "send", "check configuration N against the device and send it", Works::OnDevice,
+        [o] { return Send(*o); });
+    AddPicked(cmd, o->picked, false);
+    cmd.add_flag("--yes", o->yes, "answer every warning yes (else asked at the terminal)");
+    cmd.add_flag("--password-stdin", o->passwordFromStdin,
+                 "read the device password from standard input");
+  }
+  {
+    auto o = std::make_shared<PasswordOptions>();
+    CLI::App& cmd = cl.Add(
+        "password",
+        "switch the device's password protection, or change the password",
+        Works::OnDevice, [o] { return Password(*o); });
+    cmd.add_option("ACTION", o->action, "activate, deactivate or change")
+        ->required()
+        ->check(CLI::IsMember({"activate", "deactivate", "change"}));
+    cmd.add_flag("--password-stdin", o->passwordFromStdin,
+                 "read the passwords line by line from standard input");
+  }
 }
 
 }  // namespace cli

@@ -40,6 +40,10 @@ void FormatDate(unsigned day, unsigned month, unsigned year, char (&out)[kDateSi
 // written: a path naming a device, a pipe or a directory is refused. Returns
 // the handle, or -1.
 int OpenMeasFile(const std::string& path);
+// Writes the lines to an open stream instead (standard output, a pipe):
+// a handle of its own on fd, or -1. A stream cannot take back a line cut
+// short, and nothing on it waits for a disk.
+int OpenMeasStream(int fd);
 // Closes the file if open and sets the handle to -1.
 void CloseMeasFile(int& handle);
 

@@ -33,7 +33,8 @@ bool SyncToDisk(int handle) {
   do {
     rc = ::fdatasync(handle);
   } while (rc != 0 && errno == EINTR);
-  return rc == 0;
+  // A terminal or /dev/null as standard output has no disk to wait for.
+  return rc == 0 || errno == EINVAL;
 }
 
 }  // namespace
@@ -78,6 +79,8 @@ int OpenMeasFile(const std::string& path) {
   return fd;
 }
 
+int OpenMeasStream(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
+
 void CloseMeasFile(int& handle) {
   if (handle >= 0) ::close(handle);  // every line is on the disk already
   handle = -1;
@@ -86,10 +89,12 @@ void CloseMeasFile(int& handle) {
 bool WriteMeasLine(int handle, std::string_view text) {
   if (handle < 0) return false;
   const off_t before = ::lseek(handle, 0, SEEK_END);
-  if (before < 0) return false;
+  const bool stream = before < 0 && errno == ESPIPE;
+  if (before < 0 && !stream) return false;
   std::string line;
   line.reserve(text.size() + 2);
   line.append(text).append(kLineEnd);
+  if (stream) return WriteAll(handle, line);
   if (WriteAll(handle, line) && SyncToDisk(handle)) return true;
   // A line cut short (disk full) would run into the next one: take it back.
   if (::ftruncate(handle, before) == 0) ::lseek(handle, before, SEEK_SET);

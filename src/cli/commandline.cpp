@@ -1,0 +1,125 @@
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/session.h"
+#include "runtime/ports.h"
+
+#ifndef QD_VERSION
+#define QD_VERSION "unknown"
+#endif
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kProgram = "qd517ctl";
+
+constexpr const char* kFooter =
+    "On a device: --device PATH or --port N, before or after the command. PATH is a\n"
+    "serial device, a pseudo-terminal or an emu: name such as emu:QD517-1 (for this\n"
+    "run only); N uses the port table of qd500.ini; without either, the port of\n"
+    "qd500.ini. FILE - is standard input, --out - standard output.\n"
+    "\n"
+    "Exit codes: 0 success, 1 the device or a file failed (the message says why),\n"
+    "2 the command line is wrong.\n";
+
+constexpr const char* kDeviceFooter =
+    "The port: --device PATH or --port N, before or after the command (see qd517ctl --help).\n"
+    "Exit codes: 0 success, 1 the device or a file failed, 2 the command line is wrong.\n";
+
+constexpr const char* kFileFooter =
+    "Exit codes: 0 success, 1 a file failed, 2 the command line is wrong.\n";
+
+}  // namespace
+
+CommandLine::CommandLine()
+    : app_(
+          "The command-line companion of QD500nova: configuration files (*.qd5) and QD517 "
+          "devices.",
+          kProgram) {
+  app_.set_version_flag("--version", std::string(kProgram) + " " + QD_VERSION,
+                        "print the version and exit");
+  app_.set_help_flag("-h,--help", "print this help and exit");
+  app_.require_subcommand(1, 1);
+  app_.fallthrough();  // the port options also after the command
+  app_.footer(kFooter);
+  app_.get_formatter()->label("SUBCOMMAND", "COMMAND");
+  CLI::Option* device = app_.add_option_function<std::string>(
+      "--device",
+      [this](const std::string& path) {
+        port_.device = path;
+        port_.deviceGiven = true;
+      },
+      "the device to use: a serial device, a pseudo-terminal or an emu: name");
+  device->type_name("PATH");
+  portOption_ = app_.add_option_function<std::string>(
+      "--port", [this](const std::string& n) { port_.port = IntegerOf(n); },
+      "the port number 1 to 16 of the port table in qd500.ini");
+  portOption_->type_name("N")->check(IntegerIn(1, runtime::kPortCount, "a port number 1 to 16"));
+  device->excludes(portOption_);
+
+  CLI::App* help = app_.add_subcommand("help", "print the usage of COMMAND, or this overview");
+  help->group("Commands");
+  help->add_option("COMMAND", helpTopic_, "the command to explain");
+}
+
+CLI::App& CommandLine::Add(const std::string& name, const std::string& summary, Works works,
+                           std::function<int()> run) {
+  CLI::App* command = app_.add_subcommand(name, summary);
+  command->set_help_flag("-h,--help", "print this help and exit");
+  command->group("Commands");
+  command->footer(works == Works::OnDevice ? kDeviceFooter : kFileFooter);
+  commands_.push_back({command, works, std::move(run)});
+  return *command;
+}
+
+int CommandLine::Failure(const std::string& problem) const {
+  const CLI::App* command = nullptr;
+  for (const auto& c : commands_)
+    if (c.app->parsed()) command = c.app;
+  const std::string name =
+      command ? std::string(kProgram) + " " + command->get_name() : std::string(kProgram);
+  std::cerr << name << ": " << problem << "\n"
+            << CLI::Formatter().make_usage(command ? command : &app_, name) << "(see " << name
+            << " --help)\n";
+  return kExitUsage;
+}
+
+int CommandLine::Run(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << app_.help();
+    return kExitUsage;
+  }
+  try {
+    app_.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help, --version
+    return app_.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return Failure(e.what());
+  }
+  for (const auto& c : commands_) {
+    if (!c.app->parsed()) continue;
+    if (c.works == Works::OnFiles && (port_.deviceGiven || port_.port != 0))
+      return Failure("works on files only; --device and --port go with the device commands");
+    try {
+      if (c.works == Works::OnDevice) ChoosePort(port_);
+      return c.run();
+    } catch (const UsageError& e) {
+      return Failure(e.what());
+    }
+  }
+  // help [COMMAND]
+  if (helpTopic_.empty()) {
+    // The overview itself; app_.help() would explain the help command.
+    std::cout << app_.get_formatter()->make_help(&app_, kProgram, CLI::AppFormatMode::Normal);
+    return kExitOk;
+  }
+  for (const auto& c : commands_) {
+    if (c.app->get_name() != helpTopic_) continue;
+    std::cout << c.app->help(kProgram);
+    return kExitOk;
+  }
+  return Failure("there is no command '" + helpTopic_ + "'");
+}
+
+}  // namespace cli
