@@ -666,7 +666,7 @@
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -694,6 +694,16 @@
         <location line="+5"/>
         <source>Device type</source>
         <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Append configuration to a file</source>
+        <translation>Konfiguration an eine Datei anhängen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Append</source>
+        <translation>Anhängen</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1027,7 +1037,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -1055,7 +1065,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>

@@ -666,7 +666,7 @@
         <translation>Beschrijving</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -694,6 +694,16 @@
         <location line="+5"/>
         <source>Device type</source>
         <translation>Apparaattype</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Append configuration to a file</source>
+        <translation>Configuratie aan een bestand toevoegen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Append</source>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1027,7 +1037,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -1055,7 +1065,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>

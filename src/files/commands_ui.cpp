@@ -1,5 +1,6 @@
 #include "files/commands_ui.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <vector>
 
@@ -31,6 +32,8 @@ constexpr const char* kFileSpec = "*.qd5";
 constexpr int kTextSaveTitle = 0;
 constexpr int kTextOpenTitle = 1;
 constexpr int kTextVariantTitle = 2;
+constexpr int kTextAppendTitle = 3;
+constexpr int kTextAppendButton = 4;
 
 std::string MainText(int item) {
   std::string text;
@@ -120,8 +123,10 @@ void CmFileNew(int, int, void*, int) {
 void CmFileOpen(int, int, void*, int) {
   if (!shell::MayDropChanges()) return;
   std::string path;
-  if (ui::FileSelectPopup("", kFileSpec, kFileSpec, MainText(kTextOpenTitle), ui::VAL_LOAD_BUTTON,
-                          0, 0, 1, 0, &path) <= 0)
+  // The folder of the file last opened or saved is most often the next one.
+  const std::string folder = std::filesystem::path(filename).parent_path().string();
+  if (ui::FileSelectPopup(folder, kFileSpec, kFileSpec, MainText(kTextOpenTitle),
+                          ui::VAL_LOAD_BUTTON, 0, 0, 1, 0, &path) <= 0)
     return;
   filename = path;
   if (!OpenConfigFile(filename)) return;
@@ -158,12 +163,13 @@ void CmAppendToFile(int, int, void*, int) { StoreConfigFile(1); }
 
 int StoreConfigFile(int append) {
   std::string path;
-  if (ui::FileSelectPopup("", filename.empty() ? kFileSpec : filename, kFileSpec,
-                          MainText(kTextSaveTitle),
+  const std::string title = MainText(append ? kTextAppendTitle : kTextSaveTitle);
+  const std::string button = append ? MainText(kTextAppendButton) : std::string();
+  if (ui::FileSelectPopup("", filename.empty() ? kFileSpec : filename, kFileSpec, title,
                           append ? ui::VAL_SELECT_BUTTON : ui::VAL_SAVE_BUTTON, 0, 0, 1, 1,
-                          &path) <= 0)
+                          &path, button) <= 0)
     return 0;
-  filename = path;
+  filename = WithConfigExtension(path);
   const FileResult result = StoreConfig(filename, append != 0, Save, model::TripSupport,
                                         HeaderTitles(), RippleText(), runtime::Now());
   ReportFailure(result);

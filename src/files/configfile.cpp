@@ -346,8 +346,14 @@ FileResult StoreConfig(const std::string& path, bool append, const model::Konfig
   const std::string header = HeaderLine(titles);
   const std::string data = DataLine(record, tripSupport, rippleText, when);
   if (append) return Append(path, header, data);
-  return runtime::WriteFileAtomic(path, header + "\r\n" + data + "\r\n") ? FileResult::Ok
-                                                                         : FileResult::CannotOpen;
+  return runtime::SaveFile(path, header + "\r\n" + data + "\r\n") ? FileResult::Ok
+                                                                  : FileResult::CannotOpen;
+}
+
+std::string WithConfigExtension(const std::string& path) {
+  const std::filesystem::path p(path);
+  if (p.has_filename() && !p.has_extension()) return path + ".qd5";
+  return path;
 }
 
 void ReportFailure(FileResult result) {

@@ -71,6 +71,10 @@ FileResult StoreConfig(const std::string& path, bool append, const model::Konfig
                        int tripSupport, const Titles& titles, const std::string& rippleText,
                        const runtime::DateTime& when);
 
+// The path a save or append writes: a name typed without an extension gets
+// ".qd5", so that Open and Append list the file again.
+std::string WithConfigExtension(const std::string& path);
+
 // Shows the message of a failed load or store (file error 11, format
 // error 13); nothing for Ok or NoSuchItem.
 void ReportFailure(FileResult result);

@@ -81,7 +81,47 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
+// Rewrites a file over its old bytes. The old content is held first and
+// written back when the new one does not reach the disk whole; the blocks
+// it took before are its own, so that write-back needs no new room.
+bool WriteInPlace(const std::string& path, std::string_view content) {
+  std::string old;
+  {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) old.append(buffer, n);
+    const bool readOk = std::ferror(f) == 0;
+    std::fclose(f);
+    if (!readOk) return false;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const auto size = [](std::string_view s) { return static_cast<off_t>(s.size()); };
+  bool ok = WriteAll(fd, content) && ::ftruncate(fd, size(content)) == 0 && ::fsync(fd) == 0;
+  if (!ok && ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, old)) {
+    if (::ftruncate(fd, size(old)) == 0) ::fsync(fd);
+  }
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
 }  // namespace
+
+bool SaveFile(const std::string& path, std::string_view content) {
+  if (WriteFileAtomic(path, content)) return true;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(fs::path(path), ec);
+  if (ec) return false;
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  // Only where the folder is the reason: any other failure (a full disk,
+  // a file that may not be written) is as final as it was.
+  if (::access(dir.c_str(), W_OK) == 0) return false;
+  if (!fs::is_regular_file(target, ec) || ::access(target.c_str(), W_OK) != 0) return false;
+  return WriteInPlace(target.string(), content);
+}
 
 bool WriteFileAtomic(const std::string& path, std::string_view content) {
   namespace fs = std::filesystem;

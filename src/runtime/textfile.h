@@ -53,4 +53,11 @@ class TextFile {
 // file it points to. Only a regular file that may be written is replaced.
 bool WriteFileAtomic(const std::string& path, std::string_view content);
 
+// Writes content as the file at path as a save command does: replaced in
+// one step (WriteFileAtomic) wherever its folder lets a new file be made;
+// in a folder the user may not write into, an existing file the user may
+// write is rewritten in place instead, and given its old content back when
+// that fails.
+bool SaveFile(const std::string& path, std::string_view content);
+
 }  // namespace runtime

@@ -218,10 +218,12 @@ int GenericMessagePopup(std::string_view title, std::string_view text,
                         std::string_view button3 = {});
 // typeList: patterns separated by ';'. Returns VAL_NO_FILE_SELECTED,
 // VAL_EXISTING_FILE_SELECTED or VAL_NEW_FILE_SELECTED.
+// acceptLabel, when given, names the accept button (else the platform's
+// word for the button type).
 int FileSelectPopup(std::string_view defaultDir, std::string_view defaultSpec,
                     std::string_view typeList, std::string_view title, int buttonType,
                     int restrictDir, int restrictExt, int allowCancel, int allowMakeDir,
-                    std::string* pathOut);
+                    std::string* pathOut, std::string_view acceptLabel = {});
 // A path that does not fit the buffer counts as no file chosen, never as a
 // shortened path.
 template <std::size_t N>
@@ -321,6 +323,7 @@ struct FileSelectRequest {
   std::string defaultDir, defaultSpec, typeList, title;
   int buttonType = VAL_OK_BUTTON;
   bool restrictExt = false, allowMakeDir = false;
+  std::string acceptLabel;
 };
 // Answers file selections instead of the dialog: the path, empty for cancel.
 void SetFileSelectAnswerer(std::function<std::string(const FileSelectRequest&)> answerer);

@@ -67,13 +67,13 @@ int GenericMessagePopup(std::string_view title, std::string_view text, std::stri
 int FileSelectPopup(std::string_view defaultDir, std::string_view defaultSpec,
                     std::string_view typeList, std::string_view title, int buttonType,
                     int /*restrictDir*/, int restrictExt, int /*allowCancel*/, int allowMakeDir,
-                    std::string* pathOut) {
+                    std::string* pathOut, std::string_view acceptLabel) {
   if (!pathOut) return UIE_BAD_VALUE;
   pathOut->clear();
   FileSelectRequest request{std::string(defaultDir), std::string(defaultSpec),
                             std::string(typeList),   std::string(title),
                             buttonType,              restrictExt != 0,
-                            allowMakeDir != 0};
+                            allowMakeDir != 0,       std::string(acceptLabel)};
   QString path;
   if (fileAnswerer) {
     path = Q(fileAnswerer(request));
@@ -98,6 +98,7 @@ int FileSelectPopup(std::string_view defaultDir, std::string_view defaultSpec,
       // one to append to or to record into.
       if (buttonType != VAL_SAVE_BUTTON) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
+    if (!acceptLabel.empty()) dialog.setLabelText(QFileDialog::Accept, Q(acceptLabel));
     if (!allowMakeDir) dialog.setOption(QFileDialog::ReadOnly);
     if (restrictExt && !filters.isEmpty()) {
       const QString suffix = QFileInfo(filters.front()).suffix();

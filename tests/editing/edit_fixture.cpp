@@ -252,7 +252,8 @@ void EditTest::AnswerUnsavedWith(int button) {
 
 void EditTest::AnswerFileSelectWith(const std::string& path) {
   ui::SetFileSelectAnswerer([this, path](const ui::FileSelectRequest& r) {
-    fileAsks_.push_back({r.defaultSpec, r.typeList, r.title, r.buttonType, r.allowMakeDir});
+    fileAsks_.push_back({r.defaultSpec, r.typeList, r.title, r.buttonType, r.allowMakeDir,
+                         r.defaultDir, r.acceptLabel});
     return path;
   });
 }

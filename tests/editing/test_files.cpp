@@ -1,7 +1,15 @@
 // The file commands through their real popups: saving, appending, the
 // configuration list, loading, and the errors; byte for byte.
-#include <cstdio>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "edit_fixture.h"
@@ -98,7 +106,8 @@ TEST_F(Files, SaveAppendListAndLoadTheSecond) {
   Menu(MENUBAR_APPEND);
   ASSERT_EQ(fileAsks_.size(), 2u);
   EXPECT_EQ(fileAsks_[1].defaultSpec, path);  // the file chosen last
-  EXPECT_EQ(fileAsks_[1].title, "Save configuration");
+  EXPECT_EQ(fileAsks_[1].title, "Append configuration to a file");
+  EXPECT_EQ(fileAsks_[1].acceptLabel, "Append");
   EXPECT_EQ(fileAsks_[1].buttonType, ui::VAL_SELECT_BUTTON);
   const std::string bytes = ReadFile(path);
   ASSERT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 3);
@@ -216,6 +225,94 @@ TEST_F(Files, AppendingToANewFileStartsItWithTheHeader) {
   EXPECT_EQ(ReadFile(path), std::string(kHeader) + DefaultLine());
   EXPECT_EQ(fileAsks_.at(0).buttonType, ui::VAL_SELECT_BUTTON);
   EXPECT_TRUE(errors_.empty());
+}
+
+// A name typed without an extension is saved and appended to under .qd5,
+// where Open and Append find it again; a name with one is kept.
+TEST_F(Files, ANameWithoutExtensionGetsQd5) {
+  AnswerFileSelectWith(File("tank3"));
+  Menu(MENUBAR_SAVE);
+  Menu(MENUBAR_APPEND);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(File("tank3"))));
+  const std::string bytes = ReadFile(File("tank3.qd5"));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 3);
+  EXPECT_EQ(files::filename, File("tank3.qd5"));
+  AnswerFileSelectWith(File("tank4.QD5"));
+  Menu(MENUBAR_SAVE);
+  EXPECT_EQ(ReadFile(File("tank4.QD5")), std::string(kHeader) + DefaultLine());
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(Files, SavingAsksToSaveAndAppendingAsksForTheFileToAppendTo) {
+  AnswerFileSelectWith(File("ask.qd5"));
+  Menu(MENUBAR_SAVE);
+  Menu(MENUBAR_APPEND);
+  ASSERT_EQ(fileAsks_.size(), 2u);
+  EXPECT_EQ(fileAsks_[0].title, "Save configuration");
+  EXPECT_EQ(fileAsks_[0].acceptLabel, "");  // the platform's own Save
+  EXPECT_EQ(fileAsks_[1].title, "Append configuration to a file");
+  EXPECT_EQ(fileAsks_[1].acceptLabel, "Append");
+}
+
+TEST_F(Files, OpenStartsInTheFolderOfTheLastFileUsed) {
+  ASSERT_TRUE(QDir(QString::fromStdString(Dir())).mkdir(QStringLiteral("plant")));
+  AnswerFileSelectWith("");
+  Menu(MENUBAR_OPEN);
+  AnswerFileSelectWith(File("plant/line1.qd5"));
+  Menu(MENUBAR_SAVE);
+  Menu(MENUBAR_OPEN);
+  ASSERT_EQ(fileAsks_.size(), 3u);
+  EXPECT_EQ(fileAsks_[0].defaultDir, "");  // nothing used yet: the platform's choice
+  EXPECT_EQ(fileAsks_[2].defaultDir, File("plant"));
+}
+
+// Keeps a folder closed to new entries for its life, even for root (who may
+// write into any folder whose mode forbids it): the immutable flag.
+class ClosedFolder {
+ public:
+  explicit ClosedFolder(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY)) {
+    int flags = 0;
+    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      closed_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (!closed_) closed_ = ::geteuid() != 0 && ::chmod(path.c_str(), 0555) == 0;
+    path_ = path;
+  }
+  ~ClosedFolder() {
+    int flags = 0;
+    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+    }
+    ::chmod(path_.c_str(), 0755);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Closed() const { return closed_; }
+
+ private:
+  int fd_;
+  bool closed_ = false;
+  std::string path_;
+};
+
+// No new file can be made beside it, so the file is written where it is.
+TEST_F(Files, SavingOverAWritableFileInAFolderClosedToNewFiles) {
+  ASSERT_TRUE(QDir(QString::fromStdString(Dir())).mkdir(QStringLiteral("shared")));
+  const std::string path = File("shared/plant.qd5");
+  // Longer than what replaces it: nothing of it may stay behind.
+  WriteFile(path, std::string(kHeader) + DefaultLine() + DefaultLine());
+  ClosedFolder closed(File("shared"));
+  if (!closed.Closed()) GTEST_SKIP() << "the folder cannot be closed here";
+  AnswerFileSelectWith(path);
+  Menu(MENUBAR_SAVE);
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(ReadFile(path), std::string(kHeader) + DefaultLine());
+  // Nothing else appeared in the folder.
+  EXPECT_EQ(QDir(QString::fromStdString(File("shared")))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .size(),
+            1);
 }
 
 TEST_F(Files, AFileWithoutConfigurationsListsNothingAndLoadsNothing) {
