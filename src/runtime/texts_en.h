@@ -77,11 +77,14 @@ inline constexpr const char* kFileColumnTitle[25] = {
     "Characteristic",         // MAIN_LINEAR
 };
 
-// Hidden text ring MAIN_TEXTS: popup titles and the variant column title.
-inline constexpr const char* kMainTexts[3] = {
+// Hidden text ring MAIN_TEXTS: popup titles, the variant column title and
+// the accept button of the append popup.
+inline constexpr const char* kMainTexts[5] = {
     "Save configuration",
     "Open configuration",
     "Device type",
+    "Append configuration to a file",
+    "Append",
 };
 
 // Ripple suppression ring; item 0 must read "50 Hz" in every language.

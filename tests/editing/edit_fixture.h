@@ -87,7 +87,7 @@ class EditTest : public ::testing::Test {
     std::string defaultSpec, typeList, title;
     int buttonType = 0;
     bool allowMakeDir = false;
-    std::string defaultDir, acceptLabel;
+    std::string defaultDir = {}, acceptLabel = {};
   };
   std::vector<FileAsk> fileAsks_;
 };
