@@ -99,12 +99,21 @@ std::string Partial(const Args& a, QD517& device, std::string&) {
   return {};
 }
 
-std::string Noise(const Args& a, QD517& device, std::string&) {
+// "noise N BYTES" and "stray N BYTES": extra bytes around the next N replies.
+std::string ExtraBytes(const Args& a, QD517& device, int most, void (QD517::*fault)(int, int)) {
   int n = 0, bytes = 0;
-  if (a.size() != 3 || !Integer(a[1], 0, kMaxCount, n) || !Integer(a[2], 1, kMaxNoiseBytes, bytes))
-    return "usage: noise N BYTES (1 to 255 bytes)";
-  device.NoiseBeforeNext(n, bytes);
+  if (a.size() != 3 || !Integer(a[1], 0, kMaxCount, n) || !Integer(a[2], 1, most, bytes))
+    return "usage: " + a[0] + " N BYTES (1 to " + std::to_string(most) + " bytes)";
+  (device.*fault)(n, bytes);
   return {};
+}
+
+std::string Noise(const Args& a, QD517& device, std::string&) {
+  return ExtraBytes(a, device, kMaxNoiseBytes, &QD517::NoiseBeforeNext);
+}
+
+std::string Stray(const Args& a, QD517& device, std::string&) {
+  return ExtraBytes(a, device, kMaxStrayBytes, &QD517::StrayAfterNext);
 }
 
 std::string Silent(const Args& a, QD517& device, std::string&) {
@@ -145,10 +154,27 @@ std::string Quit(const Args& a, QD517&, std::string&) {
   return a.size() == 1 ? std::string() : "usage: quit";
 }
 
-constexpr std::pair<std::string_view, Handler> kCommands[] = {
-    {"input", Input},     {"drop", Drop},   {"badcrc", BadCrc}, {"badecho", BadEcho},
-    {"partial", Partial}, {"noise", Noise}, {"silent", Silent}, {"delay", Delay},
-    {"ignorewrite", IgnoreWrite}, {"dump", Dump}, {"word", Word}, {"quit", Quit},
+struct Command {
+  std::string_view name;
+  Handler run;
+  std::string_view arguments;  // as the help shows them
+  std::string_view meaning;
+};
+
+constexpr Command kCommands[] = {
+    {"input", Input, "VALUE", "apply VALUE (V, or A on the current input) to the input"},
+    {"drop", Drop, "N", "give no reply to the next N requests"},
+    {"badcrc", BadCrc, "N", "spoil the CRC of the next N replies"},
+    {"badecho", BadEcho, "N", "give the next N replies another command byte"},
+    {"partial", Partial, "N K", "send only the first K bytes of the next N replies"},
+    {"noise", Noise, "N BYTES", "put BYTES junk bytes ahead of the next N replies"},
+    {"stray", Stray, "N BYTES", "repeat each of the next N replies over BYTES more bytes"},
+    {"silent", Silent, "on|off", "answer nothing at all, or again"},
+    {"delay", Delay, "MS", "send every reply MS milliseconds late (0 to 60000)"},
+    {"ignorewrite", IgnoreWrite, "N", "answer the next write of word N but keep the old value"},
+    {"dump", Dump, "", "print the 128 memory words"},
+    {"word", Word, "N", "print memory word N"},
+    {"quit", Quit, "", "end the tool (as closing its standard input does)"},
 };
 
 }  // namespace
@@ -199,14 +225,25 @@ bool ParseMemory(const std::string& text, MemoryImage& out, std::string& error) 
   return true;
 }
 
+std::string CommandHelp() {
+  std::string text;
+  for (const Command& c : kCommands) {
+    std::string call(c.name);
+    if (!c.arguments.empty()) call += " " + std::string(c.arguments);
+    call.resize(std::max<size_t>(call.size() + 2, 18), ' ');
+    text += "  " + call + std::string(c.meaning) + "\n";
+  }
+  return text;
+}
+
 bool Control(QD517& device, const std::string& line, std::string& answer) {
   const Args a = Split(line);
   if (a.empty()) return true;
   const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                     [&](const auto& entry) { return entry.first == a[0]; });
+                                     [&](const auto& entry) { return entry.name == a[0]; });
   const std::string fault = command == std::end(kCommands)
                                 ? "unknown command \"" + Shown(a[0]) + "\""
-                                : command->second(a, device, answer);
+                                : command->run(a, device, answer);
   answer += fault.empty() ? "ok\n" : "error: " + fault + "\n";
   return !(fault.empty() && a[0] == "quit");
 }

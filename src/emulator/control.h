@@ -20,6 +20,9 @@ bool ParseMemory(const std::string& text, MemoryImage& out, std::string& error);
 // Carries out one command line and appends its answer lines ("ok", or a line
 // starting "error:", after what the command prints). A blank line is ignored.
 // Returns false when the line was "quit".
+// One line per command, "  name ARGS   what it does", for the tool's help.
+std::string CommandHelp();
+
 bool Control(QD517& device, const std::string& line, std::string& answer);
 
 }  // namespace emulator

@@ -165,6 +165,7 @@ struct QD517::Impl {
   // Faults.
   int drop = 0, badCrc = 0, badEcho = 0, partial = 0, partialBytes = 5;
   int noise = 0, noiseBytes = 0;
+  int stray = 0, strayBytes = 0;
   bool silent = false;
   int ignoreWrite = -1;
   Clock::duration delay{};
@@ -346,6 +347,7 @@ struct QD517::Impl {
     const bool echoWrong = Consume(badEcho);
     const int bytes = Consume(partial) ? partialBytes : 5;
     const int junk = Consume(noise) ? noiseBytes : 0;
+    const int trailing = Consume(stray) ? strayBytes : 0;
     if (dropIt) return false;
     if (echoWrong) body[0] ^= 0x20;  // the case of the letter: "R" comes back as "r"
     std::array<uint8_t, 5> out{body[0], body[1], body[2], body[3], Crc8(body.data(), 4)};
@@ -353,6 +355,10 @@ struct QD517::Impl {
     const Clock::time_point start = t + delay;
     for (int i = 0; i < junk; ++i) Queue(NoiseByte(), start);
     for (int i = 0; i < bytes; ++i) Queue(out[i], start);
+    // A stuttering device: the reply again and again, so that the stray
+    // bytes hold frames that pass every check.
+    for (int i = 0; bytes > 0 && i < trailing; ++i)
+      Queue(out[static_cast<size_t>(i % bytes)], start);
     return true;
   }
 
@@ -487,6 +493,11 @@ void QD517::PartialNext(int n, int k) {
 void QD517::NoiseBeforeNext(int n, int bytes) {
   impl_->noise = std::max(n, 0);
   impl_->noiseBytes = Clamp(bytes, 0, 255);
+}
+
+void QD517::StrayAfterNext(int n, int bytes) {
+  impl_->stray = std::max(n, 0);
+  impl_->strayBytes = Clamp(bytes, 0, kMaxStrayBytes);
 }
 
 void QD517::SetSilent(bool on) {

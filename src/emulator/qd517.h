@@ -39,6 +39,8 @@ constexpr Clock::duration kByteTime =
 constexpr Clock::duration kResyncGap = 3 * kByteTime;
 
 constexpr int kWords = 128;
+// Most junk bytes StrayAfterNext puts behind one reply.
+constexpr int kMaxStrayBytes = 4096;
 using MemoryImage = std::array<uint16_t, kWords>;
 
 struct Options {
@@ -138,6 +140,8 @@ class QD517 {
   void BadEchoNext(int n);                 // reply whose byte 0 differs (CRC fits)
   void PartialNext(int n, int k);          // only the first k bytes of the reply
   void NoiseBeforeNext(int n, int bytes);  // junk bytes ahead of the reply
+  // A good reply followed by `bytes` more bytes: the reply again and again.
+  void StrayAfterNext(int n, int bytes);
   void SetSilent(bool on);                 // no reply until switched off
   void SetReplyDelay(std::chrono::milliseconds delay);
   // The next "W" to this word is answered as if it had been stored, but the

@@ -55,6 +55,17 @@ void Usage(FILE* to) {
       to);
 }
 
+void Help() {
+  Usage(stdout);
+  std::fputs(
+      "\nServes a virtual QD517 on a pseudo-terminal; the first line printed is\n"
+      "\"PTY <path>\". Commands on standard input, one a line, each answered by \"ok\"\n"
+      "or a line starting \"error:\" (the fault commands count requests the device\n"
+      "would answer):\n",
+      stdout);
+  std::fputs(emulator::CommandHelp().c_str(), stdout);
+}
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "qd517-emu: %s\n", message.c_str());
   return 2;
@@ -69,7 +80,7 @@ int ParseArguments(int argc, char** argv, Settings& s) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--help") {
-      Usage(stdout);
+      Help();
       std::exit(0);
     } else if (arg == "--ex") {
       ex = true;

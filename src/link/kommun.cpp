@@ -2,6 +2,9 @@
 // five-byte exchange with CRC-8, the retry scheme and the error popup.
 #include "link/kommun.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -45,6 +48,60 @@ const char* PortName(int port) {
 
 bool ReopenAfter(int attempt) { return attempt == 8 || attempt == 16 || attempt == 24; }
 
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// What the line may still carry. A request whose attempt failed (time-out,
+// short or damaged reply) was still carried out by a device that is merely
+// slow, and its reply comes later: taken as the answer to the next request
+// it gives that request the previous one's word. So every failed attempt is
+// counted, and before the next request the line must have been quiet for
+// longer than the attempts were apart: replies of a slow device arrive as
+// far apart as the requests that asked for them.
+struct LineState {
+  int pending = 0;              // failed attempts since the line was last quiet
+  Clock::duration widest{};     // widest spacing of those attempts
+  Clock::time_point lastAttempt{};
+};
+LineState line;
+
+// Quiet needed at least: a reply frame takes 42 ms at 1200 baud, and a USB
+// adapter holds bytes back for a few milliseconds more.
+constexpr double kMinQuietSeconds = 0.1;
+// A line that never goes quiet is noise, not late replies: give up waiting.
+constexpr double kMaxQuietSeconds = 2.0;
+
+double QuietSeconds() {
+  return std::clamp(1.25 * Seconds(line.widest).count() + 0.05, kMinQuietSeconds,
+                    kMaxQuietSeconds);
+}
+
+bool ValidReply(const unsigned char* reply) {
+  return CalcCrc8(reply, 4) == reply[4] && reply[0] == TxStr[0];
+}
+
+// Reads whatever arrives until `quiet` seconds pass without a byte, for at
+// most `most` seconds; true when the line went quiet. The first bytes are
+// kept in `first` and their number in `total` when asked for.
+bool DrainUntilQuiet(double quiet, double most, unsigned char* first = nullptr,
+                     int* total = nullptr) {
+  if (rs::SetComTime(CommPort, quiet) < 0) return false;
+  unsigned char scrap[64];
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(most));
+  bool calm = false;
+  int seen = 0;
+  while (!calm && Clock::now() < deadline) {
+    const int n = rs::ComRd(CommPort, scrap, static_cast<int>(sizeof scrap));
+    if (n < 0) break;
+    if (first) std::copy_n(scrap, std::clamp(kFrameBytes - seen, 0, n), first + seen);
+    seen += n;
+    calm = n == 0;
+  }
+  rs::SetComTime(CommPort, kTimeoutSeconds);
+  if (total) *total = seen;
+  return calm;
+}
+
 }  // namespace
 
 int InitInterface() {
@@ -67,7 +124,9 @@ void CloseInterface() {
   rs::CloseCom(CommPort);
 }
 
-int TxRxCom1(int report) {
+namespace {
+
+int Attempt(int report) {
   TxStr[4] = CalcCrc8(TxStr, 4);
   status = rs::ComWrt(CommPort, TxStr, kFrameBytes);
   if (status != kFrameBytes) {
@@ -79,12 +138,34 @@ int TxRxCom1(int report) {
     if (report) DisplayRS232Error();
     return -1;
   }
-  if (CalcCrc8(RxStr, 4) == RxStr[4] && RxStr[0] == TxStr[0]) return 0;
+  if (ValidReply(RxStr)) return 0;
   if (report) {
     status = kStatusBadReply;
     DisplayRS232Error();
   }
   return -2;
+}
+
+}  // namespace
+
+int TxRxCom1(int report) {
+  const auto now = Clock::now();
+  if (line.pending > 0) line.widest = std::max(line.widest, now - line.lastAttempt);
+  line.lastAttempt = now;
+  const int rc = Attempt(report);
+  if (rc != 0) ++line.pending;
+  return rc;
+}
+
+void ClearLine() {
+  if (line.pending > 0) {
+    const double quiet = QuietSeconds();
+    // Each failed attempt has at most one reply under way.
+    if (DrainUntilQuiet(quiet, quiet * (line.pending + 1))) line = LineState{};
+  }
+  // Whatever came after the last reply (stray bytes, the rest of a damaged
+  // frame) is no part of the next one.
+  rs::FlushInQ(CommPort);
 }
 
 int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh,
@@ -93,8 +174,9 @@ int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh
   TxStr[1] = address;
   TxStr[2] = dataHigh;
   TxStr[3] = dataLow;
+  ClearLine();
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (attempt > 0) DiscardLateReply();
+    if (attempt > 0 && DiscardLateReply()) return 0;
     if (TxRxCom1(attempt == kAttempts - 1) == 0) return 0;
     // A re-open clears a port the driver has wedged; while a simulation or
     // adjustment runs the port stays open and this changes nothing.
@@ -106,21 +188,22 @@ int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh
   return -1;
 }
 
-void DiscardLateReply() {
+bool DiscardLateReply() {
   // A failed attempt can leave its reply, or the rest of it, on the line:
   // noise ahead of a reply makes the read take the noise and leave the reply
-  // behind. Taken as the answer to the next request, it would put every
-  // later word of a run one word late, and a retried read or write would
-  // pass on a stale echo. So the line is drained before the next attempt;
-  // a device that answers within its time loses nothing by it.
+  // behind, and a retried read or write would pass on the stale part. A
+  // short drain clears what is arriving now. What arrives alone and whole
+  // in it is the late reply to this same request and answers it; anything
+  // later ClearLine waits out before the next request.
   constexpr double kQuietSeconds = 0.05;  // a reply frame takes 42 ms at 1200 baud
-  constexpr int kMostReads = 16;          // a babbling line cannot hold the retry up
-  unsigned char scrap[kFrameBytes];
-  if (rs::SetComTime(CommPort, kQuietSeconds) < 0) return;
-  for (int i = 0; i < kMostReads && rs::ComRd(CommPort, scrap, kFrameBytes) > 0; ++i) {
-  }
-  rs::SetComTime(CommPort, kTimeoutSeconds);
-  rs::FlushInQ(CommPort);
+  constexpr double kMostSeconds = 0.4;    // a babbling line cannot hold the retry up
+  unsigned char late[kFrameBytes];
+  int total = 0;
+  DrainUntilQuiet(kQuietSeconds, kMostSeconds, late, &total);
+  if (total != kFrameBytes || !ValidReply(late)) return false;
+  std::copy_n(late, kFrameBytes, RxStr);
+  status = kFrameBytes;
+  return true;
 }
 
 unsigned char Crc8(unsigned char crc, unsigned char byte) {

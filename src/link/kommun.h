@@ -44,10 +44,19 @@ int InitInterface();   // 1 open, 0 failed (popup shown)
 void CloseInterface(); // closes unless a simulation or adjustment runs
 int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh,
             unsigned char dataLow);  // 0 ok, -1 after 30 failed attempts
+// A failed attempt is remembered until ClearLine has seen the line quiet.
 int TxRxCom1(int report);            // 0 ok, -1 short transfer, -2 bad reply
 // Before a retry: reads and drops whatever is still on its way from the
 // attempt that failed, until the line has been quiet for a frame's time.
-void DiscardLateReply();
+// true when what came was one whole valid reply to the request in TxStr:
+// it then stands in RxStr and the retry is not needed.
+bool DiscardLateReply();
+// Before a new request (TxRxCom does it itself), so that it starts on an
+// empty input queue: when attempts have failed since the line was last
+// quiet, their replies may still be on the way, so it first reads and drops
+// bytes until the line has been quiet for longer than those attempts were
+// apart (bounded in time); then it flushes the input queue.
+void ClearLine();
 unsigned char Crc8(unsigned char crc, unsigned char byte);
 unsigned char CalcCrc8(const unsigned char* buffer, int length);
 void DisplayRS232Error();

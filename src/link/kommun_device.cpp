@@ -54,13 +54,13 @@ class Progress {
 
 // "r" of one working value with two tries, silently.
 bool ReadWorking(unsigned char address) {
+  ClearLine();
   TxStr[0] = kCmdReadWorking;
   TxStr[1] = address;
   TxStr[2] = 0;
   TxStr[3] = 0;
   if (TxRxCom1(0) == 0) return true;
-  DiscardLateReply();
-  return TxRxCom1(0) == 0;
+  return DiscardLateReply() || TxRxCom1(0) == 0;
 }
 
 int16_t ReplyValue() { return static_cast<int16_t>((RxStr[2] << 8) | RxStr[3]); }

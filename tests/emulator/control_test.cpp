@@ -87,6 +87,11 @@ TEST(EmuControl, AnswerOkOrError) {
       {"partial 1", "error:"},
       {"noise 1 4", "ok\n"},
       {"noise 1 0", "error:"},
+      {"stray 3 150", "ok\n"},
+      {"stray 1 4096", "ok\n"},
+      {"stray 1 4097", "error:"},
+      {"stray 1 0", "error:"},
+      {"stray 1", "error:"},
       {"silent on", "ok\n"},
       {"silent off", "ok\n"},
       {"silent yes", "error:"},
@@ -165,6 +170,20 @@ TEST(EmuControl, IgnoredWriteIsAnsweredButNotStored) {
   // Other words and later writes go in as always.
   Exchange(device, 'W', 0x3e, 0xAB, 0xCD, kT0 + 7s);
   EXPECT_EQ(device.Word(31), 0xABCD);
+}
+
+// The help names every command the tool takes, each on its own line.
+TEST(EmuControl, HelpListsEveryCommand) {
+  const std::string help = "\n" + emulator::CommandHelp();
+  for (const char* name : {"input", "drop", "badcrc", "badecho", "partial", "noise", "stray",
+                           "silent", "delay", "ignorewrite", "dump", "word", "quit"}) {
+    EXPECT_NE(help.find(std::string("\n  ") + name + " "), std::string::npos) << name;
+    emulator::QD517 device;
+    std::string answer;
+    Control(device, name, answer);
+    EXPECT_EQ(answer.find("unknown command"), std::string::npos) << name;
+  }
+  EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 14);
 }
 
 TEST(EmuControl, ErrorLineShowsNoControlCharacters) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -233,6 +234,17 @@ TEST_F(EmuTool, ServesFramesAndCommandsAndEndsOnSigterm) {
   tool.Signal(SIGTERM);
   EXPECT_EQ(tool.Wait(), 0);
   EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+}
+
+TEST_F(EmuTool, HelpListsTheStandardInputCommands) {
+  FILE* pipe = popen((std::string(QD_BIN_DIR) + "/qd517-emu --help").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buf[512];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_EQ(out.rfind("usage: qd517-emu", 0), 0u) << out;
+  EXPECT_NE(out.find(emulator::CommandHelp()), std::string::npos) << out;
 }
 
 TEST_F(EmuTool, MemoryFileRoundTrip) {

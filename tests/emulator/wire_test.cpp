@@ -221,6 +221,24 @@ TEST_F(EmuFaults, PartialAndNoise) {
   EXPECT_EQ(Read(4), good);
 }
 
+// A stuttering device repeats its good reply: the stray bytes hold frames
+// that pass the CRC and the echo check, cut off after the count asked for.
+TEST_F(EmuFaults, StrayBytesRepeatTheReply) {
+  device.StrayAfterNext(1, 12);
+  Bytes expected = good;
+  for (int i = 0; i < 12; ++i) expected.push_back(good[static_cast<size_t>(i % 5)]);
+  EXPECT_EQ(Read(0), expected);
+  EXPECT_EQ(Read(1), good);
+
+  device.StrayAfterNext(1, 7);  // with a reply cut short, only what was sent repeats
+  device.PartialNext(1, 2);
+  EXPECT_EQ(Read(2), Bytes({0x52, 0x30, 0x52, 0x30, 0x52, 0x30, 0x52, 0x30, 0x52}));
+  device.StrayAfterNext(1, 7);
+  device.PartialNext(1, 0);
+  EXPECT_TRUE(Read(3).empty());
+  EXPECT_EQ(Read(4), good);
+}
+
 TEST_F(EmuFaults, SilentUntilSwitchedOff) {
   device.SetSilent(true);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Read(i).empty());
