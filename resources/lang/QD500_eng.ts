@@ -922,17 +922,17 @@
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Open…</source>
         <translation>&amp;Open…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Save…</source>
         <translation>&amp;Save…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Append…</source>
         <translation>&amp;Append…</translation>
     </message>
@@ -942,12 +942,12 @@
         <translation>&amp;Print…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>E&amp;xit</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Receive from device</source>
         <translation>&amp;Receive from device</translation>
     </message>

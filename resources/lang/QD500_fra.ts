@@ -922,17 +922,17 @@
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Open…</source>
         <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Save…</source>
         <translation>&amp;Enregistrer…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Append…</source>
         <translation>&amp;Ajouter…</translation>
     </message>
@@ -942,12 +942,12 @@
         <translation>&amp;Imprimer…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Receive from device</source>
         <translation>&amp;Recevoir de l&apos;appareil</translation>
     </message>

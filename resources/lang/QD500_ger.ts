@@ -922,17 +922,17 @@
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Save…</source>
         <translation>&amp;Speichern…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Append…</source>
         <translation>&amp;Anhängen…</translation>
     </message>
@@ -942,12 +942,12 @@
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Receive from device</source>
         <translation>Aus Gerät &amp;lesen</translation>
     </message>

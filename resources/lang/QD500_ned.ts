@@ -922,17 +922,17 @@
         <translation>&amp;Nieuw</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Open…</source>
         <translation>&amp;Openen…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Save…</source>
         <translation>Op&amp;slaan…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Append…</source>
         <translation>&amp;Toevoegen…</translation>
     </message>
@@ -942,12 +942,12 @@
         <translation>&amp;Afdrukken…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>E&amp;xit</source>
         <translation>A&amp;fsluiten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Receive from device</source>
         <translation>&amp;Ontvangen van apparaat</translation>
     </message>

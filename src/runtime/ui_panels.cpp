@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QStackedLayout>
@@ -362,7 +363,14 @@ void PlaceSub(QMdiSubWindow* sub, int frameX, int frameY) {
 
 void HostAsSubWindow(int handle, PanelRec& rec, QMdiArea* area, QSize client) {
   auto* sub = new QMdiSubWindow;
-  sub->setWidget(rec.form);
+  // A sub-window smaller than its form's layout needs (a small screen)
+  // scrolls instead of cutting controls off; when it is large enough the
+  // form fills it as before.
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(rec.form);
+  sub->setWidget(scroll);
   rec.form->show();  // shown with its sub-window from now on
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->setWindowTitle(rec.form->windowTitle());
@@ -377,6 +385,7 @@ void HostAsSubWindow(int handle, PanelRec& rec, QMdiArea* area, QSize client) {
 void HostAsDialog(int handle, PanelRec& rec, QWidget* parentWindow, QSize client) {
   QWidget* form = rec.form;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.host.data())) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(sub->widget())) scroll->takeWidget();
     sub->setWidget(nullptr);
     sub->deleteLater();
   }

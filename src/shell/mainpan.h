@@ -110,9 +110,10 @@ inline constexpr int MENUBAR = 2;
 // change under a running mode. New, Save, Append and Print only work on the
 // edited configuration or the screen and stay usable, as does Help.
 //
-// Only Help > Contents has a shortcut (F1). A shortcut fires even while the
-// menu bar is hidden, and hiding the menu bar is what keeps the commands
-// away from the characteristic editor and the measured-value display.
+// New, Open, Save, Print and Exit have the standard shortcuts (Ctrl+N, O, S,
+// P, Q), Help > Contents F1. A shortcut works only while the menu bar is
+// shown, and hiding the menu bar is what keeps the commands away from the
+// characteristic editor and the measured-value display.
 inline constexpr int MENUBAR_FILE = 1;
 inline constexpr int MENUBAR_NEW = 2;
 inline constexpr int MENUBAR_OPEN = 3;

@@ -3,6 +3,9 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -148,6 +151,58 @@ TEST_F(ShellTest, FittedPanelsFillTheWorkingAreaBetweenMenuBarAndStatusBar) {
     EXPECT_EQ(sub->height(), BackgroundAttr(ui::ATTR_HEIGHT) - menu - status) << f.panel;
     EXPECT_EQ(sub->x(), 0) << f.panel;
   }
+}
+
+// On a small screen the fitted panels scroll instead of cutting controls
+// off: nothing is squeezed below what its layout needs, and every control
+// can be scrolled into view (the trip group and "Edit characteristic..." on
+// the main panel were cut off at 1024x700 without any scroll bar).
+TEST_F(ShellTest, FittedPanelsFitOrScrollOnSmallScreens) {
+  ASSERT_EQ(Start(), 0);
+  // The last size is below what the main panel's layout needs with any
+  // font, so that scrolling is seen to happen.
+  for (const QSize screen :
+       {QSize(1600, 1000), QSize(1366, 768), QSize(1024, 700), QSize(700, 450)}) {
+    ui::SetPanelAttribute(shell::BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_NO_ZOOM);
+    ui::SetPanelSize(shell::BkgndPanel, screen.height(), screen.width());
+    struct Fitted {
+      int panel;
+      int* handle;
+    };
+    for (Fitted f : {Fitted{MAIN, &shell::MainPanel}, Fitted{LINEAR, &shell::linearHandle},
+                     Fitted{MEASDISP, &shell::measdisp}}) {
+      SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << " panel "
+                                      << f.panel);
+      ASSERT_EQ(shell::LadePanel(f.panel, 1), 1);
+      Settle();
+      auto* sub = qobject_cast<QMdiSubWindow*>(ui::PanelWindow(*f.handle));
+      ASSERT_NE(sub, nullptr);
+      auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+      ASSERT_NE(scroll, nullptr);
+      QWidget* form = ui::PanelForm(*f.handle);
+      const QSize needed = form->minimumSizeHint();
+      EXPECT_GE(form->width(), needed.width());
+      EXPECT_GE(form->height(), needed.height());
+      const QSize view = scroll->viewport()->size();
+      EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), form->height() > view.height());
+      EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), form->width() > view.width());
+      for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->property("ctrlId").isValid() || !w->isVisibleTo(form)) continue;
+        if (w->width() > view.width() || w->height() > view.height()) continue;
+        // Scrolled to as far as the bars go: the control comes wholly into view.
+        const QPoint inForm = w->mapTo(form, QPoint(0, 0));
+        scroll->horizontalScrollBar()->setValue(inForm.x());
+        scroll->verticalScrollBar()->setValue(inForm.y());
+        const QRect at(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(at)) << w->objectName().toStdString();
+      }
+    }
+  }
+  // The main panel at the smallest size scrolls both ways.
+  auto* scroll = qobject_cast<QScrollArea*>(
+      qobject_cast<QMdiSubWindow*>(ui::PanelWindow(shell::MainPanel))->widget());
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ShellTest, APanelThatCannotBeLoadedChangesNothing) {

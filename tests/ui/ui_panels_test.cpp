@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -68,7 +69,11 @@ TEST_F(Panels, TopLevelIsAWindowChildrenAreSubWindowsOfTheBackground) {
   auto* sub = qobject_cast<QMdiSubWindow*>(PanelWindow(child));
   ASSERT_NE(sub, nullptr);
   EXPECT_EQ(sub->window(), window);
-  EXPECT_EQ(sub->widget(), PanelForm(child));
+  // The form is the sub-window's content, in a scroll area for windows
+  // smaller than the form's layout needs.
+  auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->widget(), PanelForm(child));
   EXPECT_TRUE(sub->isVisible());
   EXPECT_TRUE(PanelForm(child)->isVisible());
   EXPECT_TRUE(CtrlWidget(child, CTRL_BUTTON)->isVisible());
