@@ -2,9 +2,6 @@
 // the same format as the measured-value display writes. Sample k is taken
 // k intervals after the start, and its line is on the disk before the next
 // sample; Ctrl-C (or SIGTERM) ends the run after the line in progress.
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +15,7 @@
 #include "measure/measfile.h"
 #include "model/konfig.h"
 #include "runtime/clock.h"
+#include "runtime/platform.h"
 #include "runtime/popup.h"
 #include "runtime/texts_en.h"
 #include "shell/transfer.h"
@@ -29,39 +27,11 @@ namespace {
 namespace en = runtime::texts_en;
 using Clock = std::chrono::steady_clock;
 
-volatile std::sig_atomic_t stopRequested = 0;
-
-extern "C" void RequestStop(int) {
-  stopRequested = 1;
-}
-
-// Catches Ctrl-C and SIGTERM for the lifetime of the object, without
-// restarting interrupted calls, so that a wait ends at once.
-class StopSignals {
- public:
-  StopSignals() {
-    stopRequested = 0;
-    struct sigaction sa {};
-    sa.sa_handler = &RequestStop;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, &oldInt_);
-    sigaction(SIGTERM, &sa, &oldTerm_);
-  }
-  ~StopSignals() {
-    sigaction(SIGINT, &oldInt_, nullptr);
-    sigaction(SIGTERM, &oldTerm_, nullptr);
-  }
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
-
- private:
-  struct sigaction oldInt_ {};
-  struct sigaction oldTerm_ {};
-};
+bool StopRequested() { return runtime::platform::StopRequests::Requested(); }
 
 // Sleeps until `when`, in short steps so that a stop request is seen soon.
 void WaitUntil(Clock::time_point when) {
-  while (!stopRequested && Clock::now() < when)
+  while (!StopRequested() && Clock::now() < when)
     std::this_thread::sleep_for(
         std::min<Clock::duration>(when - Clock::now(), std::chrono::milliseconds(50)));
 }
@@ -98,7 +68,7 @@ int Record(const RecordOptions& o) {
   // Reading the configuration opens the port and leaves it open.
   if (!shell::LeseKonfig(model::Lese, 0)) return kExitLink;
   const bool toStdout = out == "-";
-  int file = toStdout ? measure::OpenMeasStream(STDOUT_FILENO) : measure::OpenMeasFile(out);
+  int file = toStdout ? measure::OpenMeasStream(runtime::platform::kStandardOutput) : measure::OpenMeasFile(out);
   if (file == -1) {
     runtime::Error(6, 11, 0.0f);
     kommun::CloseInterface();
@@ -119,14 +89,15 @@ int Record(const RecordOptions& o) {
   header.tripText = trip ? en::kPowerOff[1] : nullptr;
   bool written = measure::WriteMeasHeader(file, header);
 
-  StopSignals signals;
+  // Ctrl-C and SIGTERM end the run after the line in progress.
+  runtime::platform::StopRequests stops;
   kommun::AlarmState = 0;
   long taken = 0;
   long lost = 0;
-  for (long k = 0; k <= samples && !stopRequested; ++k) {
+  for (long k = 0; k <= samples && !StopRequested(); ++k) {
     WaitUntil(t0 + std::chrono::duration_cast<Clock::duration>(
                        std::chrono::duration<double>(static_cast<double>(k) * interval)));
-    if (stopRequested) break;
+    if (StopRequested()) break;
     const bool ok = kommun::ReadMeasurand() != 0;
     if (ok && model::Lese.InpUnit == 2) kommun::Measurand *= 1000.0f;
     if (!ok) {
@@ -151,7 +122,7 @@ int Record(const RecordOptions& o) {
   // With the samples on standard output, the summary goes beside them.
   std::fprintf(toStdout ? stderr : stdout, "%ld of %ld samples recorded to %s%s\n", taken - lost,
                samples + 1, toStdout ? "standard output" : out.c_str(),
-               stopRequested ? " (stopped)" : "");
+               StopRequested() ? " (stopped)" : "");
   return written ? kExitOk : kExitLink;
 }
 

@@ -1,10 +1,6 @@
 // qd517ctl commands that move a whole configuration or change the device
 // password: the same receive, send and password steps as the program, with
 // the questions asked at the terminal instead of in popups.
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,65 +13,13 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "password/passwort.h"
+#include "runtime/platform.h"
 #include "runtime/texts_en.h"
 #include "shell/transfer.h"
 
 namespace cli {
 
 namespace {
-
-// The controlling terminal, for questions that must not come from a pipe.
-class Terminal {
- public:
-  Terminal() : fd_(::open("/dev/tty", O_RDWR | O_CLOEXEC)) {}
-  ~Terminal() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Terminal(const Terminal&) = delete;
-  Terminal& operator=(const Terminal&) = delete;
-  bool Present() const { return fd_ >= 0; }
-
-  // Shows the prompt and reads one line into `line` (size bytes), without
-  // echo when asked. False when nothing could be read.
-  bool Ask(const char* prompt, char* line, int size, bool echo) {
-    if (fd_ < 0 || size < 2) return false;
-    if (::write(fd_, prompt, std::strlen(prompt)) < 0) return false;
-    termios saved{};
-    const bool quiet = !echo && ::tcgetattr(fd_, &saved) == 0;
-    if (quiet) {
-      termios silent = saved;
-      silent.c_lflag &= static_cast<tcflag_t>(~ECHO);
-      ::tcsetattr(fd_, TCSAFLUSH, &silent);
-    }
-    const bool ok = ReadLine(fd_, line, size);
-    if (quiet) {
-      ::tcsetattr(fd_, TCSAFLUSH, &saved);
-      if (::write(fd_, "\n", 1) < 0) {
-        // The answer is read; a lost line end on the terminal changes nothing.
-      }
-    }
-    return ok;
-  }
-
-  // Reads one line byte by byte, so nothing after it is taken from the
-  // stream; the line end is dropped and a longer line is cut to size - 1.
-  static bool ReadLine(int fd, char* line, int size) {
-    int n = 0;
-    char c = 0;
-    bool any = false;
-    while (::read(fd, &c, 1) == 1) {
-      any = true;
-      if (c == '\n') break;
-      if (c != '\r' && n < size - 1) line[n++] = c;
-    }
-    line[n] = '\0';
-    c = 0;
-    return any;
-  }
-
- private:
-  int fd_;
-};
 
 // How this run answers: --yes answers every warning yes; --password-stdin
 // takes the passwords line by line from standard input; otherwise the
@@ -99,10 +43,9 @@ class AskingPopups final : public runtime::Popups {
       std::fprintf(stderr, "qd517ctl: %s: %s (answered yes)\n", title, text);
       return 1;
     }
-    Terminal tty;
     char line[16] = {};
     std::string prompt = std::string("qd517ctl: ") + title + ": " + text + " [y/N] ";
-    if (!tty.Present() || !tty.Ask(prompt.c_str(), line, sizeof line, true)) {
+    if (!runtime::platform::AskTerminal(prompt.c_str(), line, sizeof line, true)) {
       std::fprintf(stderr, "qd517ctl: %s: %s (answered no; --yes answers yes)\n", title, text);
       return 0;
     }
@@ -118,14 +61,13 @@ class AskingPopups final : public runtime::Popups {
 
 // One password line, from standard input or the terminal without echo.
 int AskOne(const char* prompt, char* text, int size) {
-  if (answers.passwordFromStdin) return Terminal::ReadLine(STDIN_FILENO, text, size) ? 1 : 0;
-  Terminal tty;
-  if (!tty.Present()) {
+  if (answers.passwordFromStdin) return runtime::platform::ReadStdinLine(text, size) ? 1 : 0;
+  if (!runtime::platform::AskTerminal(prompt, text, size, false)) {
     std::fprintf(stderr, "qd517ctl: the device asks for its password, and there is no terminal "
                          "to ask at (use --password-stdin)\n");
     return 0;
   }
-  return tty.Ask(prompt, text, size, false) ? 1 : 0;
+  return 1;
 }
 
 int AskPassword(char* text, int size) { return AskOne("Device password: ", text, size); }

@@ -1,41 +1,19 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
 #include "measure/measfile.h"
 #include "model/pacascii.h"
+#include "runtime/platform.h"
 
 namespace measure {
+
+namespace platform = runtime::platform;
 
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 constexpr int kDescrChars = model::kDescrBytes / 3 * 4;
 constexpr int kTagChars = model::kTagBytes / 3 * 4;
-
-// Writes all of text, taking up where an interrupted or short write left off.
-bool WriteAll(int handle, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(handle, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool SyncToDisk(int handle) {
-  int rc = 0;
-  do {
-    rc = ::fdatasync(handle);
-  } while (rc != 0 && errno == EINTR);
-  // A terminal or /dev/null as standard output has no disk to wait for.
-  return rc == 0 || errno == EINVAL;
-}
 
 }  // namespace
 
@@ -63,41 +41,29 @@ void SampleTime(int hour, int minute, int second, float seconds, char (&out)[kTi
 
 int OpenMeasFile(const std::string& path) {
   if (path.empty()) return -1;
-  // Not blocking on a pipe nobody reads; the check below refuses it anyway.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  return platform::OpenRegularForWriting(path);
 }
 
-int OpenMeasStream(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
+int OpenMeasStream(int fd) { return platform::CopyHandle(fd); }
 
 void CloseMeasFile(int& handle) {
-  if (handle >= 0) ::close(handle);  // every line is on the disk already
+  if (handle >= 0) platform::CloseFile(handle);  // every line is on the disk already
   handle = -1;
 }
 
 bool WriteMeasLine(int handle, std::string_view text) {
   if (handle < 0) return false;
-  const off_t before = ::lseek(handle, 0, SEEK_END);
-  const bool stream = before < 0 && errno == ESPIPE;
+  bool stream = false;
+  const std::int64_t before = platform::FileSize(handle, stream);
   if (before < 0 && !stream) return false;
   std::string line;
   line.reserve(text.size() + 2);
   line.append(text).append(kLineEnd);
-  if (stream) return WriteAll(handle, line);
-  if (WriteAll(handle, line) && SyncToDisk(handle)) return true;
+  // A pipe or terminal keeps no lines to take back or put on a disk.
+  if (stream) return platform::WriteAll(handle, line);
+  if (platform::WriteAll(handle, line) && platform::SyncToDisk(handle)) return true;
   // A line cut short (disk full) would run into the next one: take it back.
-  if (::ftruncate(handle, before) == 0) ::lseek(handle, before, SEEK_SET);
+  platform::TruncateTo(handle, before);
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include "model/memmap.h"
 #include "model/pacascii.h"
 #include "password/passwort.h"
+#include "runtime/platform.h"
 #include "runtime/popup.h"
 
 namespace password {
@@ -30,7 +31,7 @@ void PackTyped(const char* typed, unsigned char packed[model::kPasswordBytes]) {
 
 }  // namespace
 
-void Wipe(void* buffer, unsigned long size) { explicit_bzero(buffer, size); }
+void Wipe(void* buffer, unsigned long size) { runtime::platform::SecureWipe(buffer, size); }
 
 void SetPrompts(const Prompts& p) { prompts = p; }
 

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "runtime/platform.h"
+
 namespace runtime {
 
 namespace {
@@ -13,7 +15,7 @@ DateTime Now() {
   if (fixed) return fixedAt;
   std::time_t t = std::time(nullptr);
   std::tm tm{};
-  if (!localtime_r(&t, &tm)) return {};
+  if (!platform::LocalTime(t, tm)) return {};
   DateTime d;
   d.year = static_cast<unsigned>(tm.tm_year + 1900);
   d.month = static_cast<unsigned>(tm.tm_mon + 1);

@@ -1,13 +1,10 @@
 #include "runtime/textfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include "runtime/platform.h"
 
 namespace runtime {
 
@@ -16,10 +13,8 @@ bool TextFile::Open(const std::string& path, Mode mode) {
   const char* how = mode == Mode::Read ? "rb" : mode == Mode::Truncate ? "wb" : "ab";
   file_.reset(std::fopen(path.c_str(), how));
   failed_ = false;
-  struct stat st {};
-  if (file_ && mode == Mode::Read &&
-      (::fstat(::fileno(file_.get()), &st) != 0 || !S_ISREG(st.st_mode)))
-    file_.reset();
+  std::error_code ec;
+  if (file_ && mode == Mode::Read && !std::filesystem::is_regular_file(path, ec)) file_.reset();
   return file_ != nullptr;
 }
 
@@ -70,17 +65,6 @@ bool TextFile::Flush() {
 
 namespace {
 
-// Writes all of content to fd; false on any short or failed write.
-bool WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    ssize_t n = ::write(fd, content.data(), content.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    content.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // Rewrites a file over its old bytes. The old content is held first and
 // written back when the new one does not reach the disk whole; the blocks
 // it took before are its own, so that write-back needs no new room.
@@ -95,14 +79,15 @@ bool WriteInPlace(const std::string& path, std::string_view content) {
     std::fclose(f);
     if (!readOk) return false;
   }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  const int fd = platform::OpenExistingForWriting(path);
   if (fd < 0) return false;
-  const auto size = [](std::string_view s) { return static_cast<off_t>(s.size()); };
-  bool ok = WriteAll(fd, content) && ::ftruncate(fd, size(content)) == 0 && ::fsync(fd) == 0;
-  if (!ok && ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, old)) {
-    if (::ftruncate(fd, size(old)) == 0) ::fsync(fd);
+  const auto size = [](std::string_view s) { return static_cast<std::int64_t>(s.size()); };
+  bool ok = platform::WriteAll(fd, content) && platform::TruncateTo(fd, size(content)) &&
+            platform::SyncToDisk(fd);
+  if (!ok && platform::Rewind(fd) && platform::WriteAll(fd, old)) {
+    if (platform::TruncateTo(fd, size(old))) platform::SyncToDisk(fd);
   }
-  ok = ::close(fd) == 0 && ok;
+  ok = platform::CloseFile(fd) && ok;
   return ok;
 }
 
@@ -118,8 +103,8 @@ bool SaveFile(const std::string& path, std::string_view content) {
   if (dir.empty()) dir = ".";
   // Only where the folder is the reason: any other failure (a full disk,
   // a file that may not be written) is as final as it was.
-  if (::access(dir.c_str(), W_OK) == 0) return false;
-  if (!fs::is_regular_file(target, ec) || ::access(target.c_str(), W_OK) != 0) return false;
+  if (platform::MayWrite(dir.string())) return false;
+  if (!fs::is_regular_file(target, ec) || !platform::MayWrite(target.string())) return false;
   return WriteInPlace(target.string(), content);
 }
 
@@ -136,7 +121,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
   // or directory is never swapped for a file, nor is a file we may not write.
   auto status = fs::status(target, ec);
   if (status.type() != fs::file_type::not_found &&
-      (ec || status.type() != fs::file_type::regular || ::access(target.c_str(), W_OK) != 0))
+      (ec || status.type() != fs::file_type::regular || !platform::MayWrite(target.string())))
     return false;
   // The new file must lie in the same directory so that the rename is one
   // step on one file system. O_EXCL keeps us off any file already there.
@@ -149,19 +134,19 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
     std::string name = ".";
     name += target.filename().string();
     name += ".tmp";
-    name += std::to_string(::getpid());
+    name += std::to_string(platform::ProcessId());
     name += "-";
     name += std::to_string(counter++);
     temp = (dir / name).string();
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    bool exists = false;
+    fd = platform::CreateNewFile(temp, exists);
+    if (fd < 0 && !exists) return false;
   }
   if (fd < 0) return false;
   // A replaced file keeps its permissions.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
+  platform::CopyPermissions(target.string(), fd);
+  bool ok = platform::WriteAll(fd, content) && platform::SyncToDisk(fd);
+  ok = platform::CloseFile(fd) && ok;
   if (ok) {
     fs::rename(temp, target, ec);
     ok = !ec;

@@ -1,0 +1,174 @@
+// The platform services on Linux and other POSIX systems.
+#include <fcntl.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "runtime/platform.h"
+
+namespace runtime::platform {
+
+std::string ExecutableDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path(ec).string();
+  return exe.parent_path().string();
+}
+
+bool LocalTime(std::time_t t, std::tm& out) { return localtime_r(&t, &out) != nullptr; }
+
+void SecureWipe(void* buffer, std::size_t size) { explicit_bzero(buffer, size); }
+
+int CreateNewFile(const std::string& path, bool& exists) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  exists = fd < 0 && errno == EEXIST;
+  return fd;
+}
+
+int OpenRegularForWriting(const std::string& path) {
+  // Not blocking on a pipe nobody reads; the check below refuses it anyway.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+int OpenExistingForWriting(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+}
+
+bool Rewind(int handle) { return ::lseek(handle, 0, SEEK_SET) == 0; }
+
+bool WriteAll(int handle, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(handle, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool SyncToDisk(int handle) {
+  int rc = 0;
+  do {
+    rc = ::fdatasync(handle);
+  } while (rc != 0 && errno == EINTR);
+  return rc == 0 || errno == EINVAL;
+}
+
+std::int64_t FileSize(int handle, bool& stream) {
+  const off_t end = ::lseek(handle, 0, SEEK_END);
+  stream = end < 0 && errno == ESPIPE;
+  return end < 0 ? -1 : static_cast<std::int64_t>(end);
+}
+
+bool TruncateTo(int handle, std::int64_t size) {
+  return ::ftruncate(handle, static_cast<off_t>(size)) == 0 &&
+         ::lseek(handle, static_cast<off_t>(size), SEEK_SET) >= 0;
+}
+
+bool CloseFile(int handle) { return handle >= 0 && ::close(handle) == 0; }
+
+int CopyHandle(int handle) { return ::fcntl(handle, F_DUPFD_CLOEXEC, 0); }
+
+void CopyPermissions(const std::string& model, int handle) {
+  struct stat st {};
+  if (::stat(model.c_str(), &st) == 0) ::fchmod(handle, st.st_mode & 07777);
+}
+
+bool MayWrite(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+namespace {
+
+bool ReadLineFrom(int fd, char* line, int size) {
+  int n = 0;
+  char c = 0;
+  bool any = false;
+  while (::read(fd, &c, 1) == 1) {
+    any = true;
+    if (c == '\n') break;
+    if (c != '\r' && n < size - 1) line[n++] = c;
+  }
+  line[n] = '\0';
+  c = 0;
+  return any;
+}
+
+}  // namespace
+
+bool AskTerminal(const char* prompt, char* line, int size, bool echo) {
+  if (size < 2) return false;
+  const int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, prompt, std::strlen(prompt)) >= 0;
+  if (ok) {
+    termios saved{};
+    const bool quiet = !echo && ::tcgetattr(fd, &saved) == 0;
+    if (quiet) {
+      termios silent = saved;
+      silent.c_lflag &= static_cast<tcflag_t>(~ECHO);
+      ::tcsetattr(fd, TCSAFLUSH, &silent);
+    }
+    ok = ReadLineFrom(fd, line, size);
+    if (quiet) {
+      ::tcsetattr(fd, TCSAFLUSH, &saved);
+      // The typed line end was not echoed; a lost one changes nothing.
+      [[maybe_unused]] const ssize_t n = ::write(fd, "\n", 1);
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+
+bool ReadStdinLine(char* line, int size) {
+  return size >= 2 && ReadLineFrom(STDIN_FILENO, line, size);
+}
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+struct sigaction oldInt {};
+struct sigaction oldTerm {};
+
+extern "C" void QdPlatformStopSignal(int) { stopRequested = 1; }
+
+}  // namespace
+
+// Without SA_RESTART, so that a wait in progress ends at once.
+StopRequests::StopRequests() {
+  stopRequested = 0;
+  struct sigaction sa {};
+  sa.sa_handler = &QdPlatformStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, &oldInt);
+  sigaction(SIGTERM, &sa, &oldTerm);
+}
+
+StopRequests::~StopRequests() {
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGTERM, &oldTerm, nullptr);
+}
+
+bool StopRequests::Requested() { return stopRequested != 0; }
+
+}  // namespace runtime::platform
