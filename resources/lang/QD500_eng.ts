@@ -307,6 +307,11 @@
         <translation>The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The settings cannot be saved: neither the program folder nor your configuration folder can be written. Changed options last only until the program ends.</source>
+        <translation>The settings cannot be saved: neither the program folder nor your configuration folder can be written. Changed options last only until the program ends.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

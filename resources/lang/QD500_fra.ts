@@ -307,6 +307,11 @@
         <translation>L&apos;appareil possède l&apos;entrée courant 100 mA, mais l&apos;entrée 1.5 mA est choisie dans Options.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The settings cannot be saved: neither the program folder nor your configuration folder can be written. Changed options last only until the program ends.</source>
+        <translation>Les réglages ne peuvent pas être enregistrés : ni le dossier du programme ni votre dossier de configuration ne sont accessibles en écriture. Les options modifiées ne valent que jusqu’à la fin du programme.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

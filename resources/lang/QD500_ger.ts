@@ -307,6 +307,11 @@
         <translation>Das Gerät hat den Stromeingang 100 mA, unter Optionen ist aber der Eingang 1.5 mA gewählt.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The settings cannot be saved: neither the program folder nor your configuration folder can be written. Changed options last only until the program ends.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: weder der Programmordner noch Ihr Konfigurationsordner ist beschreibbar. Geänderte Optionen gelten nur bis zum Programmende.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -307,6 +307,11 @@
         <translation>Het apparaat heeft de stroomingang 100 mA, maar onder Opties is de ingang 1.5 mA gekozen.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The settings cannot be saved: neither the program folder nor your configuration folder can be written. Changed options last only until the program ends.</source>
+        <translation>De instellingen kunnen niet worden opgeslagen: noch de programmamap noch uw configuratiemap is beschrijfbaar. Gewijzigde opties gelden alleen tot het programma wordt afgesloten.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -2,11 +2,8 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
+#include "qd/version.h"
 #include "runtime/ports.h"
-
-#ifndef QD_VERSION
-#define QD_VERSION "unknown"
-#endif
 
 namespace cli {
 
@@ -37,7 +34,7 @@ CommandLine::CommandLine()
           "The command-line companion of QD500nova: configuration files (*.qd5) and QD517 "
           "devices.",
           kProgram) {
-  app_.set_version_flag("--version", std::string(kProgram) + " " + QD_VERSION,
+  app_.set_version_flag("--version", std::string(kProgram) + " " + qd::kVersion,
                         "print the version and exit");
   app_.set_help_flag("-h,--help", "print this help and exit");
   app_.require_subcommand(1, 1);

@@ -27,6 +27,7 @@
 
 #include "emulator/control.h"
 #include "emulator/qd517.h"
+#include "qd/version.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ struct Settings {
 void Usage(FILE* to) {
   std::fputs(
       "usage: qd517-emu [--variant QD517-1|QD517-0] [--ex] [--input 100mA|1.5mA]\n"
-      "                 [--line-timing] [--demo] [--link PATH] [--memory FILE] [--log FILE]\n",
+      "                 [--line-timing] [--demo] [--link PATH] [--memory FILE] [--log FILE]\n"
+      "       qd517-emu --help | --version\n",
       to);
 }
 
@@ -81,6 +83,9 @@ int ParseArguments(int argc, char** argv, Settings& s) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--help") {
       Help();
+      std::exit(0);
+    } else if (arg == "--version") {
+      std::printf("qd517-emu %s\n", qd::kVersion);
       std::exit(0);
     } else if (arg == "--ex") {
       ex = true;

@@ -6,6 +6,7 @@
 #include "model/options.h"
 #include "runtime/ini.h"
 #include "runtime/paths.h"
+#include "runtime/popup.h"
 #include "runtime/ports.h"
 
 namespace files {
@@ -16,6 +17,13 @@ namespace {
 
 constexpr const char* kFileName = "qd500.ini";
 constexpr const char* kPortsSection = "Ports";
+
+// "File error: the settings cannot be saved ...", told once until a write
+// succeeds again: every option change rewrites the file, and one message
+// says all there is to say.
+constexpr int kFileErrorKind = 6;
+constexpr int kSettingsNotSaved = 18;
+bool unsavedTold = false;
 
 // Where each option lives in the file, in the order the options are taken.
 struct OptionKey {
@@ -44,7 +52,7 @@ std::string PortKey(int n) { return "COM" + std::to_string(n); }
 
 int ReadINIFile() {
   runtime::Ini ini;
-  if (!ini.ReadFile(runtime::ProgramFile(kFileName))) return 0;
+  if (!ini.ReadFile(runtime::SettingsFileForReading(kFileName))) return 0;
   for (const auto& o : kOptions) ini.GetInt(o.section, o.key, *o.option);
   for (int n = 1; n <= runtime::kPortCount; ++n) {
     std::string device;
@@ -63,7 +71,13 @@ int NewINIFile() {
     const std::string& device = runtime::PortOverride(n);
     if (!device.empty()) ini.PutString(kPortsSection, PortKey(n), device);
   }
-  ini.WriteFile(runtime::ProgramFile(kFileName));
+  const std::string path = runtime::SettingsFileForWriting(kFileName);
+  if (!path.empty() && ini.WriteFile(path)) {
+    unsavedTold = false;
+  } else if (!unsavedTold) {
+    unsavedTold = true;
+    runtime::Error(kFileErrorKind, kSettingsNotSaved, 0.0f);
+  }
   return 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The settings file qd500.ini in the program directory: the device-type
+// The settings file qd500.ini beside the program (or in the user's
+// configuration folder when the program's folder cannot be written): the device-type
 // options, the serial port number, the user language and the port table's
 // overrides. Read once at start-up; rewritten in full whenever an option may
 // have changed. The in-memory options are the master.
@@ -14,7 +15,10 @@ extern int Language;
 int ReadINIFile();
 
 // Writes the file from the current options, replacing the old one in one
-// step. Always 1: a failing write changes nothing and is not reported.
+// step: beside the program while that folder can be written, else in the
+// user's configuration folder. Always 1: a failing write changes nothing;
+// the first failure is told in an error popup, the next ones only after a
+// write has succeeded again.
 int NewINIFile();
 
 }  // namespace files

@@ -3,28 +3,43 @@
 #include <filesystem>
 #include <system_error>
 
+#include "runtime/platform.h"
+
 namespace runtime {
 
 namespace {
+
+namespace fs = std::filesystem;
+
 std::string& programDir() {
   static std::string dir = ExecutableDir();
   return dir;
 }
+
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
 }  // namespace
 
-std::string ExecutableDir() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path(ec).string();
-  return exe.parent_path().string();
-}
+std::string ExecutableDir() { return platform::ExecutableDir(); }
 
 const std::string& ProgramDir() { return programDir(); }
 
 void SetProgramDir(const std::string& dir) { programDir() = dir; }
 
 std::string ProgramFile(const std::string& name) {
-  return (std::filesystem::path(ProgramDir()) / name).string();
+  return (fs::path(ProgramDir()) / name).string();
+}
+
+std::string DataFile(const std::string& name) {
+  const std::string beside = ProgramFile(name);
+  if (IsFile(beside)) return beside;
+  const std::string shared = (fs::path(ProgramDir()) / ".." / "share" / "qd500nova" / name)
+                                 .lexically_normal()
+                                 .string();
+  return IsFile(shared) ? shared : beside;
 }
 
 }  // namespace runtime

@@ -5,9 +5,9 @@
 
 namespace runtime::texts_en {
 
-// Message ring of the error popup, items 0 to 17 (10 is the composition
+// Message ring of the error popup, items 0 to 18 (10 is the composition
 // slot). Texts shown with a value end where the value follows.
-inline constexpr const char* kErrorMessage[18] = {
+inline constexpr const char* kErrorMessage[19] = {
     "The serial port number is not valid.",
     "The serial port is not open.",
     "The device did not answer in time.",
@@ -27,6 +27,8 @@ inline constexpr const char* kErrorMessage[18] = {
     "The two entries of the new password differ.",
     "The device has the 1.5 mA current input, but the 100 mA input is chosen in Options.",
     "The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.",
+    "The settings cannot be saved: neither the program folder nor your configuration folder "
+    "can be written. Changed options last only until the program ends.",
 };
 
 // Kind ring of the error popup, items 0 to 10 (5 is never used).

@@ -188,7 +188,7 @@ void Unregister(Resource& r) {
 // The resource file at path, registered and indexed; nullptr with *error
 // set when it is missing or damaged.
 const Resource* Use(const std::string& file, int* error) {
-  const QString path = Q(runtime::ProgramFile(file));
+  const QString path = Q(runtime::DataFile(file));
   const QFileInfo fi(path);
   if (!fi.isFile()) {
     *error = UIE_FILE_NOT_FOUND;
@@ -290,7 +290,7 @@ int FindForm(const std::string& file, const char* idProperty, int id, FormRef* o
 
 void UseLanguage(const std::string& languageFile) {
   Language& lang = CurrentLanguage();
-  const std::string path = languageFile.empty() ? std::string() : runtime::ProgramFile(languageFile);
+  const std::string path = languageFile.empty() ? std::string() : runtime::DataFile(languageFile);
   const QFileInfo fi(Q(path));
   const qint64 size = fi.isFile() ? fi.size() : -1;
   if (lang.path == path && lang.size == size && lang.modified == fi.lastModified()) return;

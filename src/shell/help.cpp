@@ -29,8 +29,8 @@ bool FileExists(const std::string& path) {
 std::string HelpPath(int language) {
   // An unknown language shows English texts, so its help is the English one.
   const int shown = language >= 0 && language <= 3 ? language : kEnglish;
-  const std::string path = runtime::ProgramFile(kHelpFiles[shown]);
-  return FileExists(path) ? path : runtime::ProgramFile(kGermanHelp);
+  const std::string path = runtime::DataFile(kHelpFiles[shown]);
+  return FileExists(path) ? path : runtime::DataFile(kGermanHelp);
 }
 
 void CmHelpContents(int, int, void*, int) {

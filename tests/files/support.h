@@ -48,7 +48,8 @@ class RecordingPopups final : public runtime::Popups {
   std::vector<Call> errors;
 };
 
-// Each test gets its own directory as the program directory, the option
+// Each test gets its own directory as the program directory (and a folder
+// in it as the user's configuration folder), the option
 // defaults of a fresh start and a fixed clock.
 class FilesTest : public ::testing::Test {
  protected:
@@ -58,6 +59,8 @@ class FilesTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     runtime::SetProgramDir(dir_);
+    oldUserConfig_ = runtime::UserConfigDir();
+    runtime::SetUserConfigDir(Path("user-config"));
     model::TripSupport = 1;
     model::EXSupport = 0;
     model::Inp100mA = 1;
@@ -69,6 +72,7 @@ class FilesTest : public ::testing::Test {
   }
   void TearDown() override {
     runtime::SetPopups(nullptr);
+    runtime::SetUserConfigDir(oldUserConfig_);
     runtime::ReleaseClock();
     runtime::ClearPortOverrides();
     std::error_code ec;
@@ -78,6 +82,7 @@ class FilesTest : public ::testing::Test {
 
   static constexpr runtime::DateTime kWhen{2024, 3, 5, 9, 7, 1};
   std::string dir_;
+  std::string oldUserConfig_;
   RecordingPopups popups_;
 };
 

@@ -98,9 +98,54 @@ TEST_F(Settings, TheModelSavesTheOptionsThroughItsHook) {
 
 TEST_F(Settings, AWriteThatCannotHappenChangesNothing) {
   runtime::SetProgramDir(Path("missing-dir"));
+  runtime::SetUserConfigDir("");
   EXPECT_EQ(files::NewINIFile(), 1);
   EXPECT_EQ(kommun::CommPort, 1);
   EXPECT_FALSE(std::filesystem::exists(Path("missing-dir")));
+}
+
+// A program folder that cannot be written, even by root: it would have to
+// be made below a plain file.
+class SettingsElsewhere : public Settings {
+ protected:
+  void SetUp() override {
+    Settings::SetUp();
+    WriteFile(Path("plain"), "");
+    runtime::SetProgramDir(Path("plain/program"));
+  }
+  std::string UserIni() const { return Path("user-config/qd500.ini"); }
+};
+
+TEST_F(SettingsElsewhere, GoToTheUserFolderInTheSameFormAndAreReadFromThere) {
+  files::NewINIFile();
+  EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
+  EXPECT_TRUE(popups_.errors.empty());
+
+  kommun::CommPort = 7;
+  files::Language = 2;
+  files::NewINIFile();
+  kommun::CommPort = 1;
+  files::Language = 1;
+  ASSERT_EQ(files::ReadINIFile(), 1);
+  EXPECT_EQ(kommun::CommPort, 7);
+  EXPECT_EQ(files::Language, 2);
+}
+
+TEST_F(SettingsElsewhere, ThatCannotBeWrittenAnywhereAreToldOnceUntilAWriteSucceeds) {
+  runtime::SetUserConfigDir(Path("plain/user"));
+  files::NewINIFile();
+  files::NewINIFile();
+  ASSERT_EQ(popups_.errors.size(), 1u);
+  EXPECT_EQ(popups_.errors[0].kind, 6);
+  EXPECT_EQ(popups_.errors[0].number, 18);
+  EXPECT_FALSE(std::filesystem::exists(UserIni()));
+
+  runtime::SetUserConfigDir(Path("user-config"));
+  files::NewINIFile();
+  EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
+  runtime::SetUserConfigDir(Path("plain/user"));
+  files::NewINIFile();
+  EXPECT_EQ(popups_.errors.size(), 2u) << "a new failure after a success is told again";
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+# Installed layout and the Debian package.
+#   bin/                          qd500nova, qd517ctl, qd517-emu
+#   share/qd500nova/              MainPan.uir, the .lwl and .hlp files (the
+#                                 program looks there, relative to itself,
+#                                 when they are not beside it)
+#   share/applications, share/metainfo, share/icons/hicolor,
+#   share/man/man1, share/bash-completion/completions
+include(GNUInstallDirs)
+
+set(qd_data_dir ${CMAKE_INSTALL_DATADIR}/qd500nova)
+set(qd_app_id org.qd500nova.QD500nova)
+set(qd_res ${PROJECT_SOURCE_DIR}/resources)
+
+foreach(tool IN ITEMS qd517ctl qd517-emu qd500nova)
+  if(TARGET ${tool})
+    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+if(TARGET qd500nova)
+  set(qd_data_files ${CMAKE_BINARY_DIR}/bin/MainPan.uir)
+  foreach(lang IN ITEMS ger eng fra ned)
+    list(APPEND qd_data_files ${CMAKE_BINARY_DIR}/bin/QD500${lang}.lwl)
+  endforeach()
+  foreach(letter IN ITEMS D E F N)
+    list(APPEND qd_data_files ${CMAKE_BINARY_DIR}/bin/QD500_${letter}.hlp)
+  endforeach()
+  install(FILES ${qd_data_files} DESTINATION ${qd_data_dir})
+
+  install(FILES ${qd_res}/desktop/${qd_app_id}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  configure_file(${qd_res}/desktop/${qd_app_id}.metainfo.xml
+                 ${CMAKE_BINARY_DIR}/package/${qd_app_id}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/package/${qd_app_id}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${qd_res}/icons/qd500nova.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  if(TARGET qd_icon_png)
+    install(DIRECTORY ${CMAKE_BINARY_DIR}/package/icons/
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+  endif()
+endif()
+
+foreach(page IN ITEMS qd517ctl qd517-emu)
+  if(TARGET ${page})
+    configure_file(${qd_res}/man/${page}.1 ${CMAKE_BINARY_DIR}/package/man/${page}.1 @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/package/man/${page}.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endforeach()
+if(TARGET qd517ctl)
+  install(FILES ${qd_res}/completion/qd517ctl
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME qd500nova)
+set(CPACK_PACKAGE_VENDOR "QD500nova")
+set(CPACK_PACKAGE_CONTACT "QD500nova maintainers <qd500nova@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration and service tool for QD517 measuring transmitters")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "QD500nova reads, edits, files, checks and sends the configuration of QD517\n"
+    "measuring transmitters over a serial port, shows and records measured values,\n"
+    "simulates inputs and trip states and adjusts zero and span. It comes with\n"
+    "qd517ctl, a command-line companion, and qd517-emu, a virtual QD517 on a\n"
+    "pseudo-terminal.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded as plugins, so dpkg-shlibdeps cannot see them: the SVG image and
+# icon engines draw the connection pictures and the icon (the X11 platform
+# comes with libqt6gui6, which the libraries need anyway); Wayland's own
+# platform is only recommended, X11 runs there too.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, bash-completion")
+include(CPack)

@@ -1,0 +1,57 @@
+// The settings file's place. Apart from paths.cpp because it asks Qt for
+// the user's configuration folder; the rest of the paths needs no Qt.
+#include <QDir>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+#include "runtime/paths.h"
+
+namespace runtime {
+
+namespace {
+
+std::string& userConfigDir() {
+  // The windowed program and qd517ctl share one folder, so it is named
+  // after the program rather than after whichever tool asks.
+  static std::string dir =
+      (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+       QStringLiteral("/qd500nova"))
+          .toStdString();
+  return dir;
+}
+
+// Whether a new file can be made in dir: tried, because permissions alone
+// do not say it (a read-only mount, access lists, a full quota table).
+bool CanCreateIn(const std::string& dir) {
+  if (dir.empty()) return false;
+  QTemporaryFile probe(QString::fromStdString(dir) + QStringLiteral("/.qd500-probe-XXXXXX"));
+  return probe.open();
+}
+
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+const std::string& UserConfigDir() { return userConfigDir(); }
+
+void SetUserConfigDir(const std::string& dir) { userConfigDir() = dir; }
+
+std::string SettingsFileForWriting(const std::string& name) {
+  if (CanCreateIn(ProgramDir())) return ProgramFile(name);
+  const std::string& dir = UserConfigDir();
+  if (dir.empty() || !QDir().mkpath(QString::fromStdString(dir)) || !CanCreateIn(dir)) return {};
+  return (std::filesystem::path(dir) / name).string();
+}
+
+std::string SettingsFileForReading(const std::string& name) {
+  const std::string written = SettingsFileForWriting(name);
+  return !written.empty() && IsFile(written) ? written : ProgramFile(name);
+}
+
+}  // namespace runtime

@@ -1,0 +1,54 @@
+#include "runtime/paths.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder laid out as an installed package has it:
+// <root>/bin beside <root>/share/qd500nova.
+class DataFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "qd500-paths-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    fs::create_directories(root_ / "bin");
+    fs::create_directories(root_ / "share" / "qd500nova");
+    old_ = runtime::ProgramDir();
+    runtime::SetProgramDir((root_ / "bin").string());
+  }
+  void TearDown() override {
+    runtime::SetProgramDir(old_);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  static void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
+
+  fs::path root_;
+  std::string old_;
+};
+
+TEST_F(DataFiles, AreFoundBesideTheProgramFirstThenInItsShareFolder) {
+  const fs::path beside = root_ / "bin" / "MainPan.uir";
+  const fs::path shared = root_ / "share" / "qd500nova" / "MainPan.uir";
+  // In neither place: the place beside the program is named.
+  EXPECT_EQ(fs::path(runtime::DataFile("MainPan.uir")), beside);
+  Touch(shared);
+  EXPECT_TRUE(fs::equivalent(runtime::DataFile("MainPan.uir"), shared));
+  Touch(beside);
+  EXPECT_EQ(fs::path(runtime::DataFile("MainPan.uir")), beside);
+}
+
+TEST_F(DataFiles, AFolderOfTheNameIsNoFile) {
+  fs::create_directory(root_ / "share" / "qd500nova" / "QD500eng.lwl");
+  EXPECT_EQ(fs::path(runtime::DataFile("QD500eng.lwl")), root_ / "bin" / "QD500eng.lwl");
+}
+
+}  // namespace
