@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
+#include "cli/tracefile.h"
 #include "qd/version.h"
 #include "runtime/ports.h"
 
@@ -15,13 +16,15 @@ constexpr const char* kFooter =
     "On a device: --device PATH or --port N, before or after the command. PATH is a\n"
     "serial device, a pseudo-terminal or an emu: name such as emu:QD517-1 (for this\n"
     "run only); N uses the port table of qd500.ini; without either, the port of\n"
-    "qd500.ini. FILE - is standard input, --out - standard output.\n"
+    "qd500.ini. --trace FILE writes every frame on the line to FILE, before or after\n"
+    "the command too. FILE - is standard input, --out - standard output.\n"
     "\n"
     "Exit codes: 0 success, 1 the device or a file failed (the message says why),\n"
     "2 the command line is wrong.\n";
 
 constexpr const char* kDeviceFooter =
-    "The port: --device PATH or --port N, before or after the command (see qd517ctl --help).\n"
+    "The port: --device PATH or --port N, the line's frames to --trace FILE, before or\n"
+    "after the command (see qd517ctl --help).\n"
     "Exit codes: 0 success, 1 the device or a file failed, 2 the command line is wrong.\n";
 
 constexpr const char* kFileFooter =
@@ -54,6 +57,9 @@ CommandLine::CommandLine()
       "the port number 1 to 16 of the port table in qd500.ini");
   portOption_->type_name("N")->check(IntegerIn(1, runtime::kPortCount, "a port number 1 to 16"));
   device->excludes(portOption_);
+  app_.add_option("--trace", port_.trace,
+                  "write every frame on the line to FILE, one line a frame, as it goes")
+      ->type_name("FILE");
 
   CLI::App* help = app_.add_subcommand("help", "print the usage of COMMAND, or this overview");
   help->group("Commands");
@@ -96,10 +102,14 @@ int CommandLine::Run(int argc, char** argv) {
   }
   for (const auto& c : commands_) {
     if (!c.app->parsed()) continue;
-    if (c.works == Works::OnFiles && (port_.deviceGiven || port_.port != 0))
-      return Failure("works on files only; --device and --port go with the device commands");
+    if (c.works == Works::OnFiles && (port_.deviceGiven || port_.port != 0 || !port_.trace.empty()))
+      return Failure(
+          "works on files only; --device, --port and --trace go with the device commands");
     try {
-      if (c.works == Works::OnDevice) ChoosePort(port_);
+      if (c.works == Works::OnFiles) return c.run();
+      ChoosePort(port_);
+      TraceFile trace;
+      if (!port_.trace.empty() && !trace.Open(port_.trace)) return kExitLink;
       return c.run();
     } catch (const UsageError& e) {
       return Failure(e.what());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "link/trace.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -129,11 +130,13 @@ namespace {
 int Attempt(int report) {
   TxStr[4] = CalcCrc8(TxStr, 4);
   status = rs::ComWrt(CommPort, TxStr, kFrameBytes);
+  Trace(TraceEntry::Kind::Sent, TxStr, status);
   if (status != kFrameBytes) {
     if (report) DisplayRS232Error();
     return -1;
   }
   status = rs::ComRd(CommPort, RxStr, kFrameBytes);
+  Trace(TraceEntry::Kind::Received, RxStr, status, VerdictOf(TxStr, RxStr, status));
   if (status != kFrameBytes) {
     if (report) DisplayRS232Error();
     return -1;
@@ -161,7 +164,9 @@ void ClearLine() {
   if (line.pending > 0) {
     const double quiet = QuietSeconds();
     // Each failed attempt has at most one reply under way.
-    if (DrainUntilQuiet(quiet, quiet * (line.pending + 1))) line = LineState{};
+    int late = 0;
+    if (DrainUntilQuiet(quiet, quiet * (line.pending + 1), nullptr, &late)) line = LineState{};
+    if (late > 0) Trace(TraceEntry::Kind::Dropped, nullptr, late);
   }
   // Whatever came after the last reply (stray bytes, the rest of a damaged
   // frame) is no part of the next one.
@@ -176,13 +181,18 @@ int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh
   TxStr[3] = dataLow;
   ClearLine();
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (attempt > 0 && DiscardLateReply()) return 0;
+    if (attempt > 0) {
+      if (DiscardLateReply()) return 0;
+      Trace(TraceEntry::Kind::Retry, nullptr, 0, TraceEntry::Verdict::Ok, attempt + 1);
+    }
     if (TxRxCom1(attempt == kAttempts - 1) == 0) return 0;
     // A re-open clears a port the driver has wedged; while a simulation or
-    // adjustment runs the port stays open and this changes nothing.
-    if (ReopenAfter(attempt)) {
+    // adjustment runs the port stays open.
+    if (ReopenAfter(attempt) && !SimActive && !AdjustActive) {
       CloseInterface();
-      InitInterface();
+      const bool reopened = InitInterface() != 0;
+      Trace(TraceEntry::Kind::Reopen, nullptr, 0,
+            reopened ? TraceEntry::Verdict::Ok : TraceEntry::Verdict::PortError);
     }
   }
   return -1;
@@ -200,7 +210,11 @@ bool DiscardLateReply() {
   unsigned char late[kFrameBytes];
   int total = 0;
   DrainUntilQuiet(kQuietSeconds, kMostSeconds, late, &total);
-  if (total != kFrameBytes || !ValidReply(late)) return false;
+  if (total != kFrameBytes || !ValidReply(late)) {
+    if (total > 0) Trace(TraceEntry::Kind::Dropped, nullptr, total);
+    return false;
+  }
+  Trace(TraceEntry::Kind::Received, late, total, TraceEntry::Verdict::Late);
   std::copy_n(late, kFrameBytes, RxStr);
   status = kFrameBytes;
   return true;
