@@ -14,6 +14,8 @@ const char* VerdictText(TraceEntry::Verdict v) {
   switch (v) {
     case TraceEntry::Verdict::Ok:
       return "ok";
+    case TraceEntry::Verdict::Late:
+      return "ok, late";
     case TraceEntry::Verdict::BadCrc:
       return "bad CRC";
     case TraceEntry::Verdict::WrongEcho:

@@ -1,5 +1,7 @@
 // The line in view: qd517ctl --trace against the qd517-emu tool misbehaving
 // in each way the link tells apart, and the trace lines of the link itself.
+#include "link/trace.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +12,6 @@
 
 #include "fixture.h"
 #include "link/kommun.h"
-#include "link/trace.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 #include "support.h"
@@ -31,7 +32,7 @@ const std::string kAt = " *\\d+ ms  ";
 
 struct TraceCase {
   const char* name;
-  const char* fault;        // qd517-emu command before the run
+  const char* fault;  // qd517-emu command before the run
   int exitCode;
   std::vector<std::string> lines;  // the trace, line by line, as patterns
 };
@@ -78,21 +79,29 @@ std::vector<std::string> Silent() {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LineTrace,
-    ::testing::Values(
-        TraceCase{"Clean", "", 0, {kRequest, kGood}},
-        TraceCase{"BadCrc", "badcrc 1", 0,
-                  {kRequest, "<- 52 22 27 10 " + kHex + "  bad CRC", "   retry, attempt 2",
-                   kRequest, kGood}},
-        TraceCase{"WrongEcho", "badecho 1", 0,
-                  {kRequest, "<- " + kFrame + "  wrong echo", "   retry, attempt 2", kRequest,
-                   kGood}},
-        TraceCase{"ShortReply", "partial 1 3", 0,
-                  {kRequest, "<- 52 22 27 -- --  short \\(3 of 5 bytes\\)",
-                   "   retry, attempt 2", kRequest, kGood}},
-        TraceCase{"StrayBytesAhead", "noise 1 3", 0,
-                  {kRequest, "<- " + kFrame + "  (bad CRC|wrong echo)", "   retry, attempt 2",
-                   "   dropped 3 late bytes", kRequest, kGood}},
-        TraceCase{"SilentDevice", "silent on", 1, Silent()}),
+    ::testing::Values(TraceCase{"Clean", "", 0, {kRequest, kGood}},
+                      TraceCase{"BadCrc",
+                                "badcrc 1",
+                                0,
+                                {kRequest, "<- 52 22 27 10 " + kHex + "  bad CRC",
+                                 "   retry, attempt 2", kRequest, kGood}},
+                      TraceCase{"WrongEcho",
+                                "badecho 1",
+                                0,
+                                {kRequest, "<- " + kFrame + "  wrong echo", "   retry, attempt 2",
+                                 kRequest, kGood}},
+                      TraceCase{"ShortReply",
+                                "partial 1 3",
+                                0,
+                                {kRequest, "<- 52 22 27 -- --  short \\(3 of 5 bytes\\)",
+                                 "   retry, attempt 2", kRequest, kGood}},
+                      TraceCase{
+                          "StrayBytesAhead",
+                          "noise 1 3",
+                          0,
+                          {kRequest, "<- " + kFrame + "  (bad CRC|wrong echo)",
+                           "   dropped 3 late bytes", "   retry, attempt 2", kRequest, kGood}},
+                      TraceCase{"SilentDevice", "silent on", 1, Silent()}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LineTraceFile, AFileThatCannotBeWrittenStopsTheRunBeforeTheDevice) {
