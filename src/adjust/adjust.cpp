@@ -78,7 +78,7 @@ int ChangeTrim(int panel, int control, float& trim) {
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
   double value = trim;
   ui::GetCtrlVal(panel, control, &value);
-  trim = static_cast<float>(value);
+  trim = model::TrimInRange(static_cast<float>(value));
   TemporaryModification();
   ui::SetCtrlVal(panel, control, static_cast<double>(trim));
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);

@@ -6,6 +6,7 @@
 
 #include "editing/texts.h"
 #include "files/menumarks.h"
+#include "model/calcpara.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
@@ -49,6 +50,13 @@ void StoreFloat(int panel, int control, float& field, float value) {
 bool NewIndex(int panel, int control, int stored, int* index) {
   if (ui::GetCtrlIndex(panel, control, index) < 0) return false;
   return *index != stored;
+}
+
+// A trip delay of at most 1000 s; none below 0, which the device would
+// take as 0 while the panel showed the negative one.
+float DelayInRange(float seconds) {
+  if (seconds > 1000.0f) return 1000.0f;
+  return seconds < 0.0f ? 0.0f : seconds;
 }
 
 // Both ends again, the begin first, on the values the begin check stored.
@@ -244,12 +252,14 @@ int CmMaxOutp(int panel, int control, int event, void*, int, int) {
 }
 
 int CmTrimZero(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT) StoreFloat(panel, control, Save.TrimZero, ReadFloat(panel, control));
+  if (event == ui::EVENT_COMMIT)
+    StoreFloat(panel, control, Save.TrimZero, model::TrimInRange(ReadFloat(panel, control)));
   return 0;
 }
 
 int CmTrimSpan(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT) StoreFloat(panel, control, Save.TrimSpan, ReadFloat(panel, control));
+  if (event == ui::EVENT_COMMIT)
+    StoreFloat(panel, control, Save.TrimSpan, model::TrimInRange(ReadFloat(panel, control)));
   return 0;
 }
 
@@ -331,16 +341,14 @@ int CmHysteresis(int panel, int control, int event, void*, int, int) {
 }
 
 int CmEnergDel(int panel, int control, int event, void*, int, int) {
-  if (event != ui::EVENT_COMMIT) return 0;
-  const float v = ReadFloat(panel, control);
-  StoreFloat(panel, control, Save.EnergDel, v <= 1000.0f ? v : 1000.0f);
+  if (event == ui::EVENT_COMMIT)
+    StoreFloat(panel, control, Save.EnergDel, DelayInRange(ReadFloat(panel, control)));
   return 0;
 }
 
 int CmDeenergDel(int panel, int control, int event, void*, int, int) {
-  if (event != ui::EVENT_COMMIT) return 0;
-  const float v = ReadFloat(panel, control);
-  StoreFloat(panel, control, Save.DeenergDel, v <= 1000.0f ? v : 1000.0f);
+  if (event == ui::EVENT_COMMIT)
+    StoreFloat(panel, control, Save.DeenergDel, DelayInRange(ReadFloat(panel, control)));
   return 0;
 }
 

@@ -120,6 +120,8 @@ int ftoint(float x) {
 
 uint16_t TrimCode(float percent) { return SignedWord(ftoint(Sgl(1000.0 * percent))); }
 
+float TrimInRange(float percent) { return std::clamp(percent, -32.768f, 32.767f); }
+
 int BerechneParameter(const Konfig& k, int adjust) {
   uint16_t* ee = EE;
   if (adjust == 0) ee[mem::OptionFlags] &= 0x00FF;

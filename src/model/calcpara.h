@@ -18,6 +18,9 @@ int ftoint(float x);
 // The device word of a zero or span trim: 1000 x the trim in percent, as a
 // signed 16-bit word (held to what the word can carry).
 uint16_t TrimCode(float percent);
+// A trim held to what its word can carry, -32.768 % to 32.767 %; a trim
+// beyond would be cut in the device while the panel showed another one.
+float TrimInRange(float percent);
 
 // Computes the configuration words of record into EE (and, for a current
 // input, MaxInput[3] from word 19). adjust 0 is the full calculation before

@@ -180,10 +180,12 @@ int SetCtrlVal(int panel, int control, int value) {
   QWidget* w = Ctrl(panel, control, &rc);
   if (!w) return rc;
   const QSignalBlocker block(w);
-  if (auto* d = As<QDoubleSpinBox>(w)) {
-    d->setValue(value);
-    d->setProperty("qdValue", d->value());
+  if (As<QDoubleSpinBox>(w)) {
+    return SetCtrlVal(panel, control, static_cast<double>(value));
   } else if (auto* s = As<QSpinBox>(w)) {
+    // As for the double numerics: shown as given, never cut to the range.
+    if (value < s->minimum()) s->setMinimum(value);
+    if (value > s->maximum()) s->setMaximum(value);
     s->setValue(value);
     s->setProperty("qdValue", s->value());
   } else if (auto* p = As<QProgressBar>(w)) {
@@ -209,6 +211,10 @@ int SetCtrlVal(int panel, int control, double value) {
   if (!std::isfinite(value)) return UIE_BAD_VALUE;
   if (auto* d = As<QDoubleSpinBox>(w)) {
     const QSignalBlocker block(w);
+    // A numeric shows what it is given: a value beyond the range of its
+    // form widens the range rather than being cut to it.
+    if (value < d->minimum()) d->setMinimum(value);
+    if (value > d->maximum()) d->setMaximum(value);
     d->setValue(value);
     d->setProperty("qdValue", d->value());
     return 0;

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "edit_fixture.h"
 #include "files/configfile.h"
@@ -313,6 +315,43 @@ TEST_F(Files, SavingOverAWritableFileInAFolderClosedToNewFiles) {
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                 .size(),
             1);
+}
+
+// A hand-edited file is loaded without range checks; the panel then shows
+// exactly the values that are held, and would be saved and sent, rather
+// than values cut to what a control once allowed.
+TEST_F(Files, APanelShowsExactlyWhatAHandEditedFileHolds) {
+  std::vector<std::string> fields;
+  const std::string line = DefaultLine();
+  for (std::size_t at = 0, tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+    fields.push_back(line.substr(at, tab - at));
+  struct Edit {
+    int field;  // 0-based
+    const char* text;
+    int control;
+    const float* held;
+  };
+  const Edit edits[] = {
+      {11, "-30.0000", MAIN_MINOUTP, &Save.MinOutp},  {12, "45.5000", MAIN_MAXOUTP, &Save.MaxOutp},
+      {13, "50.0000", MAIN_TRIMZERO, &Save.TrimZero}, {14, "-40.0000", MAIN_TRIMSPAN, &Save.TrimSpan},
+      {16, "130.0000", MAIN_TRIPPOINT, &Save.TripPoint},
+      {17, "250.0000", MAIN_HYSTERESIS, &Save.Hysteresis},
+      {18, "4000.0000", MAIN_ENERGDEL, &Save.EnergDel},
+      {19, "-5.0000", MAIN_DEENERGDEL, &Save.DeenergDel},
+  };
+  for (const Edit& e : edits) fields[static_cast<std::size_t>(e.field)] = e.text;
+  std::string edited;
+  for (const std::string& f : fields) edited += f + "\t";
+  const std::string path = File("edited.qd5");
+  WriteFile(path, std::string(kHeader) + edited + "\r\n");
+  AnswerFileSelectWith(path);
+  Menu(MENUBAR_OPEN);
+  ASSERT_TRUE(errors_.empty());
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.text);
+    EXPECT_FLOAT_EQ(*e.held, std::stof(e.text));
+    EXPECT_DOUBLE_EQ(Number(shell::MainPanel, e.control), static_cast<double>(*e.held));
+  }
 }
 
 TEST_F(Files, AFileWithoutConfigurationsListsNothingAndLoadsNothing) {

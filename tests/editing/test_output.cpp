@@ -130,7 +130,27 @@ INSTANTIATE_TEST_SUITE_P(
                   1000.0f},
         EntryCase{"EnergDel0_5Stays", 0, 4, 20, 2, 90, 1, MAIN_ENERGDEL, "0.5", false, 0.5f},
         EntryCase{"DeenergDel5000Becomes1000", 0, 4, 20, 2, 90, 1, MAIN_DEENERGDEL, "5000", true,
-                  1000.0f}),
+                  1000.0f},
+        // Typed beyond what the control once allowed, as a person types:
+        // every key lands and the handler's rule corrects the number.
+        EntryCase{"TripPoint130Becomes110", 0, 4, 20, 2, 90, 1, MAIN_TRIPPOINT, "130", false,
+                  110.0f},
+        EntryCase{"TripPointMinus30BecomesMinus10", 0, 4, 20, 1, 10, 1, MAIN_TRIPPOINT, "-30",
+                  false, -10.0f},
+        EntryCase{"OutputBeginMinus30BecomesMinus20", 0, -20, 20, 2, 90, 1, MAIN_MINOUTP, "-30",
+                  false, -20.0f},
+        EntryCase{"VoltageEnd25Becomes10", 1, 0, 10, 2, 90, 1, MAIN_MAXOUTP, "25", false, 10.0f},
+        EntryCase{"EnergDel4000Becomes1000", 0, 4, 20, 2, 90, 1, MAIN_ENERGDEL, "4000", false,
+                  1000.0f},
+        EntryCase{"DeenergDelMinus5Becomes0", 0, 4, 20, 2, 90, 1, MAIN_DEENERGDEL, "-5", false,
+                  0.0f},
+        EntryCase{"Hysteresis250Becomes100", 0, 4, 20, 1, 10, 1, MAIN_HYSTERESIS, "250", false,
+                  100.0f},
+        // A trim the device word cannot carry is held to its limit.
+        EntryCase{"ZeroTrim50BecomesTheWordsLimit", 0, 4, 20, 2, 90, 1, MAIN_TRIMZERO, "50", false,
+                  32.767f},
+        EntryCase{"SpanTrimMinus40BecomesTheWordsLimit", 0, 4, 20, 2, 90, 1, MAIN_TRIMSPAN, "-40",
+                  false, -32.768f}),
     NameOf());
 
 struct TripTypeCase {

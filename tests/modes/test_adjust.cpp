@@ -172,6 +172,22 @@ TEST_F(Adjustment, DoneHandsItsTrimsToTheConfigurationAndTheNextSendKeepsThem) {
   EXPECT_EQ(StoredCalibration(), adjusted);
 }
 
+// The trim entries take any number typed; a trim beyond what the device's
+// word carries is held to its limit before it is sent.
+TEST_F(Adjustment, ATrimTypedBeyondTheWordIsHeldToItsLimit) {
+  Start();
+  MenuCommand(MENUBAR_ADJUST);
+  TypeNumber(shell::adjdisp, ADJUST_ZERO, "50");
+  TypeNumber(shell::adjdisp, ADJUST_SPAN, "-40");
+  EXPECT_FLOAT_EQ(model::Adj.TrimZero, 32.767f);
+  EXPECT_FLOAT_EQ(model::Adj.TrimSpan, -32.768f);
+  EXPECT_NEAR(ValueOf(shell::adjdisp, ADJUST_ZERO), 32.767, 1e-6);
+  EXPECT_NEAR(ValueOf(shell::adjdisp, ADJUST_SPAN), -32.768, 1e-6);
+  Click(shell::adjdisp, ADJUST_DONE);
+  EXPECT_EQ(Device().Word(mem::TrimZeroCode), 32767);
+  EXPECT_EQ(Device().Word(mem::TrimSpanCode), static_cast<uint16_t>(-32768));
+}
+
 // A simulation opened beside the adjustment reads the device's stored words
 // into the image; Done still stores the trims the user set.
 TEST_F(Adjustment, DoneStoresItsTrimsAlsoWhenASimulationWasOpenedDuringIt) {
