@@ -1,13 +1,17 @@
 // Soak of the configuration transfers: send-and-receive cycles against the
 // in-process virtual device (no line timing) with a share of its replies
-// damaged in varied ways. Every completed send must leave exactly the
-// calculated words in the device, every completed receive must have read
-// exactly what the device holds, and every failure must have been reported
-// by a message. A cycle that makes no progress for two minutes ends the run.
+// damaged in varied ways, and now and then a reply that comes seconds late
+// or a device that vanishes for a while and comes back. Every completed send
+// must leave exactly the calculated words in the device, every completed
+// receive must have read exactly what the device holds, and every failure
+// must have been reported by a message. A cycle that makes no progress for
+// two minutes ends the run.
 //
 //   soak_transfer [cycles (1000)] [damaged share in percent (5)] [seed (1)]
-//                 [damage kinds as a bit mask (31): 1 drop, 2 bad CRC, 4 bad echo,
-//                  8 partial, 16 noise]
+//                 [damage kinds as a bit mask (255): 1 drop, 2 bad CRC, 4 bad echo,
+//                  8 partial, 16 noise, 64 stray bytes behind the reply (per reply);
+//                  32 one reply 0.25 to 3 s late (in 10 % of the cycles),
+//                  128 the device silent for 30 to 60 requests (in 5 % of the cycles)]
 //
 // Exit code 0 when all of that held, 1 otherwise.
 #include <stdlib.h>
@@ -62,8 +66,14 @@ class CountingPopups final : public runtime::Popups {
   long warnings = 0;
 };
 
-enum Damage { kDrop, kBadCrc, kBadEcho, kPartial, kNoise, kKinds };
-const char* const kDamageNames[kKinds] = {"drop", "bad CRC", "bad echo", "partial", "noise"};
+enum Damage { kDrop, kBadCrc, kBadEcho, kPartial, kNoise, kLate, kStray, kVanish, kKinds };
+const char* const kDamageNames[kKinds] = {"drop",  "bad CRC", "bad echo", "partial",
+                                          "noise", "late",    "stray",    "vanished"};
+// Faults that cost seconds come once in a while per cycle, not per reply.
+constexpr bool PerCycle(int kind) { return kind == kLate || kind == kVanish; }
+constexpr int kLatePercent = 10;
+constexpr int kVanishPercent = 5;
+constexpr int kCycleFrames = 100;  // a cycle sends and reads about this many frames
 
 // The configurations the cycles go through in turn.
 std::vector<model::Konfig> Configurations() {
@@ -141,8 +151,9 @@ int main(int argc, char** argv) {
   const int percent = Arg(argc, argv, 2, 5);
   const unsigned seed = static_cast<unsigned>(Arg(argc, argv, 3, 1));
   std::vector<int> kinds;
+  const int mask = Arg(argc, argv, 4, 255);
   for (int k = 0; k < kKinds; ++k) {
-    if (Arg(argc, argv, 4, 31) & (1 << k)) kinds.push_back(k);
+    if ((mask & (1 << k)) && !PerCycle(k)) kinds.push_back(k);
   }
   if (kinds.empty()) kinds.push_back(kDrop);
 
@@ -174,8 +185,23 @@ int main(int argc, char** argv) {
   std::array<long, kKinds> damaged{};
   long frames = 0, retries = 0;
   std::array<uint8_t, 5> last{};
+  long lateAt = -1, vanishAt = -1;  // frame numbers at which those faults are armed
+  bool delayed = false;
   dev->onFrame = [&](const emulator::QD517::Frame& f) {
     ++frames;
+    if (delayed) {  // the late reply was the one before
+      dev->SetReplyDelay(std::chrono::milliseconds(0));
+      delayed = false;
+    }
+    if (frames == lateAt) {
+      dev->SetReplyDelay(std::chrono::milliseconds(250 + static_cast<int>(rng() % 2751)));
+      delayed = true;
+      ++damaged[kLate];
+    }
+    if (frames == vanishAt) {
+      dev->DropNext(30 + static_cast<int>(rng() % 31));
+      ++damaged[kVanish];
+    }
     // The program never sends the same frame twice in a row except to try
     // it again.
     if (std::equal(last.begin(), last.end(), f.request)) ++retries;
@@ -189,6 +215,7 @@ int main(int argc, char** argv) {
       case kBadCrc: dev->BadCrcNext(1); break;
       case kBadEcho: dev->BadEchoNext(1); break;
       case kPartial: dev->PartialNext(1, 1 + static_cast<int>(rng() % 4)); break;
+      case kStray: dev->StrayAfterNext(1, 1 + static_cast<int>(rng() % 300)); break;
       default: dev->NoiseBeforeNext(1, 1 + static_cast<int>(rng() % 8)); break;
     }
   };
@@ -219,6 +246,10 @@ int main(int argc, char** argv) {
     model::Save = cfg;
     const emulator::MemoryImage before = dev->Memory();
     const emulator::MemoryImage expected = Expected(cfg, before);
+    if ((mask & (1 << kLate)) && share(rng) < kLatePercent)
+      lateAt = frames + 1 + static_cast<long>(rng() % kCycleFrames);
+    if ((mask & (1 << kVanish)) && share(rng) < kVanishPercent)
+      vanishAt = frames + 1 + static_cast<long>(rng() % kCycleFrames);
     long shownBefore = popups.errors + popups.warnings;
     const shell::SendResult r = shell::SendConfiguration();
     if (r == shell::SendResult::Sent) {

@@ -102,8 +102,12 @@ std::string Partial(const Args& a, QD517& device, std::string&) {
 // "noise N BYTES" and "stray N BYTES": extra bytes around the next N replies.
 std::string ExtraBytes(const Args& a, QD517& device, int most, void (QD517::*fault)(int, int)) {
   int n = 0, bytes = 0;
-  if (a.size() != 3 || !Integer(a[1], 0, kMaxCount, n) || !Integer(a[2], 1, most, bytes))
-    return "usage: " + a[0] + " N BYTES (1 to " + std::to_string(most) + " bytes)";
+  if (a.size() != 3 || !Integer(a[1], 0, kMaxCount, n) || !Integer(a[2], 1, most, bytes)) {
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of +.
+    std::string usage = "usage: ";
+    usage.append(a[0]).append(" N BYTES (1 to ").append(std::to_string(most)).append(" bytes)");
+    return usage;
+  }
   (device.*fault)(n, bytes);
   return {};
 }
@@ -229,9 +233,9 @@ std::string CommandHelp() {
   std::string text;
   for (const Command& c : kCommands) {
     std::string call(c.name);
-    if (!c.arguments.empty()) call += " " + std::string(c.arguments);
+    if (!c.arguments.empty()) call.append(" ").append(c.arguments);
     call.resize(std::max<size_t>(call.size() + 2, 18), ' ');
-    text += "  " + call + std::string(c.meaning) + "\n";
+    text.append("  ").append(call).append(c.meaning).append("\n");
   }
   return text;
 }
