@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/popups.h"
@@ -28,6 +29,25 @@ namespace en = runtime::texts_en;
 using Clock = std::chrono::steady_clock;
 
 bool StopRequested() { return runtime::platform::StopRequests::Requested(); }
+
+// The samples the device gave no reading for: how many, and the first few.
+struct FailedSamples {
+  static constexpr size_t kShown = 10;
+  long count = 0;
+  std::vector<long> first;
+  void Add(long sample) {
+    ++count;
+    if (first.size() < kShown) first.push_back(sample);
+  }
+  std::string Report(long taken) const {
+    std::string text = "qd517ctl: record: " + std::to_string(count) + " of " +
+                       std::to_string(taken) + " samples failed (no reading from the device): ";
+    for (size_t i = 0; i < first.size(); ++i)
+      text.append(i ? ", " : "sample ").append(std::to_string(first[i]));
+    if (count > static_cast<long>(first.size())) text += ", ...";
+    return text + "\n";
+  }
+};
 
 // Sleeps until `when`, in short steps so that a stop request is seen soon.
 void WaitUntil(Clock::time_point when) {
@@ -94,6 +114,7 @@ int Record(const RecordOptions& o) {
   kommun::AlarmState = 0;
   long taken = 0;
   long lost = 0;
+  FailedSamples failed;
   for (long k = 0; k <= samples && !StopRequested(); ++k) {
     WaitUntil(t0 + std::chrono::duration_cast<Clock::duration>(
                        std::chrono::duration<double>(static_cast<double>(k) * interval)));
@@ -101,6 +122,7 @@ int Record(const RecordOptions& o) {
     const bool ok = kommun::ReadMeasurand() != 0;
     if (ok && model::Lese.InpUnit == 2) kommun::Measurand *= 1000.0f;
     if (!ok) {
+      failed.Add(k);
       kommun::CloseInterface();  // a fresh port often brings the device back
       kommun::InitInterface();
     }
@@ -123,7 +145,8 @@ int Record(const RecordOptions& o) {
   std::fprintf(toStdout ? stderr : stdout, "%ld of %ld samples recorded to %s%s\n", taken - lost,
                samples + 1, toStdout ? "standard output" : out.c_str(),
                StopRequested() ? " (stopped)" : "");
-  return written ? kExitOk : kExitLink;
+  if (failed.count > 0) std::fprintf(stderr, "%s", failed.Report(taken).c_str());
+  return written && failed.count == 0 ? kExitOk : kExitLink;
 }
 
 }  // namespace

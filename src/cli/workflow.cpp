@@ -10,9 +10,11 @@
 #include "cli/popups.h"
 #include "cli/records.h"
 #include "cli/session.h"
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "password/passwort.h"
+#include "runtime/platform.h"
 #include "runtime/platform.h"
 #include "runtime/texts_en.h"
 #include "shell/transfer.h"
@@ -129,10 +131,14 @@ int Send(const SendOptions& o) {
   model::Save = loaded.record;
   model::TripSupport = loaded.tripSupport;
   Workflow workflow(o.yes, o.passwordFromStdin);
+  // Ctrl-C stops the writes after the word on the line; the send then
+  // restarts the device as after a failed write.
+  runtime::platform::StopRequests stops;
   switch (shell::SendConfiguration()) {
     case shell::SendResult::Sent:
       return kExitOk;
     case shell::SendResult::WriteFailed:
+      if (kommun::StopRequested()) std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
       std::fprintf(stderr, "qd517ctl: send: the device may hold a partly written "
                            "configuration; send it again\n");
       return kExitLink;
@@ -140,6 +146,7 @@ int Send(const SendOptions& o) {
     case shell::SendResult::Aborted:
       break;
   }
+  if (kommun::StopRequested()) std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
   std::fprintf(stderr, "qd517ctl: send: nothing was written\n");
   return kExitLink;
 }

@@ -61,6 +61,13 @@ unsigned char Crc8(unsigned char crc, unsigned char byte);
 unsigned char CalcCrc8(const unsigned char* buffer, int length);
 void DisplayRS232Error();
 
+// ---- stopping a transfer ---------------------------------------------------------
+// Once a stop is asked for (Ctrl-C while runtime::platform::StopRequests
+// lives), memory runs (WrEEProm, RdEEProm) stop before their next word and
+// return -1 without a popup; the frame on the line is finished first.
+// Nothing else stops: a reset still goes out.
+bool StopRequested();
+
 // ---- device commands ------------------------------------------------------------
 int Wr2ByteToEE(unsigned char address, int16_t value);
 int WrEEProm(unsigned char address, int count, int progress);

@@ -1,8 +1,10 @@
 // Device commands on top of the frame exchange: memory runs between the
 // device and the image EE, reset, simulated output and the measured value.
 #include "link/kommun.h"
+
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "runtime/platform.h"
 #include "runtime/popup.h"
 #include "runtime/rs232.h"
 
@@ -67,6 +69,8 @@ int16_t ReplyValue() { return static_cast<int16_t>((RxStr[2] << 8) | RxStr[3]); 
 
 }  // namespace
 
+bool StopRequested() { return runtime::platform::StopRequests::Requested(); }
+
 int Wr2ByteToEE(unsigned char address, int16_t value) {
   return TxRxCom(kCmdWrite, address, High(value), Low(value));
 }
@@ -78,6 +82,7 @@ int WrEEProm(unsigned char address, int count, int progress) {
   Progress shown(count, progress);
   for (int remaining = count; remaining != 0; --remaining) {
     shown.Before(remaining);
+    if (StopRequested()) return -1;
     if (Wr2ByteToEE(address, static_cast<int16_t>(model::EE[word++])) != 0) return -1;
     address = static_cast<unsigned char>(address + 2);
   }
@@ -90,6 +95,7 @@ int RdEEProm(unsigned char address, int count, int progress) {
   Progress shown(count, progress);
   for (int remaining = count; remaining != 0; --remaining) {
     shown.Before(remaining);
+    if (StopRequested()) return -1;
     if (TxRxCom(kCmdRead, address, 0, 0) != 0) return -1;
     model::EE[address / 2] = static_cast<uint16_t>(RxStr[2] * 256 + RxStr[3]);
     address = static_cast<unsigned char>(address + 2);
