@@ -117,6 +117,15 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
       "Error", "Error during panel loading, error -3\n\nRepeat installation please...", "OK");
   ui::SetGenericMessageAnswerer([](const std::string&, const std::string&) { return 1; });
 
+  // The file popup of Append, titled and labelled for appending; cancelled.
+  ui::SetFileSelectAnswerer(nullptr);
+  QTimer::singleShot(300, [this] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    Save(dialog, "append");
+    if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+  });
+  Choose(MENUBAR_APPEND);
+
   Click(shell::MainPanel, MAIN_MODIFYLINEAR);
   SavePanel(shell::BkgndPanel, "editor");
   Click(shell::linearHandle, LINEAR_CANCEL);
