@@ -6,7 +6,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
+#include <QTest>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -378,6 +380,37 @@ TEST_F(Recording, IntervalAndSamplesAreKeptToWhatTheDeviceCanServe) {
   double timer = 0;
   ui::GetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_INTERVAL, &timer);
   EXPECT_DOUBLE_EQ(timer, 0.5);
+}
+
+// Typed as a person types, every key lands and the rule corrects the
+// number: 20000 intervals become 10003 (not 2000), 0.1 s becomes 0.5 s.
+TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
+  Start();
+  OpenDisplay();
+  Click(shell::measdisp, MEASDISP_OPTIONS);
+  const int opt = measure::optionimage;
+  ASSERT_GT(opt, 0);
+  struct Typed {
+    int control;
+    const char* text;
+    double want;
+  };
+  for (const Typed& t : {Typed{MEASOPT_SAMPLES, "20000", 10003}, Typed{MEASOPT_SAMPLES, "0", 1},
+                         Typed{MEASOPT_INTERVAL, "0.1", 0.5}, Typed{MEASOPT_INTERVAL, "7200", 3600}}) {
+    SCOPED_TRACE(t.text);
+    auto* spin = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(opt, t.control));
+    ASSERT_NE(spin, nullptr);
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::fromLatin1(t.text));
+    QTest::keyClick(spin, Qt::Key_Return);
+    double shown = -1;
+    ui::GetCtrlVal(opt, t.control, &shown);
+    EXPECT_DOUBLE_EQ(shown, t.want);
+  }
+  Click(opt, MEASOPT_CLOSE);
+  EXPECT_EQ(measure::anzsamples, 1);
+  EXPECT_FLOAT_EQ(measure::interval, 3600.0f);
 }
 
 TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
