@@ -312,6 +312,11 @@
         <translation>The settings cannot be saved: neither the program folder nor your configuration folder can be written. Changed options last only until the program ends.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The disk is full: the file could not be written. Nothing was changed.</source>
+        <translation>The disk is full: the file could not be written. Nothing was changed.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

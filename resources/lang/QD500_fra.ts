@@ -312,6 +312,11 @@
         <translation>Les réglages ne peuvent pas être enregistrés : ni le dossier du programme ni votre dossier de configuration ne sont accessibles en écriture. Les options modifiées ne valent que jusqu’à la fin du programme.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The disk is full: the file could not be written. Nothing was changed.</source>
+        <translation>Le disque est plein : le fichier n&apos;a pas pu être écrit. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

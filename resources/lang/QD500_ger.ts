@@ -312,6 +312,11 @@
         <translation>Die Einstellungen können nicht gespeichert werden: weder der Programmordner noch Ihr Konfigurationsordner ist beschreibbar. Geänderte Optionen gelten nur bis zum Programmende.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The disk is full: the file could not be written. Nothing was changed.</source>
+        <translation>Der Datenträger ist voll: Die Datei konnte nicht geschrieben werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

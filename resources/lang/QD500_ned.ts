@@ -312,6 +312,11 @@
         <translation>De instellingen kunnen niet worden opgeslagen: noch de programmamap noch uw configuratiemap is beschrijfbaar. Gewijzigde opties gelden alleen tot het programma wordt afgesloten.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The disk is full: the file could not be written. Nothing was changed.</source>
+        <translation>De schijf is vol: het bestand kon niet worden geschreven. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

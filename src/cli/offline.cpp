@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/printable.h"
 #include "cli/records.h"
 #include "cli/streams.h"
 #include "files/configfile.h"
@@ -30,6 +31,12 @@ int FileFailure(const std::string& file, files::FileResult result, int index) {
   namespace en = runtime::texts_en;
   if (result == files::FileResult::CannotOpen)
     std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(), en::kErrorMessage[11]);
+  if (result == files::FileResult::NotAFile)
+    std::fprintf(stderr, "qd517ctl: %s: %s It is not a regular file.\n", file.c_str(),
+                 en::kErrorMessage[11]);
+  if (result == files::FileResult::DiskFull)
+    std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(),
+                 en::kErrorMessage[files::kDiskFullMessage]);
   if (result == files::FileResult::BadHeader)
     std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(), en::kErrorMessage[13]);
   if (result == files::FileResult::NoSuchItem) {
@@ -99,8 +106,8 @@ void PrintRecord(const model::Konfig& r) {
   PrintInt("AlarmFunction", r.AlarmFunction);
   PrintInt("RespTime", r.RespTime);
   PrintInt("RippleSuppr", r.RippleSuppr);
-  std::printf("Descr = %s\n", UnpackedText(r.Descr, model::kDescrBytes).c_str());
-  std::printf("Tag = %s\n", UnpackedText(r.Tag, model::kTagBytes).c_str());
+  std::printf("Descr = %s\n", Printable(UnpackedText(r.Descr, model::kDescrBytes)).c_str());
+  std::printf("Tag = %s\n", Printable(UnpackedText(r.Tag, model::kTagBytes)).c_str());
   PrintFloat("TrimZero", r.TrimZero);
   PrintFloat("TrimSpan", r.TrimSpan);
   std::printf("LinTable =");
@@ -156,7 +163,7 @@ int List(const std::string& name) {
   std::vector<std::string> items;
   files::FileResult r = files::ListConfigs(input.Path(), items);
   if (r != files::FileResult::Ok) return FileFailure(input.Name(), r, 0);
-  for (const auto& item : items) std::printf("%s\n", item.c_str());
+  for (const auto& item : items) std::printf("%s\n", Printable(item).c_str());
   return kExitOk;
 }
 

@@ -63,7 +63,12 @@ class AskingPopups final : public runtime::Popups {
 
 // One password line, from standard input or the terminal without echo.
 int AskOne(const char* prompt, char* text, int size) {
-  if (answers.passwordFromStdin) return runtime::platform::ReadStdinLine(text, size) ? 1 : 0;
+  if (answers.passwordFromStdin) {
+    if (runtime::platform::ReadStdinLine(text, size)) return 1;
+    std::fprintf(stderr, "qd517ctl: standard input ended before a password line was read "
+                         "(--password-stdin reads one line per password)\n");
+    return 0;
+  }
   if (!runtime::platform::AskTerminal(prompt, text, size, false)) {
     std::fprintf(stderr, "qd517ctl: the device asks for its password, and there is no terminal "
                          "to ask at (use --password-stdin)\n");

@@ -1,6 +1,7 @@
 #include "files/configfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cctype>
 #include <climits>
@@ -156,12 +157,19 @@ bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// What a failed open or write of a configuration file tells the user.
+FileResult Failure(int error) {
+  if (error == ENOSPC) return FileResult::DiskFull;
+  if (error == runtime::platform::kNotRegularFile) return FileResult::NotAFile;
+  return FileResult::CannotOpen;
+}
+
 // Opens path, checks the header and hands every configuration line with its
 // index to visit until visit returns false.
 template <typename Visit>
 FileResult ForEachConfig(const std::string& path, Visit visit) {
   runtime::TextFile file;
-  if (!file.Open(path, runtime::TextFile::Mode::Read)) return FileResult::CannotOpen;
+  if (!file.Open(path, runtime::TextFile::Mode::Read)) return Failure(file.Error());
   std::string line;
   if (!file.ReadLine(line) || !IsHeader(line)) return FileResult::BadHeader;
   for (int index = 0; file.ReadLine(line);) {
@@ -201,7 +209,7 @@ FileResult Append(const std::string& path, const std::string& header, const std:
   std::error_code ec;
   const bool existed = fs::exists(path, ec);
   runtime::TextFile file;
-  if (!file.Open(path, runtime::TextFile::Mode::Append)) return FileResult::CannotOpen;
+  if (!file.Open(path, runtime::TextFile::Mode::Append)) return Failure(file.Error());
   // A file without its header would show the first configuration as the
   // header and hide it from the list.
   if (size == 0) file.WriteLine(header);
@@ -213,7 +221,7 @@ FileResult Append(const std::string& path, const std::string& header, const std:
     fs::resize_file(path, size, ec);
   else
     fs::remove(path, ec);
-  return FileResult::CannotOpen;
+  return Failure(file.Error());
 }
 
 }  // namespace
@@ -343,11 +351,19 @@ void UseLoadedVariant(int tripSupport) {
 FileResult StoreConfig(const std::string& path, bool append, const model::Konfig& record,
                        int tripSupport, const Titles& titles, const std::string& rippleText,
                        const runtime::DateTime& when) {
+  // A pipe or device is never written to, nor replaced by a file (nor is a
+  // folder, which the writers refuse themselves).
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto type = fs::status(path, ec).type();
+  if (type != fs::file_type::not_found && type != fs::file_type::regular &&
+      type != fs::file_type::directory)
+    return FileResult::NotAFile;
   const std::string header = HeaderLine(titles);
   const std::string data = DataLine(record, tripSupport, rippleText, when);
   if (append) return Append(path, header, data);
-  return runtime::SaveFile(path, header + "\r\n" + data + "\r\n") ? FileResult::Ok
-                                                                  : FileResult::CannotOpen;
+  if (runtime::SaveFile(path, header + "\r\n" + data + "\r\n")) return FileResult::Ok;
+  return Failure(errno);
 }
 
 std::string WithConfigExtension(const std::string& path) {
@@ -357,7 +373,8 @@ std::string WithConfigExtension(const std::string& path) {
 }
 
 void ReportFailure(FileResult result) {
-  if (result == FileResult::CannotOpen) runtime::Error(6, 11, 0.0f);
+  if (result == FileResult::CannotOpen || result == FileResult::NotAFile) runtime::Error(6, 11, 0.0f);
+  if (result == FileResult::DiskFull) runtime::Error(6, kDiskFullMessage, 0.0f);
   if (result == FileResult::BadHeader) runtime::Error(8, 13, 0.0f);
 }
 

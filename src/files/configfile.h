@@ -23,6 +23,8 @@ using Titles = std::array<std::string, kTitleCount>;
 enum class FileResult {
   Ok,
   CannotOpen,  // the file cannot be opened for reading or written
+  NotAFile,    // a named pipe or a device: only regular files are used
+  DiskFull,    // the disk had no room for all of it; nothing was changed
   BadHeader,   // empty, or the first line is not a header
   NoSuchItem,  // fewer configurations than the index asks for
 };
@@ -75,8 +77,12 @@ FileResult StoreConfig(const std::string& path, bool append, const model::Konfig
 // ".qd5", so that Open and Append list the file again.
 std::string WithConfigExtension(const std::string& path);
 
-// Shows the message of a failed load or store (file error 11, format
-// error 13); nothing for Ok or NoSuchItem.
+// Message of the error popup for a file that could not be written
+// because the disk is full.
+constexpr int kDiskFullMessage = 19;
+
+// Shows the message of a failed load or store (file error 11, disk full
+// 19, format error 13); nothing for Ok or NoSuchItem.
 void ReportFailure(FileResult result);
 
 }  // namespace files

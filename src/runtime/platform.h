@@ -5,6 +5,7 @@
 // build takes the one for its target.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -27,9 +28,27 @@ void SecureWipe(void* buffer, std::size_t size);
 // Creates path, failing when anything exists there already (a file, a
 // link, a pipe). exists tells that case from other failures.
 int CreateNewFile(const std::string& path, bool& exists);
+// Opening a file the user named without ever waiting on it: a named pipe
+// with nobody at its other end, a terminal or another device would block
+// the open (or the read after it) for as long as nothing arrives, and the
+// window with it. Only regular files are opened.
+enum class FileAccess {
+  Read,    // an existing file, from its start
+  Write,   // created when missing; what it holds is kept
+  Append,  // as Write, and every write goes to its end
+};
+// Why an open failed when the path is there but is a pipe, device or
+// socket; a folder gives EISDIR, and other failures their errno value.
+inline constexpr int kNotRegularFile = -1;
+// A handle on the regular file at path, opened without blocking; -1 when it
+// cannot be opened, with the reason in *error.
+int OpenRegularFile(const std::string& path, FileAccess access, int* error);
 // Opens path for writing, created when missing and emptied; refuses
 // anything but a regular file and never waits for a reader on a pipe.
 int OpenRegularForWriting(const std::string& path);
+// A stream for reading or writing through an open handle (fopen's modes);
+// it owns the handle from then on. nullptr on failure.
+std::FILE* StreamOf(int handle, const char* mode);
 // Opens an existing file for writing from its start, neither creating nor
 // emptying it.
 int OpenExistingForWriting(const std::string& path);

@@ -33,22 +33,48 @@ int CreateNewFile(const std::string& path, bool& exists) {
   return fd;
 }
 
-int OpenRegularForWriting(const std::string& path) {
-  // Not blocking on a pipe nobody reads; the check below refuses it anyway.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
-    ::close(fd);
+int OpenRegularFile(const std::string& path, FileAccess access, int* error) {
+  int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  if (access == FileAccess::Read) flags |= O_RDONLY;
+  if (access != FileAccess::Read) flags |= O_WRONLY | O_CREAT;
+  if (access == FileAccess::Append) flags |= O_APPEND;
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    // A pipe opened for writing with no reader says ENXIO: no regular file.
+    *error = errno == ENXIO ? kNotRegularFile : errno;
     return -1;
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    *error = S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+    return -1;
+  }
+  // Regular files never block; the flag goes so that reads and writes are
+  // the ordinary ones.
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    *error = errno;
     ::close(fd);
     return -1;
   }
   return fd;
 }
+
+int OpenRegularForWriting(const std::string& path) {
+  int error = 0;
+  const int fd = OpenRegularFile(path, FileAccess::Write, &error);
+  if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::FILE* StreamOf(int handle, const char* mode) { return ::fdopen(handle, mode); }
 
 int OpenExistingForWriting(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CLOEXEC);

@@ -70,21 +70,50 @@ int CreateNewFile(const std::string& path, bool& exists) {
   return err == 0 ? fd : -1;
 }
 
-int OpenRegularForWriting(const std::string& path) {
-  // A device name (CON, COM1, NUL) or a pipe is not a file to record into.
+int OpenRegularFile(const std::string& path, FileAccess access, int* error) {
+  // A device name (CON, COM1, NUL) or a pipe is no file to read or write.
   std::error_code ec;
-  const auto status = std::filesystem::status(Wide(path), ec);
-  if (!ec && status.type() != std::filesystem::file_type::regular) return -1;
-  int fd = -1;
-  if (_wsopen_s(&fd, Wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
-                _SH_DENYWR, _S_IREAD | _S_IWRITE) != 0)
+  const auto type = std::filesystem::status(Wide(path), ec).type();
+  if (type == std::filesystem::file_type::directory) {
+    *error = EISDIR;
     return -1;
+  }
+  if (!ec && type != std::filesystem::file_type::regular &&
+      !(type == std::filesystem::file_type::not_found && access != FileAccess::Read)) {
+    *error = kNotRegularFile;
+    return -1;
+  }
+  int flags = _O_BINARY | _O_NOINHERIT;
+  if (access == FileAccess::Read) flags |= _O_RDONLY;
+  if (access != FileAccess::Read) flags |= _O_WRONLY | _O_CREAT;
+  if (access == FileAccess::Append) flags |= _O_APPEND;
+  int fd = -1;
+  const errno_t err = _wsopen_s(&fd, Wide(path).c_str(), flags,
+                                access == FileAccess::Read ? _SH_DENYNO : _SH_DENYWR,
+                                _S_IREAD | _S_IWRITE);
+  if (err != 0) {
+    *error = err;
+    return -1;
+  }
   if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != FILE_TYPE_DISK) {
+    _close(fd);
+    *error = kNotRegularFile;
+    return -1;
+  }
+  return fd;
+}
+
+int OpenRegularForWriting(const std::string& path) {
+  int error = 0;
+  const int fd = OpenRegularFile(path, FileAccess::Write, &error);
+  if (fd >= 0 && _chsize_s(fd, 0) != 0) {
     _close(fd);
     return -1;
   }
   return fd;
 }
+
+std::FILE* StreamOf(int handle, const char* mode) { return _fdopen(handle, mode); }
 
 int OpenExistingForWriting(const std::string& path) {
   int fd = -1;

@@ -1,6 +1,7 @@
 #include "runtime/textfile.h"
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -10,18 +11,36 @@ namespace runtime {
 
 bool TextFile::Open(const std::string& path, Mode mode) {
   Close();
-  const char* how = mode == Mode::Read ? "rb" : mode == Mode::Truncate ? "wb" : "ab";
-  file_.reset(std::fopen(path.c_str(), how));
   failed_ = false;
-  std::error_code ec;
-  if (file_ && mode == Mode::Read && !std::filesystem::is_regular_file(path, ec)) file_.reset();
+  error_ = 0;
+  const platform::FileAccess access = mode == Mode::Read       ? platform::FileAccess::Read
+                                      : mode == Mode::Truncate ? platform::FileAccess::Write
+                                                               : platform::FileAccess::Append;
+  const int fd = platform::OpenRegularFile(path, access, &error_);
+  if (fd < 0) return false;
+  // Emptied only once it is known to be a regular file.
+  if (mode == Mode::Truncate && !platform::TruncateTo(fd, 0)) {
+    error_ = errno;
+    platform::CloseFile(fd);
+    return false;
+  }
+  file_.reset(platform::StreamOf(fd, mode == Mode::Read       ? "rb"
+                                     : mode == Mode::Truncate ? "wb"
+                                                              : "ab"));
+  if (!file_) {
+    error_ = errno;
+    platform::CloseFile(fd);
+  }
   return file_ != nullptr;
 }
 
 bool TextFile::Close() {
   if (!file_) return false;
   bool ok = Flush();
-  ok = std::fclose(file_.release()) == 0 && ok;
+  if (std::fclose(file_.release()) != 0) {
+    if (!failed_) error_ = errno;
+    ok = false;
+  }
   return ok;
 }
 
@@ -48,7 +67,7 @@ bool TextFile::ReadLine(std::string& line) {
 bool TextFile::Write(std::string_view text) {
   if (!file_) return false;
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size())
-    failed_ = true;
+    Failed();
   return !failed_;
 }
 
@@ -59,8 +78,13 @@ bool TextFile::WriteLine(std::string_view line) {
 
 bool TextFile::Flush() {
   if (!file_) return false;
-  if (std::fflush(file_.get()) != 0) failed_ = true;
+  if (std::fflush(file_.get()) != 0) Failed();
   return !failed_;
+}
+
+void TextFile::Failed() {
+  if (!failed_) error_ = errno;  // the first failure tells why
+  failed_ = true;
 }
 
 namespace {
@@ -84,10 +108,12 @@ bool WriteInPlace(const std::string& path, std::string_view content) {
   const auto size = [](std::string_view s) { return static_cast<std::int64_t>(s.size()); };
   bool ok = platform::WriteAll(fd, content) && platform::TruncateTo(fd, size(content)) &&
             platform::SyncToDisk(fd);
+  const int why = errno;
   if (!ok && platform::Rewind(fd) && platform::WriteAll(fd, old)) {
     if (platform::TruncateTo(fd, size(old))) platform::SyncToDisk(fd);
   }
   ok = platform::CloseFile(fd) && ok;
+  if (!ok) errno = why;  // why the new content failed, not how the old came back
   return ok;
 }
 
@@ -95,16 +121,21 @@ bool WriteInPlace(const std::string& path, std::string_view content) {
 
 bool SaveFile(const std::string& path, std::string_view content) {
   if (WriteFileAtomic(path, content)) return true;
+  const int why = errno;  // kept for the caller where the fallback does not apply
+  const auto fail = [why] {
+    errno = why;
+    return false;
+  };
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path target = fs::weakly_canonical(fs::path(path), ec);
-  if (ec) return false;
+  if (ec) return fail();
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
   // Only where the folder is the reason: any other failure (a full disk,
   // a file that may not be written) is as final as it was.
-  if (platform::MayWrite(dir.string())) return false;
-  if (!fs::is_regular_file(target, ec) || !platform::MayWrite(target.string())) return false;
+  if (platform::MayWrite(dir.string())) return fail();
+  if (!fs::is_regular_file(target, ec) || !platform::MayWrite(target.string())) return fail();
   return WriteInPlace(target.string(), content);
 }
 
@@ -121,8 +152,14 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
   // or directory is never swapped for a file, nor is a file we may not write.
   auto status = fs::status(target, ec);
   if (status.type() != fs::file_type::not_found &&
-      (ec || status.type() != fs::file_type::regular || !platform::MayWrite(target.string())))
+      (ec || status.type() != fs::file_type::regular)) {
+    errno = EINVAL;
     return false;
+  }
+  if (status.type() != fs::file_type::not_found && !platform::MayWrite(target.string())) {
+    errno = EACCES;
+    return false;
+  }
   // The new file must lie in the same directory so that the rename is one
   // step on one file system. O_EXCL keeps us off any file already there.
   static std::atomic<unsigned> counter{0};
@@ -146,12 +183,20 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
   // A replaced file keeps its permissions.
   platform::CopyPermissions(target.string(), fd);
   bool ok = platform::WriteAll(fd, content) && platform::SyncToDisk(fd);
-  ok = platform::CloseFile(fd) && ok;
+  int why = ok ? 0 : errno;
+  if (!platform::CloseFile(fd) && ok) {
+    why = errno;
+    ok = false;
+  }
   if (ok) {
     fs::rename(temp, target, ec);
     ok = !ec;
+    why = ec.value();
   }
-  if (!ok) fs::remove(temp, ec);
+  if (!ok) {
+    fs::remove(temp, ec);
+    errno = why;  // the caller learns why, not how the clean-up went
+  }
   return ok;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/platform.h"
+
 namespace runtime {
 
 constexpr std::size_t kMaxLineChars = 999;
@@ -19,11 +21,14 @@ class TextFile {
     Append,    // created if missing; every write goes to the end
   };
 
-  // Read mode refuses anything but a regular file (a directory opens but
-  // cannot be read).
+  // Only a regular file is opened, and the open never waits: a named pipe
+  // or a device is refused (Error() gives platform::kNotRegularFile).
   bool Open(const std::string& path, Mode mode);
   // False when a write, the flush or the close failed.
   bool Close();
+  // Why the last open, or the first failed write, failed: an errno value
+  // (ENOSPC for a full disk) or platform::kNotRegularFile; 0 when nothing failed.
+  int Error() const { return error_; }
   bool IsOpen() const { return file_ != nullptr; }
 
   // Reads the next line without its line end (LF, or CR LF). A line longer
@@ -43,21 +48,25 @@ class TextFile {
   struct Closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
+  void Failed();
+
   std::unique_ptr<std::FILE, Closer> file_;
   bool failed_ = false;
+  int error_ = 0;
 };
 
 // Replaces the file at path by content: writes a new file beside it and
 // renames it over the old one, so that a failing write leaves the old file
 // as it was. A path that is a symbolic link keeps the link and replaces the
 // file it points to. Only a regular file that may be written is replaced.
+// On failure errno tells why (ENOSPC: the disk is full).
 bool WriteFileAtomic(const std::string& path, std::string_view content);
 
 // Writes content as the file at path as a save command does: replaced in
 // one step (WriteFileAtomic) wherever its folder lets a new file be made;
 // in a folder the user may not write into, an existing file the user may
 // write is rewritten in place instead, and given its old content back when
-// that fails.
+// that fails. On failure errno tells why (ENOSPC: the disk is full).
 bool SaveFile(const std::string& path, std::string_view content);
 
 }  // namespace runtime

@@ -5,9 +5,9 @@
 
 namespace runtime::texts_en {
 
-// Message ring of the error popup, items 0 to 18 (10 is the composition
+// Message ring of the error popup, items 0 to 19 (10 is the composition
 // slot). Texts shown with a value end where the value follows.
-inline constexpr const char* kErrorMessage[19] = {
+inline constexpr const char* kErrorMessage[20] = {
     "The serial port number is not valid.",
     "The serial port is not open.",
     "The device did not answer in time.",
@@ -29,6 +29,7 @@ inline constexpr const char* kErrorMessage[19] = {
     "The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.",
     "The settings cannot be saved: neither the program folder nor your configuration folder "
     "can be written. Changed options last only until the program ends.",
+    "The disk is full: the file could not be written. Nothing was changed.",
 };
 
 // Kind ring of the error popup, items 0 to 10 (5 is never used).

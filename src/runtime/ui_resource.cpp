@@ -14,6 +14,7 @@
 
 #include "qcustomplot.h"
 #include "runtime/paths.h"
+#include "runtime/resource_check.h"
 #include "runtime/ui_internal.h"
 #include "runtime/ui_widgets.h"
 
@@ -24,57 +25,8 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 namespace {
 
-// --- checking a binary resource file ------------------------------------------
-// Qt takes a registered buffer on trust, so a damaged file could make it
-// read outside the buffer. Every offset the resource tree uses is checked
-// against the file's size before Qt sees it.
-
-quint32 Be32(const QByteArray& d, qsizetype at) {
-  const auto* p = reinterpret_cast<const uchar*>(d.constData()) + at;
-  return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
-}
-quint16 Be16(const QByteArray& d, qsizetype at) {
-  const auto* p = reinterpret_cast<const uchar*>(d.constData()) + at;
-  return quint16((p[0] << 8) | p[1]);
-}
-
-bool ResourceIsSound(const QByteArray& d) {
-  const qsizetype size = d.size();
-  if (size < 20 || !d.startsWith("qres")) return false;
-  const quint32 version = Be32(d, 4);
-  if (version < 1 || version > 3) return false;
-  const qsizetype tree = Be32(d, 8), data = Be32(d, 12), names = Be32(d, 16);
-  if (version >= 3 && (size < 24 || (Be32(d, 20) & ~quint32(0x5)) != 0)) return false;
-  if (tree >= size || data >= size || names >= size) return false;
-  const qsizetype nodeSize = version >= 2 ? 22 : 14;
-  const qsizetype nodeCount = (size - tree) / nodeSize;
-  if (nodeCount < 1) return false;
-  auto nameOk = [&](qsizetype off) {
-    const qsizetype at = names + off;
-    if (off < 0 || at + 6 > size) return false;
-    return at + 6 + 2 * qsizetype(Be16(d, at)) <= size;
-  };
-  std::vector<qsizetype> pending{0};
-  std::vector<bool> seen(static_cast<size_t>(nodeCount), false);
-  while (!pending.empty()) {
-    const qsizetype node = pending.back();
-    pending.pop_back();
-    if (node < 0 || node >= nodeCount || seen[static_cast<size_t>(node)]) return false;
-    seen[static_cast<size_t>(node)] = true;
-    const qsizetype at = tree + node * nodeSize;
-    if (at + nodeSize > size) return false;
-    const quint16 flags = Be16(d, at + 4);
-    if (node != 0 && !nameOk(Be32(d, at))) return false;
-    if (flags & 0x02) {
-      const qsizetype count = Be32(d, at + 6), first = Be32(d, at + 10);
-      if (count > nodeCount || first + count > nodeCount) return false;
-      for (qsizetype i = 0; i < count; ++i) pending.push_back(first + i);
-    } else {
-      const qsizetype off = data + qsizetype(Be32(d, at + 10));
-      if (off + 4 > size || off + 4 + qsizetype(Be32(d, off)) > size) return false;
-    }
-  }
-  return true;
+std::string_view View(const QByteArray& data) {
+  return {data.constData(), static_cast<std::size_t>(data.size())};
 }
 
 // --- what a form holds --------------------------------------------------------
@@ -209,7 +161,7 @@ const Resource* Use(const std::string& file, int* error) {
     return nullptr;
   }
   r.data = f.readAll();
-  if (!ResourceIsSound(r.data)) {
+  if (!runtime::ResourceFileIsSound(View(r.data))) {
     *error = UIE_BAD_FILE;
     return nullptr;
   }
@@ -302,6 +254,9 @@ void UseLanguage(const std::string& languageFile) {
   QFile f(Q(path));
   if (size < 0 || size > (16 << 20) || !f.open(QIODevice::ReadOnly)) return;  // source texts
   lang.data = f.readAll();
+  // Qt looks texts up in the file without checking where its offsets lead:
+  // a damaged file is treated as a missing one.
+  if (!runtime::LanguageFileIsSound(View(lang.data))) return;
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(reinterpret_cast<const uchar*>(lang.data.constData()),
                         static_cast<int>(lang.data.size()))) {

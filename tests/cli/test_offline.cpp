@@ -2,6 +2,8 @@
 // directory.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -285,6 +287,73 @@ TEST_F(Offline, OfflineCommandsNeverWriteTheSettingsFile) {
   if (!besideExisted) {
     EXPECT_FALSE(std::filesystem::exists(beside));
   }
+}
+
+// A named pipe in place of the file: refused at once with a message, not
+// waited on until somebody writes to it.
+TEST_F(Offline, ListAndShowOfANamedPipeSayItIsNoFile) {
+  const std::string fifo = Path("pipe.qd5");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const char* command : {"list", "show"}) {
+    SCOPED_TRACE(command);
+    const auto started = std::chrono::steady_clock::now();
+    const CtlRun r = Ctl({command, fifo});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("It is not a regular file."), std::string::npos) << r.err;
+  }
+}
+
+// Texts of a file go to the terminal with their control characters shown
+// escaped: an escape sequence in a field must not act on the terminal.
+TEST_F(Offline, ListAndShowShowControlCharactersEscaped) {
+  const std::string file = TwoConfigs();
+  std::string text = ReadFile(file);
+  // The date, time and variant fields of the first line are listed as they
+  // stand in the file.
+  const std::size_t date = text.find("05.03.2024");
+  ASSERT_NE(date, std::string::npos);
+  text.replace(date, 10, "\x1b]0;owned\x07\x1b[2J");
+  const std::size_t variant = text.find("QD517-1");
+  ASSERT_NE(variant, std::string::npos);
+  text.replace(variant, 7, "Q\r\x9b" "31m\xc2\x9b" "0m\x7f\xc3\xa9");
+  WriteFile(file, text);
+
+  const CtlRun listed = Ctl({"list", file});
+  EXPECT_EQ(listed.code, 0) << listed.err;
+  EXPECT_EQ(listed.out.find_first_of("\x1b\x07\r\x7f\x9b"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("\\x1B]0;owned\\x07\\x1B[2J"), std::string::npos) << listed.out;
+  // A lone byte of no character, a C1 control written in UTF-8, DEL; an
+  // accented letter stays as it is.
+  EXPECT_NE(listed.out.find("Q\\x0D\\x9B31m\\u009B0m\\x7F\xc3\xa9"), std::string::npos)
+      << listed.out;
+
+  const CtlRun shown = Ctl({"show", file});
+  EXPECT_EQ(shown.code, 0) << shown.err;
+  for (char c : shown.out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+}
+
+// A full disk is named as such. Needs a small file system of its own,
+// which only the system's administrator may mount.
+TEST_F(Offline, CopyOntoAFullDiskSaysTheDiskIsFull) {
+  const std::string file = TwoConfigs();
+  const std::string disk = Path("disk");
+  std::filesystem::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
+    GTEST_SKIP() << "cannot mount a small file system here";
+  {
+    std::ofstream fill(disk + "/fill", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 16 && fill; ++i) fill << block << std::flush;
+  }
+  const CtlRun r = Ctl({"copy", file, "--pick", "1", "--out", disk + "/out.qd5"});
+  ::umount2(disk.c_str(), MNT_DETACH);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find(runtime::texts_en::kErrorMessage[files::kDiskFullMessage]),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find(runtime::texts_en::kErrorMessage[11]), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -131,5 +131,25 @@ TEST_F(CliWorkflow, PasswordCommandsAndAProtectedSend) {
   EXPECT_EQ(Memory(), protectedWords);
 }
 
+// A script that gives --password-stdin no line at all learns why nothing
+// happened; the device is not touched.
+TEST_F(CliWorkflow, AnEmptyStandardInputForThePasswordSaysSo) {
+  Start({});
+  const std::string file = StoredConfiguration();
+  for (const std::string command : {"password activate", "password change"}) {
+    SCOPED_TRACE(command);
+    const CtlRun r = Run(command + " --password-stdin", "");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("standard input ended before a password line was read"),
+              std::string::npos)
+        << r.err;
+  }
+  // The new password asked twice: one line only is not enough either.
+  const CtlRun half = Run("password change --password-stdin", "\nsesame\n");
+  EXPECT_NE(half.exitCode, 0);
+  EXPECT_NE(half.err.find("standard input ended"), std::string::npos) << half.err;
+  EXPECT_EQ(Memory(), before_);
+}
+
 }  // namespace
 }  // namespace linktest

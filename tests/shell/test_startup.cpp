@@ -1,5 +1,7 @@
 // Start-up, the settings it reads and writes, the window it builds, a
 // failed build, the language commands and the about panel.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QEvent>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "files/commands_ui.h"
 #include "files/settings.h"
 #include "linear/linear_panel.h"
 #include "linear/linear_ui.h"
@@ -23,6 +26,7 @@
 #include "shell/qd517.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
+#include "support/no_block.h"
 
 namespace shelltest {
 namespace {
@@ -371,6 +375,41 @@ TEST_F(StartUpTest, TimeToTheShownMainWindow) {
   EXPECT_TRUE(ui::PanelWindow(shell::MainPanel) != nullptr);
   RecordProperty("startup_ms", std::to_string(ms));
   std::printf("start-up to the shown main window, without the splash wait: %.1f ms\n", ms);
+}
+
+// --- named pipes in place of files -------------------------------------------
+
+// A pipe as the settings file is no settings file: the defaults stand and
+// the window comes, instead of the splash waiting for a writer for ever.
+TEST_F(StartUpTest, ASettingsFileThatIsAPipeGivesTheDefaults) {
+  const std::string ini = File("qd500.ini");
+  ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+  testsupport::PipeWatchdog watchdog(ini);
+  ASSERT_EQ(Start(), 0);
+  EXPECT_FALSE(watchdog.Waited());
+  EXPECT_GT(shell::MainPanel, 0);
+  EXPECT_EQ(kommun::CommPort, 1);
+  EXPECT_EQ(files::Language, 1);
+  struct stat st {};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is not replaced by a file";
+}
+
+// Opening a pipe as a configuration file shows the file error and changes
+// nothing; the window answers again at once.
+TEST_F(StartUpTest, OpeningAPipeAsAConfigurationShowsTheFileError) {
+  ASSERT_EQ(Start(), 0);
+  const std::string fifo = File("pipe.qd5");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
+  model::Save.TripPoint = 42.0f;
+  testsupport::PipeWatchdog watchdog(fifo);
+  EXPECT_EQ(files::OpenConfigFile(fifo), 0);
+  EXPECT_FALSE(watchdog.Waited());
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].kindIndex, 6);
+  EXPECT_EQ(shown_[0].messageIndex, 11);
+  EXPECT_EQ(model::Save.TripPoint, 42.0f);
 }
 
 }  // namespace
