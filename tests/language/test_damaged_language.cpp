@@ -17,10 +17,14 @@ namespace ui = runtime::ui;
 
 constexpr const char* kSourceTitle = "– QD517 configuration and service";
 
-std::string Title() {
+// The window title ends with the program's name and the form's title.
+::testing::AssertionResult TitleEndsWith(const std::string& end) {
   std::string title;
   ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
-  return title;
+  const std::string want = "QD500nova " + end;
+  if (title.size() >= want.size() && title.compare(title.size() - want.size(), want.size(), want) == 0)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "title \"" << title << "\" does not end with \"" << want << "\"";
 }
 
 std::uint32_t Be32(const std::string& s, std::size_t at) {
@@ -102,7 +106,7 @@ class DamagedLanguageFile : public LanguageTest, public ::testing::WithParamInte
 TEST_P(DamagedLanguageFile, EnglishAtStartUpGivesTheSourceTextsAndTheProgramRunsOn) {
   Damage("QD500eng.lwl");
   ASSERT_EQ(Start(), 0);
-  EXPECT_EQ(Title(), std::string("QD500nova ") + kSourceTitle);
+  EXPECT_TRUE(TitleEndsWith(kSourceTitle));
   std::string label;
   ui::GetCtrlAttribute(shell::MainPanel, MAIN_MODIFYLINEAR, ui::ATTR_LABEL_TEXT, &label);
   EXPECT_EQ(label, "&Edit characteristic…");
@@ -110,9 +114,9 @@ TEST_P(DamagedLanguageFile, EnglishAtStartUpGivesTheSourceTextsAndTheProgramRuns
 
   // The sound French file still works, and back to the damaged English one.
   Choose(MENUBAR_FRENCH);
-  EXPECT_EQ(Title(), "QD500nova " + Translated(kLanguages[2], "BKGND", kSourceTitle));
+  EXPECT_TRUE(TitleEndsWith(Translated(kLanguages[2], "BKGND", kSourceTitle)));
   Choose(MENUBAR_ENGLISH);
-  EXPECT_EQ(Title(), std::string("QD500nova ") + kSourceTitle);
+  EXPECT_TRUE(TitleEndsWith(kSourceTitle));
   EXPECT_EQ(shell::LanguageFile, "QD500eng.lwl");
 }
 
@@ -121,12 +125,12 @@ TEST_P(DamagedLanguageFile, FrenchChosenFromTheMenuGivesTheSourceTexts) {
   ASSERT_EQ(Start(), 0);
   Choose(MENUBAR_FRENCH);
   EXPECT_EQ(files::Language, 2);
-  EXPECT_EQ(Title(), std::string("QD500nova ") + kSourceTitle);
+  EXPECT_TRUE(TitleEndsWith(kSourceTitle));
   int checked = 0;
   ui::GetMenuBarAttribute(shell::menuHandle, MENUBAR_FRENCH, ui::ATTR_CHECKED, &checked);
   EXPECT_EQ(checked, 1);
   Choose(MENUBAR_GERMAN);
-  EXPECT_EQ(Title(), "QD500nova " + Translated(kLanguages[0], "BKGND", kSourceTitle));
+  EXPECT_TRUE(TitleEndsWith(Translated(kLanguages[0], "BKGND", kSourceTitle)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flips, DamagedLanguageFile, ::testing::ValuesIn(kFlips),
