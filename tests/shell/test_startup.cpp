@@ -381,12 +381,16 @@ TEST_F(StartUpTest, TimeToTheShownMainWindow) {
 
 // A pipe as the settings file is no settings file: the defaults stand and
 // the window comes, instead of the splash waiting for a writer for ever.
+// Nor can the settings be kept in it, which the user is told.
 TEST_F(StartUpTest, ASettingsFileThatIsAPipeGivesTheDefaults) {
   const std::string ini = File("qd500.ini");
   ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+  AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
   testsupport::PipeWatchdog watchdog(ini);
   ASSERT_EQ(Start(), 0);
   EXPECT_FALSE(watchdog.Waited());
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].messageIndex, 18);  // the settings cannot be saved
   EXPECT_GT(shell::MainPanel, 0);
   EXPECT_EQ(kommun::CommPort, 1);
   EXPECT_EQ(files::Language, 1);
