@@ -129,6 +129,109 @@
         <source>New configuration</source>
         <translation>New configuration</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1 and verified: every word reads back as sent</source>
+        <translation>Configuration sent to the device on %1 and verified: every word reads back as sent</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1, but the check of what it holds failed</source>
+        <translation>Configuration sent to the device on %1, but the check of what it holds failed</translation>
+    </message>
+</context>
+<context>
+    <name>COMPARE</name>
+    <message>
+        <location filename="../panels/compare.ui" line="+21"/>
+        <source>Compare</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Texts</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Compare with the device</source>
+        <translation>Compare with the device</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with a file</source>
+        <translation>Compare with a file</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send and verify</source>
+        <translation>Send and verify</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Identical: no field and no device word differs.</source>
+        <translation>Identical: no field and no device word differs.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The highlighted values differ. Fields are shown in the main panel&apos;s units; the words are those a send writes.</source>
+        <translation>The highlighted values differ. Fields are shown in the main panel&apos;s units; the words are those a send writes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These words read back otherwise than they were sent. Send the configuration again; if they still differ, the device does not keep them.</source>
+        <translation>These words read back otherwise than they were sent. Send the configuration again; if they still differ, the device does not keep them.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Main panel</source>
+        <translation>Main panel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Fields that differ:</source>
+        <translation>&amp;Fields that differ:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Device &amp;words that differ:</source>
+        <translation>Device &amp;words that differ:</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
 </context>
 <context>
     <name>CONFIGLIST</name>
@@ -882,12 +985,12 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&amp;Device</source>
         <translation>&amp;Device</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>&amp;Password</source>
         <translation>&amp;Password</translation>
     </message>
@@ -928,6 +1031,21 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Co&amp;mpare with file…</source>
+        <translation>Co&amp;mpare with file…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Send and &amp;verify</source>
+        <translation>Send and &amp;verify</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Compare with device</source>
+        <translation>&amp;Compare with device</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;New</source>
         <translation>&amp;New</translation>
     </message>

@@ -129,6 +129,109 @@
         <source>New configuration</source>
         <translation>Nouvelle configuration</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1 and verified: every word reads back as sent</source>
+        <translation>Configuration envoyée à l&apos;appareil sur %1 et vérifiée : chaque mot se relit tel qu&apos;envoyé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1, but the check of what it holds failed</source>
+        <translation>Configuration envoyée à l&apos;appareil sur %1, mais la vérification de son contenu a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>COMPARE</name>
+    <message>
+        <location filename="../panels/compare.ui" line="+21"/>
+        <source>Compare</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Compare with the device</source>
+        <translation>Comparaison avec l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with a file</source>
+        <translation>Comparaison avec un fichier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send and verify</source>
+        <translation>Envoyer et vérifier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Identical: no field and no device word differs.</source>
+        <translation>Identiques : aucun champ ni aucun mot de l&apos;appareil ne diffère.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The highlighted values differ. Fields are shown in the main panel&apos;s units; the words are those a send writes.</source>
+        <translation>Les valeurs mises en évidence diffèrent. Les champs sont dans les unités du panneau principal ; les mots sont ceux qu&apos;un envoi écrit.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These words read back otherwise than they were sent. Send the configuration again; if they still differ, the device does not keep them.</source>
+        <translation>Ces mots se relisent autrement qu&apos;ils n&apos;ont été envoyés. Envoyez de nouveau la configuration ; s&apos;ils diffèrent encore, l&apos;appareil ne les garde pas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Main panel</source>
+        <translation>Panneau principal</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Fields that differ:</source>
+        <translation>&amp;Champs qui diffèrent :</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Device &amp;words that differ:</source>
+        <translation>&amp;Mots de l&apos;appareil qui diffèrent :</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 <context>
     <name>CONFIGLIST</name>
@@ -882,12 +985,12 @@
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&amp;Device</source>
         <translation>Appa&amp;reil</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>&amp;Password</source>
         <translation>&amp;Mot de passe</translation>
     </message>
@@ -928,6 +1031,21 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Co&amp;mpare with file…</source>
+        <translation>Co&amp;mparer avec un fichier…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Send and &amp;verify</source>
+        <translation>Envoyer e&amp;t vérifier</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Compare with device</source>
+        <translation>&amp;Comparer avec l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>

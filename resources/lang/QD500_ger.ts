@@ -129,6 +129,109 @@
         <source>New configuration</source>
         <translation>Neue Konfiguration</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1 and verified: every word reads back as sent</source>
+        <translation>Konfiguration an das Gerät an %1 gesendet und geprüft: jedes Wort liest sich wie gesendet zurück</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1, but the check of what it holds failed</source>
+        <translation>Konfiguration an das Gerät an %1 gesendet, aber die Prüfung seines Inhalts ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>COMPARE</name>
+    <message>
+        <location filename="../panels/compare.ui" line="+21"/>
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Compare with the device</source>
+        <translation>Vergleich mit dem Gerät</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with a file</source>
+        <translation>Vergleich mit einer Datei</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send and verify</source>
+        <translation>Senden und prüfen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Identical: no field and no device word differs.</source>
+        <translation>Identisch: kein Feld und kein Gerätewort unterscheidet sich.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The highlighted values differ. Fields are shown in the main panel&apos;s units; the words are those a send writes.</source>
+        <translation>Die hervorgehobenen Werte unterscheiden sich. Die Felder stehen in den Einheiten des Hauptfensters; die Wörter sind die, die ein Senden schreibt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These words read back otherwise than they were sent. Send the configuration again; if they still differ, the device does not keep them.</source>
+        <translation>Diese Wörter lesen sich anders zurück, als sie gesendet wurden. Senden Sie die Konfiguration erneut; unterscheiden sie sich dann noch, behält das Gerät sie nicht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Main panel</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Fields that differ:</source>
+        <translation>&amp;Felder, die sich unterscheiden:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Device &amp;words that differ:</source>
+        <translation>&amp;Gerätewörter, die sich unterscheiden:</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 <context>
     <name>CONFIGLIST</name>
@@ -882,12 +985,12 @@
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&amp;Device</source>
         <translation>&amp;Gerät</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>&amp;Password</source>
         <translation>&amp;Passwort</translation>
     </message>
@@ -928,6 +1031,21 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Co&amp;mpare with file…</source>
+        <translation>Mit Datei &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Send and &amp;verify</source>
+        <translation>Senden und &amp;prüfen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Compare with device</source>
+        <translation>Mit Gerät &amp;vergleichen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>

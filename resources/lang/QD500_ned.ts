@@ -129,6 +129,109 @@
         <source>New configuration</source>
         <translation>Nieuwe configuratie</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1 and verified: every word reads back as sent</source>
+        <translation>Configuratie naar het apparaat op %1 verzonden en gecontroleerd: elk woord wordt teruggelezen zoals verzonden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configuration sent to the device on %1, but the check of what it holds failed</source>
+        <translation>Configuratie naar het apparaat op %1 verzonden, maar de controle van de inhoud is mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>COMPARE</name>
+    <message>
+        <location filename="../panels/compare.ui" line="+21"/>
+        <source>Compare</source>
+        <translation>Vergelijking</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Texts</source>
+        <translation>Teksten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Compare with the device</source>
+        <translation>Vergelijking met het apparaat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with a file</source>
+        <translation>Vergelijking met een bestand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send and verify</source>
+        <translation>Verzenden en controleren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Identical: no field and no device word differs.</source>
+        <translation>Identiek: geen veld en geen apparaatwoord verschilt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The highlighted values differ. Fields are shown in the main panel&apos;s units; the words are those a send writes.</source>
+        <translation>De gemarkeerde waarden verschillen. De velden staan in de eenheden van het hoofdvenster; de woorden zijn die welke een verzending schrijft.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These words read back otherwise than they were sent. Send the configuration again; if they still differ, the device does not keep them.</source>
+        <translation>Deze woorden worden anders teruggelezen dan ze verzonden zijn. Verzend de configuratie opnieuw; verschillen ze dan nog, dan houdt het apparaat ze niet vast.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Main panel</source>
+        <translation>Hoofdvenster</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation>Verzonden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Veld</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Fields that differ:</source>
+        <translation>&amp;Velden die verschillen:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Device &amp;words that differ:</source>
+        <translation>&amp;Apparaatwoorden die verschillen:</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>CONFIGLIST</name>
@@ -882,12 +985,12 @@
         <translation>&amp;Bestand</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&amp;Device</source>
         <translation>&amp;Apparaat</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>&amp;Password</source>
         <translation>&amp;Wachtwoord</translation>
     </message>
@@ -928,6 +1031,21 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Co&amp;mpare with file…</source>
+        <translation>&amp;Vergelijken met bestand…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Send and &amp;verify</source>
+        <translation>Verzenden en &amp;controleren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Compare with device</source>
+        <translation>Ver&amp;gelijken met apparaat</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;New</source>
         <translation>&amp;Nieuw</translation>
     </message>

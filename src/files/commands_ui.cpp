@@ -120,21 +120,26 @@ void CmFileNew(int, int, void*, int) {
   shell::ReportDone(kTextNew);
 }
 
+int AskConfigFile(std::string& path) {
+  // The folder of the file last opened or saved is most often the next one.
+  const std::string folder = std::filesystem::path(filename).parent_path().string();
+  return ui::FileSelectPopup(folder, kFileSpec, kFileSpec, MainText(kTextOpenTitle),
+                             ui::VAL_LOAD_BUTTON, 0, 0, 1, 0, &path) > 0
+             ? 1
+             : 0;
+}
+
 void CmFileOpen(int, int, void*, int) {
   if (!shell::MayDropChanges()) return;
   std::string path;
-  // The folder of the file last opened or saved is most often the next one.
-  const std::string folder = std::filesystem::path(filename).parent_path().string();
-  if (ui::FileSelectPopup(folder, kFileSpec, kFileSpec, MainText(kTextOpenTitle),
-                          ui::VAL_LOAD_BUTTON, 0, 0, 1, 0, &path) <= 0)
-    return;
+  if (!AskConfigFile(path)) return;
   filename = path;
   if (!OpenConfigFile(filename)) return;
   shell::ShowAll();
   shell::ReportDone(kTextLoaded, filename);
 }
 
-int OpenConfigFile(const std::string& path) {
+int ChooseConfiguration(const std::string& path, LoadedConfig& loaded) {
   std::vector<std::string> items;
   FileResult result = ListConfigs(path, items);
   if (result != FileResult::Ok) {
@@ -143,12 +148,17 @@ int OpenConfigFile(const std::string& path) {
   }
   const int picked = PickConfiguration(items);
   if (picked < 0) return 0;
-  LoadedConfig loaded;
   result = LoadConfig(path, picked, loaded);
   if (result != FileResult::Ok) {
     ReportFailure(result);  // the file changed or vanished since it was listed
     return 0;
   }
+  return 1;
+}
+
+int OpenConfigFile(const std::string& path) {
+  LoadedConfig loaded;
+  if (!ChooseConfiguration(path, loaded)) return 0;
   Save = loaded.record;
   model::KeepSave();
   UseLoadedVariant(loaded.tripSupport);

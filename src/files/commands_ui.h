@@ -3,6 +3,8 @@
 // and the option commands of the menu, on the panels.
 #include <string>
 
+#include "files/configfile.h"
+
 namespace files {
 
 // Menu commands.
@@ -15,6 +17,13 @@ void CmAppendToFile(int menuBar, int menuItem, void* callbackData, int panel);
 // into Save. 1 loaded; 0 on a file or format error (shown) or when the user
 // cancelled.
 int OpenConfigFile(const std::string& path);
+
+// Asks for a configuration file to read, as the open command does. 1 when
+// one was chosen.
+int AskConfigFile(std::string& path);
+// Lists the configurations of path and loads the one the user picks,
+// leaving Save alone. 1 loaded; 0 on an error (shown) or a cancel.
+int ChooseConfiguration(const std::string& path, LoadedConfig& loaded);
 
 // Asks for a file and saves Save into it, with a header as a new file
 // (append 0) or as one more line (append 1). 1 saved; 0 when the user

@@ -259,6 +259,11 @@ int ReplaceListItem(int panel, int control, int index, std::string_view label, i
 int ClearListCtrl(int panel, int control);
 int GetNumListItems(int panel, int control, int* count);
 int ResetTextBox(int panel, int control, std::string_view text);
+// Table control: column heads and rows of cells, replacing what it held;
+// the cells from column `highlightFrom` on are highlighted (-1: none).
+int SetTableCells(int panel, int control, const std::vector<std::string>& heads,
+                  const std::vector<std::vector<std::string>>& rows, int highlightFrom);
+int GetNumTableRows(int panel, int control, int* rows);
 int SetCtrlAttribute(int panel, int control, int attribute, int value);
 int SetCtrlAttribute(int panel, int control, int attribute, double value);
 int SetCtrlAttribute(int panel, int control, int attribute, std::string_view value);

@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <cmath>
 
 #include "runtime/ui_internal.h"
@@ -374,6 +376,51 @@ int ClearListCtrl(int panel, int control) {
   if (auto* c = As<QComboBox>(w)) c->clear();
   else if (auto* l = As<QListWidget>(w)) l->clear();
   else return UIE_BAD_ATTRIBUTE;
+  return 0;
+}
+
+int SetTableCells(int panel, int control, const std::vector<std::string>& heads,
+                  const std::vector<std::vector<std::string>>& rows, int highlightFrom) {
+  int rc = 0;
+  auto* table = As<QTableWidget>(Ctrl(panel, control, &rc));
+  if (!table) return rc ? rc : UIE_BAD_ATTRIBUTE;
+  const QSignalBlocker block(table);
+  table->clear();
+  table->setColumnCount(static_cast<int>(heads.size()));
+  table->setRowCount(static_cast<int>(rows.size()));
+  QStringList labels;
+  for (const auto& h : heads) labels << Q(h);
+  table->setHorizontalHeaderLabels(labels);
+  // A highlighted cell is bold on a light yellow ground, which stays
+  // readable in every palette and in print.
+  const QBrush marked(QColor(255, 243, 176));
+  for (int r = 0; r < table->rowCount(); ++r) {
+    const auto& row = rows[static_cast<size_t>(r)];
+    for (int c = 0; c < table->columnCount() && c < static_cast<int>(row.size()); ++c) {
+      auto* item = new QTableWidgetItem(Q(row[static_cast<size_t>(c)]));
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      if (highlightFrom >= 0 && c >= highlightFrom) {
+        item->setBackground(marked);
+        item->setForeground(QBrush(Qt::black));
+        QFont f = item->font();
+        f.setBold(true);
+        item->setFont(f);
+      }
+      table->setItem(r, c, item);
+    }
+  }
+  table->resizeColumnsToContents();
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->verticalHeader()->setVisible(false);  // the rows carry their own names
+  return 0;
+}
+
+int GetNumTableRows(int panel, int control, int* rows) {
+  int rc = 0;
+  auto* table = As<QTableWidget>(Ctrl(panel, control, &rc));
+  if (!table) return rc ? rc : UIE_BAD_ATTRIBUTE;
+  if (!rows) return UIE_BAD_VALUE;
+  *rows = table->rowCount();
   return 0;
 }
 

@@ -24,6 +24,7 @@ inline constexpr int SIMDISP = 13;
 inline constexpr int TRANSFER = 14;
 inline constexpr int WARNINGBOX = 15;
 inline constexpr int UNSAVED = 16;
+inline constexpr int COMPARE = 21;
 
 inline constexpr runtime::NamedId kPanelIds[] = {
     {"ABOUT", ABOUT},           {"ADJUST", ADJUST},     {"BKGND", BKGND},
@@ -32,6 +33,7 @@ inline constexpr runtime::NamedId kPanelIds[] = {
     {"PASSWORD", PASSWORD},     {"NEWPASSWORD", NEWPASSWORD},
     {"SIMDISP", SIMDISP},       {"TRANSFER", TRANSFER}, {"WARNINGBOX", WARNINGBOX},
     {"UNSAVED", UNSAVED},
+    {"COMPARE", COMPARE},
 };
 
 // ---- ABOUT: splash and about panel (never localized) ---------------------
@@ -66,6 +68,8 @@ inline constexpr int kTextSaved = 8;  // "%1" stands for the file
 inline constexpr int kTextAppended = 9;
 inline constexpr int kTextLoaded = 10;
 inline constexpr int kTextNew = 11;
+inline constexpr int kTextVerified = 12;     // "%1" stands for the port
+inline constexpr int kTextNotVerified = 13;
 
 inline constexpr runtime::NamedId kBkgndIds[] = {
     {"BKGND_DECOR1", BKGND_DECOR1},
@@ -166,6 +170,12 @@ inline constexpr int MENUBAR_DUTCH = 56;
 inline constexpr int MENUBAR_HELP = 57;
 inline constexpr int MENUBAR_CONTENTS = 58;
 inline constexpr int MENUBAR_ABOUT = 59;
+inline constexpr int MENUBAR_COMPARE_FILE = 160;
+inline constexpr int MENUBAR_COMPARE_DEVICE = 163;
+inline constexpr int MENUBAR_SEND_VERIFY = 164;
+
+// Device commands beside the locked ones that a running mode dims too.
+inline constexpr int kDeviceCommandItems[2] = {MENUBAR_SEND_VERIFY, MENUBAR_COMPARE_DEVICE};
 
 // The eight locked command items (see above), in number order.
 inline constexpr int kLockedCommandItems[8] = {
@@ -175,6 +185,9 @@ inline constexpr int kLockedCommandItems[8] = {
 
 inline constexpr runtime::NamedId kMenubarIds[] = {
     {"MENUBAR_FILE", MENUBAR_FILE},
+    {"MENUBAR_COMPARE_FILE", MENUBAR_COMPARE_FILE},
+    {"MENUBAR_COMPARE_DEVICE", MENUBAR_COMPARE_DEVICE},
+    {"MENUBAR_SEND_VERIFY", MENUBAR_SEND_VERIFY},
     {"MENUBAR_NEW", MENUBAR_NEW},
     {"MENUBAR_OPEN", MENUBAR_OPEN},
     {"MENUBAR_RECEIVE", MENUBAR_RECEIVE},
@@ -357,4 +370,17 @@ inline constexpr runtime::NamedId kUnsavedIds[] = {
     {"UNSAVED_SAVE", UNSAVED_SAVE},
     {"UNSAVED_DISCARD", UNSAVED_DISCARD},
     {"UNSAVED_CANCEL", UNSAVED_CANCEL},
+};
+
+// ---- COMPARE: two configurations side by side, or a verify's words ------------
+inline constexpr int COMPARE_TEXTS = 2;  // hidden ring of the window's texts
+inline constexpr int COMPARE_SUMMARY = 3;
+inline constexpr int COMPARE_FIELDS = 4;
+inline constexpr int COMPARE_WORDS = 5;
+inline constexpr int COMPARE_CLOSE = 6;
+
+inline constexpr runtime::NamedId kCompareIds[] = {
+    {"COMPARE_TEXTS", COMPARE_TEXTS},   {"COMPARE_SUMMARY", COMPARE_SUMMARY},
+    {"COMPARE_FIELDS", COMPARE_FIELDS}, {"COMPARE_WORDS", COMPARE_WORDS},
+    {"COMPARE_CLOSE", COMPARE_CLOSE},
 };

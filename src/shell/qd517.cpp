@@ -158,6 +158,7 @@ int LadePanel(int panel, int display) {
 
 void ActivateMenu(int dimmed, int menuBarVisible) {
   for (int item : kLockedCommandItems) SetItemDimmed(item, dimmed);
+  for (int item : kDeviceCommandItems) SetItemDimmed(item, dimmed);
   SetItemDimmed(MENUBAR_SIMULATION, dimmed);
   SetItemDimmed(MENUBAR_ADJUST, dimmed);
   for (int item = MENUBAR_COM1; item <= MENUBAR_COM16; ++item) SetItemDimmed(item, dimmed);

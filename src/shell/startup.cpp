@@ -24,6 +24,7 @@
 #include "shell/modes.h"
 #include "shell/qd517.h"
 #include "shell/status.h"
+#include "shell/comparewin.h"
 #include "shell/transfer.h"
 #include "simulate/simulat.h"
 
@@ -60,6 +61,7 @@ void RegisterCallbacks() {
   files::RegisterFileCommandCallbacks();
   linear::RegisterEditorCallbacks();
   RegisterTransferCallbacks();
+  RegisterCompareCallbacks();
   password::RegisterPasswordCallbacks();
   RegisterModeCallbacks();
   measure::RegisterMeasDispCallbacks();

@@ -43,16 +43,19 @@ void CmRecFromDev(int, int, void*, int) {
   StatusProtection((model::EE[model::mem::FunctionFlags] & model::mem::kPasswordOn) ? 1 : 0);
 }
 
-void CmSendConfig(int, int, void*, int) {
+void CmSendConfig(int, int, void*, int) { SendAndShow(); }
+
+SendResult SendAndShow() {
   const SendResult result = SendConfiguration();
   ReportDone(SentText(result), PortName());
   // Without the port or the password nothing was read and nothing changed.
-  if (result == SendResult::NotStarted) return;
+  if (result == SendResult::NotStarted) return result;
   // An accepted trip-variant warning has switched the trip function off in
   // Save and changed the trip option, even when a later check stopped the
   // send, so the marks and the panel are brought up to date on every way out.
   files::DeviceTypeMenuMarker();
   ShowAll();
+  return result;
 }
 
 void RegisterTransferCallbacks() {

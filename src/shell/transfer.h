@@ -55,6 +55,10 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing);
 void CmRecFromDev(int menuBar, int menuItem, void* callbackData, int panel);
 void CmSendConfig(int menuBar, int menuItem, void* callbackData, int panel);
 
+// The send command's work: the send, then the status bar, the menu marks
+// and the main panel as the outcome leaves them.
+SendResult SendAndShow();
+
 // Registers the two commands with the panels.
 void RegisterTransferCallbacks();
 

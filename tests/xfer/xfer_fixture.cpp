@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -55,6 +57,8 @@ int Dismiss(const std::string& popup) {
   if (popup == "PASSWORD") return PASSWORD_CANCEL;
   if (popup == "NEWPASSWORD") return NEWPASSWORD_CANCEL;
   if (popup == "UNSAVED") return UNSAVED_CANCEL;
+  if (popup == "COMPARE") return COMPARE_CLOSE;
+  if (popup == "CONFIGLIST") return CONFIGLIST_CANCEL;
   return 0;
 }
 
@@ -69,6 +73,24 @@ void Click(int panel, int control, bool mouse = false) {
   } else {
     b->click();
   }
+}
+
+// The head row and the cells of a table control.
+std::vector<std::vector<std::string>> Cells(int panel, int control) {
+  std::vector<std::vector<std::string>> rows;
+  auto* table = qobject_cast<QTableWidget*>(ui::CtrlWidget(panel, control));
+  if (!table) return rows;
+  std::vector<std::string> head;
+  for (int c = 0; c < table->columnCount(); ++c)
+    head.push_back(table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text().toStdString() : "");
+  rows.push_back(head);
+  for (int r = 0; r < table->rowCount(); ++r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < table->columnCount(); ++c)
+      row.push_back(table->item(r, c) ? table->item(r, c)->text().toStdString() : "");
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 // Types like a user and tells whether the entry showed nothing but masks.
@@ -158,6 +180,15 @@ void XferTest::SetUp() {
         s.messages.push_back(label);
       }
     }
+    if (name == "COMPARE") {
+      ui::GetPanelAttribute(panel, ui::ATTR_TITLE, &s.title);
+      ui::GetCtrlVal(panel, COMPARE_SUMMARY, &s.summary);
+      s.fields = Cells(panel, COMPARE_FIELDS);
+      s.words = Cells(panel, COMPARE_WORDS);
+      int visible = 1;
+      ui::GetCtrlAttribute(panel, COMPARE_FIELDS, ui::ATTR_VISIBLE, &visible);
+      s.fieldsShown = visible != 0;
+    }
     if (script_.empty() || script_.front().popup != name) {
       ADD_FAILURE() << "unexpected popup " << name << " (" << s.kind << ", " << s.message
                     << ": " << s.text << ")";
@@ -175,6 +206,13 @@ void XferTest::SetUp() {
     }
     seen_.push_back(s);
     SaveScreenshot(panel, name);
+    if (name == "CONFIGLIST") {  // the button is the line to pick, taken with Enter
+      auto* list = qobject_cast<QListWidget*>(ui::CtrlWidget(panel, CONFIGLIST_LIST));
+      if (!list) return;
+      list->setCurrentRow(a.button);
+      QTest::keyClick(list, Qt::Key_Return);
+      return;
+    }
     if (a.button == Answer::kEnter) {
       const int last = name == "NEWPASSWORD" ? NEWPASSWORD_CONFIRM : PASSWORD_ENTRY;
       if (QWidget* entry = ui::CtrlWidget(panel, last)) QTest::keyClick(entry, Qt::Key_Return);

@@ -47,6 +47,11 @@ struct Seen {
   std::string text;                   // label of the selected message item
   std::vector<std::string> messages;  // labels of every message item
   bool masked = true;                 // password entries showed only '*'
+  // The compare window: its title, summary, and the cells of its tables
+  // with the head row first.
+  std::string title, summary;
+  std::vector<std::vector<std::string>> fields, words;
+  bool fieldsShown = true;
 };
 
 // The words of an 8-character password as the device stores them in 61..63.

@@ -1,0 +1,121 @@
+#include "cli/compare.h"
+
+#include <cstdio>
+
+#include "cli/popups.h"
+#include "cli/records.h"
+#include "files/compare.h"
+#include "files/configfile.h"
+#include "measure/recording.h"
+#include "model/memmap.h"
+#include "runtime/texts_en.h"
+#include "shell/transfer.h"
+
+namespace cli {
+
+namespace {
+
+namespace mem = model::mem;
+
+// One configuration of a file; the failure is printed.
+bool Load(const std::string& file, int pick, files::LoadedConfig& loaded) {
+  const files::FileResult r = files::LoadConfig(file, pick - 1, loaded);
+  if (r == files::FileResult::Ok) return true;
+  FileFailure(file, r, pick - 1);
+  return false;
+}
+
+// Texts that a terminal would take as commands are shown as '?'.
+std::string Shown(const std::string& text) {
+  std::string out;
+  for (char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+  return out;
+}
+
+void PrintWords(const std::vector<files::WordDiff>& words, bool swap) {
+  for (const auto& w : words)
+    std::printf("%3d 0x%04X | 0x%04X\n", w.word, static_cast<unsigned>(swap ? w.b : w.a),
+                static_cast<unsigned>(swap ? w.a : w.b));
+}
+
+// Fields as "FIELD: A-value | B-value", then the words; swap when the
+// comparison holds B first.
+int Print(const files::Comparison& c, bool swap) {
+  for (const auto& f : c.fields)
+    std::printf("%s: %s | %s\n", Shown(f.name).c_str(), Shown(swap ? f.b : f.a).c_str(),
+                Shown(swap ? f.a : f.b).c_str());
+  PrintWords(c.words, swap);
+  return c.Identical() ? kDiffSame : kDiffDiffer;
+}
+
+}  // namespace
+
+int DiffFiles(const std::string& fileA, int pickA, const std::string& fileB, int pickB) {
+  files::LoadedConfig a, b;
+  if (!Load(fileA, pickA, a) || !Load(fileB, pickB, b)) return kDiffError;
+  // Two files name no device: they are compared as a send would put them
+  // into a device of the usual kind, with a trip output when either is
+  // meant for one.
+  const uint16_t options = a.tripSupport || b.tripSupport ? mem::kOptTripOutput : 0;
+  const files::Image base = files::FactoryImage(options, 10000, 20000, mem::kInput100mA);
+  return Print(files::CompareRecords(a.record, b.record, base, files::EnglishCompareTexts()),
+               false);
+}
+
+int DiffDevice(const std::string& fileA, int pickA) {
+  files::LoadedConfig a;
+  if (!Load(fileA, pickA, a)) return kDiffError;
+  UseStderrPopups popups;
+  model::Konfig device;
+  files::Image words{};
+  if (!shell::ReadForCompare(a.record, device, words)) return kDiffError;
+  return Print(files::CompareWithDevice(device, words, a.record, files::EnglishCompareTexts()),
+               true);
+}
+
+int CsvOfRecording(const std::string& path) {
+  measure::Recording r;
+  const measure::RecordingResult result = measure::LoadRecording(path, r);
+  const std::string name = Shown(path == "-" ? "standard input" : path);
+  if (result == measure::RecordingResult::CannotOpen) {
+    std::fprintf(stderr, "qd517ctl: %s: %s\n", name.c_str(), runtime::texts_en::kErrorMessage[11]);
+    return 1;
+  }
+  if (result == measure::RecordingResult::NotARecording) {
+    std::fprintf(stderr, "qd517ctl: %s: this is not a measurement file (no column heading)\n",
+                 name.c_str());
+    return 1;
+  }
+  const std::string csv = measure::RecordingCsv(r);
+  if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "qd517ctl: csv: the output could not be written\n");
+    return 1;
+  }
+  if (r.skippedLines > 0)
+    std::fprintf(stderr, "qd517ctl: %s: %d lines are no sample and were left out\n", name.c_str(),
+                 r.skippedLines);
+  if (r.truncated)
+    std::fprintf(stderr, "qd517ctl: %s: only the first %d lines were read\n", name.c_str(),
+                 measure::kMaxRecordingLines);
+  return 0;
+}
+
+int VerifyAfterSend() {
+  std::vector<files::WordDiff> differing;
+  switch (shell::VerifySend(differing)) {
+    case shell::VerifyResult::Verified:
+      std::fprintf(stderr, "qd517ctl: send: verified, every word reads back as sent\n");
+      return 0;
+    case shell::VerifyResult::ReadFailed:
+      std::fprintf(stderr, "qd517ctl: send: the words could not be read back to verify them\n");
+      return 1;
+    case shell::VerifyResult::Differs:
+      break;
+  }
+  std::fprintf(stderr, "qd517ctl: send: %zu words read back otherwise than sent "
+                       "(word, device | sent):\n", differing.size());
+  PrintWords(differing, false);
+  return 1;
+}
+
+}  // namespace cli

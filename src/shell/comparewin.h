@@ -1,0 +1,25 @@
+#pragma once
+// The compare window: Save side by side with the device or with a
+// configuration from a file, and the send that reads back what it wrote.
+#include "files/compare.h"
+
+namespace shell {
+
+enum class CompareKind { Device, File, Verify };
+
+// The field names and ring texts of the main panel in the user's language.
+files::CompareTexts PanelCompareTexts();
+
+// Shows the comparison in the modal compare window until the user closes
+// it. Device and File: the other side first, Save second; Verify: the
+// device's words against those sent.
+void ShowComparison(CompareKind kind, const files::Comparison& c);
+
+// Menu commands.
+void CmCompareWithDevice(int menuBar, int menuItem, void* callbackData, int panel);
+void CmCompareWithFile(int menuBar, int menuItem, void* callbackData, int panel);
+void CmSendAndVerify(int menuBar, int menuItem, void* callbackData, int panel);
+
+void RegisterCompareCallbacks();
+
+}  // namespace shell
