@@ -1,6 +1,8 @@
 #include "cli/compare.h"
 
+#include <climits>
 #include <cstdio>
+#include <memory>
 
 #include "cli/popups.h"
 #include "cli/records.h"
@@ -16,14 +18,6 @@ namespace cli {
 namespace {
 
 namespace mem = model::mem;
-
-// One configuration of a file; the failure is printed.
-bool Load(const std::string& file, int pick, files::LoadedConfig& loaded) {
-  const files::FileResult r = files::LoadConfig(file, pick - 1, loaded);
-  if (r == files::FileResult::Ok) return true;
-  FileFailure(file, r, pick - 1);
-  return false;
-}
 
 // Texts that a terminal would take as commands are shown as '?'.
 std::string Shown(const std::string& text) {
@@ -50,9 +44,7 @@ int Print(const files::Comparison& c, bool swap) {
 
 }  // namespace
 
-int DiffFiles(const std::string& fileA, int pickA, const std::string& fileB, int pickB) {
-  files::LoadedConfig a, b;
-  if (!Load(fileA, pickA, a) || !Load(fileB, pickB, b)) return kDiffError;
+int DiffRecords(const files::LoadedConfig& a, const files::LoadedConfig& b) {
   // Two files name no device: they are compared as a send would put them
   // into a device of the usual kind, with a trip output when either is
   // meant for one.
@@ -62,9 +54,7 @@ int DiffFiles(const std::string& fileA, int pickA, const std::string& fileB, int
                false);
 }
 
-int DiffDevice(const std::string& fileA, int pickA) {
-  files::LoadedConfig a;
-  if (!Load(fileA, pickA, a)) return kDiffError;
+int DiffWithDevice(const files::LoadedConfig& a) {
   UseStderrPopups popups;
   model::Konfig device;
   files::Image words{};
@@ -116,6 +106,62 @@ int VerifyAfterSend() {
                        "(word, device | sent):\n", differing.size());
   PrintWords(differing, false);
   return 1;
+}
+
+}  // namespace cli
+
+namespace cli {
+
+namespace {
+
+struct DiffOptions {
+  Picked a, b;
+};
+
+int Diff(const DiffOptions& o) {
+  files::LoadedConfig a, b;
+  if (!LoadPicked(o.a, false, a)) return kDiffError;
+  if (o.b.file.empty()) return DiffWithDevice(a);
+  if (!LoadPicked(o.b, false, b)) return kDiffError;
+  return DiffRecords(a, b);
+}
+
+}  // namespace
+
+void AddCompareCommands(CommandLine& cl) {
+  {
+    auto o = std::make_shared<DiffOptions>();
+    CLI::App& cmd = cl.Add(
+        "diff",
+        "compare configuration A with B, or with the device when B is not given; exit 0 "
+        "identical, 1 different, 2 error",
+        Works::OnDevice, [o] { return Diff(*o); });
+    cmd.add_option("A", o->a.file, "the configuration file (*.qd5), - for standard input")
+        ->required();
+    cmd.add_option("B", o->b.file,
+                   "the configuration file to compare with; without it, the device "
+                   "(--device PATH or --port N)");
+    cmd.add_option("--pick", o->a.pick, "the configuration of A, 1 for the first (default)")
+        ->type_name("N")
+        ->check(IntegerIn(1, INT_MAX, "a configuration number from 1"));
+    cmd.add_option("--pick2", o->b.pick, "the configuration of B, 1 for the first (default)")
+        ->type_name("N")
+        ->check(IntegerIn(1, INT_MAX, "a configuration number from 1"));
+    cmd.footer(
+        "Prints one line per differing field, FIELD: A-value | B-value, in the main panel's "
+        "units, then the differing words a send writes, %3d 0x%04X | 0x%04X. A difference "
+        "below the device's resolution (a file's 89.9994 against 90) is no difference.");
+  }
+  {
+    auto path = std::make_shared<std::string>();
+    CLI::App& cmd = cl.Add("csv", "print a measurement file (*.dat) as CSV", Works::OnFiles,
+                           [path] { return CsvOfRecording(*path); });
+    cmd.add_option("FILE", *path, "the measurement file, - for standard input")->required();
+    cmd.footer(
+        "Columns time, value, unit, trip: the time of day as recorded, the value (empty for a "
+        "sample the device did not answer), the unit, the trip state as 1 or 0 (empty when "
+        "the run did not record it or the sample failed).");
+  }
 }
 
 }  // namespace cli

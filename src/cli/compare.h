@@ -3,6 +3,9 @@
 // functions: each prints its result and returns the exit code.
 #include <string>
 
+#include "cli/commands.h"
+#include "files/configfile.h"
+
 namespace cli {
 
 // diff: exit codes as diff(1) has them.
@@ -10,10 +13,10 @@ constexpr int kDiffSame = 0;
 constexpr int kDiffDiffer = 1;
 constexpr int kDiffError = 2;
 
-// Configuration pickA (from 1) of fileA against pickB of fileB.
-int DiffFiles(const std::string& fileA, int pickA, const std::string& fileB, int pickB);
-// Configuration pickA of fileA against the device on the port already chosen.
-int DiffDevice(const std::string& fileA, int pickA);
+// Two configurations from files, A first.
+int DiffRecords(const files::LoadedConfig& a, const files::LoadedConfig& b);
+// A configuration from a file against the device on the port already chosen.
+int DiffWithDevice(const files::LoadedConfig& a);
 
 // csv: the measurement file ("-": standard input) as CSV on standard output.
 int CsvOfRecording(const std::string& path);
@@ -21,5 +24,8 @@ int CsvOfRecording(const std::string& path);
 // After a send: reads back what it wrote and prints the words that differ.
 // 0 when every word reads back as sent, 1 otherwise.
 int VerifyAfterSend();
+
+// Adds diff and csv to the command line.
+void AddCompareCommands(CommandLine& cl);
 
 }  // namespace cli

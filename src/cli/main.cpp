@@ -1,5 +1,6 @@
 // qd517ctl: the command-line companion of QD500nova.
 #include "cli/commands.h"
+#include "cli/compare.h"
 
 int main(int argc, char** argv) {
   cli::CommandLine commandLine;
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
   cli::AddDeviceCommands(commandLine);
   cli::AddWorkflowCommands(commandLine);
   cli::AddRecordCommand(commandLine);
+  cli::AddCompareCommands(commandLine);
   return commandLine.Run(argc, argv);
 }

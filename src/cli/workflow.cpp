@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/compare.h"
 #include "cli/popups.h"
 #include "cli/records.h"
 #include "cli/session.h"
@@ -124,6 +125,7 @@ struct SendOptions {
   Picked picked;
   bool yes = false;
   bool passwordFromStdin = false;
+  bool verify = false;
 };
 
 int Send(const SendOptions& o) {
@@ -141,7 +143,7 @@ int Send(const SendOptions& o) {
   runtime::platform::StopRequests stops;
   switch (shell::SendConfiguration()) {
     case shell::SendResult::Sent:
-      return kExitOk;
+      return o.verify ? VerifyAfterSend() : kExitOk;
     case shell::SendResult::WriteFailed:
       if (kommun::StopRequested()) std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
       std::fprintf(stderr, "qd517ctl: send: the device may hold a partly written "
@@ -195,6 +197,9 @@ void AddWorkflowCommands(CommandLine& cl) {
     cmd.add_flag("--yes", o->yes, "answer every warning yes (else asked at the terminal)");
     cmd.add_flag("--password-stdin", o->passwordFromStdin,
                  "read the device password from standard input");
+    cmd.add_flag("--verify", o->verify,
+                 "after the restart read back every word written and compare; exit 1 when "
+                 "one differs (the words are listed: word, device | sent)");
   }
   {
     auto o = std::make_shared<PasswordOptions>();

@@ -153,3 +153,146 @@ TEST_F(CliWorkflow, AnEmptyStandardInputForThePasswordSaysSo) {
 
 }  // namespace
 }  // namespace linktest
+
+// ---- diff, send --verify and csv through the real tool -----------------------
+
+namespace linktest {
+namespace {
+
+// A copy of a configuration file with one text replaced.
+std::string Edited(const TempDir& dir, const std::string& file, const std::string& from,
+                   const std::string& to, const char* name) {
+  std::string text = ReadAll(file);
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  const std::string out = dir.path() + "/" + name;
+  std::ofstream(out, std::ios::binary) << text;
+  return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+bool IsWordLine(const std::string& line, int word) {
+  char expect[8];
+  std::snprintf(expect, sizeof expect, "%3d 0x", word);
+  return line.size() == 19 && line.rfind(expect, 0) == 0 && line.substr(10, 5) == " | 0x";
+}
+
+TEST_F(CliWorkflow, DiffComparesFilesAndTheDeviceWithDiffsExitCodes) {
+  Start({});
+  const std::string a = StoredConfiguration();
+  // The device's 89.99937 % is written as 89.9994 and reads back as the
+  // same words: no difference.
+  CtlRun r = Run("diff " + a);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  const std::string b = Edited(dir_, a, "   89.9994", "   80.0000", "b.qd5");
+  r = Ctl(dir_, "diff " + a + " " + b);
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  EXPECT_EQ(lines[0], "Trip point: 89.999 % | 80.000 %");
+  EXPECT_TRUE(IsWordLine(lines[1], 26)) << lines[1];
+  EXPECT_TRUE(IsWordLine(lines[2], 27)) << lines[2];
+
+  // The file first, the device second, and the device's words as it has them.
+  r = Run("diff " + b);
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  EXPECT_EQ(lines[0], "Trip point: 80.000 % | 89.999 %");
+  char device26[8];
+  std::snprintf(device26, sizeof device26, "0x%04X", static_cast<unsigned>(before_[26]));
+  EXPECT_EQ(lines[1].substr(13), device26);
+
+  // Options after the files, a second configuration picked, standard input.
+  const std::string two = dir_.path() + "/two.qd5";
+  std::ofstream(two, std::ios::binary) << ReadAll(a) << Lines(ReadAll(b)).back() << "\n";
+  r = Ctl(dir_, "diff " + a + " " + two + " --pick2 2");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(Lines(r.out).size(), 3u);
+  r = Ctl(dir_, "diff --pick 2 " + two + " -", ReadAll(b));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Memory(), before_);  // a diff never writes
+
+  const struct {
+    std::string args;
+    bool device;
+  } failures[] = {
+      {"diff " + a + " " + dir_.path() + "/missing.qd5", false},
+      {"diff " + a + " " + two + " --pick2 3", false},
+      {"diff " + a + " " + b + " --pick 0", false},
+      {"diff", false},
+  };
+  for (const auto& f : failures) {
+    r = Ctl(dir_, f.args);
+    EXPECT_EQ(r.exitCode, 2) << f.args;
+    EXPECT_FALSE(r.err.empty()) << f.args;
+  }
+  ASSERT_TRUE(tool_->Command("silent on"));
+  r = Run("diff " + a);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+  ASSERT_TRUE(tool_->Command("silent off"));
+}
+
+TEST_F(CliWorkflow, SendVerifyPassesOnAGoodDeviceAndCatchesAnIgnoredWrite) {
+  Start({});
+  const std::string a = StoredConfiguration();
+  const std::string b = Edited(dir_, a, "   89.9994", "   80.0000", "b.qd5");
+  CtlRun r = Run("send " + b + " --verify");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("verified"), std::string::npos) << r.err;
+  EXPECT_EQ(Run("diff " + b).exitCode, 0);
+
+  const std::string c = Edited(dir_, a, "   89.9994", "   70.0000", "c.qd5");
+  const std::vector<uint16_t> held = Memory();
+  ASSERT_TRUE(tool_->Command("ignorewrite 26"));
+  r = Run("send " + c + " --verify");
+  EXPECT_EQ(r.exitCode, 1);
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 1u) << r.out << r.err;
+  EXPECT_TRUE(IsWordLine(lines[0], 26)) << lines[0];
+  char kept[8];
+  std::snprintf(kept, sizeof kept, "0x%04X", static_cast<unsigned>(held[26]));
+  EXPECT_EQ(lines[0].substr(4, 6), kept);  // the device kept its old word
+  EXPECT_NE(r.err.find("otherwise than sent"), std::string::npos) << r.err;
+  // Without --verify the same loss goes unnoticed: the exchange itself was clean.
+  ASSERT_TRUE(tool_->Command("ignorewrite 26"));
+  EXPECT_EQ(Run("send " + c).exitCode, 0);
+}
+
+TEST_F(CliWorkflow, CsvPrintsARunFromAFileOrStandardInput) {
+  const std::string dat =
+      "PUMP\r\n========================\r\nTAG: FT-1\r\n   4.00 <->   20.00 [mA]\r\n"
+      "   1.00 [s]\r\n18.12.2026,mA,Tripped,COM status\r\n"
+      "10:00:00,   4.00,Not tripped,OK\r\n10:00:01,  12.50,Tripped,OK\r\n"
+      "10:00:02,  12.50,Tripped,--\r\n";
+  const std::string expected =
+      "time,value,unit,trip\n10:00:00,4.00,mA,0\n10:00:01,12.50,mA,1\n10:00:02,,mA,\n";
+  const std::string file = dir_.path() + "/run.dat";
+  std::ofstream(file, std::ios::binary) << dat;
+  CtlRun r = Ctl(dir_, "csv " + file);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, expected);
+  r = Ctl(dir_, "csv -", dat);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, expected);
+
+  const std::string junk = dir_.path() + "/junk.dat";
+  std::ofstream(junk, std::ios::binary) << std::string("\x1b]0;owned\x07\0\xff\n", 13);
+  r = Ctl(dir_, "csv " + junk);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Ctl(dir_, "csv " + dir_.path() + "/missing.dat").exitCode, 1);
+  EXPECT_EQ(Ctl(dir_, "csv").exitCode, 2);
+}
+
+}  // namespace
+}  // namespace linktest
