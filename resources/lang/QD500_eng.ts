@@ -985,7 +985,7 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>&amp;Device</source>
         <translation>&amp;Device</translation>
     </message>
@@ -1031,6 +1031,11 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Print &amp;report…</source>
+        <translation>Print &amp;report…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Co&amp;mpare with file…</source>
         <translation>Co&amp;mpare with file…</translation>
     </message>
@@ -1196,6 +1201,65 @@
         <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>REPORT</name>
+    <message>
+        <location filename="../panels/report.ui" line="+15"/>
+        <location line="+19"/>
+        <source>Configuration report</source>
+        <translation>Configuration report</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Texts</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(not saved to a file)</source>
+        <translation>(not saved to a file)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device type</source>
+        <translation>Device type</translation>
     </message>
 </context>
 <context>

@@ -985,7 +985,7 @@
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>&amp;Device</source>
         <translation>Appa&amp;reil</translation>
     </message>
@@ -1031,6 +1031,11 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Print &amp;report…</source>
+        <translation>Imprimer le &amp;rapport…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Co&amp;mpare with file…</source>
         <translation>Co&amp;mparer avec un fichier…</translation>
     </message>
@@ -1196,6 +1201,65 @@
         <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>REPORT</name>
+    <message>
+        <location filename="../panels/report.ui" line="+15"/>
+        <location line="+19"/>
+        <source>Configuration report</source>
+        <translation>Rapport de configuration</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(not saved to a file)</source>
+        <translation>(non enregistrée dans un fichier)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device type</source>
+        <translation>Type d&apos;appareil</translation>
     </message>
 </context>
 <context>

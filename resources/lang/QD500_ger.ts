@@ -985,7 +985,7 @@
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>&amp;Device</source>
         <translation>&amp;Gerät</translation>
     </message>
@@ -1031,6 +1031,11 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Print &amp;report…</source>
+        <translation>Be&amp;richt drucken…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Co&amp;mpare with file…</source>
         <translation>Mit Datei &amp;vergleichen…</translation>
     </message>
@@ -1196,6 +1201,65 @@
         <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>REPORT</name>
+    <message>
+        <location filename="../panels/report.ui" line="+15"/>
+        <location line="+19"/>
+        <source>Configuration report</source>
+        <translation>Konfigurationsbericht</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(not saved to a file)</source>
+        <translation>(nicht in einer Datei gespeichert)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device type</source>
+        <translation>Gerätetyp</translation>
     </message>
 </context>
 <context>

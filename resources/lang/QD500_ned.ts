@@ -985,7 +985,7 @@
         <translation>&amp;Bestand</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>&amp;Device</source>
         <translation>&amp;Apparaat</translation>
     </message>
@@ -1031,6 +1031,11 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Print &amp;report…</source>
+        <translation>&amp;Rapport afdrukken…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Co&amp;mpare with file…</source>
         <translation>&amp;Vergelijken met bestand…</translation>
     </message>
@@ -1196,6 +1201,65 @@
         <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>REPORT</name>
+    <message>
+        <location filename="../panels/report.ui" line="+15"/>
+        <location line="+19"/>
+        <source>Configuration report</source>
+        <translation>Configuratierapport</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Texts</source>
+        <translation>Teksten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Date and time</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(not saved to a file)</source>
+        <translation>(niet in een bestand opgeslagen)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Veld</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signature</source>
+        <translation>Handtekening</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device type</source>
+        <translation>Apparaattype</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,22 @@ int SetPrintAttribute(int attribute, int value);
 // PDF file. scaling 1 fits the panel to the page, 0 prints it at screen size.
 int PrintPanel(int panel, std::string_view fileName, int scaling, int area, int dialog);
 
+// A one-page A4 report of texts (printed as text, so that it can be searched
+// and copied from a PDF): a title, lines of name and value, a table of two
+// columns, a graph control drawn beside it, and lines to sign on.
+struct Report {
+  std::string title, subtitle;
+  std::vector<std::pair<std::string, std::string>> facts;  // name, value
+  std::vector<std::string> tableHeads;                     // two heads
+  std::vector<std::pair<std::string, std::string>> rows;
+  int graphPanel = 0, graphControl = 0;  // 0: no graph
+  std::string graphTitle;
+  std::vector<std::string> signLines;    // a line to write on above each
+};
+// Through the print dialog when dialog != 0; 0, or negative when cancelled
+// or refused.
+int PrintReport(const Report& report, int dialog);
+
 // --- help ------------------------------------------------------------------------------------
 // Shows an HTML help document in the program's help window: a non-modal
 // top-level window, reused while it is open, with working internal links,
@@ -335,7 +351,8 @@ void SetFileSelectAnswerer(std::function<std::string(const FileSelectRequest&)> 
 // Answers GenericMessagePopup instead of the dialog: the button number.
 void SetGenericMessageAnswerer(
     std::function<int(const std::string& title, const std::string& text)> answerer);
-// Non-empty: PrintPanel writes a PDF there instead of using the printer.
+// Non-empty: PrintPanel and PrintReport write a PDF there instead of using
+// the printer.
 void SetPrintToFile(const std::string& path);
 
 // --- bounded copies into caller buffers ------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "runtime/paths.h"
 #include "runtime/ui.h"
 #include "shell/print.h"
+#include "shell/report.h"
 
 namespace shell {
 
@@ -41,7 +42,8 @@ void CmHelpContents(int, int, void*, int) {
 }
 
 void RegisterHelpPrintCallbacks() {
-  ui::RegisterMenuCallbacks({{"CmHelpContents", &CmHelpContents}, {"CmPrint", &CmPrint}});
+  ui::RegisterMenuCallbacks({{"CmHelpContents", &CmHelpContents}, {"CmPrint", &CmPrint},
+                            {"CmPrintReport", &CmPrintReport}});
 }
 
 }  // namespace shell

@@ -25,6 +25,7 @@ inline constexpr int TRANSFER = 14;
 inline constexpr int WARNINGBOX = 15;
 inline constexpr int UNSAVED = 16;
 inline constexpr int COMPARE = 21;
+inline constexpr int REPORT = 22;
 
 inline constexpr runtime::NamedId kPanelIds[] = {
     {"ABOUT", ABOUT},           {"ADJUST", ADJUST},     {"BKGND", BKGND},
@@ -33,7 +34,7 @@ inline constexpr runtime::NamedId kPanelIds[] = {
     {"PASSWORD", PASSWORD},     {"NEWPASSWORD", NEWPASSWORD},
     {"SIMDISP", SIMDISP},       {"TRANSFER", TRANSFER}, {"WARNINGBOX", WARNINGBOX},
     {"UNSAVED", UNSAVED},
-    {"COMPARE", COMPARE},
+    {"COMPARE", COMPARE},       {"REPORT", REPORT},
 };
 
 // ---- ABOUT: splash and about panel (never localized) ---------------------
@@ -171,6 +172,7 @@ inline constexpr int MENUBAR_HELP = 57;
 inline constexpr int MENUBAR_CONTENTS = 58;
 inline constexpr int MENUBAR_ABOUT = 59;
 inline constexpr int MENUBAR_COMPARE_FILE = 160;
+inline constexpr int MENUBAR_PRINT_REPORT = 162;
 inline constexpr int MENUBAR_COMPARE_DEVICE = 163;
 inline constexpr int MENUBAR_SEND_VERIFY = 164;
 
@@ -186,6 +188,7 @@ inline constexpr int kLockedCommandItems[8] = {
 inline constexpr runtime::NamedId kMenubarIds[] = {
     {"MENUBAR_FILE", MENUBAR_FILE},
     {"MENUBAR_COMPARE_FILE", MENUBAR_COMPARE_FILE},
+    {"MENUBAR_PRINT_REPORT", MENUBAR_PRINT_REPORT},
     {"MENUBAR_COMPARE_DEVICE", MENUBAR_COMPARE_DEVICE},
     {"MENUBAR_SEND_VERIFY", MENUBAR_SEND_VERIFY},
     {"MENUBAR_NEW", MENUBAR_NEW},
@@ -383,4 +386,11 @@ inline constexpr runtime::NamedId kCompareIds[] = {
     {"COMPARE_TEXTS", COMPARE_TEXTS},   {"COMPARE_SUMMARY", COMPARE_SUMMARY},
     {"COMPARE_FIELDS", COMPARE_FIELDS}, {"COMPARE_WORDS", COMPARE_WORDS},
     {"COMPARE_CLOSE", COMPARE_CLOSE},
+};
+
+// ---- REPORT: the texts of the printed configuration report ----------------------
+inline constexpr int REPORT_TEXTS = 2;
+
+inline constexpr runtime::NamedId kReportIds[] = {
+    {"REPORT_TEXTS", REPORT_TEXTS},
 };

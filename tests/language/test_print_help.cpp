@@ -8,9 +8,12 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "files/settings.h"
+#include "model/konfig.h"
+#include "model/pacascii.h"
 #include "measure/measdisp_panel.h"
 #include "runtime/ports.h"
 #include "shell/modes.h"
@@ -217,6 +220,53 @@ INSTANTIATE_TEST_SUITE_P(
                       Fallback{"UnknownWithoutEnglish", -1, {"QD500_E.hlp"}, "QD500_D.hlp"},
                       Fallback{"NoHelpAtAll", 2, {"QD500_F.hlp", "QD500_D.hlp"}, ""}),
     shelltest::NameOf{});
+
+}  // namespace
+}  // namespace langtest
+
+// --- the printed configuration report ---------------------------------------------
+
+namespace langtest {
+namespace {
+
+std::string MainLabel(int control) {
+  std::string text;
+  ui::GetCtrlAttribute(shell::MainPanel, control, ui::ATTR_LABEL_TEXT, &text);
+  return text;
+}
+
+// One A4 page in each language, every text on it as text.
+TEST_F(PrintTest, TheReportIsOnePageOfTextInEveryLanguage) {
+  ASSERT_EQ(Start(), 0);
+  runtime::FixClock({2008, 3, 5, 9, 7, 3});
+  for (const Lang& l : kLanguages) {
+    SCOPED_TRACE(l.name);
+    Choose(l.item);
+    char tag[model::kTagBytes / 3 * 4 + 1] = "FT-101";
+    model::PackASCII(model::Save.Tag, tag, model::kTagBytes, 0);
+    char descr[model::kDescrBytes / 3 * 4 + 1] = "PUMP 3 INLET";
+    model::PackASCII(model::Save.Descr, descr, model::kDescrBytes, 0);
+    model::Save.TripPoint = 87.5f;
+    const std::string pdf = File(std::string("report_") + l.name + ".pdf");
+    ui::SetPrintToFile(pdf);
+    Choose(MENUBAR_PRINT_REPORT);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf))) << "nothing printed";
+    const std::string text = PdfText(pdf);
+    EXPECT_LE(std::count(text.begin(), text.end(), '\f'), 1) << "more than one page";
+    const std::string expected[] = {
+        "QD500nova", Translated(l, "REPORT", "Configuration report"),
+        "05.03.2008 09:07:03", "FT-101", "PUMP 3 INLET", "QD517-1",
+        Translated(l, "REPORT", "(not saved to a file)"),
+        MainLabel(MAIN_TRIPPOINT), "87.500 %", MainLabel(MAIN_MININP), "4.0000 mA",
+        MainLabel(MAIN_ENERGDEL), "0.20 s", MainLabel(MAIN_LINEAR),
+        Translated(l, "REPORT", "Signature"), Translated(l, "REPORT", "Name"),
+    };
+    for (const auto& e : expected) EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+    const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
+    if (!shots.isEmpty())
+      QFile::copy(QString::fromStdString(pdf), shots + QStringLiteral("/report_") + l.name + ".pdf");
+  }
+}
 
 }  // namespace
 }  // namespace langtest
