@@ -530,6 +530,16 @@
     </message>
     <message>
         <location line="+38"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undoes the last change of the points (Ctrl+Z)</source>
+        <translation>Undoes the last change of the points (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Done</source>
         <translation>&amp;Done</translation>
     </message>
@@ -1331,17 +1341,22 @@
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>The configuration has changes that are not saved in a file. Save them first?</source>
         <translation>The configuration has changes that are not saved in a file. Save them first?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-10"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
+        <source>The points of the characteristic were changed. Discard the changes?</source>
+        <translation>The points of the characteristic were changed. Discard the changes?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>&amp;Save…</source>
         <translation>&amp;Save…</translation>
     </message>

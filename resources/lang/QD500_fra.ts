@@ -530,6 +530,16 @@
     </message>
     <message>
         <location line="+38"/>
+        <source>&amp;Undo</source>
+        <translation>Annuler la &amp;modification</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undoes the last change of the points (Ctrl+Z)</source>
+        <translation>Annule la dernière modification des points (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Done</source>
         <translation>&amp;Terminé</translation>
     </message>
@@ -1331,17 +1341,22 @@
         <translation>Modifications non enregistrées</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>The configuration has changes that are not saved in a file. Save them first?</source>
         <translation>La configuration comporte des modifications qui ne sont enregistrées dans aucun fichier. Les enregistrer d&apos;abord ?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-10"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
+        <source>The points of the characteristic were changed. Discard the changes?</source>
+        <translation>Les points de la caractéristique ont été modifiés. Abandonner les modifications ?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>&amp;Save…</source>
         <translation>&amp;Enregistrer…</translation>
     </message>

@@ -530,6 +530,16 @@
     </message>
     <message>
         <location line="+38"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undoes the last change of the points (Ctrl+Z)</source>
+        <translation>Macht die letzte Änderung der Punkte rückgängig (Strg+Z)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
     </message>
@@ -1331,17 +1341,22 @@
         <translation>Nicht gespeicherte Änderungen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>The configuration has changes that are not saved in a file. Save them first?</source>
         <translation>Die Konfiguration hat Änderungen, die in keiner Datei gespeichert sind. Zuerst speichern?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-10"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
+        <source>The points of the characteristic were changed. Discard the changes?</source>
+        <translation>Die Punkte der Kennlinie wurden geändert. Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>&amp;Save…</source>
         <translation>&amp;Speichern…</translation>
     </message>

@@ -530,6 +530,16 @@
     </message>
     <message>
         <location line="+38"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undoes the last change of the points (Ctrl+Z)</source>
+        <translation>Maakt de laatste wijziging van de punten ongedaan (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Done</source>
         <translation>&amp;Gereed</translation>
     </message>
@@ -1331,17 +1341,22 @@
         <translation>Niet-opgeslagen wijzigingen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>The configuration has changes that are not saved in a file. Save them first?</source>
         <translation>De configuratie heeft wijzigingen die niet in een bestand zijn opgeslagen. Eerst opslaan?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-10"/>
         <source>Message</source>
         <translation>Melding</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
+        <source>The points of the characteristic were changed. Discard the changes?</source>
+        <translation>De punten van de karakteristiek zijn gewijzigd. Wijzigingen verwerpen?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>&amp;Save…</source>
         <translation>&amp;Opslaan…</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "runtime/ui.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
+#include "shell/unsaved.h"
 
 namespace linear {
 
@@ -55,6 +56,9 @@ float ReadFloat(int panel, int control) {
   ui::GetCtrlVal(panel, control, &v);
   return static_cast<float>(v);
 }
+
+// Grid point the running drag was at, -1 before its first position.
+int lastDragPoint = -1;
 
 // A point set by the user: the curve becomes user-defined.
 void PointEdited() {
@@ -118,7 +122,17 @@ void InitSTPDisp() {
   ui::SetCtrlIndex(panel, LINEAR_FUNCTION, LinFunktInp);
   interpol = kInterpolNone;
   ui::SetCtrlIndex(panel, LINEAR_INTERPOL, kInterpolNone);
+  ClearUndo();
   ShowGraph();
+}
+
+bool PointsChanged() {
+  model::Konfig edited = Save;
+  std::copy(std::begin(yinp), std::end(yinp), edited.LinTable);
+  // A function number beyond the ring opens as the user-defined item; left
+  // at that item it is no change.
+  if (LinFunktInp != FunctionItem(Save.LinFunkt)) edited.LinFunkt = LinFunktInp;
+  return !model::SameConfiguration(edited, Save);
 }
 
 void ShowGraph() {
@@ -133,6 +147,7 @@ void ShowGraph() {
     SetCursorLook(1, ui::VAL_BLUE, ui::VAL_EMPTY_CIRCLE, ui::VAL_DRAG_CURSOR);
   }
   ui::SetGraphCursor(panel, LINEAR_GRAPH, 1, x[cursor], yinp[cursor]);
+  ui::SetCtrlAttribute(panel, LINEAR_UNDO, ui::ATTR_DIMMED, CanUndo() ? 0 : 1);
 
   const float out = StpSelOut ? Save.MinOutp + yinp[cursor] / gainy : yinp[cursor];
   const float in = StpSelInp ? Save.MinInp + x[cursor] / gainx : x[cursor];
@@ -149,10 +164,15 @@ int CmModifyLinear(int, int, int event, void*, int, int) {
   return 0;
 }
 
-int CmEditSTP(int panel, int control, int event, void*, int, int) {
+int CmEditSTP(int panel, int control, int event, void*, int eventData1, int) {
   if (event != ui::EVENT_VAL_CHANGED) return 0;
   double cx = 0.0, cy = 0.0;
   if (ui::GetGraphCursor(panel, control, 1, &cx, &cy) < 0) return 0;
+  // One drag, however many positions it passes, is one step to undo.
+  if (eventData1 == ui::kDragStart) {
+    KeepForUndo(LinFunktInp);
+    lastDragPoint = -1;
+  }
   // The nearest grid point; half-way goes to the upper one.
   cursor = kPoints - 1;
   for (int k = 1; k < kPoints; ++k) {
@@ -161,7 +181,10 @@ int CmEditSTP(int panel, int control, int event, void*, int, int) {
       break;
     }
   }
-  yinp[cursor] = static_cast<float>(cy);
+  // A fast mouse skips grid points between two positions; they are set
+  // on the way, so that the curve shows no teeth.
+  SetDraggedPoints(lastDragPoint, cursor, static_cast<float>(cy));
+  lastDragPoint = cursor;
   PointEdited();
   return 0;
 }
@@ -190,6 +213,7 @@ int CmLinOutput(int panel, int control, int event, void*, int, int) {
     ShowGraph();
     return 0;
   }
+  KeepForUndo(LinFunktInp);
   yinp[cursor] = v;
   PointEdited();
   return 0;
@@ -222,6 +246,7 @@ int CmSelLinFunct(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT || ui::GetCtrlIndex(panel, control, &index) < 0 ||
       index == LinFunktInp)
     return 0;
+  KeepForUndo(LinFunktInp);
   LinFunktInp = index;
   BerechneFunktion(LinFunktInp, yinp, Save);
   std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
@@ -249,8 +274,17 @@ int CmLinearDone(int, int, int event, void*, int, int) {
   return 0;
 }
 
+int CmLinUndo(int panel, int, int event, void*, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  if (!Undo(&LinFunktInp)) return 0;
+  ui::SetCtrlIndex(panel, LINEAR_FUNCTION, LinFunktInp);
+  ShowGraph();
+  return 0;
+}
+
 int CmLinCancel(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
+  if (PointsChanged() && !shell::MayDropEditedPoints()) return 0;
   ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION, FunctionItem(Save.LinFunkt));
   ui::HidePanel(shell::linearHandle);
   shell::ShowMainPanel();
@@ -264,6 +298,7 @@ void RegisterEditorCallbacks() {
       {"SelInpUnit", &SelInpUnit},         {"SelOutpUnit", &SelOutpUnit},
       {"CmSelLinFunct", &CmSelLinFunct},   {"CmSelInterpol", &CmSelInterpol},
       {"CmLinearDone", &CmLinearDone},     {"CmLinCancel", &CmLinCancel},
+      {"CmLinUndo", &CmLinUndo},
   });
 }
 

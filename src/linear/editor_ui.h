@@ -17,6 +17,8 @@ extern float gainy;
 void InitSTPDisp();
 // Redraws the curve with its cursors and shows the current point.
 void ShowGraph();
+// Whether Done would change Save: the points or the function differ.
+bool PointsChanged();
 
 // Control callbacks: the main panel's button, and the editor's controls.
 int CmModifyLinear(int panel, int control, int event, void* callbackData, int eventData1,
@@ -39,6 +41,8 @@ int CmLinearDone(int panel, int control, int event, void* callbackData, int even
                  int eventData2);
 int CmLinCancel(int panel, int control, int event, void* callbackData, int eventData1,
                 int eventData2);
+int CmLinUndo(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
 
 // Registers the handlers above with the panels.
 void RegisterEditorCallbacks();

@@ -1,6 +1,9 @@
 #include "linear/linear.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "runtime/spline.h"
@@ -103,5 +106,67 @@ void CalcInterpol() {
     InterpolateSpline();
   }
 }
+
+void SetDraggedPoints(int last, int now, float y) {
+  if (now < 0 || now >= kPoints) return;
+  if (last >= 0 && last < kPoints && std::abs(now - last) > 1) {
+    const float from = yinp[last];
+    const int step = now > last ? 1 : -1;
+    for (int k = last + step; k != now; k += step) {
+      const float t = static_cast<float>(k - last) / static_cast<float>(now - last);
+      yinp[k] = from + (y - from) * t;
+      if (interpol != kInterpolNone && k > kFirstAnchor && k < kLastAnchor) fixed_ix[k] = 1;
+    }
+  }
+  yinp[now] = y;
+}
+
+namespace {
+
+struct UndoStep {
+  float table[kPoints];
+  int fixed[kPoints];
+  int function;
+  int point;
+};
+
+// A ring of the newest steps: fixed size, nothing allocated while editing.
+struct UndoHistory {
+  UndoStep steps[kUndoSteps];
+  int newest = -1;  // index of the newest step
+  int count = 0;
+};
+UndoHistory history;
+
+}  // namespace
+
+void ClearUndo() {
+  history.newest = -1;
+  history.count = 0;
+}
+
+void KeepForUndo(int function) {
+  history.newest = (history.newest + 1) % kUndoSteps;
+  history.count = std::min(history.count + 1, kUndoSteps);
+  UndoStep& s = history.steps[history.newest];
+  std::copy(std::begin(yinp), std::end(yinp), s.table);
+  std::copy(std::begin(fixed_ix), std::end(fixed_ix), s.fixed);
+  s.function = function;
+  s.point = cursor;
+}
+
+bool Undo(int* function) {
+  if (history.count == 0) return false;
+  const UndoStep& s = history.steps[history.newest];
+  std::copy(std::begin(s.table), std::end(s.table), yinp);
+  std::copy(std::begin(s.fixed), std::end(s.fixed), fixed_ix);
+  if (function) *function = s.function;
+  cursor = s.point;
+  history.newest = (history.newest + kUndoSteps - 1) % kUndoSteps;
+  --history.count;
+  return true;
+}
+
+bool CanUndo() { return history.count > 0; }
 
 }  // namespace linear

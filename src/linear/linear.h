@@ -41,4 +41,21 @@ void BerechneFunktion(int function, float* table, const model::Konfig& config);
 // was edited, by straight lines or a clamped cubic spline.
 void CalcInterpol();
 
+// A drag moved the cursor from grid point `last` (-1: the drag begins) to
+// point `now` with the value y: point now takes y, and every point passed
+// over on the way lies on the straight line between the two positions, as
+// if the mouse had stopped on each of them. With interpolation on, the
+// passed points become support points like the dragged one.
+void SetDraggedPoints(int last, int now, float y);
+
+// The editor's undo history: the working table with its support points,
+// the function being edited and the current point, as they were before each
+// change; the oldest steps go when kUndoSteps are kept.
+constexpr int kUndoSteps = 100;
+void ClearUndo();
+void KeepForUndo(int function);
+// Restores the newest kept step; false (nothing changed) when none is left.
+bool Undo(int* function);
+bool CanUndo();
+
 }  // namespace linear

@@ -29,7 +29,8 @@ namespace runtime::ui {
 // --- events -------------------------------------------------------------
 constexpr int EVENT_NONE = 0;
 constexpr int EVENT_COMMIT = 1;
-constexpr int EVENT_VAL_CHANGED = 2;
+constexpr int EVENT_VAL_CHANGED = 2;  // a graph's: eventData1 kDragStart for a drag's press
+constexpr int kDragStart = 1;
 constexpr int EVENT_LEFT_CLICK = 3;
 constexpr int EVENT_CLOSE = 11;
 constexpr int EVENT_PANEL_SIZE = 12;

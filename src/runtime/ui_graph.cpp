@@ -83,8 +83,8 @@ class GraphState : public QObject {
   }
 
   // Moves the dragged cursor to a pixel, kept inside the axes' ranges, and
-  // tells the graph's callback.
-  void DragTo(const QPointF& px) {
+  // tells the graph's callback; start 1 for the press that begins a drag.
+  void DragTo(const QPointF& px, int start) {
     if (dragging < 0 || dragging >= static_cast<int>(cursors.size())) return;
     const QCPRange xr = plot_->xAxis->range(), yr = plot_->yAxis->range();
     Cursor& c = cursors[static_cast<size_t>(dragging)];
@@ -92,7 +92,7 @@ class GraphState : public QObject {
     c.y = std::clamp(plot_->yAxis->pixelToCoord(px.y()), yr.lower, yr.upper);
     Update(dragging);
     plot_->replot(QCustomPlot::rpQueuedReplot);
-    RaiseCtrlEvent(panel_, control_, EVENT_VAL_CHANGED);
+    RaiseCtrlEvent(panel_, control_, EVENT_VAL_CHANGED, start);
   }
 
   bool eventFilter(QObject*, QEvent* e) override {
@@ -103,12 +103,12 @@ class GraphState : public QObject {
         if (!plot_->axisRect()->rect().contains(me->position().toPoint())) return false;
         dragging = DragCursor();
         if (dragging < 0) return false;
-        DragTo(me->position());
+        DragTo(me->position(), kDragStart);
         return true;
       }
       case QEvent::MouseMove:
         if (dragging < 0) return false;
-        DragTo(static_cast<QMouseEvent*>(e)->position());
+        DragTo(static_cast<QMouseEvent*>(e)->position(), 0);
         return true;
       case QEvent::MouseButtonRelease:
         if (dragging < 0) return false;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QStackedLayout>
@@ -200,6 +201,17 @@ void ConnectCommit(int panel, int control, QWidget* w) {
     QObject::connect(c, &QComboBox::activated, c, commit);
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     QObject::connect(b, &QAbstractButton::clicked, b, commit);
+    if (!b->shortcut().isEmpty()) {
+      // A button's own shortcut needs the focus inside its sub-window, and a
+      // panel shown in place of another often has none yet; the key works
+      // whenever the button is shown and usable instead.
+      auto* key = new QShortcut(b->shortcut(), b);
+      key->setContext(Qt::ApplicationShortcut);
+      QObject::connect(key, &QShortcut::activated, b, [b] {
+        if (b->isVisible() && b->isEnabled()) b->click();
+      });
+      b->setShortcut(QKeySequence());
+    }
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     // Enter in an entry presses the default button of its window, as in any
     // dialog. The entry's own commit follows and finds the wait answered.

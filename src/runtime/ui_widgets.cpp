@@ -1,6 +1,7 @@
 // The LED, the strip chart, the timer control and the numeric boxes.
 #include "runtime/ui_widgets.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -250,6 +251,13 @@ void TimerControl::Restart() {
 }
 
 // --- numeric boxes ---------------------------------------------------------------
+
+bool LeavesUndoToPanel(const QLineEdit* entry, QEvent* e) {
+  if (e->type() != QEvent::ShortcutOverride || !entry || entry->isUndoAvailable()) return false;
+  if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Undo)) return false;
+  e->ignore();  // the window's shortcut may take the key
+  return true;
+}
 
 void DoubleSpin::stepBy(int steps) {
   const double before = value();

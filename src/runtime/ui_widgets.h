@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
@@ -95,17 +96,31 @@ class TimerControl : public QWidget {
 
 // Numeric boxes: the loader makes these instead of the plain Qt classes so
 // that an arrow step can commit at once.
+// An entry that has no typing of its own to undo leaves the undo key to
+// the panel (the characteristic editor's Ctrl+Z).
+bool LeavesUndoToPanel(const QLineEdit* entry, QEvent* e);
+
 class DoubleSpin : public QDoubleSpinBox {
  public:
   explicit DoubleSpin(QWidget* parent) : QDoubleSpinBox(parent) {}
   void stepBy(int steps) override;
   std::function<void()> onStep;
+
+ protected:
+  bool event(QEvent* e) override {
+    return LeavesUndoToPanel(lineEdit(), e) ? false : QDoubleSpinBox::event(e);
+  }
 };
 class IntSpin : public QSpinBox {
  public:
   explicit IntSpin(QWidget* parent) : QSpinBox(parent) {}
   void stepBy(int steps) override;
   std::function<void()> onStep;
+
+ protected:
+  bool event(QEvent* e) override {
+    return LeavesUndoToPanel(lineEdit(), e) ? false : QSpinBox::event(e);
+  }
 };
 
 }  // namespace runtime::ui::detail

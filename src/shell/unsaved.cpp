@@ -1,10 +1,12 @@
 #include "shell/unsaved.h"
 
 #include "files/commands_ui.h"
+#include "linear/editor_ui.h"
 #include "model/konfig.h"
 #include "runtime/ui.h"
 #include "shell/mainpan.h"
 #include "shell/messages.h"
+#include "shell/qd517.h"
 
 namespace shell {
 
@@ -12,17 +14,23 @@ namespace ui = runtime::ui;
 
 namespace {
 
+constexpr int kUnsavedConfiguration = 0;  // items of UNSAVED_MESSAGE
+constexpr int kEditedPoints = 1;
+
 // The button the user chose; Cancel when the question could not be shown
 // or nobody answered it, because going on would lose the changes.
-int Ask() {
+int Ask(int message, bool offerSave) {
   const int panel = LoadPopup(UNSAVED);
   if (panel < 0) return UNSAVED_CANCEL;
+  ui::SetCtrlIndex(panel, UNSAVED_MESSAGE, message);
+  if (!offerSave) ui::SetCtrlAttribute(panel, UNSAVED_SAVE, ui::ATTR_VISIBLE, 0);
   int answer = UNSAVED_CANCEL;
   for (;;) {
     int eventPanel = 0, control = 0;
     if (ui::GetUserEvent(1, &eventPanel, &control) != ui::EVENT_COMMIT) break;
     if (eventPanel != panel) continue;
-    if (control == UNSAVED_SAVE || control == UNSAVED_DISCARD || control == UNSAVED_CANCEL) {
+    if ((control == UNSAVED_SAVE && offerSave) || control == UNSAVED_DISCARD ||
+        control == UNSAVED_CANCEL) {
       answer = control;
       break;
     }
@@ -34,8 +42,13 @@ int Ask() {
 }  // namespace
 
 int MayDropChanges() {
+  // Points changed in the open editor are not in Save yet: they are asked
+  // about on their own.
+  int editorShown = 0;
+  ui::GetPanelAttribute(linearHandle, ui::ATTR_VISIBLE, &editorShown);
+  if (editorShown && linear::PointsChanged() && !MayDropEditedPoints()) return 0;
   if (!model::Unsaved()) return 1;
-  switch (Ask()) {
+  switch (Ask(kUnsavedConfiguration, true)) {
     case UNSAVED_DISCARD:
       return 1;
     case UNSAVED_SAVE:
@@ -45,6 +58,10 @@ int MayDropChanges() {
     default:
       return 0;
   }
+}
+
+int MayDropEditedPoints() {
+  return Ask(kEditedPoints, false) == UNSAVED_DISCARD ? 1 : 0;
 }
 
 }  // namespace shell

@@ -1,11 +1,16 @@
 #pragma once
-// The question before unsaved changes to the edited configuration would be
-// lost: by New, Open, Receive, Exit and the window's close box.
+// The question before changes would be lost: unsaved changes to the edited
+// configuration (New, Open, Receive, Exit, the window's close box) and the
+// changed points of the characteristic editor (its Cancel).
 
 namespace shell {
 
 // 1: go on (nothing unsaved, saved now, or discarded by the user); 0: stay
 // where the program is (cancelled, or the save did not happen).
 int MayDropChanges();
+
+// The same question in the characteristic editor, whose Cancel would drop
+// changed points: 1 when the user discards them, 0 to go on editing.
+int MayDropEditedPoints();
 
 }  // namespace shell

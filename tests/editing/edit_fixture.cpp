@@ -240,6 +240,8 @@ void EditTest::AnswerConfigListWith(int pick) {
         QTest::mouseClick(ok, Qt::LeftButton);
     } else if (IsPanel(panel, "UNSAVED")) {
       ++unsavedAsked_;
+      if (QWidget* save = ui::CtrlWidget(panel, UNSAVED_SAVE); save && save->isVisible())
+        ++unsavedShownSave_;
       if (auto* b = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, unsavedAnswer_)))
         QTest::mouseClick(b, Qt::LeftButton);
     }

@@ -83,6 +83,7 @@ class EditTest : public ::testing::Test {
   int configListsShown_ = 0;
   int unsavedAnswer_ = 0;
   int unsavedAsked_ = 0;
+  int unsavedShownSave_ = 0;  // questions that offered Save
   struct FileAsk {
     std::string defaultSpec, typeList, title;
     int buttonType = 0;

@@ -1,6 +1,11 @@
 // The linearization editor on its panel: opening, typed and dragged points,
 // functions, interpolation with its anchor markers, Done and Cancel.
 #include <QWidget>
+#include "qcustomplot.h"
+#include <vector>
+#include <cmath>
+#include <QTest>
+#include <QApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -200,9 +205,12 @@ TEST_F(Editor, DraggedCursorSetsTheNearestPoint) {
 
 TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
   const model::Konfig before = Save;
+  AnswerConfigListWith(0);
+  AnswerUnsavedWith(UNSAVED_DISCARD);  // Cancel asks about the changed point
   Open();
   Type(L(), LINEAR_OUTPUT, "7");
   Click(L(), LINEAR_CANCEL);
+  EXPECT_EQ(unsavedAsked_, 1);
   EXPECT_EQ(std::memcmp(Save.LinTable, before.LinTable, sizeof Save.LinTable), 0);
   EXPECT_EQ(Save.LinFunkt, 0);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 0);
@@ -252,6 +260,165 @@ TEST_F(Editor, OutputRangeWithoutSpanKeepsThePoint) {
   Type(L(), LINEAR_OUTPUT, "5");
   EXPECT_EQ(linear::yinp[3], 0.0f);
   EXPECT_EQ(linear::LinFunktInp, 0);
+}
+
+// --- a fast drag, undo, and Cancel after changes ------------------------------------
+
+// A mouse that moves fast reports positions several grid points apart:
+// every point passed over lies on the line between two reported positions,
+// in both directions and over several moves (no saw-teeth of untouched
+// points between them).
+TEST_F(Editor, AFastDragSetsEveryPointPassedOver) {
+  struct Move {
+    double x, y;
+  };
+  struct Path {
+    const char* name;
+    std::vector<Move> moves;  // the first is the press
+  };
+  const Path paths[] = {
+      {"right", {{10.0, 10.0}, {50.0, 70.0}}},
+      {"left", {{80.0, 20.0}, {40.0, 60.0}}},
+      {"there and back", {{0.0, 30.0}, {60.0, 30.0}, {20.0, 90.0}}},
+  };
+  for (const Path& p : paths) {
+    SCOPED_TRACE(p.name);
+    Save = model::Konfig{};
+    Open();
+    auto* plot = qobject_cast<QCustomPlot*>(Widget(L(), LINEAR_GRAPH));
+    ASSERT_NE(plot, nullptr);
+    const auto at = [plot](const Move& m) {
+      return QPoint(static_cast<int>(std::lround(plot->xAxis->coordToPixel(m.x))),
+                    static_cast<int>(std::lround(plot->yAxis->coordToPixel(m.y))));
+    };
+    QTest::mousePress(plot, Qt::LeftButton, {}, at(p.moves.front()));
+    for (size_t i = 1; i < p.moves.size(); ++i) QTest::mouseMove(plot, at(p.moves[i]));
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, at(p.moves.back()));
+    QCoreApplication::processEvents();
+    // Each stretch between two positions, the later one winning where they
+    // overlap: the expected value of every point the drag covered.
+    std::vector<double> expected(linear::kPoints, std::nan(""));
+    const auto point = [](double x) { return static_cast<int>(std::lround(x / 2.0)) + 3; };
+    for (size_t i = 1; i < p.moves.size(); ++i) {
+      const int a = point(p.moves[i - 1].x), b = point(p.moves[i].x);
+      for (int k = std::min(a, b); k <= std::max(a, b); ++k) {
+        const double t = static_cast<double>(k - a) / (b - a);
+        expected[static_cast<size_t>(k)] = p.moves[i - 1].y + (p.moves[i].y - p.moves[i - 1].y) * t;
+      }
+    }
+    for (int k = 0; k < linear::kPoints; ++k) {
+      if (std::isnan(expected[static_cast<size_t>(k)])) {
+        EXPECT_EQ(linear::yinp[k], 2.0f * (k - 3)) << "point " << k << " was not passed";
+      } else {
+        EXPECT_NEAR(linear::yinp[k], expected[static_cast<size_t>(k)], 1.5) << "point " << k;
+      }
+    }
+    Click(L(), LINEAR_DONE);
+  }
+}
+
+// With interpolation on, the points a fast drag passed over become support
+// points as they would under a slow drag.
+TEST_F(Editor, AFastDragWithInterpolationKeepsThePassedPoints) {
+  Open();
+  Choose(L(), LINEAR_INTERPOL, linear::kInterpolLinear);
+  Drag(L(), LINEAR_GRAPH, 20.0, 20.0, 40.0, 60.0);
+  for (int k = 13; k <= 23; ++k) {
+    EXPECT_EQ(linear::fixed_ix[k], 1) << k;
+    EXPECT_NEAR(linear::yinp[k], 20.0 + 4.0 * (k - 13), 1.5) << k;
+  }
+  // Beyond the last support point the line runs on to point 53 at 100 %.
+  EXPECT_NEAR(linear::yinp[53], 100.0, 1e-3);
+}
+
+// Ctrl+Z takes back one change after the other: a typed point, a whole drag,
+// a function chosen; then there is nothing left and Undo is dimmed.
+TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
+  Open();
+  EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
+  const std::vector<float> opened(linear::yinp, linear::yinp + linear::kPoints);
+  Type(L(), LINEAR_OUTPUT, "7");
+  const std::vector<float> typed(linear::yinp, linear::yinp + linear::kPoints);
+  Drag(L(), LINEAR_GRAPH, 10.0, 10.0, 60.0, 30.0);
+  const std::vector<float> dragged(linear::yinp, linear::yinp + linear::kPoints);
+  Choose(L(), LINEAR_FUNCTION, linear::kFunctionSqrt);
+  EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 0);
+
+  const auto table = [] { return std::vector<float>(linear::yinp, linear::yinp + linear::kPoints); };
+  // Pressed with the focus nowhere (as after the drag on the graph) or in
+  // the output value typed last, which has no typing of its own to undo.
+  const auto ctrlZ = [](bool inOutput = true) {
+    QWidget* window = ui::PanelWindow(shell::linearHandle)->window();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 5000));
+    QWidget* output = ui::CtrlWidget(shell::linearHandle, LINEAR_OUTPUT);
+    if (inOutput) {
+      output->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(output, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+      QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    }
+    QCoreApplication::processEvents();
+  };
+  ctrlZ(false);
+  EXPECT_EQ(table(), dragged);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), linear::kFunctionUser);
+  EXPECT_EQ(linear::LinFunktInp, linear::kFunctionUser);
+  ctrlZ();
+  EXPECT_EQ(table(), typed);
+  EXPECT_EQ(linear::cursor, 3);  // back on the point the step changed
+  EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 7.0, 1e-4);
+  ctrlZ();
+  EXPECT_EQ(table(), opened);
+  EXPECT_EQ(linear::LinFunktInp, linear::kFunctionLinear);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), linear::kFunctionLinear);
+  EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
+  ctrlZ();  // nothing left: nothing changes
+  EXPECT_EQ(table(), opened);
+  // Undone all the way, Cancel has nothing to ask about.
+  AnswerConfigListWith(0);
+  Click(L(), LINEAR_CANCEL);
+  EXPECT_EQ(unsavedAsked_, 0);
+  EXPECT_FALSE(Visible(L()));
+}
+
+// The history is kept within its size and starts afresh with every opening.
+TEST_F(Editor, UndoKeepsTheNewestStepsAndForgetsThemOnReopening) {
+  Open();
+  for (int i = 0; i <= linear::kUndoSteps + 5; ++i)
+    Type(L(), LINEAR_OUTPUT, QString::number(i));
+  int undone = 0;
+  while (Dimmed(L(), LINEAR_UNDO) == 0 && undone < 2 * linear::kUndoSteps) {
+    Click(L(), LINEAR_UNDO);
+    ++undone;
+  }
+  EXPECT_EQ(undone, linear::kUndoSteps);
+  EXPECT_EQ(linear::yinp[3], 5.0f);  // the oldest steps went
+  Click(L(), LINEAR_DONE);
+  Open();
+  EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
+}
+
+// Cancel after changed points asks first: Cancel goes back to the points,
+// Discard drops them. The question offers no Save here.
+TEST_F(Editor, CancelAsksWhenPointsWereChanged) {
+  const model::Konfig before = Save;
+  AnswerConfigListWith(0);
+  for (const int answer : {UNSAVED_CANCEL, UNSAVED_DISCARD}) {
+    SCOPED_TRACE(answer);
+    if (!Visible(L())) Open();
+    Type(L(), LINEAR_OUTPUT, "7");
+    AnswerUnsavedWith(answer);
+    const int asked = unsavedAsked_;
+    Click(L(), LINEAR_CANCEL);
+    EXPECT_EQ(unsavedAsked_, asked + 1);
+    EXPECT_EQ(Visible(L()), answer == UNSAVED_CANCEL);
+    if (answer == UNSAVED_CANCEL) {
+      EXPECT_EQ(linear::yinp[3], 7.0f);
+    }
+  }
+  EXPECT_TRUE(model::SameConfiguration(Save, before));
+  EXPECT_EQ(unsavedShownSave_, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
+#include "linear/linear_panel.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
 
@@ -227,6 +228,24 @@ TEST_F(Unsaved, AFailedSaveIsNoWayOut) {
   EXPECT_EQ(errors_.size(), 1u);
   EXPECT_EQ(Tag(), "MINE");
   EXPECT_NE(Title().find("* \u2013 "), std::string::npos) << Title();
+}
+
+// The close box while the characteristic editor holds changed points asks
+// about the points first (they are not in Save yet); Cancel keeps editing.
+TEST_F(Unsaved, TheCloseBoxAsksAboutPointsChangedInTheEditor) {
+  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+  Type(shell::linearHandle, LINEAR_OUTPUT, "7");
+  for (const int answer : {UNSAVED_CANCEL, UNSAVED_DISCARD}) {
+    SCOPED_TRACE(answer);
+    AnswerUnsavedWith(answer);
+    const int asked = unsavedAsked_;
+    QTimer::singleShot(0, [] { ui::PanelWindow(shell::BkgndPanel)->close(); });
+    const bool ended = RunUntilEnd(1500);
+    EXPECT_EQ(ended, answer == UNSAVED_DISCARD);
+    // Only the points are asked about: Save itself was just saved.
+    EXPECT_EQ(unsavedAsked_, asked + 1);
+    EXPECT_EQ(unsavedShownSave_, 0);
+  }
 }
 
 }  // namespace
