@@ -934,6 +934,11 @@
         <translation>&amp;Print…</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>Open &amp;recording…</source>
+        <translation>Open &amp;recording…</translation>
+    </message>
+    <message>
         <location line="+26"/>
         <source>&amp;End display</source>
         <translation>&amp;End display</translation>
@@ -995,7 +1000,7 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Device</source>
         <translation>&amp;Device</translation>
     </message>
@@ -1041,6 +1046,11 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Open re&amp;cording…</source>
+        <translation>Open re&amp;cording…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Print &amp;report…</source>
         <translation>Print &amp;report…</translation>
     </message>
@@ -1211,6 +1221,85 @@
         <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RECVIEW</name>
+    <message>
+        <location filename="../panels/recview.ui" line="+21"/>
+        <location line="+54"/>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Texts</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time since the first sample [s]</source>
+        <translation>Time since the first sample [s]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Measured value [%1]</source>
+        <translation>Measured value [%1]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trip state</source>
+        <translation>Trip state</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export as CSV</source>
+        <translation>Export as CSV</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export as picture (PNG or PDF)</source>
+        <translation>Export as picture (PNG or PDF)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open recording</source>
+        <translation>Open recording</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a measurement file, or it cannot be read.</source>
+        <translation>This is not a measurement file, or it cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tag %1, %2, interval %3 s, %4 samples, %5 failed</source>
+        <translation>Tag %1, %2, interval %3 s, %4 samples, %5 failed</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Recorded values</source>
+        <translation>Recorded values</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Export as CS&amp;V…</source>
+        <translation>Export as CS&amp;V…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export as &amp;picture…</source>
+        <translation>Export as &amp;picture…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

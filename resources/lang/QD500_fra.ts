@@ -934,6 +934,11 @@
         <translation>&amp;Imprimer…</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>Open &amp;recording…</source>
+        <translation>Ouvrir un enre&amp;gistrement…</translation>
+    </message>
+    <message>
         <location line="+26"/>
         <source>&amp;End display</source>
         <translation>&amp;Quitter l&apos;affichage</translation>
@@ -995,7 +1000,7 @@
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Device</source>
         <translation>Appa&amp;reil</translation>
     </message>
@@ -1041,6 +1046,11 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Open re&amp;cording…</source>
+        <translation>Ouvrir un enre&amp;gistrement…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Print &amp;report…</source>
         <translation>Imprimer le &amp;rapport…</translation>
     </message>
@@ -1211,6 +1221,85 @@
         <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RECVIEW</name>
+    <message>
+        <location filename="../panels/recview.ui" line="+21"/>
+        <location line="+54"/>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time since the first sample [s]</source>
+        <translation>Temps depuis la première mesure [s]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Measured value [%1]</source>
+        <translation>Valeur mesurée [%1]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trip state</source>
+        <translation>État du seuil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export as picture (PNG or PDF)</source>
+        <translation>Exporter en image (PNG ou PDF)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open recording</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a measurement file, or it cannot be read.</source>
+        <translation>Ce n&apos;est pas un fichier de mesures, ou il ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tag %1, %2, interval %3 s, %4 samples, %5 failed</source>
+        <translation>Repère %1, %2, intervalle %3 s, %4 mesures, %5 en échec</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Run</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Recorded values</source>
+        <translation>Valeurs enregistrées</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Export as CS&amp;V…</source>
+        <translation>Exporter en CS&amp;V…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export as &amp;picture…</source>
+        <translation>Exporter en &amp;image…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

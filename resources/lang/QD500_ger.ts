@@ -934,6 +934,11 @@
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>Open &amp;recording…</source>
+        <translation>Auf&amp;zeichnung öffnen…</translation>
+    </message>
+    <message>
         <location line="+26"/>
         <source>&amp;End display</source>
         <translation>&amp;Anzeige beenden</translation>
@@ -995,7 +1000,7 @@
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Device</source>
         <translation>&amp;Gerät</translation>
     </message>
@@ -1041,6 +1046,11 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Open re&amp;cording…</source>
+        <translation>&amp;Messaufzeichnung öffnen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Print &amp;report…</source>
         <translation>Be&amp;richt drucken…</translation>
     </message>
@@ -1211,6 +1221,85 @@
         <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RECVIEW</name>
+    <message>
+        <location filename="../panels/recview.ui" line="+21"/>
+        <location line="+54"/>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time since the first sample [s]</source>
+        <translation>Zeit seit dem ersten Messwert [s]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Measured value [%1]</source>
+        <translation>Messwert [%1]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trip state</source>
+        <translation>Schaltzustand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export as picture (PNG or PDF)</source>
+        <translation>Als Bild exportieren (PNG oder PDF)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open recording</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a measurement file, or it cannot be read.</source>
+        <translation>Dies ist keine Messdatei, oder sie kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tag %1, %2, interval %3 s, %4 samples, %5 failed</source>
+        <translation>TAG %1, %2, Intervall %3 s, %4 Messwerte, %5 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Run</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Recorded values</source>
+        <translation>Aufgezeichnete Werte</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Export as CS&amp;V…</source>
+        <translation>Als CS&amp;V exportieren…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export as &amp;picture…</source>
+        <translation>Als &amp;Bild exportieren…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

@@ -934,6 +934,11 @@
         <translation>&amp;Afdrukken…</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>Open &amp;recording…</source>
+        <translation>Op&amp;name openen…</translation>
+    </message>
+    <message>
         <location line="+26"/>
         <source>&amp;End display</source>
         <translation>Weergave &amp;beëindigen</translation>
@@ -995,7 +1000,7 @@
         <translation>&amp;Bestand</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Device</source>
         <translation>&amp;Apparaat</translation>
     </message>
@@ -1041,6 +1046,11 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Open re&amp;cording…</source>
+        <translation>Opna&amp;me openen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Print &amp;report…</source>
         <translation>&amp;Rapport afdrukken…</translation>
     </message>
@@ -1211,6 +1221,85 @@
         <location line="+13"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RECVIEW</name>
+    <message>
+        <location filename="../panels/recview.ui" line="+21"/>
+        <location line="+54"/>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Texts</source>
+        <translation>Teksten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time since the first sample [s]</source>
+        <translation>Tijd sinds de eerste meting [s]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Measured value [%1]</source>
+        <translation>Meetwaarde [%1]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trip state</source>
+        <translation>Schakeltoestand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export as CSV</source>
+        <translation>Exporteren als CSV</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export as picture (PNG or PDF)</source>
+        <translation>Exporteren als afbeelding (PNG of PDF)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open recording</source>
+        <translation>Opname openen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a measurement file, or it cannot be read.</source>
+        <translation>Dit is geen meetbestand, of het kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tag %1, %2, interval %3 s, %4 samples, %5 failed</source>
+        <translation>Tag %1, %2, interval %3 s, %4 metingen, %5 mislukt</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Run</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Recorded values</source>
+        <translation>Opgenomen waarden</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Export as CS&amp;V…</source>
+        <translation>Exporteren als CS&amp;V…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export as &amp;picture…</source>
+        <translation>Exporteren als &amp;afbeelding…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>

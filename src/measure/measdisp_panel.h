@@ -19,6 +19,7 @@ inline constexpr int MEASDISP_STOP = 13;
 inline constexpr int MEASDISP_OPTIONS = 14;
 inline constexpr int MEASDISP_PRINT = 15;
 inline constexpr int MEASDISP_END = 16;
+inline constexpr int MEASDISP_VIEWREC = 40;  // opens a recorded run in the viewer
 
 inline constexpr runtime::NamedId kMeasdispIds[] = {
     {"MEASDISP_VALUE", MEASDISP_VALUE},
@@ -36,6 +37,7 @@ inline constexpr runtime::NamedId kMeasdispIds[] = {
     {"MEASDISP_OPTIONS", MEASDISP_OPTIONS},
     {"MEASDISP_PRINT", MEASDISP_PRINT},
     {"MEASDISP_END", MEASDISP_END},
+    {"MEASDISP_VIEWREC", MEASDISP_VIEWREC},
 };
 
 inline constexpr int MEASOPT_SAMPLES = 2;     // number of intervals, 1 to 10003
@@ -52,4 +54,18 @@ inline constexpr runtime::NamedId kMeasoptIds[] = {
     {"MEASOPT_FILETITLE", MEASOPT_FILETITLE},
     {"MEASOPT_SELECTFILE", MEASOPT_SELECTFILE},
     {"MEASOPT_CLOSE", MEASOPT_CLOSE},
+};
+
+// ---- RECVIEW: a recorded run read back from its measurement file ------------
+inline constexpr int RECVIEW_TEXTS = 2;  // hidden ring of the viewer's texts
+inline constexpr int RECVIEW_INFO = 3;
+inline constexpr int RECVIEW_GRAPH = 4;
+inline constexpr int RECVIEW_CSV = 5;
+inline constexpr int RECVIEW_PICTURE = 6;
+inline constexpr int RECVIEW_CLOSE = 7;
+
+inline constexpr runtime::NamedId kRecviewIds[] = {
+    {"RECVIEW_TEXTS", RECVIEW_TEXTS}, {"RECVIEW_INFO", RECVIEW_INFO},
+    {"RECVIEW_GRAPH", RECVIEW_GRAPH}, {"RECVIEW_CSV", RECVIEW_CSV},
+    {"RECVIEW_PICTURE", RECVIEW_PICTURE}, {"RECVIEW_CLOSE", RECVIEW_CLOSE},
 };

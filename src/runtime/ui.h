@@ -293,6 +293,21 @@ int GetCursorAttribute(int panel, int control, int cursor, int attribute, int* v
 int SetGraphCursor(int panel, int control, int cursor, double x, double y);
 int GetGraphCursor(int panel, int control, int cursor, double* x, double* y);
 
+// A run over time on a graph control: values (NaN leaves a gap) and, when
+// given, a 0/1 state on a second axis; labelled axes, zoom with the wheel
+// and pan by dragging, a tooltip with each point's label. Replaces what the
+// graph showed.
+struct TimeSeries {
+  std::vector<double> seconds;
+  std::vector<double> values;
+  std::vector<std::string> labels;  // shown with the value under the mouse
+  std::vector<double> state;        // empty: none
+  std::string timeAxis, valueAxis, stateAxis;
+};
+int PlotTimeSeries(int panel, int control, const TimeSeries& series, const std::string& unit);
+// Saves the graph as a picture: PDF for a name ending in .pdf, else PNG.
+int SaveGraphPicture(int panel, int control, const std::string& path);
+
 // --- strip charts (ATTR_POINTS_PER_SCREEN clears) and timers -------------------------
 // values: one point for each trace in turn, count = traces x points.
 int PlotStripChart(int panel, int control, const float* values, int count);

@@ -26,6 +26,7 @@ inline constexpr int WARNINGBOX = 15;
 inline constexpr int UNSAVED = 16;
 inline constexpr int COMPARE = 21;
 inline constexpr int REPORT = 22;
+inline constexpr int RECVIEW = 23;
 
 inline constexpr runtime::NamedId kPanelIds[] = {
     {"ABOUT", ABOUT},           {"ADJUST", ADJUST},     {"BKGND", BKGND},
@@ -34,7 +35,7 @@ inline constexpr runtime::NamedId kPanelIds[] = {
     {"PASSWORD", PASSWORD},     {"NEWPASSWORD", NEWPASSWORD},
     {"SIMDISP", SIMDISP},       {"TRANSFER", TRANSFER}, {"WARNINGBOX", WARNINGBOX},
     {"UNSAVED", UNSAVED},
-    {"COMPARE", COMPARE},       {"REPORT", REPORT},
+    {"COMPARE", COMPARE},       {"REPORT", REPORT},     {"RECVIEW", RECVIEW},
 };
 
 // ---- ABOUT: splash and about panel (never localized) ---------------------
@@ -172,6 +173,7 @@ inline constexpr int MENUBAR_HELP = 57;
 inline constexpr int MENUBAR_CONTENTS = 58;
 inline constexpr int MENUBAR_ABOUT = 59;
 inline constexpr int MENUBAR_COMPARE_FILE = 160;
+inline constexpr int MENUBAR_OPEN_RECORDING = 161;
 inline constexpr int MENUBAR_PRINT_REPORT = 162;
 inline constexpr int MENUBAR_COMPARE_DEVICE = 163;
 inline constexpr int MENUBAR_SEND_VERIFY = 164;
@@ -189,6 +191,7 @@ inline constexpr runtime::NamedId kMenubarIds[] = {
     {"MENUBAR_FILE", MENUBAR_FILE},
     {"MENUBAR_COMPARE_FILE", MENUBAR_COMPARE_FILE},
     {"MENUBAR_PRINT_REPORT", MENUBAR_PRINT_REPORT},
+    {"MENUBAR_OPEN_RECORDING", MENUBAR_OPEN_RECORDING},
     {"MENUBAR_COMPARE_DEVICE", MENUBAR_COMPARE_DEVICE},
     {"MENUBAR_SEND_VERIFY", MENUBAR_SEND_VERIFY},
     {"MENUBAR_NEW", MENUBAR_NEW},

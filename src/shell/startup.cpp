@@ -24,6 +24,7 @@
 #include "shell/modes.h"
 #include "shell/qd517.h"
 #include "shell/status.h"
+#include "measure/recview.h"
 #include "shell/comparewin.h"
 #include "shell/transfer.h"
 #include "simulate/simulat.h"
@@ -62,6 +63,7 @@ void RegisterCallbacks() {
   linear::RegisterEditorCallbacks();
   RegisterTransferCallbacks();
   RegisterCompareCallbacks();
+  measure::RegisterRecordingViewerCallbacks();
   password::RegisterPasswordCallbacks();
   RegisterModeCallbacks();
   measure::RegisterMeasDispCallbacks();
