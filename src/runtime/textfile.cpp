@@ -87,6 +87,32 @@ void TextFile::Failed() {
   failed_ = true;
 }
 
+bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& out, bool& cut) {
+  out.clear();
+  cut = false;
+  TextFile file;
+  if (!file.Open(path, TextFile::Mode::Read)) return false;
+  return file.ReadStart(maxBytes, out, cut);
+}
+
+bool TextFile::ReadStart(std::size_t maxBytes, std::string& out, bool& cut) {
+  out.clear();
+  cut = false;
+  if (!file_) return false;
+  char buffer[16384];
+  while (out.size() <= maxBytes) {
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file_.get());
+    out.append(buffer, n);
+    if (n < sizeof buffer) break;
+  }
+  if (std::ferror(file_.get())) return false;
+  if (out.size() > maxBytes) {
+    out.resize(maxBytes);
+    cut = true;
+  }
+  return true;
+}
+
 namespace {
 
 // Rewrites a file over its old bytes. The old content is held first and

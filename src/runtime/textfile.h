@@ -37,6 +37,10 @@ class TextFile {
   // A last line without a line end counts as a line. False at end of file.
   bool ReadLine(std::string& line);
 
+  // Reads from where the file stands at most maxBytes into out; cut tells
+  // whether more follows. False when reading failed.
+  bool ReadStart(std::size_t maxBytes, std::string& out, bool& cut);
+
   // Writes the text and CR LF.
   bool WriteLine(std::string_view line);
   // Writes the text as it stands.
@@ -54,6 +58,11 @@ class TextFile {
   bool failed_ = false;
   int error_ = 0;
 };
+
+// Reads at most maxBytes from the start of the regular file at path into
+// out; cut tells whether the file holds more. False when it cannot be
+// opened or read; a pipe or device is never opened.
+bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& out, bool& cut);
 
 // Replaces the file at path by content: writes a new file beside it and
 // renames it over the old one, so that a failing write leaves the old file
