@@ -904,7 +904,12 @@
         <translation>End time</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>File being written:</source>
+        <translation>File being written:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Measured value in % of the measuring range</source>
         <translation>Measured value in % of the measuring range</translation>
     </message>

@@ -904,7 +904,12 @@
         <translation>Heure de fin</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>File being written:</source>
+        <translation>Fichier en cours d&apos;écriture :</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Measured value in % of the measuring range</source>
         <translation>Valeur mesurée en % de la plage de mesure</translation>
     </message>

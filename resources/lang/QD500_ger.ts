@@ -904,7 +904,12 @@
         <translation>Endzeit</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>File being written:</source>
+        <translation>Geschriebene Datei:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Measured value in % of the measuring range</source>
         <translation>Messwert in % des Messbereichs</translation>
     </message>

@@ -904,7 +904,12 @@
         <translation>Eindtijd</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>File being written:</source>
+        <translation>Bestand dat wordt geschreven:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Measured value in % of the measuring range</source>
         <translation>Meetwaarde in % van het meetbereik</translation>
     </message>

@@ -158,6 +158,7 @@ int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, in
     // effect at the next start.
     if (MeasFileHandle != -1) RecordSample(status);
   }
+  ShowFileBeingWritten();  // the run may just have ended and closed it
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 0);
   return 1;
 }

@@ -61,6 +61,9 @@ int CmCloseOption(int panel, int control, int event, void* callbackData, int eve
 
 // Starts the run's index, times and charts afresh.
 void InitMeasRecording();
+// Shows on the display the path of the measurement file a run is writing,
+// or a dash when none is open.
+void ShowFileBeingWritten();
 // seconds <= 0: the start time from the clock; else akt_time = start time
 // plus the whole seconds.
 void GetTimeString(float seconds);

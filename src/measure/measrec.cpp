@@ -86,6 +86,12 @@ void InitMeasRecording() {
   measIX = 0;
   ui::ClearStripChart(p, MEASDISP_CHART);
   if (kommun::ReqAlarmState) ui::ClearStripChart(p, MEASDISP_TRIPCHART);
+  ShowFileBeingWritten();
+}
+
+void ShowFileBeingWritten() {
+  if (shell::measdisp <= 0) return;
+  ui::SetCtrlVal(shell::measdisp, MEASDISP_FILE, MeasFileHandle != -1 ? MeasFile : "–");
 }
 
 int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
@@ -109,6 +115,7 @@ int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/
   header.date = datum;
   header.tripText = kommun::ReqAlarmState ? alarmtext[1] : nullptr;
   WriteMeasHeader(MeasFileHandle, header);
+  ShowFileBeingWritten();
   return 0;
 }
 
@@ -117,6 +124,7 @@ int CmStopRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
   if (event != ui::EVENT_COMMIT) return 0;
   MeasStarted = 0;
   CloseRunFile();
+  ShowFileBeingWritten();
   return 0;
 }
 

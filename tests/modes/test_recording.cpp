@@ -303,6 +303,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunEnd,
 
 // The check box changes nothing during a run: the run that opened the file
 // writes it to its end, and a later run never writes into it.
+// The display names the file a run is writing for as long as it writes it,
+// and plots from the first sample with or without one.
+TEST_F(Recording, TheDisplayShowsTheFileBeingWritten) {
+  Start();
+  OpenDisplay();
+  auto shown = [] {
+    std::string text;
+    ui::GetCtrlVal(shell::measdisp, MEASDISP_FILE, &text);
+    return text;
+  };
+  EXPECT_EQ(shown(), "–");
+  const std::string file = File("shown.dat");
+  SetOptions(2, 0, file);
+  EXPECT_EQ(shown(), "–");  // chosen, not yet written
+  StartRun();
+  EXPECT_EQ(shown(), file);
+  Tick(3);
+  EXPECT_EQ(shown(), file);
+  const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
+  if (QWidget* window = ui::PanelWindow(shell::measdisp); window && !shots.isEmpty())
+    window->grab().save(shots + QStringLiteral("/measdisp_file_being_written.png"));
+  Tick();  // the run ends and closes its file
+  EXPECT_EQ(measure::MeasFileHandle, -1);
+  EXPECT_EQ(shown(), "–");
+  StartRun();
+  EXPECT_EQ(shown(), file);
+  Click(shell::measdisp, MEASDISP_STOP);
+  EXPECT_EQ(shown(), "–");
+
+  ToggleRecordToFile();  // off: the next run plots without a file
+  StartRun();
+  Tick();
+  EXPECT_EQ(shown(), "–");
+  EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 1);
+}
+
 TEST_F(Recording, AFileIsWrittenOnlyByTheRunThatOpenedIt) {
   Start();
   OpenDisplay();
