@@ -28,7 +28,7 @@ u64 Byte(std::string_view d, u64 at) { return static_cast<unsigned char>(d[at]);
 // A compressed entry names the size it unpacks to, and Qt allocates that
 // much before it unpacks: a damaged size would ask for gigabytes. Our
 // forms and pictures unpack to a few kilobytes.
-constexpr u64 kMaxUnpacked = 16u << 20;
+constexpr u64 kMaxUnpacked = 1u << 20;
 constexpr u64 kZlib = 0x01, kZstd = 0x04;
 
 bool UnpackedSizeOk(std::string_view payload, u64 flags) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "adjust/adjust_panel.h"
+#include "files/configfile.h"
 #include "language_fixture.h"
 #include "linear/linear_panel.h"
 #include "measure/measdisp.h"
@@ -82,6 +83,8 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   shell::Error(3, 8, 100.0f);
   GrabAndAnswer("error-longest", ERRORBOX_OK);
   shell::Error(7, 12, 0.0f);
+  GrabAndAnswer("error-diskfull", ERRORBOX_OK);
+  shell::Error(6, files::kDiskFullMessage, 0.0f);
   GrabAndAnswer("warning", WARNINGBOX_NO);
   shell::Warning(1, 1);
   ui::SetModalHook(nullptr);
