@@ -865,11 +865,12 @@
     <message>
         <location line="+23"/>
         <location line="+24"/>
+        <location line="+288"/>
         <source>Measured value</source>
         <translation>Measured value</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-245"/>
         <source>Unit</source>
         <translation>Unit</translation>
     </message>
@@ -909,12 +910,17 @@
         <translation>File being written:</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Measured value in % of the measuring range</source>
-        <translation>Measured value in % of the measuring range</translation>
+        <location line="+29"/>
+        <source>Texts</source>
+        <translation>Texts</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+7"/>
+        <source>Time since the start of the run [s]</source>
+        <translation>Time since the start of the run [s]</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Trip state</source>
         <translation>Trip state</translation>
     </message>

@@ -865,11 +865,12 @@
     <message>
         <location line="+23"/>
         <location line="+24"/>
+        <location line="+288"/>
         <source>Measured value</source>
         <translation>Valeur mesurée</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-245"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
@@ -909,12 +910,17 @@
         <translation>Fichier en cours d&apos;écriture :</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Measured value in % of the measuring range</source>
-        <translation>Valeur mesurée en % de la plage de mesure</translation>
+        <location line="+29"/>
+        <source>Texts</source>
+        <translation>Textes</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+7"/>
+        <source>Time since the start of the run [s]</source>
+        <translation>Temps depuis le début de l&apos;enregistrement [s]</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Trip state</source>
         <translation>État du seuil</translation>
     </message>

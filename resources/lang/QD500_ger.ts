@@ -865,11 +865,12 @@
     <message>
         <location line="+23"/>
         <location line="+24"/>
+        <location line="+288"/>
         <source>Measured value</source>
         <translation>Messwert</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-245"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
@@ -909,12 +910,17 @@
         <translation>Geschriebene Datei:</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Measured value in % of the measuring range</source>
-        <translation>Messwert in % des Messbereichs</translation>
+        <location line="+29"/>
+        <source>Texts</source>
+        <translation>Texte</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+7"/>
+        <source>Time since the start of the run [s]</source>
+        <translation>Zeit seit Beginn der Aufzeichnung [s]</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Trip state</source>
         <translation>Schaltzustand</translation>
     </message>

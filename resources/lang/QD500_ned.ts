@@ -865,11 +865,12 @@
     <message>
         <location line="+23"/>
         <location line="+24"/>
+        <location line="+288"/>
         <source>Measured value</source>
         <translation>Meetwaarde</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-245"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
@@ -909,12 +910,17 @@
         <translation>Bestand dat wordt geschreven:</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Measured value in % of the measuring range</source>
-        <translation>Meetwaarde in % van het meetbereik</translation>
+        <location line="+29"/>
+        <source>Texts</source>
+        <translation>Teksten</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+7"/>
+        <source>Time since the start of the run [s]</source>
+        <translation>Tijd sinds het begin van de opname [s]</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Trip state</source>
         <translation>Schakeltoestand</translation>
     </message>

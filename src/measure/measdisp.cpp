@@ -90,6 +90,17 @@ void RecordSample(const char* status) {
 
 }  // namespace
 
+void ShowChartAxes() {
+  const int p = shell::measdisp;
+  std::string time;
+  ui::GetLabelFromIndex(p, MEASDISP_AXES, 0, &time);
+  // The chart holds percentages of the measuring range; its numbers are
+  // the values in the unit of the display.
+  const double span = static_cast<double>(Lese.MaxInp) - Lese.MinInp;
+  ui::SetStripChartAxes(p, MEASDISP_CHART, time, interval, unit, span / 100.0, Lese.MinInp);
+  ui::SetStripChartAxes(p, MEASDISP_TRIPCHART, time, interval, "", 1.0, 0.0);
+}
+
 void InitMeasDisp() {
   const int p = shell::measdisp;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_ENABLED, 1);
@@ -112,6 +123,7 @@ void InitMeasDisp() {
   ui::SetCtrlVal(p, MEASDISP_UNIT, unit);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, kommun::ReqAlarmState ? 0 : 1);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
+  ShowChartAxes();
   ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT, alarmtext[0]);
   ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT, alarmtext[1]);
   const float m = std::max(std::fabs(Lese.MinInp), std::fabs(Lese.MaxInp));

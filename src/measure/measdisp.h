@@ -64,6 +64,8 @@ void InitMeasRecording();
 // Shows on the display the path of the measurement file a run is writing,
 // or a dash when none is open.
 void ShowFileBeingWritten();
+// Numbers and labels on both charts for the run's interval and the display's unit.
+void ShowChartAxes();
 // seconds <= 0: the start time from the clock; else akt_time = start time
 // plus the whole seconds.
 void GetTimeString(float seconds);

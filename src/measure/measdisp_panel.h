@@ -21,6 +21,7 @@ inline constexpr int MEASDISP_PRINT = 15;
 inline constexpr int MEASDISP_END = 16;
 inline constexpr int MEASDISP_VIEWREC = 40;  // opens a recorded run in the viewer
 inline constexpr int MEASDISP_FILE = 41;     // path of the measurement file being written
+inline constexpr int MEASDISP_AXES = 42;     // hidden: the charts' time axis label
 
 inline constexpr runtime::NamedId kMeasdispIds[] = {
     {"MEASDISP_VALUE", MEASDISP_VALUE},
@@ -40,6 +41,7 @@ inline constexpr runtime::NamedId kMeasdispIds[] = {
     {"MEASDISP_END", MEASDISP_END},
     {"MEASDISP_VIEWREC", MEASDISP_VIEWREC},
     {"MEASDISP_FILE", MEASDISP_FILE},
+    {"MEASDISP_AXES", MEASDISP_AXES},
 };
 
 inline constexpr int MEASOPT_SAMPLES = 2;     // number of intervals, 1 to 10003

@@ -312,6 +312,10 @@ int SaveGraphPicture(int panel, int control, const std::string& path);
 // values: one point for each trace in turn, count = traces x points.
 int PlotStripChart(int panel, int control, const float* values, int count);
 int ClearStripChart(int panel, int control);
+// Numbered axes with labels: time below, values shown as offset + scale *
+// plotted value at the left.
+int SetStripChartAxes(int panel, int control, std::string_view xLabel, double secondsPerPoint,
+                      std::string_view yLabel, double scale, double offset);
 // ATTR_TRACE_COLOR: colour of the points plotted after it; VAL_TRANSPARENT
 // leaves a gap.
 int SetTraceAttribute(int panel, int control, int trace, int attribute, int value);

@@ -312,6 +312,20 @@ int PlotStripChart(int panel, int control, const float* values, int count) {
   return 0;
 }
 
+int SetStripChartAxes(int panel, int control, std::string_view xLabel, double secondsPerPoint,
+                      std::string_view yLabel, double scale, double offset) {
+  int rc = 0;
+  auto* chart = Widget<StripChart>(panel, control, &rc);
+  if (!chart) return rc;
+  if (!std::isfinite(secondsPerPoint) || !std::isfinite(scale) || !std::isfinite(offset))
+    return UIE_BAD_VALUE;
+  chart->SetAxes(QString::fromUtf8(xLabel.data(), static_cast<qsizetype>(xLabel.size())),
+                 secondsPerPoint,
+                 QString::fromUtf8(yLabel.data(), static_cast<qsizetype>(yLabel.size())), scale,
+                 offset);
+  return 0;
+}
+
 int ClearStripChart(int panel, int control) {
   int rc = 0;
   auto* chart = Widget<StripChart>(panel, control, &rc);

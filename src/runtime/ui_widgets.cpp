@@ -103,7 +103,18 @@ std::vector<StripChart::Point> StripChart::Points(int trace) const {
 }
 
 QRect StripChart::PlotArea() const {
-  return rect().adjusted(kMargin, kMargin, -kMargin - 1, -kMargin - 1);
+  if (!axes_.on) return rect().adjusted(kMargin, kMargin, -kMargin - 1, -kMargin - 1);
+  // Room for the numbers and labels at the left and below.
+  const int line = fontMetrics().height();
+  return rect().adjusted(line + fontMetrics().horizontalAdvance(QStringLiteral("-00000.0")) + 4,
+                         line / 2, -fontMetrics().horizontalAdvance(QStringLiteral("0000")) / 2 - 1,
+                         -2 * line - 4);
+}
+
+void StripChart::SetAxes(const QString& xLabel, double secondsPerPoint, const QString& yLabel,
+                         double scale, double offset) {
+  axes_ = {true, xLabel, yLabel, secondsPerPoint, scale, offset};
+  Redraw();
 }
 
 QPointF StripChart::Where(int slot, float value) const {
@@ -131,6 +142,27 @@ void StripChart::DrawBackground(QPainter& p, const QRect& r) const {
   p.setPen(QPen(QColor(128, 128, 128), 0));
   p.setBrush(Qt::NoBrush);
   p.drawRect(a);
+  if (axes_.on) {
+    p.setPen(palette().color(QPalette::WindowText));
+    const int line = fontMetrics().height();
+    const double span = (pointsPerScreen_ - 1) * axes_.secondsPerPoint;
+    for (int i = 0; i <= kGridDivisions; i += 2) {
+      const double x = a.left() + i * double(a.width()) / kGridDivisions;
+      const QString t = QString::number(span * i / kGridDivisions, 'g', 4);
+      p.drawText(QRectF(x - 40, a.bottom() + 2, 80, line), Qt::AlignHCenter | Qt::AlignTop, t);
+      const double y = a.bottom() - i * double(a.height()) / kGridDivisions;
+      const double v = axes_.offset + axes_.scale * (lo_ + (hi_ - lo_) * i / kGridDivisions);
+      p.drawText(QRectF(0, y - line / 2.0, a.left() - 3, line), Qt::AlignRight | Qt::AlignVCenter,
+                 QString::number(v, 'g', 4));
+    }
+    p.drawText(QRectF(a.left(), a.bottom() + line + 2, a.width(), line), Qt::AlignHCenter,
+               axes_.xLabel);
+    p.save();
+    p.translate(0, a.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-a.height() / 2.0, 0, a.height(), line), Qt::AlignHCenter, axes_.yLabel);
+    p.restore();
+  }
   p.restore();
 }
 

@@ -46,6 +46,15 @@ class StripChart : public QWidget {
   void SetTraceColor(int trace, int color);  // 1-based, VAL_ color
   int TraceColor(int trace) const;
   void SetYRange(double lo, double hi);
+  // Numbered axes: the time of each point from the first (secondsPerPoint
+  // apart) below, and on the left the plotted values as shown = offset +
+  // scale * value, each with its label. Without a call the chart has none.
+  void SetAxes(const QString& xLabel, double secondsPerPoint, const QString& yLabel, double scale,
+               double offset);
+  QString XLabel() const { return axes_.xLabel; }
+  QString YLabel() const { return axes_.yLabel; }
+  double SecondsPerPoint() const { return axes_.secondsPerPoint; }
+  double Shown(double value) const { return axes_.offset + axes_.scale * value; }
   void Plot(const float* values, int count);  // one value per trace in turn
   void Clear();
   // Points held for trace (1-based), oldest first; colour VAL_TRANSPARENT for gaps.
@@ -74,6 +83,11 @@ class StripChart : public QWidget {
   std::vector<Trace> traces_;
   long long plotted_ = 0;  // points plotted per trace since the last clear
   double lo_ = 0.0, hi_ = 100.0;
+  struct Axes {
+    bool on = false;
+    QString xLabel, yLabel;
+    double secondsPerPoint = 1.0, scale = 1.0, offset = 0.0;
+  } axes_;
   QImage image_;
 };
 

@@ -339,6 +339,22 @@ TEST_F(Recording, TheDisplayShowsTheFileBeingWritten) {
   EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 1);
 }
 
+// The charts number their axes: seconds of the run below, the values in
+// the display's unit at the left, following a changed interval.
+TEST_F(Recording, TheChartsNumberTimeAndValue) {
+  Start();
+  OpenDisplay();
+  auto* chart = Chart(MEASDISP_CHART);
+  EXPECT_EQ(chart->XLabel().toStdString(), "Time since the start of the run [s]");
+  EXPECT_EQ(chart->YLabel().toStdString(), "mA");
+  EXPECT_DOUBLE_EQ(chart->Shown(0.0), 4.0);
+  EXPECT_DOUBLE_EQ(chart->Shown(100.0), 20.0);
+  EXPECT_DOUBLE_EQ(chart->SecondsPerPoint(), 1.0);
+  EXPECT_EQ(Chart(MEASDISP_TRIPCHART)->XLabel(), chart->XLabel());
+  SetOptions(0, 2.5, "");
+  EXPECT_DOUBLE_EQ(chart->SecondsPerPoint(), 2.5);
+}
+
 TEST_F(Recording, AFileIsWrittenOnlyByTheRunThatOpenedIt) {
   Start();
   OpenDisplay();
