@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace runtime {
@@ -65,16 +66,22 @@ bool ResourceFileIsSound(std::string_view d) {
   const u64 nodeSize = version >= 2 ? 22 : 14;
   const u64 nodeCount = (size - tree) / nodeSize;
   if (nodeCount < 1) return false;
+  // Names and folders as a program's resources have them: a file name of
+  // up to 255 characters, a few folders deep. A damaged tree could
+  // otherwise make a path of gigabytes.
+  constexpr u64 kMaxName = 255, kMaxDepth = 16;
   auto nameOk = [&](u64 off) {
     const u64 at = names + off;
     if (at + 6 > size) return false;
-    return at + 6 + 2 * Be16(d, at) <= size;
+    const u64 length = Be16(d, at);
+    return length <= kMaxName && at + 6 + 2 * length <= size;
   };
-  std::vector<u64> pending{0};
+  std::vector<std::pair<u64, u64>> pending{{0, 0}};  // node, depth
   std::vector<bool> seen(static_cast<std::size_t>(nodeCount), false);
   while (!pending.empty()) {
-    const u64 node = pending.back();
+    const auto [node, depth] = pending.back();
     pending.pop_back();
+    if (depth > kMaxDepth) return false;
     if (node >= nodeCount || seen[static_cast<std::size_t>(node)]) return false;
     seen[static_cast<std::size_t>(node)] = true;
     const u64 at = tree + node * nodeSize;
@@ -84,7 +91,7 @@ bool ResourceFileIsSound(std::string_view d) {
     if (flags & 0x02) {
       const u64 count = Be32(d, at + 6), first = Be32(d, at + 10);
       if (count > nodeCount || first + count > nodeCount) return false;
-      for (u64 i = 0; i < count; ++i) pending.push_back(first + i);
+      for (u64 i = 0; i < count; ++i) pending.emplace_back(first + i, depth + 1);
     } else {
       const u64 off = data + Be32(d, at + 10);
       if (off + 4 > size || off + 4 + Be32(d, off) > size) return false;

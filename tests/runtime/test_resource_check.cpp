@@ -191,13 +191,13 @@ void Put16(std::string& s, unsigned v) {
   s += static_cast<char>(v & 0xff);
 }
 
-// A resource file of format 3 holding one file "a" with the given node
-// flags (1 zlib, 4 zstd) and stored bytes.
-std::string BuildResource(unsigned flags, const std::string& payload) {
+// A resource file of format 3 holding one file (named "a", or nameLength
+// times "a") with the given node flags (1 zlib, 4 zstd) and stored bytes.
+std::string BuildResource(unsigned flags, const std::string& payload, unsigned nameLength = 1) {
   std::string names;
-  Put16(names, 1);
+  Put16(names, nameLength);
   Put32(names, 0x61);  // the name's hash; Qt only compares it
-  Put16(names, 'a');
+  for (unsigned i = 0; i < nameLength; ++i) Put16(names, 'a');
   std::string data;
   Put32(data, static_cast<std::uint32_t>(payload.size()));
   data += payload;
@@ -256,4 +256,39 @@ TEST(ResourceFileCheck, RefusesOffsetsOutsideTheFile) {
   file[8] = '\x7f';  // the tree beyond the end
   EXPECT_FALSE(runtime::ResourceFileIsSound(file));
   EXPECT_FALSE(runtime::ResourceFileIsSound("qres"));
+}
+
+// Names longer than any of ours could make the paths built from them grow
+// without bound.
+TEST(ResourceFileCheck, RefusesOverlongNames) {
+  EXPECT_TRUE(runtime::ResourceFileIsSound(BuildResource(0, "<ui/>", 255)));
+  EXPECT_FALSE(runtime::ResourceFileIsSound(BuildResource(0, "<ui/>", 256)));
+}
+
+// Folders within folders, `depth` deep, holding one file at the bottom.
+static std::string BuildFolderChain(unsigned depth) {
+  std::string names;
+  Put16(names, 1);
+  Put32(names, 0x61);
+  Put16(names, 'a');
+  std::string data;
+  Put32(data, 5);
+  data += "<ui/>";
+  const std::uint32_t namesAt = 24, dataAt = namesAt + static_cast<std::uint32_t>(names.size());
+  const std::uint32_t treeAt = dataAt + static_cast<std::uint32_t>(data.size());
+  std::string file = "qres";
+  Put32(file, 3), Put32(file, treeAt), Put32(file, dataAt), Put32(file, namesAt), Put32(file, 0);
+  file += names + data;
+  for (unsigned node = 0; node < depth; ++node) {  // each folder holds the next node
+    Put32(file, 0), Put16(file, 0x02), Put32(file, 1), Put32(file, node + 1);
+    file += std::string(8, '\0');
+  }
+  Put32(file, 0), Put16(file, 0), Put32(file, 0), Put32(file, 0), file += std::string(8, '\0');
+  return file;
+}
+
+TEST(ResourceFileCheck, RefusesFoldersNestedBeyondAnyOfOurs) {
+  EXPECT_TRUE(runtime::ResourceFileIsSound(BuildFolderChain(3)));
+  EXPECT_TRUE(runtime::ResourceFileIsSound(BuildFolderChain(16)));
+  EXPECT_FALSE(runtime::ResourceFileIsSound(BuildFolderChain(17)));
 }
