@@ -420,6 +420,21 @@
         <translation>The disk is full: the file could not be written. Nothing was changed.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>You may not open the serial port %1. Ask to be made a member of the group %2, then log in again.</source>
+        <translation>You may not open the serial port %1. Ask to be made a member of the group %2, then log in again.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?</source>
+        <translation>The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port %1 is in use by another program. Close that program, then try again.</source>
+        <translation>The serial port %1 is in use by another program. Close that program, then try again.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

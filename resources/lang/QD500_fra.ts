@@ -420,6 +420,21 @@
         <translation>Le disque est plein : le fichier n&apos;a pas pu être écrit. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>You may not open the serial port %1. Ask to be made a member of the group %2, then log in again.</source>
+        <translation>Vous n’avez pas le droit d’ouvrir le port série %1. Demandez à devenir membre du groupe %2, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?</source>
+        <translation>Le port série %1 n’existe pas. L’adaptateur est-il branché, et est-ce le bon port ?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port %1 is in use by another program. Close that program, then try again.</source>
+        <translation>Le port série %1 est utilisé par un autre programme. Fermez ce programme, puis réessayez.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -420,6 +420,21 @@
         <translation>Der Datenträger ist voll: Die Datei konnte nicht geschrieben werden. Es wurde nichts geändert.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>You may not open the serial port %1. Ask to be made a member of the group %2, then log in again.</source>
+        <translation>Sie dürfen die serielle Schnittstelle %1 nicht öffnen. Lassen Sie sich in die Gruppe %2 aufnehmen und melden Sie sich dann neu an.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?</source>
+        <translation>Die serielle Schnittstelle %1 gibt es nicht. Ist der Adapter eingesteckt, und ist dies die richtige Schnittstelle?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port %1 is in use by another program. Close that program, then try again.</source>
+        <translation>Die serielle Schnittstelle %1 wird von einem anderen Programm benutzt. Beenden Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

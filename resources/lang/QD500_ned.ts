@@ -420,6 +420,21 @@
         <translation>De schijf is vol: het bestand kon niet worden geschreven. Er is niets gewijzigd.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>You may not open the serial port %1. Ask to be made a member of the group %2, then log in again.</source>
+        <translation>U mag de seriële poort %1 niet openen. Vraag om lid te worden van de groep %2 en meld u daarna opnieuw aan.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?</source>
+        <translation>De seriële poort %1 bestaat niet. Is de adapter aangesloten, en is dit de juiste poort?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The serial port %1 is in use by another program. Close that program, then try again.</source>
+        <translation>De seriële poort %1 wordt door een ander programma gebruikt. Sluit dat programma en probeer het opnieuw.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

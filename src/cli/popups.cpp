@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "model/konfig.h"
+#include "runtime/rs232.h"
 #include "runtime/texts_en.h"
 
 namespace cli {
@@ -27,8 +29,9 @@ const char* UnitOf(int kind) {
 }  // namespace
 
 int StderrPopups::Error(int kind, int number, float value) {
-  std::fprintf(stderr, "qd517ctl: %s: %s", Item(en::kErrorKind, kind),
-               Item(en::kErrorMessage, number));
+  // Only the messages of a port that would not open hold %1 and %2.
+  const std::string message = runtime::rs232::FillOpenFailure(Item(en::kErrorMessage, number));
+  std::fprintf(stderr, "qd517ctl: %s: %s", Item(en::kErrorKind, kind), message.c_str());
   if (value > 0.0f) std::fprintf(stderr, "%7.2f%s", static_cast<double>(value), UnitOf(kind));
   std::fputc('\n', stderr);
   return 1;

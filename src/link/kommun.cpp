@@ -248,6 +248,12 @@ void DisplayRS232Error() {
     c = {0, 1};
   } else if (status == rs::kTimeout) {
     c = {1, 2};
+  } else if (status == rs::kOpenDenied) {
+    c = {0, 20};
+  } else if (status == rs::kOpenMissing) {
+    c = {0, 21};
+  } else if (status == rs::kOpenBusy) {
+    c = {0, 22};
   } else if (status == kStatusBadReply) {
     c = {0, 5};
   } else if (status == 0) {

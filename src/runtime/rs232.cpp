@@ -19,6 +19,14 @@
 
 #include "emulator/qd517.h"
 
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace runtime::rs232 {
 
 namespace {
@@ -57,9 +65,13 @@ State& state() {
 
 void (*waitHook)() = nullptr;
 
-bool ValidPort(int port) { return port >= 1 && port <= kPortCount; }
+bool ValidPort(int port) {
+  return port >= 1 && port <= kPortCount;
+}
 
-Port& PortOf(int port) { return state().ports[static_cast<size_t>(port - 1)]; }
+Port& PortOf(int port) {
+  return state().ports[static_cast<size_t>(port - 1)];
+}
 
 // Calls the wait hook at most once per slice while an operation waits.
 class Waiter {
@@ -83,8 +95,7 @@ Clock::time_point DeadlineAfter(double seconds) {
 
 // Milliseconds for one blocking slice towards the deadline, at least 1.
 int SliceMs(Clock::time_point deadline) {
-  const auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   return static_cast<int>(std::clamp<long long>(left.count(), 1, kSlice.count()));
 }
 
@@ -92,7 +103,9 @@ int SliceMs(Clock::time_point deadline) {
 
 constexpr std::string_view kEmuPrefix = "emu:";
 
-bool IsEmuEntry(const std::string& entry) { return entry.rfind(kEmuPrefix, 0) == 0; }
+bool IsEmuEntry(const std::string& entry) {
+  return entry.rfind(kEmuPrefix, 0) == 0;
+}
 
 // "emu:QD517-1,ex,fast" -> device options; false for an unknown word.
 bool ParseEmuEntry(const std::string& entry, emulator::Options& options) {
@@ -151,8 +164,8 @@ int EmuRead(emulator::QD517& device, unsigned char* buffer, int count, double ti
   Waiter waiter;
   int got = 0;
   for (;;) {
-    got += static_cast<int>(device.HostRead(buffer + got, static_cast<size_t>(count - got),
-                                            Clock::now()));
+    got += static_cast<int>(
+        device.HostRead(buffer + got, static_cast<size_t>(count - got), Clock::now()));
     if (got >= count || Clock::now() >= deadline) return got;
     SleepUntil(std::min(device.NextByteTime(), deadline), waiter);
   }
@@ -162,11 +175,16 @@ int EmuRead(emulator::QD517& device, unsigned char* buffer, int count, double ti
 
 QSerialPort::Parity ParityOf(int parity) {
   switch (parity) {
-    case 1: return QSerialPort::OddParity;
-    case 2: return QSerialPort::EvenParity;
-    case 3: return QSerialPort::MarkParity;
-    case 4: return QSerialPort::SpaceParity;
-    default: return QSerialPort::NoParity;
+    case 1:
+      return QSerialPort::OddParity;
+    case 2:
+      return QSerialPort::EvenParity;
+    case 3:
+      return QSerialPort::MarkParity;
+    case 4:
+      return QSerialPort::SpaceParity;
+    default:
+      return QSerialPort::NoParity;
   }
 }
 
@@ -188,13 +206,50 @@ void EnsureApplication() {
   new (&holder.app) QCoreApplication(argc, argv);
 }
 
-int OpenSerial(Port& p, const std::string& path, long baud, int parity, int dataBits,
-               int stopBits, int inputQueue) {
+OpenFailure lastOpenFailure;
+
+// The group that owns the device node: on Linux, joining it (dialout, uucp)
+// is how a user is given the serial ports.
+std::string GroupOf(const std::string& path) {
+#ifndef _WIN32
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  if (const group* g = ::getgrgid(st.st_gid)) return g->gr_name;
+  return std::to_string(st.st_gid);
+#else
+  (void)path;
+  return {};
+#endif
+}
+
+// Qt reports a device the user may not open and one another program holds
+// (its lock file, or an exclusive open) as the same permission error; the
+// file's own access rights tell them apart.
+int WhyNotOpen(const QSerialPort& serial, const std::string& path) {
+  lastOpenFailure = {path, {}};
+  switch (serial.error()) {
+    case QSerialPort::DeviceNotFoundError:
+      return kOpenMissing;
+    case QSerialPort::PermissionError:
+#ifndef _WIN32
+      if (::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
+        lastOpenFailure.group = GroupOf(path);
+        return kOpenDenied;
+      }
+#endif
+      return kOpenBusy;
+    default:
+      return kOpenFailed;
+  }
+}
+
+int OpenSerial(Port& p, const std::string& path, long baud, int parity, int dataBits, int stopBits,
+               int inputQueue) {
   if (path.empty()) return kOpenFailed;
   EnsureApplication();
   auto serial = std::make_unique<QSerialPort>();
   serial->setPortName(QString::fromStdString(path));
-  if (!serial->open(QIODevice::ReadWrite)) return kOpenFailed;
+  if (!serial->open(QIODevice::ReadWrite)) return WhyNotOpen(*serial, path);
   const bool configured =
       serial->setBaudRate(static_cast<qint32>(baud)) &&
       serial->setDataBits(static_cast<QSerialPort::DataBits>(dataBits)) &&
@@ -287,6 +342,23 @@ int OpenComConfig(int port, const char* deviceName, long baud, int parity, int d
   return OpenSerial(p, device, baud, parity, dataBits, stopBits, inputQueue);
 }
 
+const OpenFailure& LastOpenFailure() {
+  return lastOpenFailure;
+}
+
+std::string FillOpenFailure(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+      out += text[i + 1] == '1' ? lastOpenFailure.device : lastOpenFailure.group;
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 int SetComTime(int port, double seconds) {
   if (const int rc = CheckOpen(port)) return rc;
   PortOf(port).timeout = seconds;
@@ -346,6 +418,8 @@ emulator::QD517* VirtualDevice(int port) {
   return DeviceOfEntry(port);
 }
 
-void SetWaitHook(void (*hook)()) { waitHook = hook; }
+void SetWaitHook(void (*hook)()) {
+  waitHook = hook;
+}
 
 }  // namespace runtime::rs232

@@ -21,6 +21,21 @@ constexpr int kPortNotOpen = -3;
 constexpr int kTimeout = -99;
 constexpr int kOpenFailed = -1;  // any other failure is a general port fault
 constexpr int kIoError = -4;     // a read or write failed on the line
+// Why a serial port would not open, where the system tells.
+constexpr int kOpenDenied = -5;   // the user may not open the device
+constexpr int kOpenMissing = -6;  // there is no such device
+constexpr int kOpenBusy = -7;     // another program has it open
+
+// The device of the last open that failed, and for kOpenDenied the group
+// whose members may open it (empty where the system has no such group).
+struct OpenFailure {
+  std::string device;
+  std::string group;
+};
+const OpenFailure& LastOpenFailure();
+// A message text with %1 replaced by the device and %2 by the group of the
+// last open that failed.
+std::string FillOpenFailure(const std::string& text);
 
 // 0 when open and configured; negative otherwise. deviceName is "COM1" to
 // "COM16" and is looked up in the port table.

@@ -5,9 +5,10 @@
 
 namespace runtime::texts_en {
 
-// Message ring of the error popup, items 0 to 19 (10 is the composition
-// slot). Texts shown with a value end where the value follows.
-inline constexpr const char* kErrorMessage[20] = {
+// Message ring of the error popup, items 0 to 22 (10 is the composition
+// slot). Texts shown with a value end where the value follows; in those of
+// a port that would not open, %1 stands for the device and %2 for its group.
+inline constexpr const char* kErrorMessage[23] = {
     "The serial port number is not valid.",
     "The serial port is not open.",
     "The device did not answer in time.",
@@ -30,6 +31,9 @@ inline constexpr const char* kErrorMessage[20] = {
     "The settings cannot be saved: neither the program folder nor your configuration folder "
     "can be written. Changed options last only until the program ends.",
     "The disk is full: the file could not be written. Nothing was changed.",
+    "You may not open the serial port %1. Ask to be made a member of the group %2, then log in again.",
+    "The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?",
+    "The serial port %1 is in use by another program. Close that program, then try again.",
 };
 
 // Kind ring of the error popup, items 0 to 10 (5 is never used).

@@ -327,7 +327,7 @@ inline constexpr runtime::NamedId kMainIds[] = {
 
 // ---- ERRORBOX: the error popup --------------------------------------------
 inline constexpr int ERRORBOX_OK = 2;
-inline constexpr int ERRORBOX_MESSAGE = 3;  // items 0 to 17; item 10 is the composition slot
+inline constexpr int ERRORBOX_MESSAGE = 3;  // items 0 to 22; item 10 is the composition slot
 inline constexpr int ERRORBOX_KIND = 4;     // items 0 to 10
 
 inline constexpr runtime::NamedId kErrorboxIds[] = {

@@ -8,6 +8,7 @@
 
 #include "model/konfig.h"
 #include "runtime/popup.h"
+#include "runtime/rs232.h"
 #include "runtime/ui.h"
 #include "shell/language.h"
 #include "shell/mainpan.h"
@@ -40,6 +41,18 @@ void ComposeMessage(int panel, int kind, int number, float value) {
       std::string(Utf8Prefix(text, kMessageChars)) + formatted + Unit(kind);
   ui::ReplaceListItem(panel, ERRORBOX_MESSAGE, kComposedMessage,
                       Utf8Prefix(composed, kMessageChars), kComposedMessage);
+}
+
+// The messages of a port that would not open name the device and the group
+// to join. They are not cut to the slot's length: the advice is at the end.
+constexpr int kFirstPortMessage = 20;
+constexpr int kLastPortMessage = 22;
+
+void ComposePortMessage(int panel, int number) {
+  std::string text;
+  ui::GetLabelFromIndex(panel, ERRORBOX_MESSAGE, number, &text);
+  ui::ReplaceListItem(panel, ERRORBOX_MESSAGE, kComposedMessage,
+                      runtime::rs232::FillOpenFailure(text), kComposedMessage);
 }
 
 class WindowPopups final : public runtime::Popups {
@@ -81,6 +94,9 @@ int Error(int kind, int number, float value) {
   ui::SetCtrlIndex(panel, ERRORBOX_KIND, kind);
   if (value > 0.0f) {
     ComposeMessage(panel, kind, number, value);
+    number = kComposedMessage;
+  } else if (number >= kFirstPortMessage && number <= kLastPortMessage) {
+    ComposePortMessage(panel, number);
     number = kComposedMessage;
   }
   ui::SetCtrlIndex(panel, ERRORBOX_MESSAGE, number);

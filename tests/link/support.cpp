@@ -188,14 +188,18 @@ std::vector<uint8_t> Frame(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
 }
 
 CtlRun Ctl(const TempDir& dir, const std::string& args, const std::string& input) {
+  return Shell(dir, "'" QD_BIN_DIR "/qd517ctl' " + args, input);
+}
+
+CtlRun Shell(const TempDir& dir, const std::string& line, const std::string& input) {
   const std::string errFile = dir.path() + "/stderr.txt";
   const std::string inFile = dir.path() + "/stdin.txt";
   if (FILE* f = std::fopen(inFile.c_str(), "w")) {
     std::fwrite(input.data(), 1, input.size(), f);
     std::fclose(f);
   }
-  const std::string command = "cd '" + dir.path() + "' && timeout 60 '" QD_BIN_DIR
-                              "/qd517ctl' " + args + " <'" + inFile + "' 2>'" + errFile + "'";
+  const std::string command = "cd '" + dir.path() + "' && timeout 60 " + line + " <'" + inFile +
+                              "' 2>'" + errFile + "'";
   CtlRun run{-1, {}, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

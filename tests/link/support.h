@@ -112,5 +112,7 @@ struct CtlRun {
   std::string err;
 };
 CtlRun Ctl(const TempDir& dir, const std::string& args, const std::string& input = "");
+// The same for a command line of the shell's (a program and its arguments).
+CtlRun Shell(const TempDir& dir, const std::string& line, const std::string& input = "");
 
 }  // namespace linktest

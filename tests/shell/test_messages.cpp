@@ -12,6 +12,8 @@
 #include "shell/mainpan.h"
 #include "shell/messages.h"
 #include "shell/qd517.h"
+#include "link/kommun.h"
+#include "runtime/ports.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -86,6 +88,22 @@ TEST_F(ShellTest, ComposedTextIsCutToTheSlotsNinetyNineCharacters) {
   ASSERT_EQ(shown_.size(), 2u);
   EXPECT_LE(shown_[1].message.size(), 99u);
   EXPECT_EQ(shown_[1].message.rfind(ErrorText(8), 0), 0u);
+}
+
+TEST_F(ShellTest, APortThatWillNotOpenIsNamedInTheMessageUncut) {
+  ASSERT_EQ(Start(), 0);
+  // A long name, as /dev/serial/by-id gives them: the advice at the end stays.
+  const std::string device = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0-gone";
+  runtime::SetPortOverride(1, device);
+  kommun::CommPort = 1;
+  AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
+  EXPECT_EQ(kommun::InitInterface(), 0);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].kindIndex, 0);
+  EXPECT_EQ(shown_[0].message, "The serial port " + device +
+                                   " does not exist. Is the adapter plugged in, and is this the "
+                                   "right port?");
+  runtime::ClearPortOverrides();
 }
 
 struct WarningCase {
