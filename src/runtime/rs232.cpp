@@ -65,13 +65,9 @@ State& state() {
 
 void (*waitHook)() = nullptr;
 
-bool ValidPort(int port) {
-  return port >= 1 && port <= kPortCount;
-}
+bool ValidPort(int port) { return port >= 1 && port <= kPortCount; }
 
-Port& PortOf(int port) {
-  return state().ports[static_cast<size_t>(port - 1)];
-}
+Port& PortOf(int port) { return state().ports[static_cast<size_t>(port - 1)]; }
 
 // Calls the wait hook at most once per slice while an operation waits.
 class Waiter {
@@ -95,7 +91,8 @@ Clock::time_point DeadlineAfter(double seconds) {
 
 // Milliseconds for one blocking slice towards the deadline, at least 1.
 int SliceMs(Clock::time_point deadline) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   return static_cast<int>(std::clamp<long long>(left.count(), 1, kSlice.count()));
 }
 
@@ -103,9 +100,7 @@ int SliceMs(Clock::time_point deadline) {
 
 constexpr std::string_view kEmuPrefix = "emu:";
 
-bool IsEmuEntry(const std::string& entry) {
-  return entry.rfind(kEmuPrefix, 0) == 0;
-}
+bool IsEmuEntry(const std::string& entry) { return entry.rfind(kEmuPrefix, 0) == 0; }
 
 // "emu:QD517-1,ex,fast" -> device options; false for an unknown word.
 bool ParseEmuEntry(const std::string& entry, emulator::Options& options) {
@@ -164,8 +159,8 @@ int EmuRead(emulator::QD517& device, unsigned char* buffer, int count, double ti
   Waiter waiter;
   int got = 0;
   for (;;) {
-    got += static_cast<int>(
-        device.HostRead(buffer + got, static_cast<size_t>(count - got), Clock::now()));
+    got += static_cast<int>(device.HostRead(buffer + got, static_cast<size_t>(count - got),
+                                            Clock::now()));
     if (got >= count || Clock::now() >= deadline) return got;
     SleepUntil(std::min(device.NextByteTime(), deadline), waiter);
   }
@@ -175,16 +170,11 @@ int EmuRead(emulator::QD517& device, unsigned char* buffer, int count, double ti
 
 QSerialPort::Parity ParityOf(int parity) {
   switch (parity) {
-    case 1:
-      return QSerialPort::OddParity;
-    case 2:
-      return QSerialPort::EvenParity;
-    case 3:
-      return QSerialPort::MarkParity;
-    case 4:
-      return QSerialPort::SpaceParity;
-    default:
-      return QSerialPort::NoParity;
+    case 1: return QSerialPort::OddParity;
+    case 2: return QSerialPort::EvenParity;
+    case 3: return QSerialPort::MarkParity;
+    case 4: return QSerialPort::SpaceParity;
+    default: return QSerialPort::NoParity;
   }
 }
 
@@ -243,8 +233,8 @@ int WhyNotOpen(const QSerialPort& serial, const std::string& path) {
   }
 }
 
-int OpenSerial(Port& p, const std::string& path, long baud, int parity, int dataBits, int stopBits,
-               int inputQueue) {
+int OpenSerial(Port& p, const std::string& path, long baud, int parity, int dataBits,
+               int stopBits, int inputQueue) {
   if (path.empty()) return kOpenFailed;
   EnsureApplication();
   auto serial = std::make_unique<QSerialPort>();
@@ -342,9 +332,7 @@ int OpenComConfig(int port, const char* deviceName, long baud, int parity, int d
   return OpenSerial(p, device, baud, parity, dataBits, stopBits, inputQueue);
 }
 
-const OpenFailure& LastOpenFailure() {
-  return lastOpenFailure;
-}
+const OpenFailure& LastOpenFailure() { return lastOpenFailure; }
 
 std::string FillOpenFailure(const std::string& text) {
   std::string out;
@@ -418,8 +406,6 @@ emulator::QD517* VirtualDevice(int port) {
   return DeviceOfEntry(port);
 }
 
-void SetWaitHook(void (*hook)()) {
-  waitHook = hook;
-}
+void SetWaitHook(void (*hook)()) { waitHook = hook; }
 
 }  // namespace runtime::rs232

@@ -70,7 +70,8 @@ TEST_P(Exchange, ReopensThreeTimesBeforeGivingUp) {
   Device("silent on");
   EXPECT_EQ(kommun::TxRxCom(kommun::kCmdRead, 0, 0, 0), -1);
   EXPECT_EQ(Requests(), 9);
-  EXPECT_EQ(popups.ErrorNumbers(), (std::vector<int>{3, 3, 3, 1}));
+  // Each failed re-open says the device is not there.
+  EXPECT_EQ(popups.ErrorNumbers(), (std::vector<int>{20, 20, 20, 1}));
   EXPECT_EQ(kommun::CommPortOpen, 0);
 }
 

@@ -81,7 +81,7 @@ TEST_F(Port, OperationsOnBadOrClosedPorts) {
   EXPECT_EQ(Open(1, "LPT1"), rs::kInvalidPort);
   EXPECT_EQ(Open(1, "COM17"), rs::kInvalidPort);
   runtime::SetPortOverride(3, "/nonexistent/qd-tty");
-  EXPECT_EQ(Open(3, "COM3"), rs::kOpenFailed);
+  EXPECT_EQ(Open(3, "COM3"), rs::kOpenMissing);
   runtime::SetPortOverride(3, "emu:QD517-7");
   EXPECT_EQ(Open(3, "COM3"), rs::kOpenFailed);
 }
