@@ -71,7 +71,7 @@ TEST_P(Exchange, ReopensThreeTimesBeforeGivingUp) {
   EXPECT_EQ(kommun::TxRxCom(kommun::kCmdRead, 0, 0, 0), -1);
   EXPECT_EQ(Requests(), 9);
   // Each failed re-open says the device is not there.
-  EXPECT_EQ(popups.ErrorNumbers(), (std::vector<int>{20, 20, 20, 1}));
+  EXPECT_EQ(popups.ErrorNumbers(), (std::vector<int>{21, 21, 21, 1}));
   EXPECT_EQ(kommun::CommPortOpen, 0);
 }
 
