@@ -217,6 +217,12 @@ std::string GroupOf(const std::string& path) {
 // file's own access rights tell them apart.
 int WhyNotOpen(const QSerialPort& serial, const std::string& path) {
   lastOpenFailure = {path, {}};
+#ifndef _WIN32
+  // Qt takes its lock file before it opens the device, so a missing device
+  // that another program is trying at the same moment looks held.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return kOpenMissing;
+#endif
   switch (serial.error()) {
     case QSerialPort::DeviceNotFoundError:
       return kOpenMissing;
