@@ -38,6 +38,13 @@ void RestoreTrip(Konfig& k, uint16_t flags) {
   k.Hysteresis = 100.0f * h / static_cast<float>(B - A);
 }
 
+// A device's float words may hold anything; NaN, infinity or a value too
+// large to scale would reach the panel and, on the next send, the integer
+// conversions of the calculation. Such a value restores as 0.
+void KeepFinite(float& value) {
+  if (!std::isfinite(value)) value = 0.0f;
+}
+
 }  // namespace
 
 int RestoreConfig(Konfig& k, int takeOptions) {
@@ -105,6 +112,7 @@ int RestoreConfig(Konfig& k, int takeOptions) {
     k.MinOutp *= 1000.0f;
     k.MaxOutp *= 1000.0f;
   }
+  for (float* v : {&k.MinInp, &k.MaxInp, &k.MinOutp, &k.MaxOutp}) KeepFinite(*v);
   k.RespTime = static_cast<unsigned char>(mem::LowByte(ee[mem::RespShift]));
   return 1;
 }

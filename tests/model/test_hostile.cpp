@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -119,6 +120,29 @@ TEST(HostileInput, RestoreTakesAnyImage) {
     ASSERT_GE(k.LinFunkt, 0);
     // What came back can be sent again.
     ASSERT_EQ(BerechneParameter(k, 0), 1);
+  }
+  testing::ResetDevice();
+}
+
+// Range words holding NaN, infinity or a float too large to scale to mA or
+// mV restore as 0, so that the panel shows a number and a send calculates
+// from finite values.
+TEST(HostileInput, RestoredRangesAreFinite) {
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(),
+                       std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(), 3e38f, -3e38f};
+  const uint16_t ranges[] = {0x0003, 0x0001};  // current input, voltage input
+  for (const float v : bad) {
+    for (const uint16_t range : ranges) {
+      testing::ResetDevice();
+      EE[mem::OptionFlags] = range;
+      for (const int word : {mem::InpBegin, mem::InpEnd, mem::OutBegin, mem::OutEnd})
+        mem::PutFloat(EE, word, v);
+      Konfig k;
+      ASSERT_EQ(RestoreConfig(k, 0), 1);
+      for (const float f : {k.MinInp, k.MaxInp, k.MinOutp, k.MaxOutp})
+        EXPECT_TRUE(std::isfinite(f)) << v << " on range " << range;
+    }
   }
   testing::ResetDevice();
 }

@@ -1,0 +1,44 @@
+// Any 128-word image a device may hold is restored into a record and the
+// record calculated back into device words as a receive and a later send
+// do: no undefined behaviour, and the record holds finite values only.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "linear/linear.h"
+#include "model/calcpara.h"
+#include "model/konfig.h"
+#include "model/restore.h"
+
+namespace {
+
+bool Finite(const model::Konfig& k) {
+  const float values[] = {k.MinOutp,  k.MaxOutp,   k.MinInp,    k.MaxInp,     k.EnergDel,
+                          k.DeenergDel, k.TripPoint, k.Hysteresis, k.TrimZero, k.TrimSpan};
+  for (float v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  for (float v : k.LinTable) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const int takeOptions = data[0] & 1;
+  ++data;
+  --size;
+  std::memset(model::EE, 0, sizeof model::EE);
+  std::memcpy(model::EE, data, std::min(size, sizeof model::EE));
+
+  model::Konfig k;
+  model::RestoreConfig(k, takeOptions);
+  linear::BerechneFunktion(k.LinFunkt, k.LinTable, k);
+  if (!Finite(k)) std::abort();
+  model::BerechneParameter(k, 0);
+  return 0;
+}
