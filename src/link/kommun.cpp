@@ -58,11 +58,16 @@ using Seconds = std::chrono::duration<double>;
 // it gives that request the previous one's word. So every failed attempt is
 // counted, and before the next request the line must have been quiet for
 // longer than the attempts were apart: replies of a slow device arrive as
-// far apart as the requests that asked for them.
+// far apart as the requests that asked for them. A reply the device dropped
+// leaves a longer gap in that train, so when a late reply has shown how
+// late the device is, the wait also lasts until the last attempt's reply
+// would have come as late.
 struct LineState {
   int pending = 0;              // failed attempts since the line was last quiet
   Clock::duration widest{};     // widest spacing of those attempts
+  Clock::time_point firstFailed{};
   Clock::time_point lastAttempt{};
+  Clock::duration lateness{};   // the most a reply after failures may have taken
 };
 LineState line;
 
@@ -81,17 +86,27 @@ bool ValidReply(const unsigned char* reply) {
   return CalcCrc8(reply, 4) == reply[4] && reply[0] == TxStr[0];
 }
 
-// Reads whatever arrives until `quiet` seconds pass without a byte, for at
-// most `most` seconds; true when the line went quiet. The first bytes are
-// kept in `first` and their number in `total` when asked for.
+// A reply came after failed attempts: it may answer the first of them, so
+// the device may be that late.
+void NoteReplyAfterFailures() {
+  if (line.pending > 0)
+    line.lateness = std::max(line.lateness, rs::LineClock(CommPort) - line.firstFailed);
+}
+
+// Reads whatever arrives until `quiet` seconds pass without a byte (and the
+// line's clock has reached `notBefore`), for at most `most` seconds; true
+// when the line went quiet. The first bytes are kept in `first` and their
+// number in `total` when asked for.
 bool DrainUntilQuiet(double quiet, double most, unsigned char* first = nullptr,
-                     int* total = nullptr) {
+                     int* total = nullptr, Clock::time_point notBefore = {}) {
   if (rs::SetComTime(CommPort, quiet) < 0) return false;
   unsigned char scrap[64];
-  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(most));
+  const auto deadline =
+      rs::LineClock(CommPort) + std::chrono::duration_cast<Clock::duration>(Seconds(most));
   bool calm = false;
   int seen = 0;
-  while (!calm && Clock::now() < deadline) {
+  while (!(calm && rs::LineClock(CommPort) >= notBefore) &&
+         rs::LineClock(CommPort) < deadline) {
     const int n = rs::ComRd(CommPort, scrap, static_cast<int>(sizeof scrap));
     if (n < 0) break;
     if (first) std::copy_n(scrap, std::clamp(kFrameBytes - seen, 0, n), first + seen);
@@ -152,20 +167,29 @@ int Attempt(int report) {
 }  // namespace
 
 int TxRxCom1(int report) {
-  const auto now = Clock::now();
+  const auto now = rs::LineClock(CommPort);
   if (line.pending > 0) line.widest = std::max(line.widest, now - line.lastAttempt);
   line.lastAttempt = now;
   const int rc = Attempt(report);
-  if (rc != 0) ++line.pending;
+  if (rc == 0) {
+    NoteReplyAfterFailures();
+  } else if (line.pending++ == 0) {
+    line.firstFailed = now;
+  }
   return rc;
 }
 
 void ClearLine() {
   if (line.pending > 0) {
     const double quiet = QuietSeconds();
+    constexpr double kJitterSeconds = 0.1;  // lateness varies that much from reply to reply
+    const auto due = line.lastAttempt + line.lateness +
+                     std::chrono::duration_cast<Clock::duration>(Seconds(kJitterSeconds));
+    const double untilDue = std::max(Seconds(due - rs::LineClock(CommPort)).count(), 0.0);
     // Each failed attempt has at most one reply under way.
     int late = 0;
-    if (DrainUntilQuiet(quiet, quiet * (line.pending + 1), nullptr, &late)) line = LineState{};
+    if (DrainUntilQuiet(quiet, untilDue + quiet * (line.pending + 1), nullptr, &late, due))
+      line = LineState{};
     if (late > 0) Trace(TraceEntry::Kind::Dropped, nullptr, late);
   }
   // Whatever came after the last reply (stray bytes, the rest of a damaged
@@ -215,6 +239,7 @@ bool DiscardLateReply() {
     return false;
   }
   Trace(TraceEntry::Kind::Received, late, total, TraceEntry::Verdict::Late);
+  NoteReplyAfterFailures();
   std::copy_n(late, kFrameBytes, RxStr);
   status = kFrameBytes;
   return true;

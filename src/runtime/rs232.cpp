@@ -38,17 +38,24 @@ constexpr double kDefaultTimeout = 0.2;
 // Our own word in an emu: entry: replies come at once instead of taking
 // 10 bit times per byte at 1200 baud (tests and the overhead benchmark).
 constexpr const char* kNoLineTiming = "fast";
+// Our own word too: the port runs on a clock of its own that jumps ahead
+// instead of waiting, so that a time-out costs no time (the fuzzer).
+constexpr const char* kVirtualTime = "virtual";
 
 // The virtual device of one port entry. It lives for the whole run, so its
 // memory survives closing and re-opening the port, like a real device's.
 struct KeptDevice {
   std::string entry;
   std::optional<emulator::QD517> device;
+  bool virtualTime = false;
+  Clock::time_point now{};  // the clock of a virtual-time device
+  Clock::time_point Now() const { return virtualTime ? now : Clock::now(); }
 };
 
 struct Port {
   std::unique_ptr<QSerialPort> serial;
   emulator::QD517* device = nullptr;  // one of the kept devices, not owned
+  KeptDevice* kept = nullptr;         // the one it belongs to
   double timeout = kDefaultTimeout;
   bool IsOpen() const { return serial || device; }
 };
@@ -84,10 +91,12 @@ class Waiter {
   Clock::time_point lastHook_ = Clock::now();
 };
 
-Clock::time_point DeadlineAfter(double seconds) {
-  return Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                            std::chrono::duration<double>(std::max(seconds, 0.0)));
+Clock::duration Span(double seconds) {
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(std::max(seconds, 0.0)));
 }
+
+Clock::time_point DeadlineAfter(double seconds) { return Clock::now() + Span(seconds); }
 
 // Milliseconds for one blocking slice towards the deadline, at least 1.
 int SliceMs(Clock::time_point deadline) {
@@ -103,9 +112,10 @@ constexpr std::string_view kEmuPrefix = "emu:";
 bool IsEmuEntry(const std::string& entry) { return entry.rfind(kEmuPrefix, 0) == 0; }
 
 // "emu:QD517-1,ex,fast" -> device options; false for an unknown word.
-bool ParseEmuEntry(const std::string& entry, emulator::Options& options) {
+bool ParseEmuEntry(const std::string& entry, emulator::Options& options, bool& virtualTime) {
   std::string variant;
   bool lineTiming = true;
+  virtualTime = false;
   size_t pos = kEmuPrefix.size();
   while (pos <= entry.size()) {
     size_t comma = entry.find(',', pos);
@@ -113,6 +123,8 @@ bool ParseEmuEntry(const std::string& entry, emulator::Options& options) {
     const std::string word = entry.substr(pos, comma - pos);
     if (word == kNoLineTiming) {
       lineTiming = false;
+    } else if (word == kVirtualTime) {
+      virtualTime = true;
     } else {
       if (!variant.empty()) variant += ',';
       variant += word;
@@ -127,22 +139,36 @@ bool ParseEmuEntry(const std::string& entry, emulator::Options& options) {
 
 // The kept device of port entry n, made (or made anew, when the entry now
 // names another device) on first use; nullptr when the entry is no emu:.
-emulator::QD517* DeviceOfEntry(int n) {
+KeptDevice* KeptOfEntry(int n) {
   const std::string entry = PortDevice(n);
   if (!IsEmuEntry(entry)) return nullptr;
   KeptDevice& kept = state().kept[static_cast<size_t>(n - 1)];
   if (!kept.device || kept.entry != entry) {
     emulator::Options options;
-    if (!ParseEmuEntry(entry, options)) return nullptr;
+    bool virtualTime = false;
+    if (!ParseEmuEntry(entry, options, virtualTime)) return nullptr;
     // A port still open on the device being replaced loses it with it.
     for (Port& p : state().ports) {
-      if (kept.device && p.device == &*kept.device) p.device = nullptr;
+      if (kept.device && p.device == &*kept.device) {
+        p.device = nullptr;
+        p.kept = nullptr;
+      }
     }
     kept.device.emplace(options);
     kept.entry = entry;
+    kept.virtualTime = virtualTime;
+    kept.now = Clock::now();
   }
-  return &*kept.device;
+  return &kept;
 }
+
+emulator::QD517* DeviceOfEntry(int n) {
+  KeptDevice* kept = KeptOfEntry(n);
+  return kept ? &*kept->device : nullptr;
+}
+
+// The clock a port's line runs on.
+Clock::time_point NowOf(const Port& p) { return p.kept ? p.kept->Now() : Clock::now(); }
 
 // Sleeps until `until` in slices, calling the wait hook.
 void SleepUntil(Clock::time_point until, Waiter& waiter) {
@@ -154,15 +180,21 @@ void SleepUntil(Clock::time_point until, Waiter& waiter) {
   }
 }
 
-int EmuRead(emulator::QD517& device, unsigned char* buffer, int count, double timeout) {
-  const auto deadline = DeadlineAfter(timeout);
+int EmuRead(Port& p, unsigned char* buffer, int count, double timeout) {
+  emulator::QD517& device = *p.device;
+  const auto deadline = NowOf(p) + Span(timeout);
   Waiter waiter;
   int got = 0;
   for (;;) {
-    got += static_cast<int>(device.HostRead(buffer + got, static_cast<size_t>(count - got),
-                                            Clock::now()));
-    if (got >= count || Clock::now() >= deadline) return got;
-    SleepUntil(std::min(device.NextByteTime(), deadline), waiter);
+    got += static_cast<int>(
+        device.HostRead(buffer + got, static_cast<size_t>(count - got), NowOf(p)));
+    if (got >= count || NowOf(p) >= deadline) return got;
+    const auto wake = std::min(device.NextByteTime(), deadline);
+    if (p.kept && p.kept->virtualTime) {
+      p.kept->now = std::max(p.kept->now, wake);
+    } else {
+      SleepUntil(wake, waiter);
+    }
   }
 }
 
@@ -332,7 +364,8 @@ int OpenComConfig(int port, const char* deviceName, long baud, int parity, int d
   p.timeout = kDefaultTimeout;
   const std::string device = PortDevice(entry);
   if (IsEmuEntry(device)) {
-    p.device = DeviceOfEntry(entry);
+    p.kept = KeptOfEntry(entry);
+    p.device = p.kept ? &*p.kept->device : nullptr;
     return p.device ? 0 : kOpenFailed;
   }
   return OpenSerial(p, device, baud, parity, dataBits, stopBits, inputQueue);
@@ -365,6 +398,7 @@ int CloseCom(int port) {
   if (p.serial) p.serial->close();
   p.serial.reset();
   p.device = nullptr;
+  p.kept = nullptr;
   return 0;
 }
 
@@ -373,7 +407,7 @@ int ComWrt(int port, const unsigned char* buffer, int count) {
   if (count < 0 || (count > 0 && !buffer)) return kIoError;
   Port& p = PortOf(port);
   if (p.device) {
-    p.device->HostWrite(buffer, static_cast<size_t>(count), Clock::now());
+    p.device->HostWrite(buffer, static_cast<size_t>(count), NowOf(p));
     return count;
   }
   return SerialWrite(*p.serial, buffer, count, p.timeout);
@@ -383,7 +417,7 @@ int ComRd(int port, unsigned char* buffer, int count) {
   if (const int rc = CheckOpen(port)) return rc;
   if (count < 0 || (count > 0 && !buffer)) return kIoError;
   Port& p = PortOf(port);
-  if (p.device) return EmuRead(*p.device, buffer, count, p.timeout);
+  if (p.device) return EmuRead(p, buffer, count, p.timeout);
   return SerialRead(*p.serial, buffer, count, p.timeout);
 }
 
@@ -391,7 +425,7 @@ int FlushInQ(int port) {
   if (const int rc = CheckOpen(port)) return rc;
   Port& p = PortOf(port);
   if (p.device) {
-    p.device->FlushHostInput(Clock::now());
+    p.device->FlushHostInput(NowOf(p));
   } else {
     p.serial->clear(QSerialPort::Input);
   }
@@ -410,6 +444,10 @@ emulator::QD517* VirtualDevice(int port) {
   if (!ValidPort(port)) return nullptr;
   if (Port& p = PortOf(port); p.device) return p.device;
   return DeviceOfEntry(port);
+}
+
+std::chrono::steady_clock::time_point LineClock(int port) {
+  return ValidPort(port) ? NowOf(PortOf(port)) : Clock::now();
 }
 
 void SetWaitHook(void (*hook)()) { waitHook = hook; }

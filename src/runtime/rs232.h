@@ -5,6 +5,7 @@
 // an entry "emu:QD517-1[,ex][,1.5mA]" opens an in-process virtual device
 // that gives the same results as a serial port, replies taking their line
 // time at 1200 baud; the word ",fast" in the entry drops the line timing.
+#include <chrono>
 #include <string>
 
 #include "runtime/ports.h"
@@ -56,6 +57,12 @@ int FlushOutQ(int port);
 // emu: entry stands for (kept for the whole run, made on first use), else
 // nullptr.
 emulator::QD517* VirtualDevice(int port);
+
+// The time on port n's line: the steady clock, or for an emu: entry with
+// the word ",virtual" a clock of the port's own that jumps ahead where a
+// read would wait, so that time-outs cost no time (fuzzing). The link
+// measures its gaps and quiet spells on it.
+std::chrono::steady_clock::time_point LineClock(int port);
 
 // Called repeatedly while an operation waits on the line, so that the shell
 // can keep the window painted. nullptr: no hook.

@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "runtime/popup.h"
 
 namespace linktest {
 namespace {
@@ -72,6 +73,41 @@ TEST_P(SlowDevice, StrayBytesBehindRepliesAreNotTakenForTheNextReply) {
     kommun::CloseInterface();
   }
   EXPECT_TRUE(popups.errors.empty());
+}
+
+// A late device that also drops a reply leaves a gap in the train of late
+// replies twice as long as the attempts were apart; the line must not be
+// taken as quiet in it.
+TEST(SlowDeviceInProcess, ADroppedReplyAmongLateOnesIsNoEndOfThem) {
+  ResetLink();
+  RecordingPopups popups;
+  runtime::SetPopups(&popups);
+  emulator::QD517* device = FreshDevice("emu:QD517-1,fast");
+  ASSERT_NE(device, nullptr);
+  emulator::MemoryImage memory = device->Memory();
+  for (int w = 24; w < 30; ++w) memory[static_cast<size_t>(w)] = static_cast<uint16_t>(0x0101 * w);
+  device->SetMemory(memory);
+  for (const int ms : {1000, 3000}) {
+    device->SetReplyDelay(std::chrono::milliseconds(ms));
+    long frames = 0;
+    // The reply to each word's second attempt goes missing.
+    device->onFrame = [&](const emulator::QD517::Frame&) {
+      if (++frames % 100 == 1) device->DropNext(1);
+    };
+    ASSERT_EQ(kommun::InitInterface(), 1);
+    for (int w = 24; w < 27; ++w) model::EE[w] = 0xDEAD;
+    const int rc = kommun::RdEEProm(2 * 24, 3, 0);
+    kommun::CloseInterface();
+    device->onFrame = nullptr;
+    if (rc == 0) {
+      for (int w = 24; w < 27; ++w) EXPECT_EQ(model::EE[w], memory[w]) << w << ", " << ms << " ms";
+    } else {
+      EXPECT_FALSE(popups.errors.empty());
+    }
+  }
+  device->SetReplyDelay(std::chrono::milliseconds(0));
+  ResetLink();
+  runtime::SetPopups(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wires, SlowDevice, ::testing::Values(Wire::kInProcess, Wire::kPty),

@@ -128,6 +128,26 @@ TEST_F(Port, LineTimedDeviceRepliesAfterTheLineTime) {
   EXPECT_TRUE(popups.errors.empty());
 }
 
+// ",virtual": the port's own clock jumps where a read would wait, so a
+// silent device's 30 attempts take no time, yet the line's clock has run
+// through every time-out; a late reply still comes, late on that clock.
+TEST_F(Port, VirtualTimeCostsNoTime) {
+  auto* device = FreshDevice("emu:QD517-1,fast,virtual");
+  ASSERT_NE(device, nullptr);
+  ASSERT_EQ(kommun::InitInterface(), 1);
+  const auto realStart = Clock::now();
+  const auto lineStart = rs::LineClock(1);
+  device->SetSilent(true);
+  EXPECT_EQ(kommun::TxRxCom(kommun::kCmdRead, 2 * 16, 0, 0), -1);
+  device->SetSilent(false);
+  device->SetReplyDelay(std::chrono::milliseconds(700));
+  EXPECT_EQ(kommun::TxRxCom(kommun::kCmdRead, 2 * 16, 0, 0), 0);
+  EXPECT_EQ(kommun::RxStr[2], 0x80);
+  device->SetReplyDelay(std::chrono::milliseconds(0));
+  EXPECT_LT(Clock::now() - realStart, std::chrono::seconds(2));
+  EXPECT_GE(rs::LineClock(1) - lineStart, std::chrono::seconds(6));
+}
+
 // The in-process device belongs to its port entry for the whole run: what
 // was written survives closing and opening the port.
 TEST_F(Port, VirtualDeviceKeepsItsMemoryAcrossReopening) {

@@ -1,0 +1,125 @@
+// The link's reply reader against a device whose every reply the input
+// scripts: dropped, damaged, cut short, behind or ahead of junk, repeated,
+// and all of them late by one lateness of the device (up to 3 s) with a
+// jitter of up to 28 ms. The port runs on a virtual clock, so time-outs
+// cost nothing. A run may fail, but a word it reads must be the device's
+// own: never the word of another request (a late or repeated reply taken
+// as the answer to a later one).
+//
+// The lateness is one per run, as a slow device or adapter has it: replies
+// whose lateness differs by more than the spacing of attempts can overtake
+// any wait for a quiet line, and with the address byte unevaluated nothing
+// else tells whose reply a frame is.
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+
+#include "emulator/qd517.h"
+#include "link/kommun.h"
+#include "model/konfig.h"
+#include "runtime/popup.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+
+namespace {
+
+class SilentPopups final : public runtime::Popups {
+ public:
+  int Error(int, int, float) override { return 1; }
+  int Warning(int, int) override { return 0; }
+  void TransferWindow(int, int, double) override {}
+};
+
+// High bytes odd and low bytes even, each one of a kind: a frame cut out of
+// the stream at another offset (an address or a CRC byte where the data
+// stood) never spells another word's value by itself.
+uint16_t WordValue(int w) {
+  return static_cast<uint16_t>(((2 * w + 1) << 8) | ((2 * w + 2) & 0xFE));
+}
+
+struct Script {
+  const uint8_t* data;
+  size_t size;
+  size_t at = 0;
+  uint8_t Next() { return at < size ? data[at++] : 0; }
+  bool Done() const { return at >= size; }
+};
+
+Script* script = nullptr;
+emulator::QD517* device = nullptr;
+int lateness = 0;  // ms, this run's
+
+// Arms the faults of the reply after the frame just taken.
+void ArmNext() {
+  device->SetReplyDelay(std::chrono::milliseconds(lateness));
+  if (!script || script->Done()) return;
+  const uint8_t b = script->Next();
+  device->SetReplyDelay(std::chrono::milliseconds(lateness + 4 * ((b >> 4) & 7)));
+  switch (b & 15) {
+    case 1: device->DropNext(1); break;
+    case 2: device->BadCrcNext(1); break;
+    case 3: device->BadEchoNext(1); break;
+    case 4: device->PartialNext(1, script->Next() % 5); break;
+    case 5: device->NoiseBeforeNext(1, 1 + script->Next() % 40); break;
+    case 6: device->StrayAfterNext(1, 1 + script->Next() % 64); break;
+    case 7:
+      device->PartialNext(1, script->Next() % 5);
+      device->StrayAfterNext(1, 1 + script->Next() % 16);
+      break;
+    default: break;  // a good reply
+  }
+}
+
+void SetUp() {
+  static SilentPopups popups;
+  runtime::SetPopups(&popups);
+  runtime::SetPortOverride(1, "emu:QD517-1,fast,virtual");
+  kommun::CommPort = 1;
+  device = runtime::rs232::VirtualDevice(1);
+  if (!device) std::abort();
+  emulator::MemoryImage m{};
+  for (int w = 0; w < emulator::kWords; ++w) m[static_cast<size_t>(w)] = WordValue(w);
+  device->SetMemory(m);
+  device->onFrame = [](const emulator::QD517::Frame&) { ArmNext(); };
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = (SetUp(), true);
+  (void)ready;
+  if (size < 3) return 0;
+  static constexpr int kLateness[] = {0, 0, 60, 180, 250, 500, 1000, 3000};
+  lateness = kLateness[data[2] & 7];
+  Script s{data + 3, size - 3};
+  const int first = data[0] % 100;
+  const int count = 1 + data[1] % 28;
+  // Whatever an earlier run left on its way has come and gone an hour later
+  // (the port's clock jumps there at once), so that each run stands alone.
+  if (kommun::InitInterface() != 1) std::abort();
+  static unsigned char scrap[1 << 16];
+  runtime::rs232::SetComTime(1, 3600.0);
+  runtime::rs232::ComRd(1, scrap, static_cast<int>(sizeof scrap));
+  runtime::rs232::SetComTime(1, 0.2);
+  kommun::ClearLine();
+  script = &s;
+  ArmNext();
+  for (int w = first; w < first + count; ++w) model::EE[w] = 0;
+  const int rc = kommun::RdEEProm(static_cast<unsigned char>(2 * first), count, 0);
+  // The words read before a failure stand in the image too.
+  for (int w = first; w < first + count; ++w) {
+    const uint16_t got = model::EE[w];
+    if (got == WordValue(w) || got == 0) continue;
+    for (int other = 0; other < emulator::kWords; ++other) {
+      if (got == WordValue(other)) {
+        std::fprintf(stderr, "word %d read as word %d's value (run %s)\n", w, other,
+                     rc == 0 ? "succeeded" : "failed");
+        std::abort();
+      }
+    }
+  }
+  script = nullptr;
+  lateness = 0;
+  kommun::CloseInterface();
+  return 0;
+}
