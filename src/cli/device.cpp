@@ -6,7 +6,12 @@
 #include <memory>
 #include <string>
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cstdlib>
+
 #include "cli/commands.h"
+#include "cli/json.h"
 #include "cli/popups.h"
 #include "cli/session.h"
 #include "link/kommun.h"
@@ -26,7 +31,7 @@ bool ReadWords(int first, int count) {
   return kommun::RdEEProm(static_cast<unsigned char>(mem::ByteAddress(first)), count, 0) == 0;
 }
 
-int Words(long first, long count) {
+int Words(long first, long count, bool json) {
   if (first + count > kWords)
     throw UsageError("FIRST from 0, COUNT from 1, FIRST + COUNT at most 128");
   UseStderrPopups popups;
@@ -34,6 +39,13 @@ int Words(long first, long count) {
   const bool ok = ReadWords(static_cast<int>(first), static_cast<int>(count));
   kommun::CloseInterface();
   if (!ok) return kExitLink;
+  if (json) {
+    QJsonArray values;
+    for (long w = first; w < first + count; ++w) values.append(model::EE[w]);
+    return PrintJson(QJsonObject{{"first", static_cast<int>(first)}, {"words", values}})
+               ? kExitOk
+               : kExitLink;
+  }
   for (long w = first; w < first + count; ++w)
     std::printf("%3d 0x%04X\n", static_cast<int>(w), model::EE[w]);
   return kExitOk;
@@ -47,7 +59,7 @@ int Reset() {
   return ok ? kExitOk : kExitLink;
 }
 
-int MeasureOnce() {
+int MeasureOnce(bool json) {
   UseStderrPopups popups;
   if (!OpenPort()) return kExitLink;
   // Word 19 scales the current input; 30 and 31 hold range and shift.
@@ -75,8 +87,17 @@ int MeasureOnce() {
   // The full scale of the effective range, in the unit printed.
   const float fullScale =
       model::MaxInput[range] / static_cast<float>(1 << shift) * (current ? 1000.0f : 1.0f);
-  std::printf("%.*f %s\n", measure::ValueDecimals(current ? 0 : 1, fullScale),
-              static_cast<double>(kommun::Measurand), current ? "mA" : "V");
+  const int decimals = measure::ValueDecimals(current ? 0 : 1, fullScale);
+  char value[64];
+  std::snprintf(value, sizeof value, "%.*f", decimals, static_cast<double>(kommun::Measurand));
+  const char* unit = current ? "mA" : "V";
+  if (json)  // the value as shown, as a number
+    return PrintJson(QJsonObject{{"value", std::strtod(value, nullptr)},
+                                 {"unit", QLatin1String(unit)},
+                                 {"decimals", decimals}})
+               ? kExitOk
+               : kExitLink;
+  std::printf("%s %s\n", value, unit);
   return kExitOk;
 }
 
@@ -86,8 +107,11 @@ void AddDeviceCommands(CommandLine& cl) {
   {
     auto first = std::make_shared<std::string>();
     auto count = std::make_shared<std::string>();
-    CLI::App& cmd = cl.Add("words", "read COUNT memory words from word FIRST", Works::OnDevice,
-                           [first, count] { return Words(IntegerOf(*first), IntegerOf(*count)); });
+    auto json = std::make_shared<bool>(false);
+    CLI::App& cmd =
+        cl.Add("words", "read COUNT memory words from word FIRST", Works::OnDevice,
+               [first, count, json] { return Words(IntegerOf(*first), IntegerOf(*count), *json); });
+    cmd.add_flag("--json", *json, "print one JSON document instead");
     cmd.add_option("FIRST", *first, "the first word, 0 to 127")
         ->required()
         ->check(IntegerIn(0, kWords - 1, "a word number 0 to 127"));
@@ -96,8 +120,10 @@ void AddDeviceCommands(CommandLine& cl) {
         ->check(IntegerIn(1, kWords, "a count 1 to 128"));
   }
   cl.Add("reset", "restart the device from its memory", Works::OnDevice, [] { return Reset(); });
+  auto json = std::make_shared<bool>(false);
   cl.Add("measure-once", "read one measured value with its unit", Works::OnDevice,
-         [] { return MeasureOnce(); });
+         [json] { return MeasureOnce(*json); })
+      .add_flag("--json", *json, "print one JSON document instead");
 }
 
 }  // namespace cli

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   cli::AddDeviceCommands(commandLine);
   cli::AddWorkflowCommands(commandLine);
   cli::AddRecordCommand(commandLine);
+  cli::AddPortsCommand(commandLine);
   cli::AddCompareCommands(commandLine);
   return commandLine.Run(argc, argv);
 }

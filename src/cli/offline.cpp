@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/printable.h"
 #include "cli/records.h"
+#include "cli/json.h"
 #include "cli/streams.h"
 #include "files/configfile.h"
 #include "model/calcpara.h"
@@ -71,48 +72,65 @@ bool LoadPicked(const Picked& picked, bool pickRequired, files::LoadedConfig& lo
 
 namespace {
 
-std::string UnpackedText(const unsigned char* packed, int nbytes) {
+std::string UnpackedText(const unsigned char* packed, int nbytes, char lineFeed) {
   unsigned char field[model::kDescrBytes] = {};
   for (int i = 0; i < nbytes; ++i) field[i] = packed[i];
   char text[model::kDescrBytes / 3 * 4 + 1] = {};
-  // An apostrophe for a line feed keeps every field on its own line.
-  model::UnpackASCII(field, text, nbytes, '\'');
+  model::UnpackASCII(field, text, nbytes, lineFeed);
   return text;
 }
 
-void PrintInt(const char* name, int v) { std::printf("%s = %d\n", name, v); }
-void PrintFloat(const char* name, float v) {
-  std::printf("%s = %.9g\n", name, static_cast<double>(v));
-}
+struct Printer final : RecordVisitor {
+  void Int(const char* name, int v) override { std::printf("%s = %d\n", name, v); }
+  void Float(const char* name, float v) override {
+    std::printf("%s = %.9g\n", name, static_cast<double>(v));
+  }
+  void Text(const char* name, const std::string& v) override {
+    std::printf("%s = %s\n", name, Printable(v).c_str());
+  }
+  void Table(const char* name, const float* v, int n) override {
+    std::printf("%s =", name);
+    for (int i = 0; i < n; ++i) std::printf(" %.9g", static_cast<double>(v[i]));
+    std::printf("\n");
+  }
+};
 
 }  // namespace
 
-void PrintRecord(const model::Konfig& r) {
-  PrintInt("OutpType", r.OutpType);
-  PrintInt("MeasTask", r.MeasTask);
-  PrintInt("InpUnit", r.InpUnit);
-  PrintFloat("MinOutp", r.MinOutp);
-  PrintFloat("MaxOutp", r.MaxOutp);
-  PrintFloat("MinInp", r.MinInp);
-  PrintFloat("MaxInp", r.MaxInp);
-  PrintInt("LinFunkt", r.LinFunkt);
-  PrintInt("Inversion", r.Inversion);
-  PrintFloat("EnergDel", r.EnergDel);
-  PrintFloat("DeenergDel", r.DeenergDel);
-  PrintFloat("TripPoint", r.TripPoint);
-  PrintFloat("Hysteresis", r.Hysteresis);
-  PrintInt("TripType", r.TripType);
-  PrintInt("PowerOff", r.PowerOff);
-  PrintInt("AlarmFunction", r.AlarmFunction);
-  PrintInt("RespTime", r.RespTime);
-  PrintInt("RippleSuppr", r.RippleSuppr);
-  std::printf("Descr = %s\n", Printable(UnpackedText(r.Descr, model::kDescrBytes)).c_str());
-  std::printf("Tag = %s\n", Printable(UnpackedText(r.Tag, model::kTagBytes)).c_str());
-  PrintFloat("TrimZero", r.TrimZero);
-  PrintFloat("TrimSpan", r.TrimSpan);
-  std::printf("LinTable =");
-  for (float v : r.LinTable) std::printf(" %.9g", static_cast<double>(v));
-  std::printf("\n");
+void VisitRecord(const model::Konfig& r, char lineFeed, RecordVisitor& v) {
+  v.Int("OutpType", r.OutpType);
+  v.Int("MeasTask", r.MeasTask);
+  v.Int("InpUnit", r.InpUnit);
+  v.Float("MinOutp", r.MinOutp);
+  v.Float("MaxOutp", r.MaxOutp);
+  v.Float("MinInp", r.MinInp);
+  v.Float("MaxInp", r.MaxInp);
+  v.Int("LinFunkt", r.LinFunkt);
+  v.Int("Inversion", r.Inversion);
+  v.Float("EnergDel", r.EnergDel);
+  v.Float("DeenergDel", r.DeenergDel);
+  v.Float("TripPoint", r.TripPoint);
+  v.Float("Hysteresis", r.Hysteresis);
+  v.Int("TripType", r.TripType);
+  v.Int("PowerOff", r.PowerOff);
+  v.Int("AlarmFunction", r.AlarmFunction);
+  v.Int("RespTime", r.RespTime);
+  v.Int("RippleSuppr", r.RippleSuppr);
+  v.Text("Descr", UnpackedText(r.Descr, model::kDescrBytes, lineFeed));
+  v.Text("Tag", UnpackedText(r.Tag, model::kTagBytes, lineFeed));
+  v.Float("TrimZero", r.TrimZero);
+  v.Float("TrimSpan", r.TrimSpan);
+  v.Table("LinTable", r.LinTable, model::kTablePoints);
+}
+
+void PrintRecord(const model::Konfig& r, bool json) {
+  if (json) {
+    PrintJson(RecordJson(r));
+    return;
+  }
+  Printer printer;
+  // An apostrophe for a line feed keeps every field on its own line.
+  VisitRecord(r, '\'', printer);
 }
 
 namespace {
@@ -167,10 +185,15 @@ int List(const std::string& name) {
   return kExitOk;
 }
 
-int Show(const Picked& picked) {
+struct ShowOptions {
+  Picked picked;
+  bool json = false;
+};
+
+int Show(const ShowOptions& o) {
   files::LoadedConfig loaded;
-  if (!LoadPicked(picked, false, loaded)) return kExitLink;
-  PrintRecord(loaded.record);
+  if (!LoadPicked(o.picked, false, loaded)) return kExitLink;
+  PrintRecord(loaded.record, o.json);
   return kExitOk;
 }
 
@@ -218,10 +241,11 @@ void AddFileCommands(CommandLine& cl) {
         ->required();
   }
   {
-    auto o = std::make_shared<Picked>();
+    auto o = std::make_shared<ShowOptions>();
     CLI::App& cmd = cl.Add("show", "print configuration N (default 1), one field a line",
                            Works::OnFiles, [o] { return Show(*o); });
-    AddPicked(cmd, *o, false);
+    AddPicked(cmd, o->picked, false);
+    cmd.add_flag("--json", o->json, "print one JSON document instead");
   }
   {
     auto o = std::make_shared<CalcOptions>();

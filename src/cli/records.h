@@ -24,8 +24,20 @@ bool LoadPicked(const Picked& picked, bool pickRequired, files::LoadedConfig& lo
 // Prints the failure of a load or store of FILE; returns the exit code.
 int FileFailure(const std::string& file, files::FileResult result, int index);
 
-// One line per field, "Name = value", in the record's order.
-void PrintRecord(const model::Konfig& r);
+// Each field of a record under the name show prints, in the record's
+// order; texts come unpacked, with lineFeed for a line break.
+struct RecordVisitor {
+  virtual ~RecordVisitor() = default;
+  virtual void Int(const char* name, int v) = 0;
+  virtual void Float(const char* name, float v) = 0;
+  virtual void Text(const char* name, const std::string& v) = 0;
+  virtual void Table(const char* name, const float* v, int n) = 0;
+};
+void VisitRecord(const model::Konfig& r, char lineFeed, RecordVisitor& visitor);
+
+// One line per field, "Name = value", in the record's order; with json, one
+// JSON document of the same fields.
+void PrintRecord(const model::Konfig& r, bool json = false);
 
 // The column titles of the main panel in English.
 files::Titles EnglishTitles();

@@ -108,14 +108,16 @@ class Workflow {
 struct ReadOptions {
   std::string out;
   bool append = false;
+  bool json = false;
 };
 
 int Read(const ReadOptions& o) {
   if (o.append && o.out.empty()) throw UsageError("--append goes with --out FILE");
+  if (o.json && !o.out.empty()) throw UsageError("--json prints the configuration, not with --out");
   Workflow workflow(false, false);
   if (!shell::ReceiveConfiguration()) return kExitLink;
   if (o.out.empty()) {
-    PrintRecord(model::Save);
+    PrintRecord(model::Save, o.json);
     return kExitOk;
   }
   return StoreOut(o.out, o.append, model::Save, model::TripSupport);
@@ -187,6 +189,7 @@ void AddWorkflowCommands(CommandLine& cl) {
                    "store it in FILE as the program's save does, - for standard output")
         ->type_name("FILE");
     cmd.add_flag("--append", o->append, "append it to FILE as the program's append does");
+    cmd.add_flag("--json", o->json, "print it as one JSON document");
   }
   {
     auto o = std::make_shared<SendOptions>();

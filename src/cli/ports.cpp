@@ -1,0 +1,58 @@
+// qd517ctl ports: what each entry of the port table opens, then the serial
+// ports present, one port a line, as the program's Port menu lists them.
+#include "runtime/ports.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cstdio>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/json.h"
+#include "files/settings.h"
+#include "runtime/present_ports.h"
+
+namespace cli {
+
+namespace {
+
+QString Text(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QJsonObject PortsJson(const std::vector<runtime::PresentPort>& present) {
+  QJsonArray table;
+  for (int n = 1; n <= runtime::kPortCount; ++n) {
+    const runtime::EntryTarget t = runtime::EntryOf(n);
+    table.append(QJsonObject{
+        {"port", QStringLiteral("COM%1").arg(n)}, {"device", Text(t.device)}, {"demo", t.demo}});
+  }
+  QJsonArray found;
+  for (const auto& p : present)
+    found.append(QJsonObject{{"path", Text(p.path)},
+                             {"description", Text(p.description)},
+                             {"manufacturer", Text(p.manufacturer)},
+                             {"serialNumber", Text(p.serialNumber)},
+                             {"byId", Text(p.byId)}});
+  return QJsonObject{{"table", table}, {"present", found}};
+}
+
+int Ports(bool json) {
+  files::ReadINIFile();  // its [Ports] entries; a missing file leaves the defaults
+  const auto present = runtime::PresentPorts();
+  if (json) return PrintJson(PortsJson(present)) ? kExitOk : kExitLink;
+  for (const auto& line : runtime::PortListing(present, "demo device"))
+    std::printf("%s\n", line.c_str());
+  return std::fflush(stdout) == 0 ? kExitOk : kExitLink;
+}
+
+}  // namespace
+
+void AddPortsCommand(CommandLine& cl) {
+  auto json = std::make_shared<bool>(false);
+  CLI::App& cmd = cl.Add("ports", "list what COM1 to COM16 open, then the serial ports present",
+                         Works::OnFiles, [json] { return Ports(*json); });
+  cmd.add_flag("--json", *json, "print one JSON document instead");
+}
+
+}  // namespace cli

@@ -1,0 +1,41 @@
+#pragma once
+// The serial ports present on this machine, as the system lists them, and
+// what each entry of the port table opens. The Port menu and qd517ctl ports
+// show the same.
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+struct PresentPort {
+  std::string path;         // /dev/ttyUSB0, COM5
+  std::string description;  // as the adapter names itself
+  std::string manufacturer;
+  std::string serialNumber;
+  std::string byId;  // /dev/serial/by-id/... where the system has one
+};
+
+// The ports present now (pseudo-terminals are not among them).
+std::vector<PresentPort> PresentPorts();
+
+// The name to put into the port table for a present port: its by-id name
+// where it has one, since that stays the same when the adapter is plugged
+// into another socket or comes up as ttyUSB1 instead of ttyUSB0.
+const std::string& StableName(const PresentPort& port);
+
+// What entry n (1 to 16) opens: the device, and whether it is a demo device
+// (an emu: entry).
+struct EntryTarget {
+  std::string device;
+  bool demo = false;
+};
+EntryTarget EntryOf(int n);
+
+// The port table and the present ports, one port a line: "COM1  /dev/ttyS0"
+// (or "demo device (emu:...)"), then "present  PATH  description, maker,
+// serial number, by-id name" for each present port; demoText is the words
+// for a demo device.
+std::vector<std::string> PortListing(const std::vector<PresentPort>& present,
+                                     const std::string& demoText);
+
+}  // namespace runtime

@@ -1,0 +1,86 @@
+#include <QSerialPortInfo>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "runtime/ports.h"
+#include "runtime/present_ports.h"
+
+namespace runtime {
+
+namespace {
+
+// Each by-id link by the device it leads to.
+std::map<std::string, std::string> ByIdNames() {
+  std::map<std::string, std::string> names;
+  std::error_code ec;
+  const std::filesystem::path dir("/dev/serial/by-id");
+  for (const auto& link : std::filesystem::directory_iterator(dir, ec)) {
+    std::error_code bad;
+    const auto target = std::filesystem::canonical(link.path(), bad);
+    if (!bad) names[target.string()] = link.path().string();
+  }
+  return names;
+}
+
+std::string Utf8(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+void Add(std::string& line, const std::string& part) {
+  if (part.empty()) return;
+  if (line.back() != ' ') line += ", ";
+  line += part;
+}
+
+}  // namespace
+
+std::vector<PresentPort> PresentPorts() {
+  const auto byId = ByIdNames();
+  std::vector<PresentPort> ports;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    PresentPort p;
+    p.path = Utf8(info.systemLocation());
+    p.description = Utf8(info.description());
+    p.manufacturer = Utf8(info.manufacturer());
+    p.serialNumber = Utf8(info.serialNumber());
+    if (const auto it = byId.find(p.path); it != byId.end()) p.byId = it->second;
+    ports.push_back(std::move(p));
+  }
+  return ports;
+}
+
+const std::string& StableName(const PresentPort& port) {
+  return port.byId.empty() ? port.path : port.byId;
+}
+
+EntryTarget EntryOf(int n) {
+  EntryTarget t;
+  t.device = PortDevice(n);
+  t.demo = t.device.rfind("emu:", 0) == 0;
+  return t;
+}
+
+std::vector<std::string> PortListing(const std::vector<PresentPort>& present,
+                                     const std::string& demoText) {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= kPortCount; ++n) {
+    const EntryTarget t = EntryOf(n);
+    std::string line = "COM" + std::to_string(n);
+    line.append(n < 10 ? 4 : 3, ' ');
+    line += t.demo ? demoText + " (" + t.device + ")" : t.device;
+    lines.push_back(line);
+  }
+  for (const PresentPort& p : present) {
+    std::string line = "present  " + p.path + "  ";
+    Add(line, p.description);
+    Add(line, p.manufacturer);
+    Add(line, p.serialNumber);
+    Add(line, p.byId);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace runtime
