@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "model/eeword.h"
+#include "model/konfig.h"
+#include "model/pacascii.h"
 #include "support.h"
 
 namespace linktest {
@@ -149,6 +152,31 @@ TEST_F(CliWorkflow, AnEmptyStandardInputForThePasswordSaysSo) {
   EXPECT_NE(half.exitCode, 0);
   EXPECT_NE(half.err.find("standard input ended"), std::string::npos) << half.err;
   EXPECT_EQ(Memory(), before_);
+}
+
+// A password from a UTF-8 terminal or script counts its characters, each
+// one byte of the packed text: "äöüßabcd" is eight characters, all kept.
+TEST_F(CliWorkflow, PasswordsCountTypedCharactersNotBytes) {
+  Start({});
+  const CtlRun changed =
+      Run("password change --password-stdin", "\n\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "abcd\n"
+          "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "ABCD\n");
+  ASSERT_EQ(changed.exitCode, 0) << changed.err;
+  char latin1[] = "\xE4\xF6\xFC\xDF" "ABCD";
+  unsigned char packed[model::kPasswordBytes];
+  model::PackASCII(packed, latin1, model::kPasswordBytes, 10);
+  uint16_t words[3] = {};
+  model::mem::PutText(words, 0, packed, model::kPasswordBytes);
+  const std::vector<uint16_t> stored = Memory();
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(stored[61 + j], words[j]) << "word " << 61 + j;
+  // Its first four characters alone are another password.
+  const CtlRun shortened = Run("password activate --password-stdin",
+                               "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\n");
+  EXPECT_EQ(shortened.exitCode, 1);
+  const CtlRun activated = Run("password activate --password-stdin",
+                               "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "AbCd\n");
+  EXPECT_EQ(activated.exitCode, 0) << activated.err;
+  EXPECT_TRUE(Memory()[125] & 0x1000);
 }
 
 }  // namespace
