@@ -5,12 +5,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
+#include <QLineEdit>
 #include <QDir>
 #include <QTimer>
 #include <QWidget>
 
 #include "adjust/adjust_panel.h"
+#include "emulator/qd517.h"
 #include "files/configfile.h"
+#include "linear/editor_ui.h"
+#include "model/memmap.h"
+#include "runtime/rs232.h"
 #include "language_fixture.h"
 #include "linear/linear_panel.h"
 #include "measure/measdisp.h"
@@ -150,6 +156,40 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   shell::CmAdjust(shell::menuHandle, MENUBAR_ADJUST, nullptr, shell::MainPanel);
   ASSERT_GT(shell::adjdisp, 0);
   SavePanel(shell::BkgndPanel, "simulation-adjustment");
+}
+
+// The main window as large as the screen it runs on (run it under screens
+// of 1600x1000, 1366x768 and 1024x700), its status bar after a receive from
+// a protected device, the question about unsaved changes and the editor's
+// question about changed points.
+TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
+  ASSERT_EQ(Start(), 0);
+  if (GetParam().language != 1) Choose(GetParam().item);
+  const QSize screen = ui::PanelWindow(shell::BkgndPanel)->window()->screen()->size();
+  const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+  SavePanel(shell::BkgndPanel, "main-" + size);
+  emulator::QD517* device = runtime::rs232::VirtualDevice(1);
+  ASSERT_NE(device, nullptr);
+  device->SetWord(model::mem::FunctionFlags,
+                  static_cast<uint16_t>(device->Word(model::mem::FunctionFlags) |
+                                        model::mem::kPasswordOn));
+  Choose(MENUBAR_RECEIVE);
+  SavePanel(shell::BkgndPanel, "received-" + size);
+  auto* tag = qobject_cast<QLineEdit*>(ui::CtrlWidget(shell::MainPanel, MAIN_TAG));
+  ASSERT_NE(tag, nullptr);
+  tag->setText(QStringLiteral("TANK3"));
+  tag->setModified(true);
+  Q_EMIT tag->editingFinished();
+  SavePanel(shell::BkgndPanel, "modified-" + size);
+  GrabAndAnswer("unsaved-" + size, UNSAVED_CANCEL);
+  Choose(MENUBAR_NEW);
+  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+  ui::SetCtrlVal(shell::linearHandle, LINEAR_OUTPUT, 7.0);
+  linear::CmLinOutput(shell::linearHandle, LINEAR_OUTPUT, ui::EVENT_COMMIT, nullptr, 0, 0);
+  SavePanel(shell::BkgndPanel, "editor-changed-" + size);
+  GrabAndAnswer("editor-cancel-" + size, UNSAVED_DISCARD);
+  Click(shell::linearHandle, LINEAR_CANCEL);
+  ui::SetModalHook(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::ValuesIn(kLanguages),
