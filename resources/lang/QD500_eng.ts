@@ -139,6 +139,47 @@
         <source>Configuration sent to the device on %1, but the check of what it holds failed</source>
         <translation>Configuration sent to the device on %1, but the check of what it holds failed</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: demo device</source>
+        <comment>The port in use; %1 is the port, e.g. COM1.</comment>
+        <translation>%1: demo device</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: ok</source>
+        <translation>Last reply: ok</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: ok, came late</source>
+        <translation>Last reply: ok, came late</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: bad CRC</source>
+        <translation>Last reply: bad CRC</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: wrong echo</source>
+        <translation>Last reply: wrong echo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: incomplete</source>
+        <translation>Last reply: incomplete</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No reply from the device</source>
+        <translation>No reply from the device</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: the port failed</source>
+        <translation>Last reply: the port failed</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>

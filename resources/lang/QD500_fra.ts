@@ -139,6 +139,47 @@
         <source>Configuration sent to the device on %1, but the check of what it holds failed</source>
         <translation>Configuration envoyée à l&apos;appareil sur %1, mais la vérification de son contenu a échoué</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: demo device</source>
+        <comment>The port in use; %1 is the port, e.g. COM1.</comment>
+        <translation>%1 : appareil de démonstration</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: ok</source>
+        <translation>Dernière réponse : correcte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: ok, came late</source>
+        <translation>Dernière réponse : correcte, arrivée en retard</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: bad CRC</source>
+        <translation>Dernière réponse : somme de contrôle fausse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: wrong echo</source>
+        <translation>Dernière réponse : écho faux</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: incomplete</source>
+        <translation>Dernière réponse : incomplète</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No reply from the device</source>
+        <translation>Aucune réponse de l’appareil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: the port failed</source>
+        <translation>Dernière réponse : défaut du port</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>

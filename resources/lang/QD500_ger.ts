@@ -139,6 +139,47 @@
         <source>Configuration sent to the device on %1, but the check of what it holds failed</source>
         <translation>Konfiguration an das Gerät an %1 gesendet, aber die Prüfung seines Inhalts ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: demo device</source>
+        <comment>The port in use; %1 is the port, e.g. COM1.</comment>
+        <translation>%1: Demogerät</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: ok</source>
+        <translation>Letzte Antwort: in Ordnung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: ok, came late</source>
+        <translation>Letzte Antwort: in Ordnung, kam spät</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: bad CRC</source>
+        <translation>Letzte Antwort: Prüfsumme falsch</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: wrong echo</source>
+        <translation>Letzte Antwort: falsches Echo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: incomplete</source>
+        <translation>Letzte Antwort: unvollständig</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No reply from the device</source>
+        <translation>Keine Antwort vom Gerät</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: the port failed</source>
+        <translation>Letzte Antwort: Schnittstelle fehlerhaft</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>

@@ -139,6 +139,47 @@
         <source>Configuration sent to the device on %1, but the check of what it holds failed</source>
         <translation>Configuratie naar het apparaat op %1 verzonden, maar de controle van de inhoud is mislukt</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: demo device</source>
+        <comment>The port in use; %1 is the port, e.g. COM1.</comment>
+        <translation>%1: demo-apparaat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: ok</source>
+        <translation>Laatste antwoord: in orde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: ok, came late</source>
+        <translation>Laatste antwoord: in orde, kwam laat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: bad CRC</source>
+        <translation>Laatste antwoord: controlesom fout</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: wrong echo</source>
+        <translation>Laatste antwoord: verkeerde echo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: incomplete</source>
+        <translation>Laatste antwoord: onvolledig</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No reply from the device</source>
+        <translation>Geen antwoord van het apparaat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last reply: the port failed</source>
+        <translation>Laatste antwoord: poortfout</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>

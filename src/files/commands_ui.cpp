@@ -238,6 +238,7 @@ void CmCom(int menuBar, int menuItem, void*, int) {
   // The port is opened anew by the next device operation.
   kommun::CommPort = menuItem - (MENUBAR_COM1 - 1);
   NewINIFile();
+  shell::ShowPort();
 }
 
 void RegisterFileCommandCallbacks() {

@@ -72,6 +72,14 @@ inline constexpr int kTextLoaded = 10;
 inline constexpr int kTextNew = 11;
 inline constexpr int kTextVerified = 12;     // "%1" stands for the port
 inline constexpr int kTextNotVerified = 13;
+inline constexpr int kTextPortDemo = 14;
+inline constexpr int kTextReplyOk = 15;
+inline constexpr int kTextReplyLate = 16;
+inline constexpr int kTextReplyBadCrc = 17;
+inline constexpr int kTextReplyWrongEcho = 18;
+inline constexpr int kTextReplyShort = 19;
+inline constexpr int kTextReplyNone = 20;
+inline constexpr int kTextReplyPortFailed = 21;
 
 inline constexpr runtime::NamedId kBkgndIds[] = {
     {"BKGND_DECOR1", BKGND_DECOR1},

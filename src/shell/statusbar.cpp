@@ -1,6 +1,8 @@
 #include "shell/statusbar.h"
 
 #include "link/kommun.h"
+#include "link/trace.h"
+#include "runtime/present_ports.h"
 #include "runtime/ui.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
@@ -25,6 +27,32 @@ void ShowFields(const StatusFields& f) {
   ui::SetStatusBarText(BkgndPanel, kProtectionField, protection);
 }
 
+// The result of the last exchange: what the link made of the last reply.
+class LinkStatus final : public kommun::TraceSink {
+ public:
+  void Frame(const kommun::TraceEntry& e) override {
+    if (e.kind != kommun::TraceEntry::Kind::Received) return;
+    using V = kommun::TraceEntry::Verdict;
+    int item = kTextReplyPortFailed;
+    switch (e.verdict) {
+      case V::Ok: item = kTextReplyOk; break;
+      case V::Late: item = kTextReplyLate; break;
+      case V::BadCrc: item = kTextReplyBadCrc; break;
+      case V::WrongEcho: item = kTextReplyWrongEcho; break;
+      case V::Short: item = kTextReplyShort; break;
+      case V::NoReply: item = kTextReplyNone; break;
+      case V::PortError: item = kTextReplyPortFailed; break;
+    }
+    if (item != last_) StatusLink(WindowText(item));  // 128 replies a receive
+    last_ = item;
+  }
+  void Forget() { last_ = -1; }
+
+ private:
+  int last_ = -1;
+};
+LinkStatus linkStatus;
+
 }  // namespace
 
 std::string WindowText(int item, const std::string& argument) {
@@ -40,6 +68,17 @@ void ReportDone(int item, const std::string& argument) {
   StatusMessage(WindowText(item, argument));
 }
 
-void InstallStatusBar() { SetStatusView(&ShowFields); }
+void ShowPort() {
+  const runtime::EntryTarget target = runtime::EntryOf(kommun::CommPort);
+  StatusPort(target.demo ? WindowText(kTextPortDemo, PortName())
+                         : PortName() + ": " + target.device);
+}
+
+void InstallStatusBar() {
+  SetStatusView(&ShowFields);
+  ShowPort();
+  linkStatus.Forget();  // the next reply is shown in this language
+  kommun::SetTraceSink(&linkStatus);
+}
 
 }  // namespace shell

@@ -15,7 +15,11 @@ std::string PortName();
 // happened.
 void ReportDone(int item, const std::string& argument = {});
 
-// Makes the background panel's status bar the view of the status fields.
+// Makes the background panel's status bar the view of the status fields,
+// with the port in use and the replies of the link.
 void InstallStatusBar();
+
+// Shows the port in use and what it opens ("COM3: /dev/ttyUSB0").
+void ShowPort();
 
 }  // namespace shell
