@@ -76,7 +76,8 @@ void ShowPort() {
 
 void InstallStatusBar() {
   SetStatusView(&ShowFields);
-  ShowPort();
+  // At start-up; a language change keeps what the field says.
+  if (CurrentStatus().port.empty()) ShowPort();
   linkStatus.Forget();  // the next reply is shown in this language
   kommun::SetTraceSink(&linkStatus);
 }
