@@ -16,6 +16,10 @@ namespace runtime::platform {
 // found.
 std::string ExecutableDir();
 
+// The system's name of serial port n (1 to 16): /dev/ttyS(n-1) on POSIX
+// systems, \\.\COMn on Windows (the form that reaches COM10 and above too).
+std::string SerialPortName(int n);
+
 // Local date and time of t; false when the system cannot convert it.
 bool LocalTime(std::time_t t, std::tm& out);
 

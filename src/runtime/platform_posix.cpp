@@ -23,6 +23,8 @@ std::string ExecutableDir() {
   return exe.parent_path().string();
 }
 
+std::string SerialPortName(int n) { return "/dev/ttyS" + std::to_string(n - 1); }
+
 bool LocalTime(std::time_t t, std::tm& out) { return localtime_r(&t, &out) != nullptr; }
 
 void SecureWipe(void* buffer, std::size_t size) { explicit_bzero(buffer, size); }

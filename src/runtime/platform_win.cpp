@@ -57,6 +57,8 @@ std::string ExecutableDir() {
   return Narrow(std::filesystem::current_path(ec).wstring());
 }
 
+std::string SerialPortName(int n) { return "\\\\.\\COM" + std::to_string(n); }
+
 bool LocalTime(std::time_t t, std::tm& out) { return localtime_s(&out, &t) == 0; }
 
 void SecureWipe(void* buffer, std::size_t size) { SecureZeroMemory(buffer, size); }

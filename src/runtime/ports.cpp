@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "runtime/platform.h"
+
 namespace runtime {
 
 namespace {
@@ -14,7 +16,7 @@ std::string PortDevice(int n) {
   if (n < 1 || n > kPortCount) return {};
   if (!sessionDevices[n - 1].empty()) return sessionDevices[n - 1];
   if (!overrides[n - 1].empty()) return overrides[n - 1];
-  return "/dev/ttyS" + std::to_string(n - 1);
+  return platform::SerialPortName(n);
 }
 
 void SetPortOverride(int n, const std::string& device) {

@@ -1,7 +1,8 @@
 #pragma once
 // The port table: which device each serial port number 1 to 16 stands for.
-// Entry n is the platform's name for COMn (/dev/ttyS(n-1) here) unless the
-// settings file overrides it ("COM1 = /dev/ttyUSB0", "COM1 = emu:QD517-1").
+// Entry n is the platform's name for COMn (/dev/ttyS(n-1) on Linux,
+// \\.\COMn on Windows) unless the settings file overrides it
+// ("COM1 = /dev/ttyUSB0", "COM1 = emu:QD517-1").
 #include <string>
 
 namespace runtime {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <system_error>
 
 #include "runtime/ini.h"
+#include "support/tempdir.h"
 
 namespace {
 
@@ -97,9 +100,8 @@ TEST(Ini, LineBreaksInPutValuesCannotAddLines) {
 class IniFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qd500-ini-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = qdtest::MakeTempDir("qd500-ini-");
+    ASSERT_FALSE(dir_.empty());
   }
   void TearDown() override {
     std::error_code ec;
@@ -127,6 +129,8 @@ TEST_F(IniFile, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
   EXPECT_EQ(v, 4);
 }
 
+// A folder's permissions are POSIX's; Windows has its access lists.
+#ifndef _WIN32
 TEST_F(IniFile, AFailingWriteLeavesTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   const std::string path = dir_ + "/qd500.ini";
@@ -138,6 +142,7 @@ TEST_F(IniFile, AFailingWriteLeavesTheOldFile) {
   EXPECT_FALSE(ini.WriteFile(path));
   EXPECT_EQ(Slurp(path), "[Interface]\r\nCOM = 2\r\n\r\n");
 }
+#endif
 
 TEST_F(IniFile, AWriteOverADirectoryFailsAndLeavesNothingBehind) {
   const std::string path = dir_ + "/qd500.ini";

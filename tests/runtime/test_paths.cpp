@@ -1,7 +1,7 @@
 #include "runtime/paths.h"
+#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +16,8 @@ namespace fs = std::filesystem;
 class DataFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qd500-paths-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = qdtest::MakeTempDir("qd500-paths-");
+    ASSERT_FALSE(root_.empty());
     fs::create_directories(root_ / "bin");
     fs::create_directories(root_ / "share" / "qd500nova");
     old_ = runtime::ProgramDir();

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "runtime/clock.h"
 #include "runtime/textfile.h"
+#include "support/tempdir.h"
 
 namespace {
 
@@ -21,9 +23,8 @@ std::string Slurp(const std::string& path) {
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qd500-txt-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = qdtest::MakeTempDir("qd500-txt-");
+    ASSERT_FALSE(dir_.empty());
     path_ = dir_ + "/f.txt";
   }
   void TearDown() override {
@@ -84,6 +85,8 @@ TEST_F(TextFileTest, OpenFailsOnMissingFilesAndDirectories) {
   EXPECT_FALSE(f.WriteLine("x"));
 }
 
+// Modes, links and pipes as POSIX has them.
+#ifndef _WIN32
 TEST_F(TextFileTest, AtomicWriteKeepsPermissionsAndFollowsLinks) {
   std::ofstream(path_) << "old";
   ::chmod(path_.c_str(), 0640);
@@ -116,6 +119,25 @@ TEST_F(TextFileTest, AtomicWriteReplacesOnlyRegularFilesItMayWrite) {
             geteuid() != 0 ? 2 : 1)
       << "no temporary file is left behind";
 }
+
+#else
+TEST_F(TextFileTest, AtomicWriteRefusesAReadOnlyFileAndLeavesNothingBehind) {
+  std::ofstream(path_) << "protected";
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  EXPECT_FALSE(runtime::WriteFileAtomic(path_, "x"));
+  EXPECT_EQ(Slurp(path_), "protected");
+  EXPECT_FALSE(runtime::WriteFileAtomic(dir_, "x"));
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  ASSERT_TRUE(runtime::WriteFileAtomic(path_, "new\r\n"));
+  EXPECT_EQ(Slurp(path_), "new\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "no temporary file is left behind";
+}
+#endif
 
 TEST(Clock, CanBeFixedAndReleased) {
   runtime::FixClock({2031, 12, 24, 23, 59, 58});
