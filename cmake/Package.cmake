@@ -53,6 +53,19 @@ if(TARGET qd517ctl)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 endif()
 
+# On Windows the installed folder is the program's folder: the data files go
+# beside the programs, and windeployqt copies the Qt libraries and plugins
+# they need next to them.
+if(WIN32 AND TARGET qd500nova)
+  find_program(QD_WINDEPLOYQT windeployqt HINTS ${Qt6_DIR}/../../../bin)
+  install(FILES ${qd_data_files} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(QD_WINDEPLOYQT)
+    install(CODE "execute_process(COMMAND \"${QD_WINDEPLOYQT}\" --release --no-translations
+                  \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/qd500nova.exe\"
+                  COMMAND_ERROR_IS_FATAL ANY)")
+  endif()
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qd500nova)
 set(CPACK_PACKAGE_VENDOR "QD500nova")

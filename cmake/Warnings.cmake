@@ -1,8 +1,15 @@
 # Project-wide compile options: warnings (as errors by default) and the
 # optional sanitizer instrumentation used by ./test's second pass.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
-if(QD_WERROR)
-  add_compile_options(-Werror)
+if(MSVC)
+  add_compile_options(/W4 /utf-8 /permissive- /Zc:__cplusplus)
+  if(QD_WERROR)
+    add_compile_options(/WX)
+  endif()
+else()
+  add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
+  if(QD_WERROR)
+    add_compile_options(-Werror)
+  endif()
 endif()
 if(QD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
