@@ -1072,7 +1072,7 @@
         <translation>Appa&amp;reil</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>&amp;Password</source>
         <translation>&amp;Mot de passe</translation>
     </message>
@@ -1125,6 +1125,11 @@
         <location line="+11"/>
         <source>Co&amp;mpare with file…</source>
         <translation>Co&amp;mparer avec un fichier…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Line traffic</source>
+        <translation>Tra&amp;fic de la ligne</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1474,6 +1479,34 @@
         <location line="+41"/>
         <source>&amp;Done</source>
         <translation>&amp;Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>TRAFFIC</name>
+    <message>
+        <location filename="../panels/traffic.ui" line="+21"/>
+        <source>Line traffic</source>
+        <translation>Trafic de la ligne</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Frames on the line (time since the first, direction, bytes, reply):</source>
+        <translation>&amp;Trames sur la ligne (temps depuis la première, sens, octets, réponse) :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Save as text…</source>
+        <translation>Enregistrer en te&amp;xte…</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

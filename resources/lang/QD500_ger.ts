@@ -1072,7 +1072,7 @@
         <translation>&amp;Gerät</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>&amp;Password</source>
         <translation>&amp;Passwort</translation>
     </message>
@@ -1125,6 +1125,11 @@
         <location line="+11"/>
         <source>Co&amp;mpare with file…</source>
         <translation>Mit Datei &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Line traffic</source>
+        <translation>&amp;Datenverkehr der Leitung</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1474,6 +1479,34 @@
         <location line="+41"/>
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>TRAFFIC</name>
+    <message>
+        <location filename="../panels/traffic.ui" line="+21"/>
+        <source>Line traffic</source>
+        <translation>Datenverkehr der Leitung</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Frames on the line (time since the first, direction, bytes, reply):</source>
+        <translation>&amp;Telegramme auf der Leitung (Zeit seit dem ersten, Richtung, Bytes, Antwort):</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Save as text…</source>
+        <translation>Als Text s&amp;peichern…</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

@@ -1072,7 +1072,7 @@
         <translation>&amp;Apparaat</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>&amp;Password</source>
         <translation>&amp;Wachtwoord</translation>
     </message>
@@ -1125,6 +1125,11 @@
         <location line="+11"/>
         <source>Co&amp;mpare with file…</source>
         <translation>&amp;Vergelijken met bestand…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Line traffic</source>
+        <translation>&amp;Lijnverkeer</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1474,6 +1479,34 @@
         <location line="+41"/>
         <source>&amp;Done</source>
         <translation>&amp;Gereed</translation>
+    </message>
+</context>
+<context>
+    <name>TRAFFIC</name>
+    <message>
+        <location filename="../panels/traffic.ui" line="+21"/>
+        <source>Line traffic</source>
+        <translation>Lijnverkeer</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Frames on the line (time since the first, direction, bytes, reply):</source>
+        <translation>&amp;Frames op de lijn (tijd sinds het eerste, richting, bytes, antwoord):</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>C&amp;lear</source>
+        <translation>&amp;Wissen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Save as text…</source>
+        <translation>Opslaan als &amp;tekst…</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ inline constexpr int UNSAVED = 16;
 inline constexpr int COMPARE = 21;
 inline constexpr int REPORT = 22;
 inline constexpr int RECVIEW = 23;
+inline constexpr int TRAFFIC = 24;
 
 inline constexpr runtime::NamedId kPanelIds[] = {
     {"ABOUT", ABOUT},           {"ADJUST", ADJUST},     {"BKGND", BKGND},
@@ -36,6 +37,7 @@ inline constexpr runtime::NamedId kPanelIds[] = {
     {"SIMDISP", SIMDISP},       {"TRANSFER", TRANSFER}, {"WARNINGBOX", WARNINGBOX},
     {"UNSAVED", UNSAVED},
     {"COMPARE", COMPARE},       {"REPORT", REPORT},     {"RECVIEW", RECVIEW},
+    {"TRAFFIC", TRAFFIC},
 };
 
 // ---- ABOUT: splash and about panel (never localized) ---------------------
@@ -99,7 +101,8 @@ inline constexpr int MENUBAR = 2;
 //
 //   File (1)       New 2, Open… 3*, Save… 5, Append… 8, Print… 10, Exit 17*
 //   Device (18)    Receive from device 4*, Send to device 6*,
-//                  Measured values 9*, Simulation 19, Adjustment 21
+//                  Measured values 9*, Simulation 19, Adjustment 21,
+//                  Line traffic 170
 //   Password (20)  Activate 7*, Deactivate 11*, Change… 13*
 //   Options (22)   Trip output (24): Yes 25, No 26
 //                  Ex version (27): Yes 28, No 29
@@ -185,6 +188,7 @@ inline constexpr int MENUBAR_OPEN_RECORDING = 161;
 inline constexpr int MENUBAR_PRINT_REPORT = 162;
 inline constexpr int MENUBAR_COMPARE_DEVICE = 163;
 inline constexpr int MENUBAR_SEND_VERIFY = 164;
+inline constexpr int MENUBAR_LINE_TRAFFIC = 170;
 
 // Device commands beside the locked ones that a running mode dims too.
 inline constexpr int kDeviceCommandItems[2] = {MENUBAR_SEND_VERIFY, MENUBAR_COMPARE_DEVICE};
@@ -202,6 +206,7 @@ inline constexpr runtime::NamedId kMenubarIds[] = {
     {"MENUBAR_OPEN_RECORDING", MENUBAR_OPEN_RECORDING},
     {"MENUBAR_COMPARE_DEVICE", MENUBAR_COMPARE_DEVICE},
     {"MENUBAR_SEND_VERIFY", MENUBAR_SEND_VERIFY},
+    {"MENUBAR_LINE_TRAFFIC", MENUBAR_LINE_TRAFFIC},
     {"MENUBAR_NEW", MENUBAR_NEW},
     {"MENUBAR_OPEN", MENUBAR_OPEN},
     {"MENUBAR_RECEIVE", MENUBAR_RECEIVE},
@@ -404,4 +409,17 @@ inline constexpr int REPORT_TEXTS = 2;
 
 inline constexpr runtime::NamedId kReportIds[] = {
     {"REPORT_TEXTS", REPORT_TEXTS},
+};
+
+// ---- TRAFFIC: the frames on the line, a window beside the main window --------------
+inline constexpr int TRAFFIC_LINES = 2;
+inline constexpr int TRAFFIC_CLEAR = 3;
+inline constexpr int TRAFFIC_SAVE = 4;
+inline constexpr int TRAFFIC_CLOSE = 5;
+
+inline constexpr runtime::NamedId kTrafficIds[] = {
+    {"TRAFFIC_LINES", TRAFFIC_LINES},
+    {"TRAFFIC_CLEAR", TRAFFIC_CLEAR},
+    {"TRAFFIC_SAVE", TRAFFIC_SAVE},
+    {"TRAFFIC_CLOSE", TRAFFIC_CLOSE},
 };

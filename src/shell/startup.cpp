@@ -26,6 +26,7 @@
 #include "shell/status.h"
 #include "measure/recview.h"
 #include "shell/comparewin.h"
+#include "shell/traffic.h"
 #include "shell/transfer.h"
 #include "simulate/simulat.h"
 
@@ -63,6 +64,7 @@ void RegisterCallbacks() {
   linear::RegisterEditorCallbacks();
   RegisterTransferCallbacks();
   RegisterCompareCallbacks();
+  RegisterTrafficCallbacks();
   measure::RegisterRecordingViewerCallbacks();
   password::RegisterPasswordCallbacks();
   RegisterModeCallbacks();

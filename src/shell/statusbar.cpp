@@ -53,6 +53,18 @@ class LinkStatus final : public kommun::TraceSink {
 };
 LinkStatus linkStatus;
 
+// The link reports to one sink: this one hands every entry to the status
+// bar and to the traffic window, when there is one.
+class LineSinks final : public kommun::TraceSink {
+ public:
+  void Frame(const kommun::TraceEntry& e) override {
+    linkStatus.Frame(e);
+    if (traffic) traffic->Frame(e);
+  }
+  kommun::TraceSink* traffic = nullptr;
+};
+LineSinks lineSinks;
+
 }  // namespace
 
 std::string WindowText(int item, const std::string& argument) {
@@ -79,7 +91,9 @@ void InstallStatusBar() {
   // At start-up; a language change keeps what the field says.
   if (CurrentStatus().port.empty()) ShowPort();
   linkStatus.Forget();  // the next reply is shown in this language
-  kommun::SetTraceSink(&linkStatus);
+  kommun::SetTraceSink(&lineSinks);
 }
+
+void SetTrafficSink(kommun::TraceSink* sink) { lineSinks.traffic = sink; }
 
 }  // namespace shell

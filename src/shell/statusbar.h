@@ -3,6 +3,8 @@
 // and the status bar that shows the fields of shell/status.h.
 #include <string>
 
+#include "link/trace.h"
+
 namespace shell {
 
 // Item of the background panel's text ring, with "%1" replaced by argument.
@@ -18,6 +20,10 @@ void ReportDone(int item, const std::string& argument = {});
 // Makes the background panel's status bar the view of the status fields,
 // with the port in use and the replies of the link.
 void InstallStatusBar();
+
+// Hands every entry of the link to sink too, beside the status bar
+// (nullptr: to none).
+void SetTrafficSink(kommun::TraceSink* sink);
 
 // Shows the port in use and what it opens ("COM3: /dev/ttyUSB0").
 void ShowPort();
