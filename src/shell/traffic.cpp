@@ -23,14 +23,17 @@ namespace {
 int trafficPanel = 0;
 std::string trafficLanguage;  // the language file its texts come from
 
+void Append(int panel, const std::string& line) {
+  ui::InsertListItem(panel, TRAFFIC_LINES, -1, line, 0);
+  int count = 0;
+  ui::GetNumListItems(panel, TRAFFIC_LINES, &count);
+  ui::SetCtrlIndex(panel, TRAFFIC_LINES, count - 1);  // the newest frame in view
+}
+
 class TrafficLines final : public kommun::TraceSink {
  public:
   void Frame(const kommun::TraceEntry& entry) override {
-    if (trafficPanel <= 0) return;
-    ui::InsertListItem(trafficPanel, TRAFFIC_LINES, -1, text_.Line(entry), 0);
-    int count = 0;
-    ui::GetNumListItems(trafficPanel, TRAFFIC_LINES, &count);
-    ui::SetCtrlIndex(trafficPanel, TRAFFIC_LINES, count - 1);  // the newest frame in view
+    if (trafficPanel > 0) Append(trafficPanel, text_.Line(entry));
   }
   // The times count from the next frame again.
   void Restart() { text_.Restart(); }
@@ -62,8 +65,7 @@ bool LoadTrafficWindow() {
   const int loaded = ui::LoadLocalizedPanel(0, kResourceFile, TRAFFIC, LanguageFile);
   if (loaded < 0) return false;
   if (trafficPanel > 0) {
-    for (const auto& line : Listed(trafficPanel))
-      ui::InsertListItem(loaded, TRAFFIC_LINES, -1, line, 0);
+    for (const auto& line : Listed(trafficPanel)) Append(loaded, line);
     ui::DiscardPanel(trafficPanel);
   } else {
     trafficLines.Restart();

@@ -86,17 +86,26 @@ TEST_F(Traffic, ListsTheFramesOfAReceiveWithDamagedReplies) {
   EXPECT_EQ(shell::CurrentStatus().link, "Last reply: ok");
 
   // In another language the window speaks it and keeps what it listed.
+  for (const char* lang : {"ger", "eng", "fra", "ned"}) {
+    const QString name = QStringLiteral("QD500%1.lwl").arg(QLatin1String(lang));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/") + name, dir_.filePath(name)));
+  }
   const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
-  for (int language : {MENUBAR_GERMAN, MENUBAR_FRENCH, MENUBAR_DUTCH, MENUBAR_ENGLISH}) {
-    Choose(language);
+  const struct {
+    int item;
+    const char* close;
+  } kLanguages[] = {{MENUBAR_GERMAN, "&Schließen"}, {MENUBAR_FRENCH, "&Fermer"},
+                    {MENUBAR_DUTCH, "&Sluiten"}, {MENUBAR_ENGLISH, "&Close"}};
+  for (const auto& l : kLanguages) {
+    Choose(l.item);
     Choose(MENUBAR_LINE_TRAFFIC);
     EXPECT_EQ(Lines(), lines);
-    QListWidget* shown = Find<QListWidget>("TRAFFIC_LINES");
-    ASSERT_NE(shown, nullptr);
+    QPushButton* close = Find<QPushButton>("TRAFFIC_CLOSE");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), QString::fromUtf8(l.close));
     if (!shots.isEmpty())
-      shown->window()->grab().save(shots + QStringLiteral("/line-traffic-%1.png").arg(language));
+      close->window()->grab().save(shots + QStringLiteral("/line-traffic-%1.png").arg(l.item));
   }
-  EXPECT_EQ(Find<QPushButton>("TRAFFIC_CLOSE")->text(), QStringLiteral("&Close"));
 }
 
 TEST_F(Traffic, ClearEmptiesAndSaveWritesExactlyTheLines) {
