@@ -30,8 +30,9 @@ class Traffic : public XferTest {
   }
   template <class W>
   static W* Find(const char* name) {
+    // A window given up on a language change may linger until deleted.
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (W* w = top->findChild<W*>(QString::fromLatin1(name))) return w;
+      if (W* w = top->findChild<W*>(QString::fromLatin1(name)); w && w->isVisible()) return w;
     return nullptr;
   }
   static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
