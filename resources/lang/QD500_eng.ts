@@ -1494,7 +1494,7 @@
         <translation>&amp;Frames on the line (time since the first, direction, bytes, reply):</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>C&amp;lear</source>
         <translation>C&amp;lear</translation>
     </message>

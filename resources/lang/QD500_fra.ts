@@ -1494,7 +1494,7 @@
         <translation>&amp;Trames sur la ligne (temps depuis la première, sens, octets, réponse) :</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>C&amp;lear</source>
         <translation>&amp;Effacer</translation>
     </message>

@@ -1494,7 +1494,7 @@
         <translation>&amp;Telegramme auf der Leitung (Zeit seit dem ersten, Richtung, Bytes, Antwort):</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>C&amp;lear</source>
         <translation>&amp;Leeren</translation>
     </message>

@@ -1494,7 +1494,7 @@
         <translation>&amp;Frames op de lijn (tijd sinds het eerste, richting, bytes, antwoord):</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>C&amp;lear</source>
         <translation>&amp;Wissen</translation>
     </message>
