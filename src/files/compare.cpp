@@ -138,7 +138,8 @@ std::vector<FieldDiff> DifferingFields(const model::Konfig& a, const Image& base
       return;
     FieldDiff d{f, point, texts.name[static_cast<size_t>(f)], ValueText(a, f, point, texts),
                 ValueText(b, f, point, texts)};
-    if (f == Field::TablePoint) d.name += " " + std::to_string(2 * point - 6) + " %";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of +.
+    if (f == Field::TablePoint) d.name.append(" ").append(std::to_string(2 * point - 6)).append(" %");
     // The panel's decimals can hide a difference the device still sees.
     if (d.a == d.b) {
       d.a = Text(a, f, point, texts, kMoreDecimals);

@@ -29,7 +29,9 @@ std::string Text(int panel, int item, std::initializer_list<std::string> argumen
   ui::GetLabelFromIndex(panel, RECVIEW_TEXTS, item, &text);
   int n = 1;
   for (const auto& a : arguments) {
-    const std::string mark = "%" + std::to_string(n++);
+    // Built piece by piece: GCC 12 at -O3 warns falsely on "%" + std::to_string.
+    std::string mark = "%";
+    mark.append(std::to_string(n++));
     if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), a);
   }
   return text;
