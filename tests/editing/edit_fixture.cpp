@@ -66,6 +66,8 @@ void EditTest::SetUp() {
   runtime::SetProgramDir(Dir());
   ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
                           dir_.filePath(QStringLiteral("MainPan.uir"))));
+  // A port left open by an earlier test would keep that test's device.
+  kommun::CloseInterface();
   runtime::ClearPortOverrides();
   model::Save = model::Konfig{};
   kommun::CommPort = 1;

@@ -19,6 +19,7 @@
 #include "linear/linear_panel.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
+#include "support/fresh_device.h"
 
 namespace edittest {
 namespace {
@@ -56,8 +57,8 @@ class Unsaved : public EditTest {
  protected:
   void SetUp() override {
     EditTest::SetUp();
-    runtime::SetPortOverride(1, "emu:QD517-1,fast");
-    device_ = runtime::rs232::VirtualDevice(1);
+    // A receive must get the factory's device, not what an earlier test sent.
+    device_ = testsupport::FreshDevice("emu:QD517-1,fast");
     ASSERT_NE(device_, nullptr);
     AnswerConfigListWith(0);
     // Save dialogs get mine.qd5 (empty: cancelled), open dialogs other.qd5.

@@ -14,14 +14,6 @@ namespace {
 constexpr const char* kEntry = "emu:QD517-1,fast";
 }  // namespace
 
-emulator::QD517* FreshDevice(const std::string& entry) {
-  // Naming another entry first makes the next look-up build a new device.
-  runtime::SetPortOverride(1, "emu:QD517-0,ex,fast");
-  runtime::rs232::VirtualDevice(1);
-  runtime::SetPortOverride(1, entry);
-  return runtime::rs232::VirtualDevice(1);
-}
-
 std::string WireName(const ::testing::TestParamInfo<Wire>& info) {
   return info.param == Wire::kInProcess ? "InProcess" : "Pty";
 }

@@ -11,6 +11,7 @@
 
 #include "emulator/qd517.h"
 #include "support.h"
+#include "support/fresh_device.h"
 
 namespace linktest {
 
@@ -42,8 +43,6 @@ class LinkTest : public ::testing::TestWithParam<Wire> {
 // The common start of every test: a fresh link state on port 1.
 void ResetLink();
 
-// Points port entry 1 at `entry` with a factory-fresh in-process device (the
-// device of an entry lives for the whole run, faults and memory included).
-emulator::QD517* FreshDevice(const std::string& entry);
+using testsupport::FreshDevice;
 
 }  // namespace linktest

@@ -98,8 +98,12 @@ bool Type(int panel, int control, const std::string& text, bool focus) {
   auto* e = qobject_cast<QLineEdit*>(ui::CtrlWidget(panel, control));
   if (!e) return false;
   if (focus) {
-    e->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(e->window(), 5000));
+    // A dialog counts as active while the main window it belongs to has the
+    // focus, so waiting for the dialog's window alone can end early; the
+    // focus goes to the entry only once the dialog is the active window.
+    QWidget* dialog = e->window();
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 5000));
     e->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(e->hasFocus());
   }
