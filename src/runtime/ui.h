@@ -258,6 +258,8 @@ int GetLabelFromIndex(int panel, int control, int index, char (&label)[N]);
 int InsertListItem(int panel, int control, int index, std::string_view label, int value);
 int ReplaceListItem(int panel, int control, int index, std::string_view label, int value);
 int ClearListCtrl(int panel, int control);
+// Removes `count` items from `index` on (fewer where the list ends sooner).
+int DeleteListItem(int panel, int control, int index, int count);
 int GetNumListItems(int panel, int control, int* count);
 int ResetTextBox(int panel, int control, std::string_view text);
 // Table control: column heads and rows of cells, replacing what it held;

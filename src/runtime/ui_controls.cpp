@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QHeaderView>
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/ui_internal.h"
@@ -364,6 +365,25 @@ int ReplaceListItem(int panel, int control, int index, std::string_view label, i
   } else if (auto* l = As<QListWidget>(w)) {
     l->item(index)->setText(Q(label));
     l->item(index)->setData(Qt::UserRole, value);
+  }
+  return 0;
+}
+
+int DeleteListItem(int panel, int control, int index, int count) {
+  int rc = 0;
+  QWidget* w = Ctrl(panel, control, &rc);
+  if (!w) return rc;
+  const int n = ItemCount(w);
+  if (n < 0) return UIE_BAD_ATTRIBUTE;
+  if (index < 0 || index >= n || count < 0) return UIE_BAD_VALUE;
+  count = std::min(count, n - index);
+  const QSignalBlocker block(w);
+  if (auto* c = As<QComboBox>(w)) {
+    for (int i = 0; i < count; ++i) c->removeItem(index);
+  } else if (auto* l = As<QListWidget>(w)) {
+    for (int i = 0; i < count; ++i) delete l->takeItem(index);
+  } else {
+    return UIE_BAD_ATTRIBUTE;
   }
   return 0;
 }

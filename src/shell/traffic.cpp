@@ -27,6 +27,10 @@ void Append(int panel, const std::string& line) {
   ui::InsertListItem(panel, TRAFFIC_LINES, -1, line, 0);
   int count = 0;
   ui::GetNumListItems(panel, TRAFFIC_LINES, &count);
+  if (count > kTrafficLinesKept) {
+    ui::DeleteListItem(panel, TRAFFIC_LINES, 0, count - kTrafficLinesKept);
+    count = kTrafficLinesKept;
+  }
   ui::SetCtrlIndex(panel, TRAFFIC_LINES, count - 1);  // the newest frame in view
 }
 

@@ -9,4 +9,9 @@ void CmLineTraffic(int menuBar, int menuItem, void* callbackData, int panel);
 
 void RegisterTrafficCallbacks();
 
+// The window keeps the newest lines only: the measured-value display polls
+// the device for hours, and a list that grows without end would take the
+// program's memory with it.
+constexpr int kTrafficLinesKept = 20000;
+
 }  // namespace shell

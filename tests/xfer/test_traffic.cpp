@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "link/trace.h"
 #include "runtime/ui.h"
 #include "shell/mainpan.h"
 #include "shell/status.h"
+#include "shell/traffic.h"
 #include "xfer_fixture.h"
 
 namespace xfertest {
@@ -148,6 +150,28 @@ TEST_F(Traffic, ClearEmptiesAndSaveWritesExactlyTheLines) {
   const std::vector<std::string> lines = Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front().rfind("       0 ms  -> ", 0), 0u) << lines.front();
+}
+
+// Hours of polling must not grow the window without end: it keeps the
+// newest lines and lets the oldest go.
+TEST_F(Traffic, KeepsTheNewestLinesOnly) {
+  UseDevice(Line::InProcess, Factory("QD517-1"));
+  Choose(MENUBAR_LINE_TRAFFIC);
+  QListWidget* list = Find<QListWidget>("TRAFFIC_LINES");
+  ASSERT_NE(list, nullptr);
+  const unsigned char oldest[5] = {0x11, 0x22, 0x33, 0x44, 0x55};
+  const unsigned char newer[5] = {0x52, 0x00, 0x20, 0x00, 0x00};
+  const unsigned char newest[5] = {0x57, 0x7F, 0x01, 0x02, 0x03};
+  constexpr int kOld = 50;
+  for (int i = 0; i < kOld; ++i) kommun::Trace(kommun::TraceEntry::Kind::Sent, oldest, 5);
+  for (int i = 0; i < shell::kTrafficLinesKept - 1; ++i)
+    kommun::Trace(kommun::TraceEntry::Kind::Sent, newer, 5);
+  kommun::Trace(kommun::TraceEntry::Kind::Sent, newest, 5);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), static_cast<size_t>(shell::kTrafficLinesKept));
+  EXPECT_EQ(CountWith(lines, "11 22 33 44 55"), 0);
+  EXPECT_NE(lines.back().find("57 7F 01 02 03"), std::string::npos) << lines.back();
+  EXPECT_EQ(list->currentRow(), shell::kTrafficLinesKept - 1);  // the newest in view
 }
 
 }  // namespace
