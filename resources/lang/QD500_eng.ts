@@ -180,6 +180,11 @@
         <source>Last reply: the port failed</source>
         <translation>Last reply: the port failed</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Send cancelled: the device may hold a partly written configuration; it was restarted</source>
+        <translation>Send cancelled: the device may hold a partly written configuration; it was restarted</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -1520,6 +1525,11 @@
         <location line="+24"/>
         <source>Data transfer with the device. Please wait…</source>
         <translation>Data transfer with the device. Please wait…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,11 @@
         <source>Last reply: the port failed</source>
         <translation>Dernière réponse : défaut du port</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Send cancelled: the device may hold a partly written configuration; it was restarted</source>
+        <translation>Envoi annulé : l&apos;appareil peut contenir une configuration écrite en partie ; il a été redémarré</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -1520,6 +1525,11 @@
         <location line="+24"/>
         <source>Data transfer with the device. Please wait…</source>
         <translation>Transfert de données avec l&apos;appareil. Veuillez patienter…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,11 @@
         <source>Last reply: the port failed</source>
         <translation>Letzte Antwort: Schnittstelle fehlerhaft</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Send cancelled: the device may hold a partly written configuration; it was restarted</source>
+        <translation>Senden abgebrochen: Das Gerät kann eine teilweise geschriebene Konfiguration enthalten; es wurde neu gestartet</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -1520,6 +1525,11 @@
         <location line="+24"/>
         <source>Data transfer with the device. Please wait…</source>
         <translation>Datenübertragung mit dem Gerät. Bitte warten…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

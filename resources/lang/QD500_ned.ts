@@ -180,6 +180,11 @@
         <source>Last reply: the port failed</source>
         <translation>Laatste antwoord: poortfout</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Send cancelled: the device may hold a partly written configuration; it was restarted</source>
+        <translation>Verzenden geannuleerd: het apparaat kan een gedeeltelijk geschreven configuratie bevatten; het is opnieuw gestart</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -1520,6 +1525,11 @@
         <location line="+24"/>
         <source>Data transfer with the device. Please wait…</source>
         <translation>Gegevensoverdracht met het apparaat. Even geduld…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>

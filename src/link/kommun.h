@@ -63,10 +63,14 @@ void DisplayRS232Error();
 
 // ---- stopping a transfer ---------------------------------------------------------
 // Once a stop is asked for (Ctrl-C while runtime::platform::StopRequests
-// lives), memory runs (WrEEProm, RdEEProm) stop before their next word and
-// return -1 without a popup; the frame on the line is finished first.
-// Nothing else stops: a reset still goes out.
+// lives, or RequestStop from a Cancel button), memory runs (WrEEProm,
+// RdEEProm) stop before their next word and return -1 without a popup; the
+// frame on the line is finished first. Nothing else stops: a reset still
+// goes out.
 bool StopRequested();
+void RequestStop();
+// Forgets a RequestStop, before a new transfer begins.
+void ClearStopRequest();
 
 // ---- device commands ------------------------------------------------------------
 int Wr2ByteToEE(unsigned char address, int16_t value);

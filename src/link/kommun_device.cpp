@@ -69,7 +69,13 @@ int16_t ReplyValue() { return static_cast<int16_t>((RxStr[2] << 8) | RxStr[3]); 
 
 }  // namespace
 
-bool StopRequested() { return runtime::platform::StopRequests::Requested(); }
+namespace {
+bool cancelRequested = false;
+}  // namespace
+
+bool StopRequested() { return cancelRequested || runtime::platform::StopRequests::Requested(); }
+void RequestStop() { cancelRequested = true; }
+void ClearStopRequest() { cancelRequested = false; }
 
 int Wr2ByteToEE(unsigned char address, int16_t value) {
   return TxRxCom(kCmdWrite, address, High(value), Low(value));

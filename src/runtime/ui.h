@@ -178,6 +178,10 @@ int GetUserEvent(int wait, int* panel, int* control);
 // Repaints and runs timers' housekeeping without taking user input and
 // without delivering timer ticks: installed as the serial line's wait hook.
 void ProcessDrawEvents();
+// While set, ProcessDrawEvents also delivers the clicks and keys aimed at
+// this one button (a transfer's Cancel) and still no other input, so that a
+// long exchange on the line can be stopped. 0, 0 clears it.
+void SetInputDuringWaits(int panel, int control);
 
 // --- panels ---------------------------------------------------------------------
 // parent 0: top-level. file: a bare name resolved in the program directory.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 
 #include "runtime/ui_internal.h"
 
@@ -178,11 +179,78 @@ int GetUserEvent(int wait, int* panel, int* control) {
   return w.got ? EVENT_COMMIT : EVENT_NONE;
 }
 
+namespace {
+
+int waitInputPanel = 0;
+int waitInputControl = 0;
+
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::InputMethod:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Lets the user's input through to one widget only. A key the button does
+// not take travels on to its window and is dropped there, so Escape cannot
+// close the popup behind the transfer's back; a window's close is dropped,
+// and so are the shortcuts of everything else.
+class OnlyInputTo final : public QObject {
+ public:
+  explicit OnlyInputTo(QObject* target) : target_(target) {}
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (!IsUserInput(event->type())) return false;
+    if (event->type() == QEvent::Close) return true;
+    // The button's own key (Alt and its letter) arrives at its shortcut.
+    if (event->type() == QEvent::Shortcut && receiver->parent() == target_) return false;
+    // The window system hands input to a window, which passes it on to the
+    // widget under the pointer or with the focus: that one is judged here.
+    return receiver != target_ && !receiver->isWindowType();
+  }
+
+ private:
+  QObject* target_;
+};
+
+}  // namespace
+
 void ProcessDrawEvents() {
   if (!QCoreApplication::instance()) return;
   ++drawEventsOnly;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QWidget* target = waitInputPanel > 0 ? FindCtrl(waitInputPanel, waitInputControl) : nullptr;
+  if (target && target->isVisible() && target->isEnabled()) {
+    OnlyInputTo filter(target);
+    QCoreApplication::instance()->installEventFilter(&filter);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::instance()->removeEventFilter(&filter);
+  } else {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
   --drawEventsOnly;
+}
+
+void SetInputDuringWaits(int panel, int control) {
+  waitInputPanel = panel;
+  waitInputControl = control;
 }
 
 void SetModalHook(std::function<void(ModalMoment, int)> hook) { modalHook = std::move(hook); }

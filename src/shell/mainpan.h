@@ -82,6 +82,7 @@ inline constexpr int kTextReplyWrongEcho = 18;
 inline constexpr int kTextReplyShort = 19;
 inline constexpr int kTextReplyNone = 20;
 inline constexpr int kTextReplyPortFailed = 21;
+inline constexpr int kTextSendCancelled = 22;
 
 inline constexpr runtime::NamedId kBkgndIds[] = {
     {"BKGND_DECOR1", BKGND_DECOR1},
@@ -364,9 +365,10 @@ inline constexpr runtime::NamedId kWarningboxIds[] = {
 
 // ---- TRANSFER: the progress popup ------------------------------------------
 inline constexpr int TRANSFER_PROGRESS = 2;  // 0 to 100
+inline constexpr int TRANSFER_CANCEL = 3;    // stops the transfer after the word on the line
 
 inline constexpr runtime::NamedId kTransferIds[] = {
-    {"TRANSFER_PROGRESS", TRANSFER_PROGRESS},
+    {"TRANSFER_PROGRESS", TRANSFER_PROGRESS}, {"TRANSFER_CANCEL", TRANSFER_CANCEL},
 };
 
 // ---- CONFIGLIST: the configurations of a file --------------------------------

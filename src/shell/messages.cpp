@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "runtime/popup.h"
 #include "runtime/rs232.h"
@@ -21,6 +22,8 @@ namespace ui = runtime::ui;
 int pHandle = 0;
 
 namespace {
+
+bool transferCancelled = false;
 
 constexpr int kComposedMessage = 10;       // the error ring's slot for a text with a value
 constexpr std::size_t kMessageChars = 99;  // the slot's text without its terminator
@@ -123,12 +126,20 @@ void TransferWindow(int operation, int percent, double delay) {
   switch (operation) {
     case 0:
       // One progress popup at a time: a second open goes on with the first.
-      if (pHandle <= 0) pHandle = std::max(LoadPopup(TRANSFER), 0);
+      if (pHandle <= 0) {
+        pHandle = std::max(LoadPopup(TRANSFER), 0);
+        transferCancelled = false;
+        kommun::ClearStopRequest();
+        ui::SetInputDuringWaits(pHandle, TRANSFER_CANCEL);
+      }
       ui::ProcessDrawEvents();
       break;
     case 1:
       // Only our own popup is removed: without one, the top-most popup is
-      // someone else's.
+      // someone else's. A stop asked for ends with its window, so that the
+      // exchanges after the transfer (a restart, the next reading) go out.
+      ui::SetInputDuringWaits(0, 0);
+      kommun::ClearStopRequest();
       if (pHandle > 0) ClosePopup(pHandle);
       pHandle = 0;
       break;
@@ -154,6 +165,16 @@ void WaitPainted(double seconds) {
     ui::ProcessDrawEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
+
+bool TransferCancelled() { return transferCancelled; }
+
+int CmTransferCancel(int panel, int control, int event, void*, int, int) {
+  if (event != ui::EVENT_COMMIT || panel != pHandle) return 0;
+  transferCancelled = true;
+  kommun::RequestStop();
+  ui::SetCtrlAttribute(panel, control, ui::ATTR_DIMMED, 1);  // taken; the word on the line ends
+  return 1;
 }
 
 }  // namespace shell

@@ -17,8 +17,15 @@ int Error(int kind, int number, float value);
 int Warning(int kind, int number);
 
 // Progress popup after waiting delay seconds: operation 0 opens it, 1
-// closes it, 2 sets it to percent.
+// closes it, 2 sets it to percent. Its Cancel stops the memory runs of the
+// link after the word on the line (while the line waits, that button is the
+// only input the program takes).
 void TransferWindow(int operation, int percent, double delay);
+// True when the user pressed Cancel in the last progress popup opened.
+bool TransferCancelled();
+// The Cancel button's handler.
+int CmTransferCancel(int panel, int control, int event, void* callbackData, int eventData1,
+                     int eventData2);
 
 // A panel of the resource file in the current language as a modal popup
 // over whatever panel is in front; negative when it cannot be loaded or

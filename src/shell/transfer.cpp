@@ -5,6 +5,7 @@
 #include "model/memmap.h"
 #include "runtime/ui.h"
 #include "shell/mainpan.h"
+#include "shell/messages.h"
 #include "shell/qd517.h"
 #include "shell/status.h"
 #include "shell/statusbar.h"
@@ -20,7 +21,7 @@ int SentText(SendResult result) {
     case SendResult::Sent:
       return kTextSent;
     case SendResult::WriteFailed:
-      return kTextSentInPart;
+      return TransferCancelled() ? kTextSendCancelled : kTextSentInPart;
     case SendResult::NotStarted:
     case SendResult::Aborted:
       break;
@@ -63,6 +64,7 @@ void RegisterTransferCallbacks() {
       {"CmRecFromDev", &CmRecFromDev},
       {"CmSendConfig", &CmSendConfig},
   });
+  runtime::ui::RegisterCtrlCallbacks({{"CmTransferCancel", &CmTransferCancel}});
 }
 
 }  // namespace shell

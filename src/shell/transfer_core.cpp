@@ -162,7 +162,15 @@ int LeseKonfig(model::Konfig& cfg, int takeOptions) {
 }
 
 int ReceiveConfiguration() {
-  if (!LeseKonfig(model::Lese, 1)) return 0;
+  // A receive that fails or is cancelled part way leaves the program as it
+  // was: the memory image too, which the measurement and the password
+  // state go by.
+  files::Image before;
+  std::copy(std::begin(EE), std::end(EE), before.begin());
+  if (!LeseKonfig(model::Lese, 1)) {
+    std::copy(before.begin(), before.end(), std::begin(EE));
+    return 0;
+  }
   kommun::CloseInterface();
   model::TripSupport = (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
   model::Inp100mA = EE[mem::InpCurrFullScale] == mem::kInput100mA ? 1 : 0;

@@ -254,11 +254,11 @@ emulator::MemoryImage XferTest::Factory(const std::string& variant) {
   return emulator::DefaultMemory(options);
 }
 
-void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory) {
+void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool lineTimed) {
   line_ = line;
   kommun::CloseInterface();
   if (line == Line::InProcess) {
-    runtime::SetPortOverride(1, "emu:QD517-1,fast");
+    runtime::SetPortOverride(1, lineTimed ? "emu:QD517-1" : "emu:QD517-1,fast");
     dev_ = runtime::rs232::VirtualDevice(1);
     ASSERT_NE(dev_, nullptr);
     // The port's device lives for the whole run: no fault of an earlier

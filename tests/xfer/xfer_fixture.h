@@ -62,8 +62,9 @@ class XferTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Puts a device with this memory on port 1 over the given line.
-  void UseDevice(Line line, const emulator::MemoryImage& memory);
+  // Puts a device with this memory on port 1 over the given line; in
+  // process, lineTimed makes every byte take its time at 1200 baud.
+  void UseDevice(Line line, const emulator::MemoryImage& memory, bool lineTimed = false);
   static emulator::MemoryImage Factory(const std::string& variant);
   emulator::MemoryImage Memory();
   void ExpectMemory(const emulator::MemoryImage& expected);
