@@ -185,6 +185,12 @@
         <source>Send cancelled: the device may hold a partly written configuration; it was restarted</source>
         <translation>Send cancelled: the device may hold a partly written configuration; it was restarted</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>demo device</source>
+        <comment>What a port of the Port menu opens when it is the built-in demo device.</comment>
+        <translation>demo device</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>

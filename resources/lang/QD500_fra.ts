@@ -185,6 +185,12 @@
         <source>Send cancelled: the device may hold a partly written configuration; it was restarted</source>
         <translation>Envoi annulé : l&apos;appareil peut contenir une configuration écrite en partie ; il a été redémarré</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>demo device</source>
+        <comment>What a port of the Port menu opens when it is the built-in demo device.</comment>
+        <translation>appareil de démonstration</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>

@@ -185,6 +185,12 @@
         <source>Send cancelled: the device may hold a partly written configuration; it was restarted</source>
         <translation>Senden abgebrochen: Das Gerät kann eine teilweise geschriebene Konfiguration enthalten; es wurde neu gestartet</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>demo device</source>
+        <comment>What a port of the Port menu opens when it is the built-in demo device.</comment>
+        <translation>Demogerät</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>

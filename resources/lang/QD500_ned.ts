@@ -185,6 +185,12 @@
         <source>Send cancelled: the device may hold a partly written configuration; it was restarted</source>
         <translation>Verzenden geannuleerd: het apparaat kan een gedeeltelijk geschreven configuratie bevatten; het is opnieuw gestart</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>demo device</source>
+        <comment>What a port of the Port menu opens when it is the built-in demo device.</comment>
+        <translation>demo-apparaat</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>

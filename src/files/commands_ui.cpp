@@ -16,6 +16,7 @@
 #include "runtime/ui.h"
 #include "shell/language.h"
 #include "shell/mainpan.h"
+#include "shell/portmenu.h"
 #include "shell/qd517.h"
 #include "shell/statusbar.h"
 #include "shell/unsaved.h"
@@ -238,6 +239,7 @@ void CmCom(int menuBar, int menuItem, void*, int) {
   // The port is opened anew by the next device operation.
   kommun::CommPort = menuItem - (MENUBAR_COM1 - 1);
   NewINIFile();
+  shell::MarkPortMenu();
   shell::ShowPort();
 }
 

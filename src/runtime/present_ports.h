@@ -31,6 +31,14 @@ struct EntryTarget {
 };
 EntryTarget EntryOf(int n);
 
+// What an entry opens in words: the device, or "demo device (emu:...)" with
+// demoText for the words.
+std::string EntryText(const EntryTarget& target, const std::string& demoText);
+
+// "description, maker, serial number, by-id name", leaving out what the
+// system does not know.
+std::string PortDetails(const PresentPort& port);
+
 // The port table and the present ports, one port a line: "COM1  /dev/ttyS0"
 // (or "demo device (emu:...)"), then "present  PATH  description, maker,
 // serial number, by-id name" for each present port; demoText is the words

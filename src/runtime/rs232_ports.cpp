@@ -29,7 +29,7 @@ std::string Utf8(const QString& text) {
 
 void Add(std::string& line, const std::string& part) {
   if (part.empty()) return;
-  if (line.back() != ' ') line += ", ";
+  if (!line.empty()) line += ", ";
   line += part;
 }
 
@@ -61,24 +61,31 @@ EntryTarget EntryOf(int n) {
   return t;
 }
 
+std::string EntryText(const EntryTarget& target, const std::string& demoText) {
+  return target.demo ? demoText + " (" + target.device + ")" : target.device;
+}
+
+std::string PortDetails(const PresentPort& port) {
+  std::string details;
+  Add(details, port.description);
+  Add(details, port.manufacturer);
+  Add(details, port.serialNumber);
+  Add(details, port.byId);
+  return details;
+}
+
 std::vector<std::string> PortListing(const std::vector<PresentPort>& present,
                                      const std::string& demoText) {
   std::vector<std::string> lines;
   for (int n = 1; n <= kPortCount; ++n) {
-    const EntryTarget t = EntryOf(n);
     std::string line = "COM" + std::to_string(n);
     line.append(n < 10 ? 4 : 3, ' ');
-    line += t.demo ? demoText + " (" + t.device + ")" : t.device;
+    line += EntryText(EntryOf(n), demoText);
     lines.push_back(line);
   }
   for (const PresentPort& p : present) {
-    std::string line = "present  " + p.path + "  ";
-    Add(line, p.description);
-    Add(line, p.manufacturer);
-    Add(line, p.serialNumber);
-    Add(line, p.byId);
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    lines.push_back(line);
+    const std::string details = PortDetails(p);
+    lines.push_back("present  " + p.path + (details.empty() ? "" : "  " + details));
   }
   return lines;
 }

@@ -241,6 +241,15 @@ int FileSelectPopup(std::string_view defaultDir, std::string_view defaultSpec,
 int SetMenuBarAttribute(int menuBar, int item, int attribute, int value);
 int GetMenuBarAttribute(int menuBar, int item, int attribute, int* value);
 constexpr int ATTR_CHECKED = 1500;  // menu items; ATTR_DIMMED applies too
+// Item texts written by code, with '&' before the mnemonic as in the forms
+// ("&&" for an ampersand).
+int SetMenuItemText(int menuBar, int item, std::string_view text);
+int GetMenuItemText(int menuBar, int item, std::string* text);
+// Appends item to the menu whose number is menu, after a separator when
+// separatorBefore; it raises callback as the form's items do. A number the
+// bar already has is refused.
+int AppendMenuItem(int menuBar, int menu, int item, std::string_view text,
+                   MenuCallbackPtr callback, bool separatorBefore);
 
 // --- controls ------------------------------------------------------------------------
 // Numerics as double or int, texts as strings, rings, lists and picture rings

@@ -14,6 +14,21 @@ namespace runtime::ui {
 
 using namespace detail;
 
+namespace {
+
+void Bind(QAction* a, int menuBar, int item) {
+  QObject::connect(a, &QAction::triggered, a, [a, menuBar, item] {
+    // A check mark is the handlers' to set, not the click's.
+    if (a->isCheckable()) {
+      const QSignalBlocker block(a);
+      a->setChecked(!a->isChecked());
+    }
+    RaiseMenuEvent(menuBar, item);
+  });
+}
+
+}  // namespace
+
 int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
                          const std::string& languageFile) {
   PanelRec* rec = FindPanel(panel);
@@ -52,17 +67,39 @@ int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
     mb.items[item] = a;
     const QString cb = a->property("callback").toString().trimmed();
     if (!cb.isEmpty()) mb.callbacks[item] = FindMenuCallback(cb);
-    if (a->menu()) continue;
-    QObject::connect(a, &QAction::triggered, a, [a, handle, item] {
-      // A check mark is the handlers' to set, not the click's.
-      if (a->isCheckable()) {
-        const QSignalBlocker block(a);
-        a->setChecked(!a->isChecked());
-      }
-      RaiseMenuEvent(handle, item);
-    });
+    if (!a->menu()) Bind(a, handle, item);
   }
   return handle;
+}
+
+int SetMenuItemText(int menuBar, int item, std::string_view text) {
+  QAction* a = MenuItemAction(menuBar, item);
+  if (!a) return MenuBars().count(menuBar) ? UIE_NOT_FOUND : UIE_BAD_HANDLE;
+  a->setText(Q(text));
+  return 0;
+}
+
+int GetMenuItemText(int menuBar, int item, std::string* text) {
+  QAction* a = MenuItemAction(menuBar, item);
+  if (!a) return MenuBars().count(menuBar) ? UIE_NOT_FOUND : UIE_BAD_HANDLE;
+  if (!text) return UIE_BAD_VALUE;
+  *text = a->text().toStdString();
+  return 0;
+}
+
+int AppendMenuItem(int menuBar, int menu, int item, std::string_view text,
+                   MenuCallbackPtr callback, bool separatorBefore) {
+  QAction* owner = MenuItemAction(menuBar, menu);
+  if (!owner) return MenuBars().count(menuBar) ? UIE_NOT_FOUND : UIE_BAD_HANDLE;
+  QMenu* m = owner->menu();
+  MenuBarRec& mb = MenuBars()[menuBar];
+  if (!m || mb.items.count(item)) return UIE_BAD_VALUE;
+  if (separatorBefore) m->addSeparator();
+  QAction* a = m->addAction(Q(text));
+  mb.items[item] = a;
+  if (callback) mb.callbacks[item] = callback;
+  Bind(a, menuBar, item);
+  return 0;
 }
 
 int SetMenuBarAttribute(int menuBar, int item, int attribute, int value) {

@@ -11,6 +11,7 @@
 #include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "shell/mainpan.h"
+#include "shell/portmenu.h"
 #include "shell/qd517.h"
 #include "shell/statusbar.h"
 
@@ -109,6 +110,7 @@ int ChangeLanguage(int language) {
   ui::InstallPanelCallback(BkgndPanel, &PanelEvents, nullptr);
   InstallStatusBar();  // before the child panels are fitted above it
   MarkPortAndLanguage();
+  FillPortMenu();
   files::DeviceTypeMenuMarker();
 
   if (!LadePanel(LINEAR, 0)) return -4;

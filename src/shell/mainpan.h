@@ -83,6 +83,7 @@ inline constexpr int kTextReplyShort = 19;
 inline constexpr int kTextReplyNone = 20;
 inline constexpr int kTextReplyPortFailed = 21;
 inline constexpr int kTextSendCancelled = 22;
+inline constexpr int kTextDemoDevice = 23;
 
 inline constexpr runtime::NamedId kBkgndIds[] = {
     {"BKGND_DECOR1", BKGND_DECOR1},
@@ -190,6 +191,11 @@ inline constexpr int MENUBAR_PRINT_REPORT = 162;
 inline constexpr int MENUBAR_COMPARE_DEVICE = 163;
 inline constexpr int MENUBAR_SEND_VERIFY = 164;
 inline constexpr int MENUBAR_LINE_TRAFFIC = 170;
+
+// The serial ports present, appended to the Port menu after its COM items
+// when the menu bar is built; each chooses its port for the COM number in use.
+inline constexpr int MENUBAR_PRESENT_PORT1 = 200;
+inline constexpr int kPresentPortItems = 64;
 
 // Device commands beside the locked ones that a running mode dims too.
 inline constexpr int kDeviceCommandItems[2] = {MENUBAR_SEND_VERIFY, MENUBAR_COMPARE_DEVICE};

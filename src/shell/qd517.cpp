@@ -17,6 +17,7 @@
 #include "runtime/ui.h"
 #include "shell/language.h"
 #include "shell/mainpan.h"
+#include "shell/portmenu.h"
 #include "shell/statusbar.h"
 #include "shell/unsaved.h"
 
@@ -162,6 +163,7 @@ void ActivateMenu(int dimmed, int menuBarVisible) {
   SetItemDimmed(MENUBAR_SIMULATION, dimmed);
   SetItemDimmed(MENUBAR_ADJUST, dimmed);
   for (int item = MENUBAR_COM1; item <= MENUBAR_COM16; ++item) SetItemDimmed(item, dimmed);
+  DimPresentPorts(dimmed);
   for (int item = MENUBAR_GERMAN; item <= MENUBAR_DUTCH; ++item) SetItemDimmed(item, dimmed);
   ui::SetPanelAttribute(BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, menuBarVisible);
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The Port menu: what COM1 to COM16 open, then the serial ports present on
+// the machine; choosing a present port maps the COM number in use to it.
+#include <functional>
+#include <vector>
+
+#include "runtime/present_ports.h"
+
+namespace shell {
+
+// Where the present ports come from; the system's list unless replaced
+// (a pseudo-terminal is not among the system's ports).
+using PresentPortSource = std::function<std::vector<runtime::PresentPort>()>;
+void SetPresentPortSource(PresentPortSource source);
+
+// Writes what each COM item opens into its text and appends the present
+// ports; for a menu bar just built.
+void FillPortMenu();
+
+// After the port in use or its mapping changed: the COM items' texts and the
+// check mark of the present port the COM number in use opens.
+void MarkPortMenu();
+
+// Dims or enables the present ports' items with the COM items.
+void DimPresentPorts(int dimmed);
+
+}  // namespace shell
