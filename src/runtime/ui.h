@@ -247,7 +247,7 @@ int SetMenuItemText(int menuBar, int item, std::string_view text);
 int GetMenuItemText(int menuBar, int item, std::string* text);
 // Appends item to the menu whose number is menu, after a separator when
 // separatorBefore; it raises callback as the form's items do. A number the
-// bar already has is refused.
+// bar already has is refused. The item is a choice that can carry a check mark.
 int AppendMenuItem(int menuBar, int menu, int item, std::string_view text,
                    MenuCallbackPtr callback, bool separatorBefore);
 

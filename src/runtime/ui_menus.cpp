@@ -96,6 +96,7 @@ int AppendMenuItem(int menuBar, int menu, int item, std::string_view text,
   if (!m || mb.items.count(item)) return UIE_BAD_VALUE;
   if (separatorBefore) m->addSeparator();
   QAction* a = m->addAction(Q(text));
+  a->setCheckable(true);  // a choice, like the form's items it follows
   mb.items[item] = a;
   if (callback) mb.callbacks[item] = callback;
   Bind(a, menuBar, item);
