@@ -19,6 +19,7 @@
 #include "linear/linear_panel.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
+#include "support/event_loop.h"
 #include "support/fresh_device.h"
 
 namespace edittest {
@@ -39,19 +40,7 @@ std::string Title() {
   return title;
 }
 
-// Runs the event loop until the program ends it, at most timeoutMs.
-bool RunUntilEnd(int timeoutMs) {
-  bool timedOut = false;
-  QTimer limit;
-  limit.setSingleShot(true);
-  QObject::connect(&limit, &QTimer::timeout, [&timedOut] {
-    timedOut = true;
-    ui::QuitUserInterface(0);
-  });
-  limit.start(timeoutMs);
-  ui::RunUserInterface();
-  return !timedOut;
-}
+bool RunUntilEnd(int timeoutMs) { return testsupport::RunUntilProgramEnds(timeoutMs); }
 
 class Unsaved : public EditTest {
  protected:

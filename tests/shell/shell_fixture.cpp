@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QFile>
-#include <QTimer>
 #include <fstream>
 #include <iterator>
 
@@ -22,6 +21,7 @@
 #include "shell/messages.h"
 #include "shell/qd517.h"
 #include "shell/startup.h"
+#include "support/event_loop.h"
 
 namespace shelltest {
 
@@ -114,17 +114,6 @@ void ShellTest::Settle() {
   QCoreApplication::processEvents();
 }
 
-bool ShellTest::RunLoop(int timeoutMs) {
-  bool timedOut = false;
-  QTimer limit;
-  limit.setSingleShot(true);
-  QObject::connect(&limit, &QTimer::timeout, [&timedOut] {
-    timedOut = true;
-    ui::QuitUserInterface(0);
-  });
-  limit.start(timeoutMs);
-  ui::RunUserInterface();
-  return !timedOut;
-}
+bool ShellTest::RunLoop(int timeoutMs) { return testsupport::RunUntilProgramEnds(timeoutMs); }
 
 }  // namespace shelltest
