@@ -59,7 +59,9 @@ void Exchanges(benchmark::State& state, const std::string& entry) {
   kommun::CloseInterface();
 }
 
-void BM_ExchangeInProcess(benchmark::State& state) { Exchanges(state, "emu:QD517-1,fast"); }
+void BM_ExchangeInProcess(benchmark::State& state) {
+  Exchanges(state, "emu:QD517-1,fast");
+}
 
 void BM_ExchangePty(benchmark::State& state) {
   auto& tool = Tool(false);
@@ -94,7 +96,7 @@ void ConfigRead(benchmark::State& state, const std::string& entry) {
   }
   kommun::CloseInterface();
   const double n = static_cast<double>(state.iterations());
-  state.counters["line_ratio"] = limit * n / wall;  // goal >= 0.98
+  state.counters["line_ratio"] = limit * n / wall;       // goal >= 0.98
   state.counters["cpu_share_pct"] = 100.0 * cpu / wall;  // goal < 5
 }
 
@@ -114,12 +116,24 @@ void BM_ConfigReadLineTimedPty(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ExchangeInProcess)
-    ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ExchangePty)
-    ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ConfigReadLineTimedInProcess)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(BM_ConfigReadLineTimedPty)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 
 BENCHMARK_MAIN();

@@ -70,7 +70,9 @@ enum Damage { kDrop, kBadCrc, kBadEcho, kPartial, kNoise, kLate, kStray, kVanish
 const char* const kDamageNames[kKinds] = {"drop",  "bad CRC", "bad echo", "partial",
                                           "noise", "late",    "stray",    "vanished"};
 // Faults that cost seconds come once in a while per cycle, not per reply.
-constexpr bool PerCycle(int kind) { return kind == kLate || kind == kVanish; }
+constexpr bool PerCycle(int kind) {
+  return kind == kLate || kind == kVanish;
+}
 constexpr int kLatePercent = 10;
 constexpr int kVanishPercent = 5;
 constexpr int kCycleFrames = 100;  // a cycle sends and reads about this many frames
@@ -211,12 +213,24 @@ int main(int argc, char** argv) {
     const int k = kinds[kind(rng)];
     ++damaged[static_cast<size_t>(k)];
     switch (k) {
-      case kDrop: dev->DropNext(1); break;
-      case kBadCrc: dev->BadCrcNext(1); break;
-      case kBadEcho: dev->BadEchoNext(1); break;
-      case kPartial: dev->PartialNext(1, 1 + static_cast<int>(rng() % 4)); break;
-      case kStray: dev->StrayAfterNext(1, 1 + static_cast<int>(rng() % 300)); break;
-      default: dev->NoiseBeforeNext(1, 1 + static_cast<int>(rng() % 8)); break;
+      case kDrop:
+        dev->DropNext(1);
+        break;
+      case kBadCrc:
+        dev->BadCrcNext(1);
+        break;
+      case kBadEcho:
+        dev->BadEchoNext(1);
+        break;
+      case kPartial:
+        dev->PartialNext(1, 1 + static_cast<int>(rng() % 4));
+        break;
+      case kStray:
+        dev->StrayAfterNext(1, 1 + static_cast<int>(rng() % 300));
+        break;
+      default:
+        dev->NoiseBeforeNext(1, 1 + static_cast<int>(rng() % 8));
+        break;
     }
   };
 

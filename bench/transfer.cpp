@@ -3,6 +3,8 @@
 // receive (52 or 109 words read), each reported as the ratio of the time
 // its frames take on the line (request and reply, 10 bytes of 10 bits at
 // 1200 baud: 83.3 ms a frame) to the time it took. Goal: >= 0.98.
+#include "shell/transfer.h"
+
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,15 +14,14 @@
 
 #include "emulator/qd517.h"
 #include "files/configfile.h"
-#include "link/kommun.h"
 #include "linear/linear.h"
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
-#include "shell/transfer.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ void Measure(benchmark::State& state, Transfer transfer) {
       break;
     }
   }
-  const double line = std::chrono::duration<double>(10 * emulator::kByteTime).count() *
-                      static_cast<double>(frames);
+  const double line =
+      std::chrono::duration<double>(10 * emulator::kByteTime).count() * static_cast<double>(frames);
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["line_ratio"] = line / wall;  // goal >= 0.98
 }
@@ -104,9 +105,19 @@ void BM_ReceiveLineTimed(benchmark::State& state) {
 
 // Argument: the characteristic function (0: 47 words sent, 52 read;
 // 2: 104 words sent, 109 read).
-BENCHMARK(BM_SendLineTimed)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_ReceiveLineTimed)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_SendLineTimed)
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_ReceiveLineTimed)
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 
 BENCHMARK_MAIN();

@@ -11,8 +11,8 @@
 // any wait for a quiet line, and with the address byte unevaluated nothing
 // else tells whose reply a frame is.
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "emulator/qd517.h"
 #include "link/kommun.h"
@@ -56,17 +56,30 @@ void ArmNext() {
   const uint8_t b = script->Next();
   device->SetReplyDelay(std::chrono::milliseconds(lateness + 4 * ((b >> 4) & 7)));
   switch (b & 15) {
-    case 1: device->DropNext(1); break;
-    case 2: device->BadCrcNext(1); break;
-    case 3: device->BadEchoNext(1); break;
-    case 4: device->PartialNext(1, script->Next() % 5); break;
-    case 5: device->NoiseBeforeNext(1, 1 + script->Next() % 40); break;
-    case 6: device->StrayAfterNext(1, 1 + script->Next() % 64); break;
+    case 1:
+      device->DropNext(1);
+      break;
+    case 2:
+      device->BadCrcNext(1);
+      break;
+    case 3:
+      device->BadEchoNext(1);
+      break;
+    case 4:
+      device->PartialNext(1, script->Next() % 5);
+      break;
+    case 5:
+      device->NoiseBeforeNext(1, 1 + script->Next() % 40);
+      break;
+    case 6:
+      device->StrayAfterNext(1, 1 + script->Next() % 64);
+      break;
     case 7:
       device->PartialNext(1, script->Next() % 5);
       device->StrayAfterNext(1, 1 + script->Next() % 16);
       break;
-    default: break;  // a good reply
+    default:
+      break;  // a good reply
   }
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 bool Finite(const model::Konfig& k) {
-  const float values[] = {k.MinOutp,  k.MaxOutp,   k.MinInp,    k.MaxInp,     k.EnergDel,
+  const float values[] = {k.MinOutp,    k.MaxOutp,   k.MinInp,     k.MaxInp,   k.EnergDel,
                           k.DeenergDel, k.TripPoint, k.Hysteresis, k.TrimZero, k.TrimSpan};
   for (float v : values) {
     if (!std::isfinite(v)) return false;

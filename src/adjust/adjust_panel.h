@@ -12,11 +12,8 @@ inline constexpr int ADJUST_RESET = 7;    // "Reset trims"
 inline constexpr int ADJUST_ESC = 8;      // "Cancel": restart the device unchanged
 
 inline constexpr runtime::NamedId kAdjustIds[] = {
-    {"ADJUST_BUSY", ADJUST_BUSY},
-    {"ADJUST_ZERO", ADJUST_ZERO},
-    {"ADJUST_SPAN", ADJUST_SPAN},
-    {"ADJUST_LINNOTE", ADJUST_LINNOTE},
-    {"ADJUST_DONE", ADJUST_DONE},
-    {"ADJUST_RESET", ADJUST_RESET},
+    {"ADJUST_BUSY", ADJUST_BUSY}, {"ADJUST_ZERO", ADJUST_ZERO},
+    {"ADJUST_SPAN", ADJUST_SPAN}, {"ADJUST_LINNOTE", ADJUST_LINNOTE},
+    {"ADJUST_DONE", ADJUST_DONE}, {"ADJUST_RESET", ADJUST_RESET},
     {"ADJUST_ESC", ADJUST_ESC},
 };

@@ -21,7 +21,7 @@ struct PortOptions {
   std::string device;  // --device PATH, for this run only
   long port = 0;       // --port N, 0 when not given
   bool deviceGiven = false;
-  std::string trace;   // --trace FILE: every frame on the line, as it goes
+  std::string trace;  // --trace FILE: every frame on the line, as it goes
 };
 
 // Thrown by a command that finds its command line wrong after parsing; the

@@ -102,8 +102,10 @@ int VerifyAfterSend() {
     case shell::VerifyResult::Differs:
       break;
   }
-  std::fprintf(stderr, "qd517ctl: send: %zu words read back otherwise than sent "
-                       "(word, device | sent):\n", differing.size());
+  std::fprintf(stderr,
+               "qd517ctl: send: %zu words read back otherwise than sent "
+               "(word, device | sent):\n",
+               differing.size());
   PrintWords(differing, false);
   return 1;
 }
@@ -131,11 +133,11 @@ int Diff(const DiffOptions& o) {
 void AddCompareCommands(CommandLine& cl) {
   {
     auto o = std::make_shared<DiffOptions>();
-    CLI::App& cmd = cl.Add(
-        "diff",
-        "compare configuration A with B, or with the device when B is not given; exit 0 "
-        "identical, 1 different, 2 error",
-        Works::OnDevice, [o] { return Diff(*o); });
+    CLI::App& cmd =
+        cl.Add("diff",
+               "compare configuration A with B, or with the device when B is not given; exit 0 "
+               "identical, 1 different, 2 error",
+               Works::OnDevice, [o] { return Diff(*o); });
     cmd.add_option("A", o->a.file, "the configuration file (*.qd5), - for standard input")
         ->required();
     cmd.add_option("B", o->b.file,

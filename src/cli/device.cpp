@@ -2,13 +2,12 @@
 // Every one opens the port as the program does (InitInterface, both queues
 // flushed), prints link failures in the program's own words and closes the
 // port on every way out.
-#include <cstdio>
-#include <memory>
-#include <string>
-
 #include <QJsonArray>
 #include <QJsonObject>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "cli/commands.h"
 #include "cli/json.h"
@@ -121,9 +120,9 @@ void AddDeviceCommands(CommandLine& cl) {
   }
   cl.Add("reset", "restart the device from its memory", Works::OnDevice, [] { return Reset(); });
   auto json = std::make_shared<bool>(false);
-  cl.Add("measure-once", "read one measured value with its unit", Works::OnDevice,
-         [json] { return MeasureOnce(*json); })
-      .add_flag("--json", *json, "print one JSON document instead");
+  cl.Add("measure-once", "read one measured value with its unit", Works::OnDevice, [json] {
+      return MeasureOnce(*json);
+    }).add_flag("--json", *json, "print one JSON document instead");
 }
 
 }  // namespace cli

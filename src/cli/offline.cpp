@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/json.h"
 #include "cli/printable.h"
 #include "cli/records.h"
-#include "cli/json.h"
 #include "cli/streams.h"
 #include "files/configfile.h"
 #include "model/calcpara.h"
@@ -141,7 +141,8 @@ bool ParseDeviceWords(const std::string& text, long (&words)[kDeviceWords]) {
   for (int i = 0; i < kDeviceWords; ++i) {
     std::size_t comma = text.find(',', start);
     if ((comma == std::string::npos) != (i == kDeviceWords - 1)) return false;
-    std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string item =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     if (!ParseInt(item, words[i]) || words[i] < 0 || words[i] > 0xFFFF) return false;
     start = comma + 1;
   }
@@ -152,8 +153,8 @@ bool ParseDeviceWords(const std::string& text, long (&words)[kDeviceWords]) {
 
 files::Titles EnglishTitles() {
   files::Titles titles;
-  for (int i = 0; i < files::kTitleCount; ++i) titles[static_cast<std::size_t>(i)] =
-      runtime::texts_en::kFileColumnTitle[i];
+  for (int i = 0; i < files::kTitleCount; ++i)
+    titles[static_cast<std::size_t>(i)] = runtime::texts_en::kFileColumnTitle[i];
   return titles;
 }
 
@@ -166,9 +167,9 @@ files::FileResult StoreRecord(const std::string& out, bool append, const model::
 int StoreOut(const std::string& out, bool append, const model::Konfig& r, int tripSupport) {
   OutputFile file(out);
   if (file.IsStdout() && append) throw UsageError("--append needs a FILE, not -");
-  const files::FileResult result =
-      file.Path().empty() ? files::FileResult::CannotOpen
-                          : StoreRecord(file.Path(), append, r, tripSupport);
+  const files::FileResult result = file.Path().empty()
+                                       ? files::FileResult::CannotOpen
+                                       : StoreRecord(file.Path(), append, r, tripSupport);
   if (result != files::FileResult::Ok) return FileFailure(file.Name(), result, 0);
   return file.Deliver() ? kExitOk : kExitLink;
 }

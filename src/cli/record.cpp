@@ -28,7 +28,9 @@ namespace {
 namespace en = runtime::texts_en;
 using Clock = std::chrono::steady_clock;
 
-bool StopRequested() { return runtime::platform::StopRequests::Requested(); }
+bool StopRequested() {
+  return runtime::platform::StopRequests::Requested();
+}
 
 // The samples the device gave no reading for: how many, and the first few.
 struct FailedSamples {
@@ -88,7 +90,8 @@ int Record(const RecordOptions& o) {
   // Reading the configuration opens the port and leaves it open.
   if (!shell::LeseKonfig(model::Lese, 0)) return kExitLink;
   const bool toStdout = out == "-";
-  int file = toStdout ? measure::OpenMeasStream(runtime::platform::kStandardOutput) : measure::OpenMeasFile(out);
+  int file = toStdout ? measure::OpenMeasStream(runtime::platform::kStandardOutput)
+                      : measure::OpenMeasFile(out);
   if (file == -1) {
     runtime::Error(6, 11, 0.0f);
     kommun::CloseInterface();

@@ -16,7 +16,6 @@
 #include "model/options.h"
 #include "password/passwort.h"
 #include "runtime/platform.h"
-#include "runtime/platform.h"
 #include "runtime/texts_en.h"
 #include "shell/transfer.h"
 
@@ -66,24 +65,27 @@ class AskingPopups final : public runtime::Popups {
 int AskOne(const char* prompt, char* text, int size) {
   if (answers.passwordFromStdin) {
     if (runtime::platform::ReadStdinLine(text, size)) return 1;
-    std::fprintf(stderr, "qd517ctl: standard input ended before a password line was read "
-                         "(--password-stdin reads one line per password)\n");
+    std::fprintf(stderr,
+                 "qd517ctl: standard input ended before a password line was read "
+                 "(--password-stdin reads one line per password)\n");
     return 0;
   }
   if (!runtime::platform::AskTerminal(prompt, text, size, false)) {
-    std::fprintf(stderr, "qd517ctl: the device asks for its password, and there is no terminal "
-                         "to ask at (use --password-stdin)\n");
+    std::fprintf(stderr,
+                 "qd517ctl: the device asks for its password, and there is no terminal "
+                 "to ask at (use --password-stdin)\n");
     return 0;
   }
   return 1;
 }
 
-int AskPassword(char* text, int size) { return AskOne("Device password: ", text, size); }
+int AskPassword(char* text, int size) {
+  return AskOne("Device password: ", text, size);
+}
 
 int AskNewPassword(char* first, char* second, int size) {
-  return AskOne("New password: ", first, size) && AskOne("New password again: ", second, size)
-             ? 1
-             : 0;
+  return AskOne("New password: ", first, size) && AskOne("New password again: ", second, size) ? 1
+                                                                                               : 0;
 }
 
 // Installs the popups and prompts of a device workflow for its lifetime.
@@ -148,8 +150,9 @@ int Send(const SendOptions& o) {
       return o.verify ? VerifyAfterSend() : kExitOk;
     case shell::SendResult::WriteFailed:
       if (kommun::StopRequested()) std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
-      std::fprintf(stderr, "qd517ctl: send: the device may hold a partly written "
-                           "configuration; send it again\n");
+      std::fprintf(stderr,
+                   "qd517ctl: send: the device may hold a partly written "
+                   "configuration; send it again\n");
       return kExitLink;
     case shell::SendResult::NotStarted:
     case shell::SendResult::Aborted:
@@ -193,9 +196,8 @@ void AddWorkflowCommands(CommandLine& cl) {
   }
   {
     auto o = std::make_shared<SendOptions>();
-    CLI::App& cmd = cl.Add(
-        "send", "check configuration N against the device and send it", Works::OnDevice,
-        [o] { return Send(*o); });
+    CLI::App& cmd = cl.Add("send", "check configuration N against the device and send it",
+                           Works::OnDevice, [o] { return Send(*o); });
     AddPicked(cmd, o->picked, false);
     cmd.add_flag("--yes", o->yes, "answer every warning yes (else asked at the terminal)");
     cmd.add_flag("--password-stdin", o->passwordFromStdin,
@@ -206,10 +208,9 @@ void AddWorkflowCommands(CommandLine& cl) {
   }
   {
     auto o = std::make_shared<PasswordOptions>();
-    CLI::App& cmd = cl.Add(
-        "password",
-        "switch the device's password protection, or change the password",
-        Works::OnDevice, [o] { return Password(*o); });
+    CLI::App& cmd =
+        cl.Add("password", "switch the device's password protection, or change the password",
+               Works::OnDevice, [o] { return Password(*o); });
     cmd.add_option("ACTION", o->action, "activate, deactivate or change")
         ->required()
         ->check(CLI::IsMember({"activate", "deactivate", "change"}));

@@ -128,8 +128,10 @@ void Check_MeasRange(int which, float begin, float end) {
   // may move the other one. Each rule is applied once, in this order.
   if (which == 0) {
     if (smallEnds && a < smallest) {
-      if (std::fabs(e) > std::fabs(b)) e = smallest;
-      else b = -smallest;
+      if (std::fabs(e) > std::fabs(b))
+        e = smallest;
+      else
+        b = -smallest;
     }
     if (e <= b || a / (e - b) > 10.0f) b = e - a / 10.0f;
     // A freshly typed value keeps its own sign: a technician who types
@@ -138,8 +140,10 @@ void Check_MeasRange(int which, float begin, float end) {
     if (b < -limit) b = -limit;
   } else if (which == 1) {
     if (smallEnds && a < smallest) {
-      if (std::fabs(b) > std::fabs(e)) b = -smallest;
-      else e = smallest;
+      if (std::fabs(b) > std::fabs(e))
+        b = -smallest;
+      else
+        e = smallest;
     }
     if (e <= b || a / (e - b) > 10.0f) e = b + a / 10.0f;
     if (ex && std::fabs(e) > kExLimit) e = std::copysign(kExLimit, e);
@@ -222,8 +226,10 @@ int CmOutpType(int panel, int control, int event, void*, int, int) {
   }
   Bereichsgrenzen(1);
   if (Save.MaxOutp - Save.MinOutp < bber) {
-    if (Save.MaxOutp + bber > bmax) Save.MinOutp = Save.MaxOutp - bber;
-    else Save.MaxOutp = Save.MinOutp + bber;
+    if (Save.MaxOutp + bber > bmax)
+      Save.MinOutp = Save.MaxOutp - bber;
+    else
+      Save.MaxOutp = Save.MinOutp + bber;
   }
   shell::ShowAll();
   return 0;
@@ -315,8 +321,10 @@ int CmTripType(int panel, int control, int event, void*, int, int) {
 int CmTripPoint(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   float v = ReadFloat(panel, control);
-  if (v < -10.0f) v = -10.0f;
-  else if (v > 110.0f) v = 110.0f;
+  if (v < -10.0f)
+    v = -10.0f;
+  else if (v > 110.0f)
+    v = 110.0f;
   if (Save.TripType == 2 && v - Save.Hysteresis < -10.0f) v = Save.Hysteresis - 10.0f;
   if (Save.TripType == 1 && v + Save.Hysteresis > 110.0f) v = 110.0f - Save.Hysteresis;
   StoreFloat(panel, control, Save.TripPoint, v);
@@ -327,8 +335,10 @@ int CmHysteresis(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   constexpr float kSmallest = 0.001f;
   float v = ReadFloat(panel, control);
-  if (v < kSmallest) v = kSmallest;
-  else if (v > 100.0f) v = 100.0f;
+  if (v < kSmallest)
+    v = kSmallest;
+  else if (v > 100.0f)
+    v = 100.0f;
   // The release point lands exactly on the limit it would cross.
   if (Save.TripType == 2 && Save.TripPoint - v < -10.0f) v = Save.TripPoint + 10.0f;
   if (Save.TripType == 1 && Save.TripPoint + v > 110.0f) v = 110.0f - Save.TripPoint;
@@ -380,16 +390,26 @@ int CmReadDescr(int panel, int control, int event, void*, int, int) {
 
 void RegisterEingabeCallbacks() {
   ui::RegisterCtrlCallbacks({
-      {"CmMeasTask", &CmMeasTask},       {"SelEingEinh", &SelEingEinh},
-      {"CmMinInp", &CmMinInp},           {"CmMaxInp", &CmMaxInp},
-      {"CmOutpType", &CmOutpType},       {"CmMinOutp", &CmMinOutp},
-      {"CmMaxOutp", &CmMaxOutp},         {"CmTrimZero", &CmTrimZero},
-      {"CmTrimSpan", &CmTrimSpan},       {"CmRespTime", &CmRespTime},
-      {"CmRippleSuppr", &CmRippleSuppr}, {"CmInversion", &CmInversion},
-      {"CmTripType", &CmTripType},       {"CmTripPoint", &CmTripPoint},
-      {"CmHysteresis", &CmHysteresis},   {"CmEnergDel", &CmEnergDel},
-      {"CmDeenergDel", &CmDeenergDel},   {"CmPowerOff", &CmPowerOff},
-      {"CmAlarmFunction", &CmAlarmFunction}, {"CmReadTAG", &CmReadTAG},
+      {"CmMeasTask", &CmMeasTask},
+      {"SelEingEinh", &SelEingEinh},
+      {"CmMinInp", &CmMinInp},
+      {"CmMaxInp", &CmMaxInp},
+      {"CmOutpType", &CmOutpType},
+      {"CmMinOutp", &CmMinOutp},
+      {"CmMaxOutp", &CmMaxOutp},
+      {"CmTrimZero", &CmTrimZero},
+      {"CmTrimSpan", &CmTrimSpan},
+      {"CmRespTime", &CmRespTime},
+      {"CmRippleSuppr", &CmRippleSuppr},
+      {"CmInversion", &CmInversion},
+      {"CmTripType", &CmTripType},
+      {"CmTripPoint", &CmTripPoint},
+      {"CmHysteresis", &CmHysteresis},
+      {"CmEnergDel", &CmEnergDel},
+      {"CmDeenergDel", &CmDeenergDel},
+      {"CmPowerOff", &CmPowerOff},
+      {"CmAlarmFunction", &CmAlarmFunction},
+      {"CmReadTAG", &CmReadTAG},
       {"CmReadDescr", &CmReadDescr},
   });
 }

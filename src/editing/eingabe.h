@@ -30,10 +30,8 @@ int CmMeasTask(int panel, int control, int event, void* callbackData, int eventD
                int eventData2);
 int SelEingEinh(int panel, int control, int event, void* callbackData, int eventData1,
                 int eventData2);
-int CmMinInp(int panel, int control, int event, void* callbackData, int eventData1,
-             int eventData2);
-int CmMaxInp(int panel, int control, int event, void* callbackData, int eventData1,
-             int eventData2);
+int CmMinInp(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+int CmMaxInp(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 int CmOutpType(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);
 int CmMinOutp(int panel, int control, int event, void* callbackData, int eventData1,

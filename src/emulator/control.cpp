@@ -135,7 +135,8 @@ std::string Delay(const Args& a, QD517& device, std::string&) {
 
 std::string IgnoreWrite(const Args& a, QD517& device, std::string&) {
   int word = 0;
-  if (a.size() != 2 || !Integer(a[1], 0, kWords - 1, word)) return "usage: ignorewrite N (0 to 127)";
+  if (a.size() != 2 || !Integer(a[1], 0, kWords - 1, word))
+    return "usage: ignorewrite N (0 to 127)";
   device.IgnoreNextWrite(word);
   return {};
 }

@@ -142,7 +142,7 @@ class QD517 {
   void NoiseBeforeNext(int n, int bytes);  // junk bytes ahead of the reply
   // A good reply followed by `bytes` more bytes: the reply again and again.
   void StrayAfterNext(int n, int bytes);
-  void SetSilent(bool on);                 // no reply until switched off
+  void SetSilent(bool on);  // no reply until switched off
   void SetReplyDelay(std::chrono::milliseconds delay);
   // The next "W" to this word is answered as if it had been stored, but the
   // memory keeps its old value: a write lost inside the device, which only

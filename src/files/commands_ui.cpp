@@ -8,8 +8,8 @@
 #include "files/configfile.h"
 #include "files/menumarks.h"
 #include "files/settings.h"
-#include "link/kommun.h"
 #include "linear/linear_panel.h"
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "runtime/clock.h"
@@ -55,14 +55,30 @@ Titles HeaderTitles() {
   std::string inversionOn;
   ui::GetCtrlAttribute(m, MAIN_INVERSION, ui::ATTR_ON_TEXT, &inversionOn);
   return Titles{
-      Label(m, MAIN_TAG),          Label(m, MAIN_PRINTDATE),     Label(m, MAIN_PRINTTIME),
-      MainText(kTextVariantTitle), Label(m, MAIN_DESCR),         Label(m, MAIN_MEASTASK),
-      Label(m, MAIN_MININP),       Label(m, MAIN_MAXINP),        Label(m, MAIN_RIPPLESUPPR),
-      Label(m, MAIN_RESPTIME),     Label(m, MAIN_OUTPTYPE),      Label(m, MAIN_MINOUTP),
-      Label(m, MAIN_MAXOUTP),      Label(m, MAIN_TRIMZERO),      Label(m, MAIN_TRIMSPAN),
-      Label(m, MAIN_TRIPTYPE),     Label(m, MAIN_TRIPPOINT),     Label(m, MAIN_HYSTERESIS),
-      Label(m, MAIN_ENERGDEL),     Label(m, MAIN_DEENERGDEL),    Label(m, MAIN_ALARMFUNCTION),
-      Label(m, MAIN_POWEROFF),     Label(shell::linearHandle, LINEAR_FUNCTION), inversionOn,
+      Label(m, MAIN_TAG),
+      Label(m, MAIN_PRINTDATE),
+      Label(m, MAIN_PRINTTIME),
+      MainText(kTextVariantTitle),
+      Label(m, MAIN_DESCR),
+      Label(m, MAIN_MEASTASK),
+      Label(m, MAIN_MININP),
+      Label(m, MAIN_MAXINP),
+      Label(m, MAIN_RIPPLESUPPR),
+      Label(m, MAIN_RESPTIME),
+      Label(m, MAIN_OUTPTYPE),
+      Label(m, MAIN_MINOUTP),
+      Label(m, MAIN_MAXOUTP),
+      Label(m, MAIN_TRIMZERO),
+      Label(m, MAIN_TRIMSPAN),
+      Label(m, MAIN_TRIPTYPE),
+      Label(m, MAIN_TRIPPOINT),
+      Label(m, MAIN_HYSTERESIS),
+      Label(m, MAIN_ENERGDEL),
+      Label(m, MAIN_DEENERGDEL),
+      Label(m, MAIN_ALARMFUNCTION),
+      Label(m, MAIN_POWEROFF),
+      Label(shell::linearHandle, LINEAR_FUNCTION),
+      inversionOn,
       Label(m, MAIN_LINEAR),
   };
 }
@@ -168,17 +184,21 @@ int OpenConfigFile(const std::string& path) {
   return 1;
 }
 
-void CmSaveToFile(int, int, void*, int) { StoreConfigFile(0); }
+void CmSaveToFile(int, int, void*, int) {
+  StoreConfigFile(0);
+}
 
-void CmAppendToFile(int, int, void*, int) { StoreConfigFile(1); }
+void CmAppendToFile(int, int, void*, int) {
+  StoreConfigFile(1);
+}
 
 int StoreConfigFile(int append) {
   std::string path;
   const std::string title = MainText(append ? kTextAppendTitle : kTextSaveTitle);
   const std::string button = append ? MainText(kTextAppendButton) : std::string();
   if (ui::FileSelectPopup("", filename.empty() ? kFileSpec : filename, kFileSpec, title,
-                          append ? ui::VAL_SELECT_BUTTON : ui::VAL_SAVE_BUTTON, 0, 0, 1, 1,
-                          &path, button) <= 0)
+                          append ? ui::VAL_SELECT_BUTTON : ui::VAL_SAVE_BUTTON, 0, 0, 1, 1, &path,
+                          button) <= 0)
     return 0;
   filename = WithConfigExtension(path);
   const FileResult result = StoreConfig(filename, append != 0, Save, model::TripSupport,
@@ -245,10 +265,14 @@ void CmCom(int menuBar, int menuItem, void*, int) {
 
 void RegisterFileCommandCallbacks() {
   ui::RegisterMenuCallbacks({
-      {"CmFileNew", &CmFileNew},         {"CmFileOpen", &CmFileOpen},
-      {"CmSaveToFile", &CmSaveToFile},   {"CmAppendToFile", &CmAppendToFile},
-      {"CmTripSupport", &CmTripSupport}, {"CmExSupport", &CmExSupport},
-      {"CmInp100mA", &CmInp100mA},       {"CmInp1_5mA", &CmInp1_5mA},
+      {"CmFileNew", &CmFileNew},
+      {"CmFileOpen", &CmFileOpen},
+      {"CmSaveToFile", &CmSaveToFile},
+      {"CmAppendToFile", &CmAppendToFile},
+      {"CmTripSupport", &CmTripSupport},
+      {"CmExSupport", &CmExSupport},
+      {"CmInp100mA", &CmInp100mA},
+      {"CmInp1_5mA", &CmInp1_5mA},
       {"CmCom", &CmCom},
   });
 }

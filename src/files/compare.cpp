@@ -1,8 +1,8 @@
 #include "files/compare.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "model/calcpara.h"
@@ -49,7 +49,9 @@ const char* InputUnit(const model::Konfig& r) {
   namespace en = runtime::texts_en;
   return r.InpUnit >= 0 && r.InpUnit <= 2 ? en::kInputUnit[r.InpUnit] : "";
 }
-const char* OutputUnit(const model::Konfig& r) { return r.OutpType == 0 ? "mA" : "V"; }
+const char* OutputUnit(const model::Konfig& r) {
+  return r.OutpType == 0 ? "mA" : "V";
+}
 
 // Where a field lives in a record. The unit of the input range goes with
 // the measuring task and the range ends, which mean nothing without it.
@@ -60,34 +62,57 @@ Place PlaceOf(Field f, int point) {
   using K = model::Konfig;
   auto at = [](size_t offset, size_t size) { return Place{offset, size}; };
   switch (f) {
-    case Field::Tag: return at(offsetof(K, Tag), sizeof(K::Tag));
-    case Field::Descr: return at(offsetof(K, Descr), sizeof(K::Descr));
-    case Field::MeasTask: return at(offsetof(K, MeasTask), sizeof(int));
-    case Field::MinInp: return at(offsetof(K, MinInp), sizeof(float));
-    case Field::MaxInp: return at(offsetof(K, MaxInp), sizeof(float));
-    case Field::RippleSuppr: return at(offsetof(K, RippleSuppr), sizeof(int));
-    case Field::RespTime: return at(offsetof(K, RespTime), sizeof(unsigned char));
-    case Field::OutpType: return at(offsetof(K, OutpType), sizeof(int));
-    case Field::MinOutp: return at(offsetof(K, MinOutp), sizeof(float));
-    case Field::MaxOutp: return at(offsetof(K, MaxOutp), sizeof(float));
-    case Field::TrimZero: return at(offsetof(K, TrimZero), sizeof(float));
-    case Field::TrimSpan: return at(offsetof(K, TrimSpan), sizeof(float));
-    case Field::TripType: return at(offsetof(K, TripType), sizeof(int));
-    case Field::TripPoint: return at(offsetof(K, TripPoint), sizeof(float));
-    case Field::Hysteresis: return at(offsetof(K, Hysteresis), sizeof(float));
-    case Field::EnergDel: return at(offsetof(K, EnergDel), sizeof(float));
-    case Field::DeenergDel: return at(offsetof(K, DeenergDel), sizeof(float));
-    case Field::AlarmFunction: return at(offsetof(K, AlarmFunction), sizeof(int));
-    case Field::PowerOff: return at(offsetof(K, PowerOff), sizeof(int));
-    case Field::LinFunkt: return at(offsetof(K, LinFunkt), sizeof(int));
-    case Field::Inversion: return at(offsetof(K, Inversion), sizeof(int));
+    case Field::Tag:
+      return at(offsetof(K, Tag), sizeof(K::Tag));
+    case Field::Descr:
+      return at(offsetof(K, Descr), sizeof(K::Descr));
+    case Field::MeasTask:
+      return at(offsetof(K, MeasTask), sizeof(int));
+    case Field::MinInp:
+      return at(offsetof(K, MinInp), sizeof(float));
+    case Field::MaxInp:
+      return at(offsetof(K, MaxInp), sizeof(float));
+    case Field::RippleSuppr:
+      return at(offsetof(K, RippleSuppr), sizeof(int));
+    case Field::RespTime:
+      return at(offsetof(K, RespTime), sizeof(unsigned char));
+    case Field::OutpType:
+      return at(offsetof(K, OutpType), sizeof(int));
+    case Field::MinOutp:
+      return at(offsetof(K, MinOutp), sizeof(float));
+    case Field::MaxOutp:
+      return at(offsetof(K, MaxOutp), sizeof(float));
+    case Field::TrimZero:
+      return at(offsetof(K, TrimZero), sizeof(float));
+    case Field::TrimSpan:
+      return at(offsetof(K, TrimSpan), sizeof(float));
+    case Field::TripType:
+      return at(offsetof(K, TripType), sizeof(int));
+    case Field::TripPoint:
+      return at(offsetof(K, TripPoint), sizeof(float));
+    case Field::Hysteresis:
+      return at(offsetof(K, Hysteresis), sizeof(float));
+    case Field::EnergDel:
+      return at(offsetof(K, EnergDel), sizeof(float));
+    case Field::DeenergDel:
+      return at(offsetof(K, DeenergDel), sizeof(float));
+    case Field::AlarmFunction:
+      return at(offsetof(K, AlarmFunction), sizeof(int));
+    case Field::PowerOff:
+      return at(offsetof(K, PowerOff), sizeof(int));
+    case Field::LinFunkt:
+      return at(offsetof(K, LinFunkt), sizeof(int));
+    case Field::Inversion:
+      return at(offsetof(K, Inversion), sizeof(int));
     case Field::TablePoint:
       return at(offsetof(K, LinTable) + static_cast<size_t>(point) * sizeof(float), sizeof(float));
   }
   return at(0, 0);
 }
 
-bool WithUnit(Field f) { return f == Field::MeasTask || f == Field::MinInp || f == Field::MaxInp; }
+bool WithUnit(Field f) {
+  return f == Field::MeasTask || f == Field::MinInp || f == Field::MaxInp;
+}
 
 const unsigned char* BytesOf(const model::Konfig& r) {
   return reinterpret_cast<const unsigned char*>(&r);
@@ -109,7 +134,9 @@ void Take(model::Konfig& to, const model::Konfig& from, Field f, int point) {
 constexpr int kMoreDecimals = 4;
 std::string Text(const model::Konfig& r, Field field, int point, const CompareTexts& t, int more);
 
-bool HasTable(const model::Konfig& r) { return r.LinFunkt != 0; }
+bool HasTable(const model::Konfig& r) {
+  return r.LinFunkt != 0;
+}
 
 // Whether field f of `other` would change what a send of `r` writes.
 bool ChangesWords(const model::Konfig& r, const model::Konfig& other, Field f, int point,
@@ -134,12 +161,14 @@ std::vector<FieldDiff> DifferingFields(const model::Konfig& a, const Image& base
   std::vector<FieldDiff> out;
   auto consider = [&](Field f, int point) {
     if (Same(a, b, f, point)) return;
-    if (!ChangesWords(a, b, f, point, baseA, wordsA) || !ChangesWords(b, a, f, point, baseB, wordsB))
+    if (!ChangesWords(a, b, f, point, baseA, wordsA) ||
+        !ChangesWords(b, a, f, point, baseB, wordsB))
       return;
     FieldDiff d{f, point, texts.name[static_cast<size_t>(f)], ValueText(a, f, point, texts),
                 ValueText(b, f, point, texts)};
     // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of +.
-    if (f == Field::TablePoint) d.name.append(" ").append(std::to_string(2 * point - 6)).append(" %");
+    if (f == Field::TablePoint)
+      d.name.append(" ").append(std::to_string(2 * point - 6)).append(" %");
     // The panel's decimals can hide a difference the device still sees.
     if (d.a == d.b) {
       d.a = Text(a, f, point, texts, kMoreDecimals);
@@ -181,31 +210,52 @@ namespace {
 std::string Text(const model::Konfig& r, Field field, int point, const CompareTexts& t, int more) {
   namespace en = runtime::texts_en;
   switch (field) {
-    case Field::Tag: return Unpacked(r.Tag, model::kTagBytes);
-    case Field::Descr: return Unpacked(r.Descr, model::kDescrBytes);
-    case Field::MeasTask: return Item(t.signalKind, r.MeasTask);
-    case Field::MinInp: return Number(r.MinInp, 4 + more, InputUnit(r));
-    case Field::MaxInp: return Number(r.MaxInp, 4 + more, InputUnit(r));
-    case Field::RippleSuppr: return Item(t.ripple, r.RippleSuppr);
+    case Field::Tag:
+      return Unpacked(r.Tag, model::kTagBytes);
+    case Field::Descr:
+      return Unpacked(r.Descr, model::kDescrBytes);
+    case Field::MeasTask:
+      return Item(t.signalKind, r.MeasTask);
+    case Field::MinInp:
+      return Number(r.MinInp, 4 + more, InputUnit(r));
+    case Field::MaxInp:
+      return Number(r.MaxInp, 4 + more, InputUnit(r));
+    case Field::RippleSuppr:
+      return Item(t.ripple, r.RippleSuppr);
     case Field::RespTime:
       return r.RespTime < 15 ? en::kRespTime[r.RippleSuppr == 1 ? 1 : 0][r.RespTime]
                              : std::to_string(r.RespTime);
-    case Field::OutpType: return Item(t.signalKind, r.OutpType);
-    case Field::MinOutp: return Number(r.MinOutp, 3 + more, OutputUnit(r));
-    case Field::MaxOutp: return Number(r.MaxOutp, 3 + more, OutputUnit(r));
-    case Field::TrimZero: return Number(r.TrimZero, 3 + more, "%");
-    case Field::TrimSpan: return Number(r.TrimSpan, 3 + more, "%");
-    case Field::TripType: return Item(t.tripType, r.TripType);
-    case Field::TripPoint: return Number(r.TripPoint, 3 + more, "%");
-    case Field::Hysteresis: return Number(r.Hysteresis, 3 + more, "%");
-    case Field::EnergDel: return Number(r.EnergDel, 2 + more, "s");
-    case Field::DeenergDel: return Number(r.DeenergDel, 2 + more, "s");
-    case Field::AlarmFunction: return Item(t.offOn, r.AlarmFunction);
-    case Field::PowerOff: return Item(t.powerOff, r.PowerOff);
-    case Field::LinFunkt: return Item(t.function, r.LinFunkt);
-    case Field::Inversion: return Item(t.inversion, r.Inversion);
+    case Field::OutpType:
+      return Item(t.signalKind, r.OutpType);
+    case Field::MinOutp:
+      return Number(r.MinOutp, 3 + more, OutputUnit(r));
+    case Field::MaxOutp:
+      return Number(r.MaxOutp, 3 + more, OutputUnit(r));
+    case Field::TrimZero:
+      return Number(r.TrimZero, 3 + more, "%");
+    case Field::TrimSpan:
+      return Number(r.TrimSpan, 3 + more, "%");
+    case Field::TripType:
+      return Item(t.tripType, r.TripType);
+    case Field::TripPoint:
+      return Number(r.TripPoint, 3 + more, "%");
+    case Field::Hysteresis:
+      return Number(r.Hysteresis, 3 + more, "%");
+    case Field::EnergDel:
+      return Number(r.EnergDel, 2 + more, "s");
+    case Field::DeenergDel:
+      return Number(r.DeenergDel, 2 + more, "s");
+    case Field::AlarmFunction:
+      return Item(t.offOn, r.AlarmFunction);
+    case Field::PowerOff:
+      return Item(t.powerOff, r.PowerOff);
+    case Field::LinFunkt:
+      return Item(t.function, r.LinFunkt);
+    case Field::Inversion:
+      return Item(t.inversion, r.Inversion);
     case Field::TablePoint:
-      return point >= 0 && point < model::kTablePoints ? Number(r.LinTable[point], 3 + more, "%") : "";
+      return point >= 0 && point < model::kTablePoints ? Number(r.LinTable[point], 3 + more, "%")
+                                                       : "";
   }
   return {};
 }
@@ -253,8 +303,8 @@ Comparison CompareWithDevice(const model::Konfig& device, const Image& deviceWor
   Comparison c;
   c.fields = DifferingFields(device, deviceWords, record, deviceWords, texts);
   const bool deviceTable = (deviceWords[mem::OptionFlags] & mem::kLinearization) != 0;
-  c.words = DifferingWords(deviceWords, SentWords(record, deviceWords),
-                           deviceTable || HasTable(record));
+  c.words =
+      DifferingWords(deviceWords, SentWords(record, deviceWords), deviceTable || HasTable(record));
   return c;
 }
 

@@ -19,9 +19,28 @@ namespace files {
 // The fields in the order the main panel lists them; TablePoint stands for
 // each of the 57 support points of the characteristic.
 enum class Field {
-  Tag, Descr, MeasTask, MinInp, MaxInp, RippleSuppr, RespTime, OutpType, MinOutp, MaxOutp,
-  TrimZero, TrimSpan, TripType, TripPoint, Hysteresis, EnergDel, DeenergDel, AlarmFunction,
-  PowerOff, LinFunkt, Inversion, TablePoint,
+  Tag,
+  Descr,
+  MeasTask,
+  MinInp,
+  MaxInp,
+  RippleSuppr,
+  RespTime,
+  OutpType,
+  MinOutp,
+  MaxOutp,
+  TrimZero,
+  TrimSpan,
+  TripType,
+  TripPoint,
+  Hysteresis,
+  EnergDel,
+  DeenergDel,
+  AlarmFunction,
+  PowerOff,
+  LinFunkt,
+  Inversion,
+  TablePoint,
 };
 constexpr int kFieldCount = static_cast<int>(Field::TablePoint) + 1;
 
@@ -33,7 +52,7 @@ struct CompareTexts {
   std::array<std::string, 2> signalKind;  // measuring task and output type
   std::array<std::string, 2> ripple;
   std::array<std::string, 3> tripType;
-  std::array<std::string, 2> offOn;       // alarm function
+  std::array<std::string, 2> offOn;  // alarm function
   std::array<std::string, 2> powerOff;
   std::array<std::string, 2> inversion;
   std::array<std::string, 5> function;

@@ -1,9 +1,9 @@
 #include "files/configfile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
@@ -57,8 +57,8 @@ constexpr const char* kRipple50 = "50 Hz";
 // A text that goes into one field: a tab or line break would split it.
 std::string FieldText(std::string_view text) {
   std::string out(text);
-  std::replace_if(out.begin(), out.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
-                  ' ');
+  std::replace_if(
+      out.begin(), out.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
   return out;
 }
 
@@ -73,7 +73,8 @@ std::string Unpacked(const unsigned char* packed, int nbytes, int special) {
 void Pack(unsigned char* packed, std::string_view text, int nbytes) {
   // PackASCII works in place on at least n + 1 characters.
   std::string work(text);
-  work.resize(std::max<std::size_t>(work.size(), static_cast<std::size_t>(nbytes / 3 * 4)) + 1, '\0');
+  work.resize(std::max<std::size_t>(work.size(), static_cast<std::size_t>(nbytes / 3 * 4)) + 1,
+              '\0');
   model::PackASCII(packed, work.data(), nbytes, kLineFeed);
 }
 
@@ -96,14 +97,18 @@ long long ToInteger(std::string_view s) {
   if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
   unsigned long long v = 0;
   auto [_, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec == std::errc::result_out_of_range) v = ULLONG_MAX;
-  else if (ec != std::errc{}) return 0;
+  if (ec == std::errc::result_out_of_range)
+    v = ULLONG_MAX;
+  else if (ec != std::errc{})
+    return 0;
   v = std::min<unsigned long long>(v, static_cast<unsigned long long>(INT_MAX) + 1);
   long long signedValue = static_cast<long long>(v);
   return negative ? -signedValue : std::min<long long>(signedValue, INT_MAX);
 }
 
-int ToInt(std::string_view s) { return static_cast<int>(ToInteger(s)); }
+int ToInt(std::string_view s) {
+  return static_cast<int>(ToInteger(s));
+}
 
 using Parts = std::array<std::string_view, kTitleCount>;
 
@@ -250,8 +255,8 @@ std::string DataLine(const model::Konfig& r, int tripSupport, const std::string&
   const std::string descr = Unpacked(r.Descr, model::kDescrBytes, kApostrophe);
   const double scale = r.InpUnit == 2 ? 1000.0 : 1.0;  // a range in mV is written in V
   std::string line;
-  AppendF(line, "%s\t%02u.%02u.%04u\t%02u:%02u:%02u\t%s\t%s\t", tag.c_str(), when.day,
-          when.month, when.year, when.hour, when.minute, when.second,
+  AppendF(line, "%s\t%02u.%02u.%04u\t%02u:%02u:%02u\t%s\t%s\t", tag.c_str(), when.day, when.month,
+          when.year, when.hour, when.minute, when.second,
           tripSupport ? kVariantTrip : kVariantNoTrip, descr.c_str());
   AppendF(line, "%s\t%10.4f\t%10.4f\t%s\t%2d\t", r.MeasTask == 0 ? kUnitMilliamp : kUnitVolt,
           r.MinInp / scale, r.MaxInp / scale, FieldText(rippleText).c_str(), r.RespTime);
@@ -373,7 +378,8 @@ std::string WithConfigExtension(const std::string& path) {
 }
 
 void ReportFailure(FileResult result) {
-  if (result == FileResult::CannotOpen || result == FileResult::NotAFile) runtime::Error(6, 11, 0.0f);
+  if (result == FileResult::CannotOpen || result == FileResult::NotAFile)
+    runtime::Error(6, 11, 0.0f);
   if (result == FileResult::DiskFull) runtime::Error(6, kDiskFullMessage, 0.0f);
   if (result == FileResult::BadHeader) runtime::Error(8, 13, 0.0f);
 }

@@ -43,8 +43,8 @@ void InitNeueDatei();
 std::string HeaderLine(const Titles& titles);
 // The data line (without its line end) of a record. tripSupport names the
 // device variant; rippleText is the text of the record's ripple setting.
-std::string DataLine(const model::Konfig& record, int tripSupport,
-                     const std::string& rippleText, const runtime::DateTime& when);
+std::string DataLine(const model::Konfig& record, int tripSupport, const std::string& rippleText,
+                     const runtime::DateTime& when);
 // A first line is a header when it holds at least 25 tabs after its first
 // character.
 bool IsHeader(std::string_view line);

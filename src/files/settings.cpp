@@ -39,7 +39,9 @@ const OptionKey kOptions[] = {
     {&Language, "Options", "Lang"},
 };
 
-std::string PortKey(int n) { return "COM" + std::to_string(n); }
+std::string PortKey(int n) {
+  return "COM" + std::to_string(n);
+}
 
 // The model writes the options through this hook when it takes the device
 // type over from a device; installing it here keeps the model free of files.

@@ -293,11 +293,16 @@ int CmLinCancel(int, int, int event, void*, int, int) {
 
 void RegisterEditorCallbacks() {
   ui::RegisterCtrlCallbacks({
-      {"CmModifyLinear", &CmModifyLinear}, {"CmEditSTP", &CmEditSTP},
-      {"CmLinInput", &CmLinInput},         {"CmLinOutput", &CmLinOutput},
-      {"SelInpUnit", &SelInpUnit},         {"SelOutpUnit", &SelOutpUnit},
-      {"CmSelLinFunct", &CmSelLinFunct},   {"CmSelInterpol", &CmSelInterpol},
-      {"CmLinearDone", &CmLinearDone},     {"CmLinCancel", &CmLinCancel},
+      {"CmModifyLinear", &CmModifyLinear},
+      {"CmEditSTP", &CmEditSTP},
+      {"CmLinInput", &CmLinInput},
+      {"CmLinOutput", &CmLinOutput},
+      {"SelInpUnit", &SelInpUnit},
+      {"SelOutpUnit", &SelOutpUnit},
+      {"CmSelLinFunct", &CmSelLinFunct},
+      {"CmSelInterpol", &CmSelInterpol},
+      {"CmLinearDone", &CmLinearDone},
+      {"CmLinCancel", &CmLinCancel},
       {"CmLinUndo", &CmLinUndo},
   });
 }

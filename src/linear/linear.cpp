@@ -23,15 +23,20 @@ int interpol = kInterpolNone;
 
 namespace {
 
-float GridValue(int i) { return 2.0f * static_cast<float>(i - kFirstAnchor); }
+float GridValue(int i) {
+  return 2.0f * static_cast<float>(i - kFirstAnchor);
+}
 
 // Value of the power-law functions at t = 0..1 of the measuring range; the
 // function number is one of the three laws.
 double PowerLaw(int function, double t) {
   switch (function) {
-    case kFunctionSqrt: return 100.0 * std::sqrt(t);
-    case kFunctionPow15: return 100.0 * t * std::sqrt(t);
-    default: return 100.0 * t * t * std::sqrt(t);
+    case kFunctionSqrt:
+      return 100.0 * std::sqrt(t);
+    case kFunctionPow15:
+      return 100.0 * t * std::sqrt(t);
+    default:
+      return 100.0 * t * t * std::sqrt(t);
   }
 }
 
@@ -167,6 +172,8 @@ bool Undo(int* function) {
   return true;
 }
 
-bool CanUndo() { return history.count > 0; }
+bool CanUndo() {
+  return history.count > 0;
+}
 
 }  // namespace linear

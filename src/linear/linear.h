@@ -23,11 +23,11 @@ constexpr int kInterpolNone = 0;
 constexpr int kInterpolLinear = 1;
 constexpr int kInterpolSpline = 2;
 
-extern float x[kPoints];      // input grid in % of the measuring range: 2 * (i - 3)
-extern float yinp[kPoints];   // the editor's working table, output in % of the output range
-extern int fixed_ix[kPoints]; // 1: support point set by the user (only 4..52)
-extern int cursor;            // grid index being edited
-extern int interpol;          // kInterpolNone, kInterpolLinear or kInterpolSpline
+extern float x[kPoints];       // input grid in % of the measuring range: 2 * (i - 3)
+extern float yinp[kPoints];    // the editor's working table, output in % of the output range
+extern int fixed_ix[kPoints];  // 1: support point set by the user (only 4..52)
+extern int cursor;             // grid index being edited
+extern int interpol;           // kInterpolNone, kInterpolLinear or kInterpolSpline
 
 // Fills the grid x; it holds these values from the start as well.
 void InitGrid();

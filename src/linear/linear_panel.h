@@ -12,17 +12,12 @@ inline constexpr int LINEAR_FUNCTION = 7;  // items 0 to 4: the characteristic f
 inline constexpr int LINEAR_INTERPOL = 8;  // items 0 none, 1 linear, 2 spline
 inline constexpr int LINEAR_DONE = 9;
 inline constexpr int LINEAR_CANCEL = 10;
-inline constexpr int LINEAR_UNDO = 11;     // undoes the last point change (Ctrl+Z)
+inline constexpr int LINEAR_UNDO = 11;  // undoes the last point change (Ctrl+Z)
 
 inline constexpr runtime::NamedId kLinearIds[] = {
-    {"LINEAR_GRAPH", LINEAR_GRAPH},
-    {"LINEAR_INPUT", LINEAR_INPUT},
-    {"LINEAR_INPUNIT", LINEAR_INPUNIT},
-    {"LINEAR_OUTPUT", LINEAR_OUTPUT},
-    {"LINEAR_OUTPUNIT", LINEAR_OUTPUNIT},
-    {"LINEAR_FUNCTION", LINEAR_FUNCTION},
-    {"LINEAR_INTERPOL", LINEAR_INTERPOL},
-    {"LINEAR_DONE", LINEAR_DONE},
-    {"LINEAR_CANCEL", LINEAR_CANCEL},
-    {"LINEAR_UNDO", LINEAR_UNDO},
+    {"LINEAR_GRAPH", LINEAR_GRAPH},       {"LINEAR_INPUT", LINEAR_INPUT},
+    {"LINEAR_INPUNIT", LINEAR_INPUNIT},   {"LINEAR_OUTPUT", LINEAR_OUTPUT},
+    {"LINEAR_OUTPUNIT", LINEAR_OUTPUNIT}, {"LINEAR_FUNCTION", LINEAR_FUNCTION},
+    {"LINEAR_INTERPOL", LINEAR_INTERPOL}, {"LINEAR_DONE", LINEAR_DONE},
+    {"LINEAR_CANCEL", LINEAR_CANCEL},     {"LINEAR_UNDO", LINEAR_UNDO},
 };

@@ -47,7 +47,9 @@ const char* PortName(int port) {
   return port >= 1 && port <= runtime::kPortCount ? kPortNames[port - 1] : "";
 }
 
-bool ReopenAfter(int attempt) { return attempt == 8 || attempt == 16 || attempt == 24; }
+bool ReopenAfter(int attempt) {
+  return attempt == 8 || attempt == 16 || attempt == 24;
+}
 
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
@@ -63,11 +65,11 @@ using Seconds = std::chrono::duration<double>;
 // late the device is, the wait also lasts until the last attempt's reply
 // would have come as late.
 struct LineState {
-  int pending = 0;              // failed attempts since the line was last quiet
-  Clock::duration widest{};     // widest spacing of those attempts
+  int pending = 0;           // failed attempts since the line was last quiet
+  Clock::duration widest{};  // widest spacing of those attempts
   Clock::time_point firstFailed{};
   Clock::time_point lastAttempt{};
-  Clock::duration lateness{};   // the most a reply after failures may have taken
+  Clock::duration lateness{};  // the most a reply after failures may have taken
 };
 LineState line;
 
@@ -78,8 +80,7 @@ constexpr double kMinQuietSeconds = 0.1;
 constexpr double kMaxQuietSeconds = 2.0;
 
 double QuietSeconds() {
-  return std::clamp(1.25 * Seconds(line.widest).count() + 0.05, kMinQuietSeconds,
-                    kMaxQuietSeconds);
+  return std::clamp(1.25 * Seconds(line.widest).count() + 0.05, kMinQuietSeconds, kMaxQuietSeconds);
 }
 
 bool ValidReply(const unsigned char* reply) {
@@ -105,8 +106,7 @@ bool DrainUntilQuiet(double quiet, double most, unsigned char* first = nullptr,
       rs::LineClock(CommPort) + std::chrono::duration_cast<Clock::duration>(Seconds(most));
   bool calm = false;
   int seen = 0;
-  while (!(calm && rs::LineClock(CommPort) >= notBefore) &&
-         rs::LineClock(CommPort) < deadline) {
+  while (!(calm && rs::LineClock(CommPort) >= notBefore) && rs::LineClock(CommPort) < deadline) {
     const int n = rs::ComRd(CommPort, scrap, static_cast<int>(sizeof scrap));
     if (n < 0) break;
     if (first) std::copy_n(scrap, std::clamp(kFrameBytes - seen, 0, n), first + seen);

@@ -7,9 +7,9 @@
 namespace kommun {
 
 // ---- program-wide state of the link -----------------------------------------
-extern int CommPort;      // serial port number 1..16
-extern int CommPortOpen;  // 1 while the port is open
-extern int status;        // result of the last serial operation, or 99
+extern int CommPort;            // serial port number 1..16
+extern int CommPortOpen;        // 1 while the port is open
+extern int status;              // result of the last serial operation, or 99
 extern unsigned char TxStr[5];  // request frame; byte 4 is the CRC
 extern unsigned char RxStr[5];  // last reply frame
 
@@ -40,12 +40,12 @@ constexpr unsigned char kAddrTripState = 0x4C;
 constexpr int kStatusBadReply = 99;
 
 // ---- frame layer --------------------------------------------------------------
-int InitInterface();   // 1 open, 0 failed (popup shown)
-void CloseInterface(); // closes unless a simulation or adjustment runs
+int InitInterface();    // 1 open, 0 failed (popup shown)
+void CloseInterface();  // closes unless a simulation or adjustment runs
 int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh,
             unsigned char dataLow);  // 0 ok, -1 after 30 failed attempts
 // A failed attempt is remembered until ClearLine has seen the line quiet.
-int TxRxCom1(int report);            // 0 ok, -1 short transfer, -2 bad reply
+int TxRxCom1(int report);  // 0 ok, -1 short transfer, -2 bad reply
 // Before a retry: reads and drops whatever is still on its way from the
 // attempt that failed, until the line has been quiet for a frame's time.
 // true when what came was one whole valid reply to the request in TxStr:

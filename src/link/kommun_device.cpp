@@ -1,7 +1,6 @@
 // Device commands on top of the frame exchange: memory runs between the
 // device and the image EE, reset, simulated output and the measured value.
 #include "link/kommun.h"
-
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "runtime/platform.h"
@@ -22,8 +21,12 @@ constexpr int kMaxShift = 7;
 constexpr int kCurrentRange = 3;
 constexpr float kDivisor[kMaxShift + 1] = {1, 2, 4, 8, 16, 32, 64, 128};
 
-unsigned char High(int16_t value) { return static_cast<unsigned char>((value >> 8) & 0xFF); }
-unsigned char Low(int16_t value) { return static_cast<unsigned char>(value & 0xFF); }
+unsigned char High(int16_t value) {
+  return static_cast<unsigned char>((value >> 8) & 0xFF);
+}
+unsigned char Low(int16_t value) {
+  return static_cast<unsigned char>(value & 0xFF);
+}
 
 void FlushQueues() {
   rs::FlushOutQ(CommPort);
@@ -32,7 +35,9 @@ void FlushQueues() {
 
 // A run must stay inside the 128 words: the byte address would wrap and EE
 // would be indexed past its end.
-bool RunFits(unsigned char address, int count) { return address / 2 + count <= kWords; }
+bool RunFits(unsigned char address, int count) {
+  return address / 2 + count <= kWords;
+}
 
 // Moves the progress window on by steps of at least 10 %, the share taken
 // before each word so that 100 is left to the caller.
@@ -65,7 +70,9 @@ bool ReadWorking(unsigned char address) {
   return DiscardLateReply() || TxRxCom1(0) == 0;
 }
 
-int16_t ReplyValue() { return static_cast<int16_t>((RxStr[2] << 8) | RxStr[3]); }
+int16_t ReplyValue() {
+  return static_cast<int16_t>((RxStr[2] << 8) | RxStr[3]);
+}
 
 }  // namespace
 
@@ -73,9 +80,15 @@ namespace {
 bool cancelRequested = false;
 }  // namespace
 
-bool StopRequested() { return cancelRequested || runtime::platform::StopRequests::Requested(); }
-void RequestStop() { cancelRequested = true; }
-void ClearStopRequest() { cancelRequested = false; }
+bool StopRequested() {
+  return cancelRequested || runtime::platform::StopRequests::Requested();
+}
+void RequestStop() {
+  cancelRequested = true;
+}
+void ClearStopRequest() {
+  cancelRequested = false;
+}
 
 int Wr2ByteToEE(unsigned char address, int16_t value) {
   return TxRxCom(kCmdWrite, address, High(value), Low(value));

@@ -4,7 +4,7 @@
 // The forms are resources/panels/measdisp.ui and measopt.ui.
 #include "runtime/named_id.h"
 
-inline constexpr int MEASDISP_VALUE = 2;      // measured value; decimals set when the display opens
+inline constexpr int MEASDISP_VALUE = 2;  // measured value; decimals set when the display opens
 inline constexpr int MEASDISP_UNIT = 3;
 inline constexpr int MEASDISP_TRIPPED = 4;    // shown while the trip output is tripped
 inline constexpr int MEASDISP_COMLED = 5;     // lit during a read; green or red after it
@@ -44,20 +44,17 @@ inline constexpr runtime::NamedId kMeasdispIds[] = {
     {"MEASDISP_AXES", MEASDISP_AXES},
 };
 
-inline constexpr int MEASOPT_SAMPLES = 2;     // number of intervals, 1 to 10003
-inline constexpr int MEASOPT_INTERVAL = 3;    // seconds, 0.1 to 3600
+inline constexpr int MEASOPT_SAMPLES = 2;   // number of intervals, 1 to 10003
+inline constexpr int MEASOPT_INTERVAL = 3;  // seconds, 0.1 to 3600
 inline constexpr int MEASOPT_SAVETOFILE = 4;
-inline constexpr int MEASOPT_FILETITLE = 5;   // hidden: title of the file dialog
+inline constexpr int MEASOPT_FILETITLE = 5;  // hidden: title of the file dialog
 inline constexpr int MEASOPT_SELECTFILE = 6;
 inline constexpr int MEASOPT_CLOSE = 7;
 
 inline constexpr runtime::NamedId kMeasoptIds[] = {
-    {"MEASOPT_SAMPLES", MEASOPT_SAMPLES},
-    {"MEASOPT_INTERVAL", MEASOPT_INTERVAL},
-    {"MEASOPT_SAVETOFILE", MEASOPT_SAVETOFILE},
-    {"MEASOPT_FILETITLE", MEASOPT_FILETITLE},
-    {"MEASOPT_SELECTFILE", MEASOPT_SELECTFILE},
-    {"MEASOPT_CLOSE", MEASOPT_CLOSE},
+    {"MEASOPT_SAMPLES", MEASOPT_SAMPLES},       {"MEASOPT_INTERVAL", MEASOPT_INTERVAL},
+    {"MEASOPT_SAVETOFILE", MEASOPT_SAVETOFILE}, {"MEASOPT_FILETITLE", MEASOPT_FILETITLE},
+    {"MEASOPT_SELECTFILE", MEASOPT_SELECTFILE}, {"MEASOPT_CLOSE", MEASOPT_CLOSE},
 };
 
 // ---- RECVIEW: a recorded run read back from its measurement file ------------
@@ -69,7 +66,7 @@ inline constexpr int RECVIEW_PICTURE = 6;
 inline constexpr int RECVIEW_CLOSE = 7;
 
 inline constexpr runtime::NamedId kRecviewIds[] = {
-    {"RECVIEW_TEXTS", RECVIEW_TEXTS}, {"RECVIEW_INFO", RECVIEW_INFO},
-    {"RECVIEW_GRAPH", RECVIEW_GRAPH}, {"RECVIEW_CSV", RECVIEW_CSV},
+    {"RECVIEW_TEXTS", RECVIEW_TEXTS},     {"RECVIEW_INFO", RECVIEW_INFO},
+    {"RECVIEW_GRAPH", RECVIEW_GRAPH},     {"RECVIEW_CSV", RECVIEW_CSV},
     {"RECVIEW_PICTURE", RECVIEW_PICTURE}, {"RECVIEW_CLOSE", RECVIEW_CLOSE},
 };

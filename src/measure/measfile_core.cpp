@@ -44,7 +44,9 @@ int OpenMeasFile(const std::string& path) {
   return platform::OpenRegularForWriting(path);
 }
 
-int OpenMeasStream(int fd) { return platform::CopyHandle(fd); }
+int OpenMeasStream(int fd) {
+  return platform::CopyHandle(fd);
+}
 
 void CloseMeasFile(int& handle) {
   if (handle >= 0) platform::CloseFile(handle);  // every line is on the disk already

@@ -42,7 +42,9 @@ constexpr int kMsgCannotOpen = 11;
 // The open file belongs to the run that opened it: it is closed whenever
 // that run ends, whatever the check box says by then, so that no later run
 // can write into it.
-void CloseRunFile() { CloseMeasFile(MeasFileHandle); }
+void CloseRunFile() {
+  CloseMeasFile(MeasFileHandle);
+}
 
 void ApplyOptions() {
   anzsamples = pendingSamples;

@@ -16,18 +16,18 @@ struct Sample {
   bool ok = false;        // false: the device did not answer for this sample
   std::string valueText;  // the value as written, blanks trimmed; empty when failed
   double value = 0;
-  int trip = -1;          // 1 tripped, 0 not, -1 not recorded or failed
+  int trip = -1;  // 1 tripped, 0 not, -1 not recorded or failed
 };
 
 struct Recording {
   std::string descriptor;  // line feeds between its lines
   std::string tag;
-  std::string range;       // "4.00 <-> 20.00 [mA]"
+  std::string range;  // "4.00 <-> 20.00 [mA]"
   std::string date;
   std::string unit;
-  std::string onText;      // heads the trip column; empty without one
+  std::string onText;  // heads the trip column; empty without one
   bool hasTrip = false;
-  double interval = 0;     // seconds; 0 when the header does not say
+  double interval = 0;  // seconds; 0 when the header does not say
   std::vector<Sample> samples;
   int skippedLines = 0;    // lines after the header that were no sample
   bool truncated = false;  // more lines than any run has; the rest was not read

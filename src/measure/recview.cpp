@@ -20,8 +20,15 @@ namespace ui = runtime::ui;
 namespace {
 
 enum ViewerText {
-  kTimeAxis = 0, kValueAxis = 1, kTripAxis = 2, kCsvTitle = 3, kPictureTitle = 4,
-  kOpenTitle = 5, kNotARecording = 6, kViewerTitle = 7, kRunInfo = 8,
+  kTimeAxis = 0,
+  kValueAxis = 1,
+  kTripAxis = 2,
+  kCsvTitle = 3,
+  kPictureTitle = 4,
+  kOpenTitle = 5,
+  kNotARecording = 6,
+  kViewerTitle = 7,
+  kRunInfo = 8,
 };
 
 std::string Text(int panel, int item, std::initializer_list<std::string> arguments = {}) {
@@ -116,7 +123,9 @@ void AskAndShow() {
 
 }  // namespace
 
-void CmOpenRecording(int, int, void*, int) { AskAndShow(); }
+void CmOpenRecording(int, int, void*, int) {
+  AskAndShow();
+}
 
 int CmViewRecording(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;

@@ -15,20 +15,28 @@ namespace {
 // Expressions are evaluated in double, and each named intermediate is kept
 // as a single-precision value, which fixes the last bit of every word; Sgl
 // marks where a value is kept.
-float Sgl(double v) { return static_cast<float>(v); }
+float Sgl(double v) {
+  return static_cast<float>(v);
+}
 
 // A zero divisor only comes from a degenerate record (an empty range, a
 // device without full-scale words); such quotients count as 0.
-double Quot(double num, double den) { return den != 0.0 ? num / den : 0.0; }
+double Quot(double num, double den) {
+  return den != 0.0 ? num / den : 0.0;
+}
 
 // Words hold the result saturated to their range: a value out of range
 // from a damaged record ends at the nearest limit instead of wrapping round
 // to the opposite sign.
-uint16_t SignedWord(int v) { return static_cast<uint16_t>(std::clamp(v, INT16_MIN, INT16_MAX)); }
-uint16_t CountWord(int v) { return static_cast<uint16_t>(std::clamp(v, 0, UINT16_MAX)); }
+uint16_t SignedWord(int v) {
+  return static_cast<uint16_t>(std::clamp(v, INT16_MIN, INT16_MAX));
+}
+uint16_t CountWord(int v) {
+  return static_cast<uint16_t>(std::clamp(v, 0, UINT16_MAX));
+}
 
 constexpr double kCode = mem::kFullScaleCode;
-constexpr int kMaxInputShift = 7;   // the device's shift field holds 0..7
+constexpr int kMaxInputShift = 7;  // the device's shift field holds 0..7
 constexpr int kMaxGainExponent = 255;
 constexpr int kMantissaLimit = 32767;
 
@@ -118,9 +126,13 @@ int ftoint(float x) {
   return x > 0 ? SatTrunc(static_cast<double>(x) + 0.5) : SatTrunc(static_cast<double>(x) - 0.5);
 }
 
-uint16_t TrimCode(float percent) { return SignedWord(ftoint(Sgl(1000.0 * percent))); }
+uint16_t TrimCode(float percent) {
+  return SignedWord(ftoint(Sgl(1000.0 * percent)));
+}
 
-float TrimInRange(float percent) { return std::clamp(percent, -32.768f, 32.767f); }
+float TrimInRange(float percent) {
+  return std::clamp(percent, -32.768f, 32.767f);
+}
 
 int BerechneParameter(const Konfig& k, int adjust) {
   uint16_t* ee = EE;

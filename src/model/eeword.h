@@ -8,8 +8,12 @@
 
 namespace model::mem {
 
-inline int HighByte(uint16_t w) { return w >> 8; }
-inline int LowByte(uint16_t w) { return w & 0xFF; }
+inline int HighByte(uint16_t w) {
+  return w >> 8;
+}
+inline int LowByte(uint16_t w) {
+  return w & 0xFF;
+}
 
 inline void SetHighByte(uint16_t& w, int b) {
   w = static_cast<uint16_t>((w & 0x00FF) | ((b & 0xFF) << 8));
@@ -19,7 +23,9 @@ inline void SetLowByte(uint16_t& w, int b) {
 }
 
 // Signed words are plain two's complement.
-inline int Signed(uint16_t w) { return static_cast<int16_t>(w); }
+inline int Signed(uint16_t w) {
+  return static_cast<int16_t>(w);
+}
 
 // IEEE single: bits 0..15 in the first word, bits 16..31 in the second.
 inline void PutFloat(uint16_t* ee, int word, float v) {

@@ -15,7 +15,9 @@ Konfig Kept;
 
 namespace {
 
-bool SameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameFloat(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
 
 template <std::size_t N>
 bool SameBytes(const unsigned char (&a)[N], const unsigned char (&b)[N]) {
@@ -35,9 +37,8 @@ bool SameConfiguration(const Konfig& a, const Konfig& b) {
          SameFloat(a.TripPoint, b.TripPoint) && SameFloat(a.Hysteresis, b.Hysteresis) &&
          a.TripType == b.TripType && a.PowerOff == b.PowerOff &&
          a.AlarmFunction == b.AlarmFunction && a.RespTime == b.RespTime &&
-         a.RippleSuppr == b.RippleSuppr && SameBytes(a.Descr, b.Descr) &&
-         SameBytes(a.Tag, b.Tag) && SameFloat(a.TrimZero, b.TrimZero) &&
-         SameFloat(a.TrimSpan, b.TrimSpan);
+         a.RippleSuppr == b.RippleSuppr && SameBytes(a.Descr, b.Descr) && SameBytes(a.Tag, b.Tag) &&
+         SameFloat(a.TrimZero, b.TrimZero) && SameFloat(a.TrimSpan, b.TrimSpan);
 }
 
 uint16_t EE[128] = {};

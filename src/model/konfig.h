@@ -32,14 +32,14 @@ struct LinearTable {
 // One device configuration in engineering units. Plain data, copied whole
 // by assignment; the field order is the order the program lists fields in.
 struct Konfig {
-  int OutpType = 0;         // 0 current output (mA), 1 voltage output (V)
-  int MeasTask = 0;         // 0 current input, 1 voltage input
-  int InpUnit = 0;          // 0 mA, 1 V, 2 mV
+  int OutpType = 0;  // 0 current output (mA), 1 voltage output (V)
+  int MeasTask = 0;  // 0 current input, 1 voltage input
+  int InpUnit = 0;   // 0 mA, 1 V, 2 mV
   float MinOutp = 4.0f;
   float MaxOutp = 20.0f;
-  float MinInp = 4.0f;      // 0.2 when the 1.5 mA input option is chosen
-  float MaxInp = 20.0f;     // 1.0 likewise
-  int LinFunkt = 0;         // 0 linear, 1 user table, 2 sqrt, 3 x^1.5, 4 x^2.5
+  float MinInp = 4.0f;   // 0.2 when the 1.5 mA input option is chosen
+  float MaxInp = 20.0f;  // 1.0 likewise
+  int LinFunkt = 0;      // 0 linear, 1 user table, 2 sqrt, 3 x^1.5, 4 x^2.5
   int Inversion = 0;
   float EnergDel = 0.2f;    // s
   float DeenergDel = 0.2f;  // s
@@ -79,8 +79,12 @@ extern Konfig Kept;
 // Field by field; floats by their bits, so that a value that is not a
 // number (from a hand-edited file) equals itself and -0 differs from 0.
 bool SameConfiguration(const Konfig& a, const Konfig& b);
-inline bool Unsaved() { return !SameConfiguration(Save, Kept); }
-inline void KeepSave() { Kept = Save; }
+inline bool Unsaved() {
+  return !SameConfiguration(Save, Kept);
+}
+inline void KeepSave() {
+  Kept = Save;
+}
 
 // Image of the device's non-volatile memory, 128 words, zero at start.
 extern uint16_t EE[128];

@@ -5,7 +5,9 @@
 
 namespace model::mem {
 
-constexpr int ByteAddress(int word) { return 2 * word; }
+constexpr int ByteAddress(int word) {
+  return 2 * word;
+}
 
 // Factory words, read but never written.
 constexpr int DeviceOptions = 16;
@@ -36,15 +38,15 @@ constexpr int AddC = 32;
 constexpr int SftN = 33;  // high byte
 constexpr int LimOben = 34;
 constexpr int LimUnten = 35;
-constexpr int InpBegin = 36;  // float in 36, 37
-constexpr int InpEnd = 38;    // float in 38, 39
-constexpr int DescrWords = 40;     // 18 words
-constexpr int TagWords = 58;       // 3 words
-constexpr int PasswordWords = 61;  // 3 words
-constexpr int LinCodes = 64;       // 57 words, 64..120
-constexpr int OutBegin = 121;      // float in 121, 122
-constexpr int OutEnd = 123;        // float in 123, 124
-constexpr int FunctionFlags = 125; // high byte: function, inversion, password flags
+constexpr int InpBegin = 36;        // float in 36, 37
+constexpr int InpEnd = 38;          // float in 38, 39
+constexpr int DescrWords = 40;      // 18 words
+constexpr int TagWords = 58;        // 3 words
+constexpr int PasswordWords = 61;   // 3 words
+constexpr int LinCodes = 64;        // 57 words, 64..120
+constexpr int OutBegin = 121;       // float in 121, 122
+constexpr int OutEnd = 123;         // float in 123, 124
+constexpr int FunctionFlags = 125;  // high byte: function, inversion, password flags
 constexpr uint16_t kInverted = 0x0800;
 constexpr uint16_t kPasswordOn = 0x1000;
 constexpr uint16_t kSendExempt = 0x4000;

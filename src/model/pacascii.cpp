@@ -10,22 +10,33 @@ constexpr char kApostrophe = 39;
 
 // Number of characters a field holds; the field is cut to what the callers'
 // buffers are sized for, so that no nbytes can run past them.
-int Characters(int nbytes) { return std::clamp(nbytes, 0, kPackedMaxBytes) / 3 * 4; }
+int Characters(int nbytes) {
+  return std::clamp(nbytes, 0, kPackedMaxBytes) / 3 * 4;
+}
 
-int Code(char ch) { return static_cast<unsigned char>(ch) & 0x3F; }
+int Code(char ch) {
+  return static_cast<unsigned char>(ch) & 0x3F;
+}
 
-char Character(int code) { return static_cast<char>((code & 0x20) ? code : code + 64); }
+char Character(int code) {
+  return static_cast<char>((code & 0x20) ? code : code + 64);
+}
 
-bool Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool Continuation(unsigned char b) {
+  return (b & 0xC0) == 0x80;
+}
 
 // Length of the valid UTF-8 sequence at s (1 to 4), or 0 when the byte
 // there starts none.
 int SequenceLength(const unsigned char* s) {
   const unsigned char b = s[0];
   int n = 0;
-  if (b >= 0xC2 && b <= 0xDF) n = 2;
-  else if (b >= 0xE0 && b <= 0xEF) n = 3;
-  else if (b >= 0xF0 && b <= 0xF4) n = 4;
+  if (b >= 0xC2 && b <= 0xDF)
+    n = 2;
+  else if (b >= 0xE0 && b <= 0xEF)
+    n = 3;
+  else if (b >= 0xF0 && b <= 0xF4)
+    n = 4;
   for (int i = 1; i < n; ++i)
     if (!Continuation(s[i])) return 0;  // also stops at the NUL
   return n;

@@ -12,7 +12,9 @@
 namespace model {
 namespace {
 
-bool Bit(uint16_t word, uint16_t mask) { return (word & mask) != 0; }
+bool Bit(uint16_t word, uint16_t mask) {
+  return (word & mask) != 0;
+}
 
 // Trip point and hysteresis from the whole-code thresholds, relative to the
 // range codes that lie 1/12 of the supervision window inside its limits.

@@ -1,12 +1,13 @@
 // The password dialogs of the windowed program and the three password
 // commands of the menu. The dialogs are the prompts of the password core:
 // they hand the typed text over and keep no copy of it.
+#include "password/passwort.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <string>
 
 #include "password/password_panel.h"
-#include "password/passwort.h"
 #include "runtime/ui.h"
 #include "shell/language.h"
 #include "shell/mainpan.h"
@@ -97,11 +98,17 @@ int AskNewPasswordDialog(char* first, char* second, int size) {
 
 }  // namespace
 
-void ActivatePassword(int, int, void*, int) { SetProtection(1); }
+void ActivatePassword(int, int, void*, int) {
+  SetProtection(1);
+}
 
-void DeactivatePassword(int, int, void*, int) { SetProtection(0); }
+void DeactivatePassword(int, int, void*, int) {
+  SetProtection(0);
+}
 
-void ModifyPassword(int, int, void*, int) { ChangePassword(); }
+void ModifyPassword(int, int, void*, int) {
+  ChangePassword();
+}
 
 void RegisterPasswordCallbacks() {
   SetPrompts({&AskPasswordDialog, &AskNewPasswordDialog});

@@ -6,8 +6,8 @@
 
 namespace password {
 
-constexpr int kMaxTyped = 12;   // characters a user may type
-constexpr int kSignificant = 8; // characters that count
+constexpr int kMaxTyped = 12;    // characters a user may type
+constexpr int kSignificant = 8;  // characters that count
 // Buffer for the typed characters in UTF-8 (up to 4 bytes each) and a NUL.
 constexpr int kTypedBytes = kMaxTyped * 4 + 1;
 

@@ -1,8 +1,8 @@
 #include <cstring>
 
 #include "link/kommun.h"
-#include "model/konfig.h"
 #include "model/eeword.h"
+#include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
 #include "password/passwort.h"
@@ -18,7 +18,9 @@ namespace {
 
 Prompts prompts;
 
-constexpr unsigned char Addr(int word) { return static_cast<unsigned char>(mem::ByteAddress(word)); }
+constexpr unsigned char Addr(int word) {
+  return static_cast<unsigned char>(mem::ByteAddress(word));
+}
 
 void PackTyped(const char* typed, unsigned char packed[model::kPasswordBytes]) {
   // Only the first eight characters count, as typed (not UTF-8 bytes); the
@@ -31,9 +33,13 @@ void PackTyped(const char* typed, unsigned char packed[model::kPasswordBytes]) {
 
 }  // namespace
 
-void Wipe(void* buffer, unsigned long size) { runtime::platform::SecureWipe(buffer, size); }
+void Wipe(void* buffer, unsigned long size) {
+  runtime::platform::SecureWipe(buffer, size);
+}
 
-void SetPrompts(const Prompts& p) { prompts = p; }
+void SetPrompts(const Prompts& p) {
+  prompts = p;
+}
 
 void Normalise(const char* typed, char* out) {
   unsigned char packed[model::kPasswordBytes];

@@ -31,6 +31,8 @@ void FixClock(const DateTime& at) {
   fixedAt = at;
 }
 
-void ReleaseClock() { fixed = false; }
+void ReleaseClock() {
+  fixed = false;
+}
 
 }  // namespace runtime

@@ -6,8 +6,8 @@ namespace runtime {
 
 struct DateTime {
   unsigned year = 2000;
-  unsigned month = 1;   // 1..12
-  unsigned day = 1;     // 1..31
+  unsigned month = 1;  // 1..12
+  unsigned day = 1;    // 1..31
   unsigned hour = 0;
   unsigned minute = 0;
   unsigned second = 0;

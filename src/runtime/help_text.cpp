@@ -8,8 +8,8 @@ namespace runtime {
 namespace {
 
 // Elements that nest as frames of the layout and must be closed.
-constexpr std::array<std::string_view, 6> kNesting = {"table", "ul", "ol", "dl", "blockquote",
-                                                       "div"};
+constexpr std::array<std::string_view, 6> kNesting = {"table", "ul",         "ol",
+                                                      "dl",    "blockquote", "div"};
 
 // The parts of those elements: left out too inside one that is left out,
 // where they would be parts of the table or list that holds it.
@@ -70,7 +70,8 @@ std::string FlattenDeepNesting(std::string_view html, int maxDepth) {
     const std::string_view tag = html.substr(open, end - open);
     const bool closing = tag.size() > 1 && tag[1] == '/';
     std::size_t nameStart = closing ? 2 : 1, nameEnd = nameStart;
-    while (nameEnd < tag.size() && std::isalnum(static_cast<unsigned char>(tag[nameEnd]))) ++nameEnd;
+    while (nameEnd < tag.size() && std::isalnum(static_cast<unsigned char>(tag[nameEnd])))
+      ++nameEnd;
     const std::string_view name = tag.substr(nameStart, nameEnd - nameStart);
     const int element = IndexIn(kNesting, name);
     const bool selfClosing = tag.size() >= 2 && tag[tag.size() - 2] == '/';

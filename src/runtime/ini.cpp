@@ -16,7 +16,9 @@ unsigned char Lower(char c) {
   return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -26,7 +28,8 @@ std::string_view Trim(std::string_view s) {
 
 std::string OneLine(std::string_view s) {
   std::string out(s);
-  std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   return out;
 }
 
@@ -52,7 +55,8 @@ void Ini::Parse(std::string_view text) {
       std::string_view name = Trim(line.substr(1, close - 1));
       if (name.empty()) continue;
       auto it = sections_.find(name);
-      if (it == sections_.end()) it = sections_.emplace(std::string(name), Section{std::string(name), {}}).first;
+      if (it == sections_.end())
+        it = sections_.emplace(std::string(name), Section{std::string(name), {}}).first;
       current = &it->second;
       continue;
     }
@@ -82,7 +86,9 @@ bool Ini::ReadFile(const std::string& path) {
   return true;
 }
 
-bool Ini::WriteFile(const std::string& path) const { return WriteFileAtomic(path, Text()); }
+bool Ini::WriteFile(const std::string& path) const {
+  return WriteFileAtomic(path, Text());
+}
 
 std::string Ini::Text() const {
   std::string out;

@@ -23,11 +23,17 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
-std::string ExecutableDir() { return platform::ExecutableDir(); }
+std::string ExecutableDir() {
+  return platform::ExecutableDir();
+}
 
-const std::string& ProgramDir() { return programDir(); }
+const std::string& ProgramDir() {
+  return programDir();
+}
 
-void SetProgramDir(const std::string& dir) { programDir() = dir; }
+void SetProgramDir(const std::string& dir) {
+  programDir() = dir;
+}
 
 std::string ProgramFile(const std::string& name) {
   return (fs::path(ProgramDir()) / name).string();
@@ -36,9 +42,8 @@ std::string ProgramFile(const std::string& name) {
 std::string DataFile(const std::string& name) {
   const std::string beside = ProgramFile(name);
   if (IsFile(beside)) return beside;
-  const std::string shared = (fs::path(ProgramDir()) / ".." / "share" / "qd500nova" / name)
-                                 .lexically_normal()
-                                 .string();
+  const std::string shared =
+      (fs::path(ProgramDir()) / ".." / "share" / "qd500nova" / name).lexically_normal().string();
   return IsFile(shared) ? shared : beside;
 }
 

@@ -38,9 +38,13 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
-const std::string& UserConfigDir() { return userConfigDir(); }
+const std::string& UserConfigDir() {
+  return userConfigDir();
+}
 
-void SetUserConfigDir(const std::string& dir) { userConfigDir() = dir; }
+void SetUserConfigDir(const std::string& dir) {
+  userConfigDir() = dir;
+}
 
 std::string SettingsFileForWriting(const std::string& name) {
   if (CanCreateIn(ProgramDir())) return ProgramFile(name);

@@ -23,11 +23,17 @@ std::string ExecutableDir() {
   return exe.parent_path().string();
 }
 
-std::string SerialPortName(int n) { return "/dev/ttyS" + std::to_string(n - 1); }
+std::string SerialPortName(int n) {
+  return "/dev/ttyS" + std::to_string(n - 1);
+}
 
-bool LocalTime(std::time_t t, std::tm& out) { return localtime_r(&t, &out) != nullptr; }
+bool LocalTime(std::time_t t, std::tm& out) {
+  return localtime_r(&t, &out) != nullptr;
+}
 
-void SecureWipe(void* buffer, std::size_t size) { explicit_bzero(buffer, size); }
+void SecureWipe(void* buffer, std::size_t size) {
+  explicit_bzero(buffer, size);
+}
 
 int CreateNewFile(const std::string& path, bool& exists) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -76,13 +82,17 @@ int OpenRegularForWriting(const std::string& path) {
   return fd;
 }
 
-std::FILE* StreamOf(int handle, const char* mode) { return ::fdopen(handle, mode); }
+std::FILE* StreamOf(int handle, const char* mode) {
+  return ::fdopen(handle, mode);
+}
 
 int OpenExistingForWriting(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
 }
 
-bool Rewind(int handle) { return ::lseek(handle, 0, SEEK_SET) == 0; }
+bool Rewind(int handle) {
+  return ::lseek(handle, 0, SEEK_SET) == 0;
+}
 
 bool WriteAll(int handle, std::string_view text) {
   while (!text.empty()) {
@@ -113,18 +123,26 @@ bool TruncateTo(int handle, std::int64_t size) {
          ::lseek(handle, static_cast<off_t>(size), SEEK_SET) >= 0;
 }
 
-bool CloseFile(int handle) { return handle >= 0 && ::close(handle) == 0; }
+bool CloseFile(int handle) {
+  return handle >= 0 && ::close(handle) == 0;
+}
 
-int CopyHandle(int handle) { return ::fcntl(handle, F_DUPFD_CLOEXEC, 0); }
+int CopyHandle(int handle) {
+  return ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+}
 
 void CopyPermissions(const std::string& model, int handle) {
   struct stat st {};
   if (::stat(model.c_str(), &st) == 0) ::fchmod(handle, st.st_mode & 07777);
 }
 
-bool MayWrite(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+bool MayWrite(const std::string& path) {
+  return ::access(path.c_str(), W_OK) == 0;
+}
 
-unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+unsigned long ProcessId() {
+  return static_cast<unsigned long>(::getpid());
+}
 
 namespace {
 
@@ -178,7 +196,9 @@ volatile std::sig_atomic_t stopRequested = 0;
 struct sigaction oldInt {};
 struct sigaction oldTerm {};
 
-extern "C" void QdPlatformStopSignal(int) { stopRequested = 1; }
+extern "C" void QdPlatformStopSignal(int) {
+  stopRequested = 1;
+}
 
 }  // namespace
 
@@ -197,6 +217,8 @@ StopRequests::~StopRequests() {
   sigaction(SIGTERM, &oldTerm, nullptr);
 }
 
-bool StopRequests::Requested() { return stopRequested != 0; }
+bool StopRequests::Requested() {
+  return stopRequested != 0;
+}
 
 }  // namespace runtime::platform

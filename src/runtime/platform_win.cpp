@@ -2,11 +2,11 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #include <share.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <atomic>
@@ -57,17 +57,23 @@ std::string ExecutableDir() {
   return Narrow(std::filesystem::current_path(ec).wstring());
 }
 
-std::string SerialPortName(int n) { return "\\\\.\\COM" + std::to_string(n); }
+std::string SerialPortName(int n) {
+  return "\\\\.\\COM" + std::to_string(n);
+}
 
-bool LocalTime(std::time_t t, std::tm& out) { return localtime_s(&out, &t) == 0; }
+bool LocalTime(std::time_t t, std::tm& out) {
+  return localtime_s(&out, &t) == 0;
+}
 
-void SecureWipe(void* buffer, std::size_t size) { SecureZeroMemory(buffer, size); }
+void SecureWipe(void* buffer, std::size_t size) {
+  SecureZeroMemory(buffer, size);
+}
 
 int CreateNewFile(const std::string& path, bool& exists) {
   int fd = -1;
-  const errno_t err = _wsopen_s(&fd, Wide(path).c_str(),
-                                _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                                _SH_DENYNO, _S_IREAD | _S_IWRITE);
+  const errno_t err =
+      _wsopen_s(&fd, Wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                _SH_DENYNO, _S_IREAD | _S_IWRITE);
   exists = err == EEXIST;
   return err == 0 ? fd : -1;
 }
@@ -90,9 +96,9 @@ int OpenRegularFile(const std::string& path, FileAccess access, int* error) {
   if (access != FileAccess::Read) flags |= _O_WRONLY | _O_CREAT;
   if (access == FileAccess::Append) flags |= _O_APPEND;
   int fd = -1;
-  const errno_t err = _wsopen_s(&fd, Wide(path).c_str(), flags,
-                                access == FileAccess::Read ? _SH_DENYNO : _SH_DENYWR,
-                                _S_IREAD | _S_IWRITE);
+  const errno_t err =
+      _wsopen_s(&fd, Wide(path).c_str(), flags,
+                access == FileAccess::Read ? _SH_DENYNO : _SH_DENYWR, _S_IREAD | _S_IWRITE);
   if (err != 0) {
     *error = err;
     return -1;
@@ -115,7 +121,9 @@ int OpenRegularForWriting(const std::string& path) {
   return fd;
 }
 
-std::FILE* StreamOf(int handle, const char* mode) { return _fdopen(handle, mode); }
+std::FILE* StreamOf(int handle, const char* mode) {
+  return _fdopen(handle, mode);
+}
 
 int OpenExistingForWriting(const std::string& path) {
   int fd = -1;
@@ -125,7 +133,9 @@ int OpenExistingForWriting(const std::string& path) {
              : -1;
 }
 
-bool Rewind(int handle) { return _lseeki64(handle, 0, SEEK_SET) == 0; }
+bool Rewind(int handle) {
+  return _lseeki64(handle, 0, SEEK_SET) == 0;
+}
 
 bool WriteAll(int handle, std::string_view text) {
   while (!text.empty()) {
@@ -151,9 +161,13 @@ bool TruncateTo(int handle, std::int64_t size) {
   return _chsize_s(handle, size) == 0 && _lseeki64(handle, size, SEEK_SET) >= 0;
 }
 
-bool CloseFile(int handle) { return handle >= 0 && _close(handle) == 0; }
+bool CloseFile(int handle) {
+  return handle >= 0 && _close(handle) == 0;
+}
 
-int CopyHandle(int handle) { return _dup(handle); }
+int CopyHandle(int handle) {
+  return _dup(handle);
+}
 
 void CopyPermissions(const std::string& model, int handle) {
   // Windows keeps only the read-only flag in the mode, and a read-only file
@@ -162,9 +176,13 @@ void CopyPermissions(const std::string& model, int handle) {
   (void)handle;
 }
 
-bool MayWrite(const std::string& path) { return _waccess(Wide(path).c_str(), 2) == 0; }
+bool MayWrite(const std::string& path) {
+  return _waccess(Wide(path).c_str(), 2) == 0;
+}
 
-unsigned long ProcessId() { return static_cast<unsigned long>(GetCurrentProcessId()); }
+unsigned long ProcessId() {
+  return static_cast<unsigned long>(GetCurrentProcessId());
+}
 
 namespace {
 
@@ -187,8 +205,8 @@ bool ReadLineFrom(HANDLE in, char* line, int size) {
 
 bool AskTerminal(const char* prompt, char* line, int size, bool echo) {
   if (size < 2) return false;
-  HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                          nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (in == INVALID_HANDLE_VALUE) return false;
   HANDLE out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -231,8 +249,12 @@ StopRequests::StopRequests() {
   SetConsoleCtrlHandler(&RequestStop, TRUE);
 }
 
-StopRequests::~StopRequests() { SetConsoleCtrlHandler(&RequestStop, FALSE); }
+StopRequests::~StopRequests() {
+  SetConsoleCtrlHandler(&RequestStop, FALSE);
+}
 
-bool StopRequests::Requested() { return stopRequested; }
+bool StopRequests::Requested() {
+  return stopRequested;
+}
 
 }  // namespace runtime::platform

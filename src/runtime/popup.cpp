@@ -14,8 +14,12 @@ SilentPopups silent;
 Popups* current = &silent;
 }  // namespace
 
-void SetPopups(Popups* popups) { current = popups ? popups : &silent; }
+void SetPopups(Popups* popups) {
+  current = popups ? popups : &silent;
+}
 
-Popups& CurrentPopups() { return *current; }
+Popups& CurrentPopups() {
+  return *current;
+}
 
 }  // namespace runtime

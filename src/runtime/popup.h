@@ -25,7 +25,9 @@ Popups& CurrentPopups();
 inline int Error(int kind, int number, float value) {
   return CurrentPopups().Error(kind, number, value);
 }
-inline int Warning(int kind, int number) { return CurrentPopups().Warning(kind, number); }
+inline int Warning(int kind, int number) {
+  return CurrentPopups().Warning(kind, number);
+}
 inline void TransferWindow(int operation, int percent, double delay) {
   CurrentPopups().TransferWindow(operation, percent, delay);
 }

@@ -20,7 +20,9 @@ u64 Be16(std::string_view d, u64 at) {
   const auto* p = reinterpret_cast<const unsigned char*>(d.data()) + at;
   return (u64(p[0]) << 8) | u64(p[1]);
 }
-u64 Byte(std::string_view d, u64 at) { return static_cast<unsigned char>(d[at]); }
+u64 Byte(std::string_view d, u64 at) {
+  return static_cast<unsigned char>(d[at]);
+}
 
 }  // namespace
 
@@ -113,11 +115,22 @@ namespace {
 constexpr unsigned char kQmMagic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
                                         0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
 
-enum Block : unsigned { kContexts = 0x2f, kHashes = 0x42, kMessages = 0x69,
-                        kNumerusRules = 0x88, kDependencies = 0x96 };
+enum Block : unsigned {
+  kContexts = 0x2f,
+  kHashes = 0x42,
+  kMessages = 0x69,
+  kNumerusRules = 0x88,
+  kDependencies = 0x96
+};
 
-enum Field : unsigned { kEnd = 1, kTranslation = 3, kObsolete1 = 5, kSourceText = 6,
-                        kContext = 7, kComment = 8 };
+enum Field : unsigned {
+  kEnd = 1,
+  kTranslation = 3,
+  kObsolete1 = 5,
+  kSourceText = 6,
+  kContext = 7,
+  kComment = 8
+};
 
 // Every message start the hash table names, walked field by field; a
 // position already known to lead to an end tag is not walked again, so

@@ -72,9 +72,13 @@ State& state() {
 
 void (*waitHook)() = nullptr;
 
-bool ValidPort(int port) { return port >= 1 && port <= kPortCount; }
+bool ValidPort(int port) {
+  return port >= 1 && port <= kPortCount;
+}
 
-Port& PortOf(int port) { return state().ports[static_cast<size_t>(port - 1)]; }
+Port& PortOf(int port) {
+  return state().ports[static_cast<size_t>(port - 1)];
+}
 
 // Calls the wait hook at most once per slice while an operation waits.
 class Waiter {
@@ -96,12 +100,13 @@ Clock::duration Span(double seconds) {
       std::chrono::duration<double>(std::max(seconds, 0.0)));
 }
 
-Clock::time_point DeadlineAfter(double seconds) { return Clock::now() + Span(seconds); }
+Clock::time_point DeadlineAfter(double seconds) {
+  return Clock::now() + Span(seconds);
+}
 
 // Milliseconds for one blocking slice towards the deadline, at least 1.
 int SliceMs(Clock::time_point deadline) {
-  const auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   return static_cast<int>(std::clamp<long long>(left.count(), 1, kSlice.count()));
 }
 
@@ -109,7 +114,9 @@ int SliceMs(Clock::time_point deadline) {
 
 constexpr std::string_view kEmuPrefix = "emu:";
 
-bool IsEmuEntry(const std::string& entry) { return entry.rfind(kEmuPrefix, 0) == 0; }
+bool IsEmuEntry(const std::string& entry) {
+  return entry.rfind(kEmuPrefix, 0) == 0;
+}
 
 // "emu:QD517-1,ex,fast" -> device options; false for an unknown word.
 bool ParseEmuEntry(const std::string& entry, emulator::Options& options, bool& virtualTime) {
@@ -168,7 +175,9 @@ emulator::QD517* DeviceOfEntry(int n) {
 }
 
 // The clock a port's line runs on.
-Clock::time_point NowOf(const Port& p) { return p.kept ? p.kept->Now() : Clock::now(); }
+Clock::time_point NowOf(const Port& p) {
+  return p.kept ? p.kept->Now() : Clock::now();
+}
 
 // Sleeps until `until` in slices, calling the wait hook.
 void SleepUntil(Clock::time_point until, Waiter& waiter) {
@@ -186,8 +195,8 @@ int EmuRead(Port& p, unsigned char* buffer, int count, double timeout) {
   Waiter waiter;
   int got = 0;
   for (;;) {
-    got += static_cast<int>(
-        device.HostRead(buffer + got, static_cast<size_t>(count - got), NowOf(p)));
+    got +=
+        static_cast<int>(device.HostRead(buffer + got, static_cast<size_t>(count - got), NowOf(p)));
     if (got >= count || NowOf(p) >= deadline) return got;
     const auto wake = std::min(device.NextByteTime(), deadline);
     if (p.kept && p.kept->virtualTime) {
@@ -202,11 +211,16 @@ int EmuRead(Port& p, unsigned char* buffer, int count, double timeout) {
 
 QSerialPort::Parity ParityOf(int parity) {
   switch (parity) {
-    case 1: return QSerialPort::OddParity;
-    case 2: return QSerialPort::EvenParity;
-    case 3: return QSerialPort::MarkParity;
-    case 4: return QSerialPort::SpaceParity;
-    default: return QSerialPort::NoParity;
+    case 1:
+      return QSerialPort::OddParity;
+    case 2:
+      return QSerialPort::EvenParity;
+    case 3:
+      return QSerialPort::MarkParity;
+    case 4:
+      return QSerialPort::SpaceParity;
+    default:
+      return QSerialPort::NoParity;
   }
 }
 
@@ -271,8 +285,8 @@ int WhyNotOpen(const QSerialPort& serial, const std::string& path) {
   }
 }
 
-int OpenSerial(Port& p, const std::string& path, long baud, int parity, int dataBits,
-               int stopBits, int inputQueue) {
+int OpenSerial(Port& p, const std::string& path, long baud, int parity, int dataBits, int stopBits,
+               int inputQueue) {
   if (path.empty()) return kOpenFailed;
   EnsureApplication();
   auto serial = std::make_unique<QSerialPort>();
@@ -371,7 +385,9 @@ int OpenComConfig(int port, const char* deviceName, long baud, int parity, int d
   return OpenSerial(p, device, baud, parity, dataBits, stopBits, inputQueue);
 }
 
-const OpenFailure& LastOpenFailure() { return lastOpenFailure; }
+const OpenFailure& LastOpenFailure() {
+  return lastOpenFailure;
+}
 
 std::string FillOpenFailure(const std::string& text) {
   std::string out;
@@ -450,6 +466,8 @@ std::chrono::steady_clock::time_point LineClock(int port) {
   return ValidPort(port) ? NowOf(PortOf(port)) : Clock::now();
 }
 
-void SetWaitHook(void (*hook)()) { waitHook = hook; }
+void SetWaitHook(void (*hook)()) {
+  waitHook = hook;
+}
 
 }  // namespace runtime::rs232

@@ -65,7 +65,8 @@ double SpInterp(const double* x, const double* y, const double* d2, int n, doubl
   if (!(h > 0.0)) return y[lo];
   const double a = (x[hi] - xv) / h;
   const double b = (xv - x[lo]) / h;
-  return a * y[lo] + b * y[hi] + ((a * a * a - a) * d2[lo] + (b * b * b - b) * d2[hi]) * h * h / 6.0;
+  return a * y[lo] + b * y[hi] +
+         ((a * a * a - a) * d2[lo] + (b * b * b - b) * d2[hi]) * h * h / 6.0;
 }
 
 }  // namespace runtime

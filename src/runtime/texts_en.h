@@ -31,16 +31,16 @@ inline constexpr const char* kErrorMessage[23] = {
     "The settings cannot be saved: neither the program folder nor your configuration folder "
     "can be written. Changed options last only until the program ends.",
     "The disk is full: the file could not be written. Nothing was changed.",
-    "You may not open the serial port %1. Ask to be made a member of the group %2, then log in again.",
+    "You may not open the serial port %1. Ask to be made a member of the group %2, then log in "
+    "again.",
     "The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?",
     "The serial port %1 is in use by another program. Close that program, then try again.",
 };
 
 // Kind ring of the error popup, items 0 to 10 (5 is never used).
 inline constexpr const char* kErrorKind[11] = {
-    "Serial link error", "Serial link time-out", "Ex limit", "Input limit",
-    "Output limit",      "",                     "File error", "Simulation",
-    "File format",       "Password",             "Input variant",
+    "Serial link error", "Serial link time-out", "Ex limit",    "Input limit", "Output limit",  "",
+    "File error",        "Simulation",           "File format", "Password",    "Input variant",
 };
 
 inline constexpr const char* kWarningMessage[2] = {
@@ -57,31 +57,31 @@ inline constexpr const char* kWarningKind[2] = {
 // Column titles of a configuration file, in column order: the labels of the
 // main panel (and of the editor's function ring) as the header takes them.
 inline constexpr const char* kFileColumnTitle[25] = {
-    "Tag",                    // MAIN_TAG
-    "Date",                   // MAIN_PRINTDATE
-    "Time",                   // MAIN_PRINTTIME
-    "Device type",            // MAIN_TEXTS item 2
-    "Descriptor",             // MAIN_DESCR
-    "Measuring task",         // MAIN_MEASTASK
-    "Measuring range begin",  // MAIN_MININP
-    "Measuring range end",    // MAIN_MAXINP
-    "Ripple suppression",     // MAIN_RIPPLESUPPR
-    "Response time",          // MAIN_RESPTIME
-    "Output type",            // MAIN_OUTPTYPE
-    "Output range begin",     // MAIN_MINOUTP
-    "Output range end",       // MAIN_MAXOUTP
-    "Zero trim",              // MAIN_TRIMZERO
-    "Span trim",              // MAIN_TRIMSPAN
-    "Trip type",              // MAIN_TRIPTYPE
-    "Trip point",             // MAIN_TRIPPOINT
-    "Hysteresis",             // MAIN_HYSTERESIS
-    "Energize delay",         // MAIN_ENERGDEL
-    "De-energize delay",      // MAIN_DEENERGDEL
-    "Alarm function",         // MAIN_ALARMFUNCTION
-    "Power-off behaviour",    // MAIN_POWEROFF
+    "Tag",                      // MAIN_TAG
+    "Date",                     // MAIN_PRINTDATE
+    "Time",                     // MAIN_PRINTTIME
+    "Device type",              // MAIN_TEXTS item 2
+    "Descriptor",               // MAIN_DESCR
+    "Measuring task",           // MAIN_MEASTASK
+    "Measuring range begin",    // MAIN_MININP
+    "Measuring range end",      // MAIN_MAXINP
+    "Ripple suppression",       // MAIN_RIPPLESUPPR
+    "Response time",            // MAIN_RESPTIME
+    "Output type",              // MAIN_OUTPTYPE
+    "Output range begin",       // MAIN_MINOUTP
+    "Output range end",         // MAIN_MAXOUTP
+    "Zero trim",                // MAIN_TRIMZERO
+    "Span trim",                // MAIN_TRIMSPAN
+    "Trip type",                // MAIN_TRIPTYPE
+    "Trip point",               // MAIN_TRIPPOINT
+    "Hysteresis",               // MAIN_HYSTERESIS
+    "Energize delay",           // MAIN_ENERGDEL
+    "De-energize delay",        // MAIN_DEENERGDEL
+    "Alarm function",           // MAIN_ALARMFUNCTION
+    "Power-off behaviour",      // MAIN_POWEROFF
     "Characteristic function",  // LINEAR_FUNCTION
-    "Inverted",               // on text of MAIN_INVERSION
-    "Characteristic",         // MAIN_LINEAR
+    "Inverted",                 // on text of MAIN_INVERSION
+    "Characteristic",           // MAIN_LINEAR
 };
 
 // Hidden text ring MAIN_TEXTS: popup titles, the variant column title and

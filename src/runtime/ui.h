@@ -49,7 +49,7 @@ constexpr int UIE_FAILED = -9;          // the platform refused (printing)
 // --- panel attributes ---------------------------------------------------
 constexpr int ATTR_TOP = 20;
 constexpr int ATTR_LEFT = 21;
-constexpr int ATTR_WIDTH = 22;   // client area; a top-level window's includes its menu bar
+constexpr int ATTR_WIDTH = 22;  // client area; a top-level window's includes its menu bar
 constexpr int ATTR_HEIGHT = 23;
 constexpr int ATTR_MENU_BAR_VISIBLE = 24;
 constexpr int ATTR_MENU_HEIGHT = 25;
@@ -67,38 +67,38 @@ constexpr int ATTR_DIMMED = 1;
 constexpr int ATTR_VISIBLE = 2;
 constexpr int ATTR_LABEL_TEXT = 3;
 constexpr int ATTR_CTRL_VAL = 4;
-constexpr int ATTR_INCR_VALUE = 5;       // numeric arrow step
-constexpr int ATTR_PRECISION = 6;        // numeric decimals
+constexpr int ATTR_INCR_VALUE = 5;  // numeric arrow step
+constexpr int ATTR_PRECISION = 6;   // numeric decimals
 constexpr int ATTR_TEXT_COLOR = 7;
-constexpr int ATTR_ON_COLOR = 8;         // LED
-constexpr int ATTR_CTRL_INDEX = 9;       // selected item of a ring or list
-constexpr int ATTR_NUM_CURSORS = 10;     // graph
+constexpr int ATTR_ON_COLOR = 8;            // LED
+constexpr int ATTR_CTRL_INDEX = 9;          // selected item of a ring or list
+constexpr int ATTR_NUM_CURSORS = 10;        // graph
 constexpr int ATTR_POINTS_PER_SCREEN = 11;  // strip chart
-constexpr int ATTR_ENABLED = 12;         // timer
-constexpr int ATTR_INTERVAL = 13;        // timer, seconds (double)
-constexpr int ATTR_ON_TEXT = 940;        // binary switch, item 1
-constexpr int ATTR_OFF_TEXT = 941;       // binary switch, item 0
+constexpr int ATTR_ENABLED = 12;            // timer
+constexpr int ATTR_INTERVAL = 13;           // timer, seconds (double)
+constexpr int ATTR_ON_TEXT = 940;           // binary switch, item 1
+constexpr int ATTR_OFF_TEXT = 941;          // binary switch, item 0
 
 // --- graph cursors --------------------------------------------------------
 constexpr int ATTR_CURSOR_POINT_STYLE = 1201;
 constexpr int ATTR_CROSS_HAIR_STYLE = 1202;
 constexpr int ATTR_CURSOR_COLOR = 1203;
-constexpr int ATTR_CURSOR_MODE = 1205;   // 1 the user drags it, 0 a fixed marker
-constexpr int VAL_EMPTY_CIRCLE = 10;     // point styles
+constexpr int ATTR_CURSOR_MODE = 1205;  // 1 the user drags it, 0 a fixed marker
+constexpr int VAL_EMPTY_CIRCLE = 10;    // point styles
 constexpr int VAL_SOLID_CIRCLE = 12;
 constexpr int VAL_EMPTY_SQUARE = 13;
 constexpr int VAL_SOLID_SQUARE = 14;
-constexpr int VAL_LONG_CROSS = 0;        // cross-hair styles
+constexpr int VAL_LONG_CROSS = 0;  // cross-hair styles
 constexpr int VAL_NO_CROSS = 4;
-constexpr int VAL_FIXED_CURSOR = 0;      // cursor modes
+constexpr int VAL_FIXED_CURSOR = 0;  // cursor modes
 constexpr int VAL_DRAG_CURSOR = 1;
-constexpr int kMaxCursors = 64;          // per graph
+constexpr int kMaxCursors = 64;  // per graph
 
 // --- plots and traces -----------------------------------------------------
-constexpr int VAL_THIN_LINE = 0;         // plot styles
+constexpr int VAL_THIN_LINE = 0;  // plot styles
 constexpr int VAL_FAT_LINE = 1;
 constexpr int VAL_SCATTER = 2;
-constexpr int VAL_SOLID = 0;             // line styles
+constexpr int VAL_SOLID = 0;  // line styles
 constexpr int VAL_DASH = 1;
 constexpr int VAL_DOT = 2;
 constexpr int VAL_IMMEDIATE_DRAW = 1;
@@ -117,7 +117,9 @@ constexpr int VAL_PANEL_CLIENT_AREA = 0;  // PrintPanel areas
 constexpr int VAL_PANEL_WHOLE = 1;
 
 // --- colours: 0xRRGGBB, and one value meaning "draw nothing" -----------------
-constexpr int MakeColor(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
+constexpr int MakeColor(int r, int g, int b) {
+  return (r << 16) | (g << 8) | b;
+}
 constexpr int VAL_BLACK = 0x000000;
 constexpr int VAL_WHITE = 0xFFFFFF;
 constexpr int VAL_RED = 0xFF0000;
@@ -169,7 +171,7 @@ std::vector<std::string> UnregisteredCallbackNames(const std::string& file);
 void SetAfterCallbackHook(void (*hook)());
 
 // --- event loop ---------------------------------------------------------------
-int RunUserInterface();          // returns the code given to QuitUserInterface
+int RunUserInterface();  // returns the code given to QuitUserInterface
 void QuitUserInterface(int code);
 // Waits (wait != 0) or only looks (wait == 0) for the next commit of a control
 // or menu item that has no callback. Returns EVENT_COMMIT with its panel (the
@@ -192,11 +194,11 @@ int LoadLocalizedPanel(int parent, const std::string& file, int panelId,
                        const std::string& languageFile);
 int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
                          const std::string& languageFile);
-int DisplayPanel(int panel);     // shows it and makes it the active panel
+int DisplayPanel(int panel);  // shows it and makes it the active panel
 int HidePanel(int panel);
-int DiscardPanel(int panel);     // its children and menu bar go with it
+int DiscardPanel(int panel);  // its children and menu bar go with it
 int SetActivePanel(int panel);
-int GetActivePanel();            // 0 when none
+int GetActivePanel();  // 0 when none
 int InstallPanelCallback(int panel, PanelCallbackPtr callback, void* callbackData);
 int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback, void* callbackData);
 int SetPanelAttribute(int panel, int attribute, int value);
@@ -218,9 +220,8 @@ int GetStatusBarText(int panel, int field, std::string* text);
 int InstallPopup(int panel);     // application-modal until removed; returns at once
 int RemovePopup(int removeAll);  // 0: the top-most popup, else all; they stay loaded
 // Returns the number (1 to 3) of the button pressed.
-int GenericMessagePopup(std::string_view title, std::string_view text,
-                        std::string_view button1, std::string_view button2 = {},
-                        std::string_view button3 = {});
+int GenericMessagePopup(std::string_view title, std::string_view text, std::string_view button1,
+                        std::string_view button2 = {}, std::string_view button3 = {});
 // typeList: patterns separated by ';'. Returns VAL_NO_FILE_SELECTED,
 // VAL_EXISTING_FILE_SELECTED or VAL_NEW_FILE_SELECTED.
 // acceptLabel, when given, names the accept button (else the platform's
@@ -248,8 +249,8 @@ int GetMenuItemText(int menuBar, int item, std::string* text);
 // Appends item to the menu whose number is menu, after a separator when
 // separatorBefore; it raises callback as the form's items do. A number the
 // bar already has is refused. The item is a choice that can carry a check mark.
-int AppendMenuItem(int menuBar, int menu, int item, std::string_view text,
-                   MenuCallbackPtr callback, bool separatorBefore);
+int AppendMenuItem(int menuBar, int menu, int item, std::string_view text, MenuCallbackPtr callback,
+                   bool separatorBefore);
 
 // --- controls ------------------------------------------------------------------------
 // Numerics as double or int, texts as strings, rings, lists and picture rings
@@ -352,7 +353,7 @@ struct Report {
   std::vector<std::pair<std::string, std::string>> rows;
   int graphPanel = 0, graphControl = 0;  // 0: no graph
   std::string graphTitle;
-  std::vector<std::string> signLines;    // a line to write on above each
+  std::vector<std::string> signLines;  // a line to write on above each
 };
 // Through the print dialog when dialog != 0; 0, or negative when cancelled
 // or refused.
@@ -424,8 +425,8 @@ int GetCtrlAttribute(int panel, int control, int attribute, char (&value)[N]) {
 template <std::size_t N>
 int PasswordCtrl_GetAttribute(int panel, int control, int attribute, char (&value)[N]) {
   std::string s;
-  const int rc = detail::CopyOut(PasswordCtrl_GetAttribute(panel, control, attribute, &s), s,
-                                 value);
+  const int rc =
+      detail::CopyOut(PasswordCtrl_GetAttribute(panel, control, attribute, &s), s, value);
   s.assign(s.size(), '\0');  // the typed text does not stay in this copy
   return rc;
 }

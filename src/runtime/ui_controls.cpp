@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +16,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QHeaderView>
 #include <algorithm>
 #include <cmath>
 
@@ -32,8 +32,12 @@ T* As(QWidget* w) {
   return qobject_cast<T*>(w);
 }
 
-int ToColor(const QColor& c) { return MakeColor(c.red(), c.green(), c.blue()); }
-QColor FromColor(int v) { return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF); }
+int ToColor(const QColor& c) {
+  return MakeColor(c.red(), c.green(), c.blue());
+}
+QColor FromColor(int v) {
+  return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
 
 QLabel* Buddy(QWidget* w) {
   QWidget* form = runtime::ui::PanelForm(PanelOfWidget(w));
@@ -71,10 +75,14 @@ int SetIndex(QWidget* w, int index) {
 }
 
 int GetIndex(QWidget* w, int* index) {
-  if (auto* c = As<QComboBox>(w)) *index = c->currentIndex();
-  else if (auto* l = As<QListWidget>(w)) *index = l->currentRow();
-  else if (auto* s = As<QStackedWidget>(w)) *index = s->currentIndex();
-  else return UIE_BAD_ATTRIBUTE;
+  if (auto* c = As<QComboBox>(w))
+    *index = c->currentIndex();
+  else if (auto* l = As<QListWidget>(w))
+    *index = l->currentRow();
+  else if (auto* s = As<QStackedWidget>(w))
+    *index = s->currentIndex();
+  else
+    return UIE_BAD_ATTRIBUTE;
   return 0;
 }
 
@@ -103,7 +111,8 @@ QString Text(QWidget* w) {
   if (auto* l = As<QLabel>(w)) return l->text();
   if (auto* b = As<QAbstractButton>(w)) return b->text();
   if (auto* c = As<QComboBox>(w)) return c->currentText();
-  if (auto* list = As<QListWidget>(w)) return list->currentItem() ? list->currentItem()->text() : QString();
+  if (auto* list = As<QListWidget>(w))
+    return list->currentItem() ? list->currentItem()->text() : QString();
   if (auto* d = As<QAbstractSpinBox>(w)) return d->text();
   return {};
 }
@@ -118,10 +127,14 @@ QString LabelText(QWidget* w) {
 
 void SetLabelText(QWidget* w, const QString& text) {
   const QString derived = WithoutMnemonic(LabelText(w));
-  if (QLabel* l = Buddy(w)) l->setText(text);
-  else if (auto* b = As<QAbstractButton>(w)) b->setText(text);
-  else if (auto* g = As<QGroupBox>(w)) g->setTitle(text);
-  else if (auto* own = As<QLabel>(w)) own->setText(text);
+  if (QLabel* l = Buddy(w))
+    l->setText(text);
+  else if (auto* b = As<QAbstractButton>(w))
+    b->setText(text);
+  else if (auto* g = As<QGroupBox>(w))
+    g->setTitle(text);
+  else if (auto* own = As<QLabel>(w))
+    own->setText(text);
   if (w->accessibleName() == derived) w->setAccessibleName(WithoutMnemonic(text));
 }
 
@@ -273,12 +286,18 @@ int GetCtrlVal(int panel, int control, int* value) {
   QWidget* w = Ctrl(panel, control, &rc);
   if (!w) return rc;
   if (!value) return UIE_BAD_VALUE;
-  if (auto* d = As<QDoubleSpinBox>(w)) *value = static_cast<int>(std::lround(d->value()));
-  else if (auto* s = As<QSpinBox>(w)) *value = s->value();
-  else if (auto* p = As<QProgressBar>(w)) *value = p->value();
-  else if (ItemCount(w) >= 0) return GetIndex(w, value);
-  else if (auto* b = As<QAbstractButton>(w); b && b->isCheckable()) *value = b->isChecked();
-  else if (auto* led = dynamic_cast<Led*>(w)) *value = led->Lit();
+  if (auto* d = As<QDoubleSpinBox>(w))
+    *value = static_cast<int>(std::lround(d->value()));
+  else if (auto* s = As<QSpinBox>(w))
+    *value = s->value();
+  else if (auto* p = As<QProgressBar>(w))
+    *value = p->value();
+  else if (ItemCount(w) >= 0)
+    return GetIndex(w, value);
+  else if (auto* b = As<QAbstractButton>(w); b && b->isCheckable())
+    *value = b->isChecked();
+  else if (auto* led = dynamic_cast<Led*>(w))
+    *value = led->Lit();
   else if (IsText(w)) {
     bool ok = false;
     const int v = Text(w).trimmed().toInt(&ok);
@@ -393,9 +412,12 @@ int ClearListCtrl(int panel, int control) {
   QWidget* w = Ctrl(panel, control, &rc);
   if (!w) return rc;
   const QSignalBlocker block(w);
-  if (auto* c = As<QComboBox>(w)) c->clear();
-  else if (auto* l = As<QListWidget>(w)) l->clear();
-  else return UIE_BAD_ATTRIBUTE;
+  if (auto* c = As<QComboBox>(w))
+    c->clear();
+  else if (auto* l = As<QListWidget>(w))
+    l->clear();
+  else
+    return UIE_BAD_ATTRIBUTE;
   return 0;
 }
 
@@ -535,9 +557,12 @@ int SetCtrlAttribute(int panel, int control, int attribute, double value) {
   switch (attribute) {
     case ATTR_INCR_VALUE:
       if (!(value > 0.0) || !std::isfinite(value)) return UIE_BAD_VALUE;
-      if (auto* d = As<QDoubleSpinBox>(w)) d->setSingleStep(value);
-      else if (auto* s = As<QSpinBox>(w)) s->setSingleStep(std::max(1, int(std::lround(value))));
-      else return UIE_BAD_ATTRIBUTE;
+      if (auto* d = As<QDoubleSpinBox>(w))
+        d->setSingleStep(value);
+      else if (auto* s = As<QSpinBox>(w))
+        s->setSingleStep(std::max(1, int(std::lround(value))));
+      else
+        return UIE_BAD_ATTRIBUTE;
       return 0;
     case ATTR_INTERVAL:
       if (auto* t = dynamic_cast<TimerControl*>(w)) {
@@ -640,9 +665,12 @@ int GetCtrlAttribute(int panel, int control, int attribute, double* value) {
   if (!value) return UIE_BAD_VALUE;
   switch (attribute) {
     case ATTR_INCR_VALUE:
-      if (auto* d = As<QDoubleSpinBox>(w)) *value = d->singleStep();
-      else if (auto* s = As<QSpinBox>(w)) *value = s->singleStep();
-      else return UIE_BAD_ATTRIBUTE;
+      if (auto* d = As<QDoubleSpinBox>(w))
+        *value = d->singleStep();
+      else if (auto* s = As<QSpinBox>(w))
+        *value = s->singleStep();
+      else
+        return UIE_BAD_ATTRIBUTE;
       return 0;
     case ATTR_INTERVAL:
       if (auto* t = dynamic_cast<TimerControl*>(w)) {

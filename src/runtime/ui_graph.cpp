@@ -12,7 +12,9 @@ namespace runtime::ui::detail {
 
 namespace {
 
-QColor FromColor(int v) { return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF); }
+QColor FromColor(int v) {
+  return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
 
 struct Cursor {
   QPointer<QCPItemTracer> tracer;
@@ -65,9 +67,12 @@ class GraphState : public QObject {
     const QColor color = FromColor(c.color);
     const bool solid = c.pointStyle == VAL_SOLID_CIRCLE || c.pointStyle == VAL_SOLID_SQUARE;
     QCPItemTracer::TracerStyle style = QCPItemTracer::tsPlus;
-    if (c.crossStyle == VAL_LONG_CROSS) style = QCPItemTracer::tsCrosshair;
-    else if (c.pointStyle == VAL_EMPTY_CIRCLE || c.pointStyle == VAL_SOLID_CIRCLE) style = QCPItemTracer::tsCircle;
-    else if (c.pointStyle == VAL_EMPTY_SQUARE || c.pointStyle == VAL_SOLID_SQUARE) style = QCPItemTracer::tsSquare;
+    if (c.crossStyle == VAL_LONG_CROSS)
+      style = QCPItemTracer::tsCrosshair;
+    else if (c.pointStyle == VAL_EMPTY_CIRCLE || c.pointStyle == VAL_SOLID_CIRCLE)
+      style = QCPItemTracer::tsCircle;
+    else if (c.pointStyle == VAL_EMPTY_SQUARE || c.pointStyle == VAL_SOLID_SQUARE)
+      style = QCPItemTracer::tsSquare;
     c.tracer->setStyle(style);
     c.tracer->setSize(c.mode == VAL_DRAG_CURSOR ? 11 : 7);
     c.tracer->setPen(QPen(color, c.mode == VAL_DRAG_CURSOR ? 2 : 1));
@@ -164,7 +169,9 @@ T* Widget(int panel, int control, int* rc) {
 
 }  // namespace
 
-bool IsGraph(const QWidget* w) { return qobject_cast<const QCustomPlot*>(w) != nullptr; }
+bool IsGraph(const QWidget* w) {
+  return qobject_cast<const QCustomPlot*>(w) != nullptr;
+}
 
 void PrepareGraph(int panel, int control, QWidget* w) {
   auto* plot = qobject_cast<QCustomPlot*>(w);
@@ -215,7 +222,9 @@ int PlotXY(int panel, int control, const float* x, const float* y, int count, in
   auto* curve = new QCPCurve(g->plot_->xAxis, g->plot_->yAxis);  // owned by the plot
   curve->setData(t, xs, ys, true);
   QPen pen(FromColor(color), plotStyle == VAL_FAT_LINE ? 2.5 : 1.0);
-  pen.setStyle(lineStyle == VAL_DASH ? Qt::DashLine : lineStyle == VAL_DOT ? Qt::DotLine : Qt::SolidLine);
+  pen.setStyle(lineStyle == VAL_DASH  ? Qt::DashLine
+               : lineStyle == VAL_DOT ? Qt::DotLine
+                                      : Qt::SolidLine);
   curve->setPen(pen);
   if (plotStyle == VAL_SCATTER) {
     curve->setLineStyle(QCPCurve::lsNone);
@@ -254,11 +263,20 @@ int SetCursorAttribute(int panel, int control, int cursor, int attribute, int va
   Cursor* c = CursorOf(g, cursor, &rc);
   if (!c) return rc;
   switch (attribute) {
-    case ATTR_CURSOR_POINT_STYLE: c->pointStyle = value; break;
-    case ATTR_CROSS_HAIR_STYLE: c->crossStyle = value; break;
-    case ATTR_CURSOR_MODE: c->mode = value ? VAL_DRAG_CURSOR : VAL_FIXED_CURSOR; break;
-    case ATTR_CURSOR_COLOR: c->color = value; break;
-    default: return UIE_BAD_ATTRIBUTE;
+    case ATTR_CURSOR_POINT_STYLE:
+      c->pointStyle = value;
+      break;
+    case ATTR_CROSS_HAIR_STYLE:
+      c->crossStyle = value;
+      break;
+    case ATTR_CURSOR_MODE:
+      c->mode = value ? VAL_DRAG_CURSOR : VAL_FIXED_CURSOR;
+      break;
+    case ATTR_CURSOR_COLOR:
+      c->color = value;
+      break;
+    default:
+      return UIE_BAD_ATTRIBUTE;
   }
   g->Update(cursor - 1);
   g->plot_->replot(QCustomPlot::rpQueuedReplot);
@@ -272,11 +290,20 @@ int GetCursorAttribute(int panel, int control, int cursor, int attribute, int* v
   if (!c) return rc;
   if (!value) return UIE_BAD_VALUE;
   switch (attribute) {
-    case ATTR_CURSOR_POINT_STYLE: *value = c->pointStyle; return 0;
-    case ATTR_CROSS_HAIR_STYLE: *value = c->crossStyle; return 0;
-    case ATTR_CURSOR_MODE: *value = c->mode; return 0;
-    case ATTR_CURSOR_COLOR: *value = c->color; return 0;
-    default: return UIE_BAD_ATTRIBUTE;
+    case ATTR_CURSOR_POINT_STYLE:
+      *value = c->pointStyle;
+      return 0;
+    case ATTR_CROSS_HAIR_STYLE:
+      *value = c->crossStyle;
+      return 0;
+    case ATTR_CURSOR_MODE:
+      *value = c->mode;
+      return 0;
+    case ATTR_CURSOR_COLOR:
+      *value = c->color;
+      return 0;
+    default:
+      return UIE_BAD_ATTRIBUTE;
   }
 }
 
@@ -319,10 +346,9 @@ int SetStripChartAxes(int panel, int control, std::string_view xLabel, double se
   if (!chart) return rc;
   if (!std::isfinite(secondsPerPoint) || !std::isfinite(scale) || !std::isfinite(offset))
     return UIE_BAD_VALUE;
-  chart->SetAxes(QString::fromUtf8(xLabel.data(), static_cast<qsizetype>(xLabel.size())),
-                 secondsPerPoint,
-                 QString::fromUtf8(yLabel.data(), static_cast<qsizetype>(yLabel.size())), scale,
-                 offset);
+  chart->SetAxes(
+      QString::fromUtf8(xLabel.data(), static_cast<qsizetype>(xLabel.size())), secondsPerPoint,
+      QString::fromUtf8(yLabel.data(), static_cast<qsizetype>(yLabel.size())), scale, offset);
   return 0;
 }
 

@@ -81,11 +81,11 @@ void UseLanguage(const std::string& languageFile);
 std::unique_ptr<QWidget> BuildForm(const FormRef& form, bool translate);
 
 // Popups and activation.
-void PanelGone(int panel);            // forget it in the popup stack and activation
+void PanelGone(int panel);  // forget it in the popup stack and activation
 int ActivePanelInternal();
 void SetActiveInternal(int panel);
 void CallModalHook(ModalMoment moment, int panel);
-bool DeliveringDrawEventsOnly();      // inside ProcessDrawEvents
+bool DeliveringDrawEventsOnly();  // inside ProcessDrawEvents
 
 // Graph support owned by the graph module.
 bool IsGraph(const QWidget* w);

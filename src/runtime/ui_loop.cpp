@@ -36,7 +36,7 @@ struct Wait {
   int control = 0;
   QEventLoop* loop = nullptr;
 };
-std::vector<Wait*> waits;                  // nested waits: the innermost takes an event
+std::vector<Wait*> waits;  // nested waits: the innermost takes an event
 std::vector<QEventLoop*> mainLoops;
 bool quitPending = false;
 int quitCode = 0;
@@ -46,9 +46,15 @@ std::function<void(ModalMoment, int)> modalHook;
 
 }  // namespace
 
-CtrlCallbackPtr FindCtrlCallback(const QString& name) { return Find<CtrlCallbackPtr>(name); }
-PanelCallbackPtr FindPanelCallback(const QString& name) { return Find<PanelCallbackPtr>(name); }
-MenuCallbackPtr FindMenuCallback(const QString& name) { return Find<MenuCallbackPtr>(name); }
+CtrlCallbackPtr FindCtrlCallback(const QString& name) {
+  return Find<CtrlCallbackPtr>(name);
+}
+PanelCallbackPtr FindPanelCallback(const QString& name) {
+  return Find<PanelCallbackPtr>(name);
+}
+MenuCallbackPtr FindMenuCallback(const QString& name) {
+  return Find<MenuCallbackPtr>(name);
+}
 
 void OfferUserEvent(int panel, int control) {
   if (waits.empty()) return;  // nobody asks: a commit without handler does nothing
@@ -110,13 +116,17 @@ void CallModalHook(ModalMoment moment, int panel) {
   }
 }
 
-bool DeliveringDrawEventsOnly() { return drawEventsOnly > 0; }
+bool DeliveringDrawEventsOnly() {
+  return drawEventsOnly > 0;
+}
 
 }  // namespace runtime::ui::detail
 
 namespace runtime::ui {
 
-void SetAfterCallbackHook(void (*hook)()) { detail::afterCallback = hook; }
+void SetAfterCallbackHook(void (*hook)()) {
+  detail::afterCallback = hook;
+}
 
 using namespace detail;
 
@@ -253,7 +263,11 @@ void SetInputDuringWaits(int panel, int control) {
   waitInputControl = control;
 }
 
-void SetModalHook(std::function<void(ModalMoment, int)> hook) { modalHook = std::move(hook); }
-void SetUserEventTimeout(int milliseconds) { userEventTimeoutMs = std::max(0, milliseconds); }
+void SetModalHook(std::function<void(ModalMoment, int)> hook) {
+  modalHook = std::move(hook);
+}
+void SetUserEventTimeout(int milliseconds) {
+  userEventTimeoutMs = std::max(0, milliseconds);
+}
 
 }  // namespace runtime::ui

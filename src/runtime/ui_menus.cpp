@@ -87,8 +87,8 @@ int GetMenuItemText(int menuBar, int item, std::string* text) {
   return 0;
 }
 
-int AppendMenuItem(int menuBar, int menu, int item, std::string_view text,
-                   MenuCallbackPtr callback, bool separatorBefore) {
+int AppendMenuItem(int menuBar, int menu, int item, std::string_view text, MenuCallbackPtr callback,
+                   bool separatorBefore) {
   QAction* owner = MenuItemAction(menuBar, menu);
   if (!owner) return MenuBars().count(menuBar) ? UIE_NOT_FOUND : UIE_BAD_HANDLE;
   QMenu* m = owner->menu();

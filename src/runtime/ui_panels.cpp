@@ -15,16 +15,16 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QStackedLayout>
 #include <QStatusBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "runtime/ui_internal.h"
@@ -217,7 +217,8 @@ void ConnectCommit(int panel, int control, QWidget* w) {
     // dialog. The entry's own commit follows and finds the wait answered.
     QObject::connect(e, &QLineEdit::returnPressed, e, [e] {
       for (QPushButton* button : e->window()->findChildren<QPushButton*>()) {
-        if (button->isDefault() && button->isEnabled() && button->isVisible()) return button->click();
+        if (button->isDefault() && button->isEnabled() && button->isVisible())
+          return button->click();
       }
     });
     QObject::connect(e, &QLineEdit::editingFinished, e, [e, commit] {
@@ -327,7 +328,9 @@ QMdiArea* EnsureArea(int topHandle) {
   return area;
 }
 
-QMargins SubMargins(const QMdiSubWindow* sub) { return sub->contentsMargins(); }
+QMargins SubMargins(const QMdiSubWindow* sub) {
+  return sub->contentsMargins();
+}
 
 // The window that holds a panel's form: the parent window for a dialog.
 QWidget* WindowOf(int panel) {
@@ -458,7 +461,8 @@ void Forget(int handle) {
   if (!rec) return;
   for (auto& [id, ctl] : rec->controls) {
     // The typed password leaves with its panel, and so does its undo history.
-    if (auto* e = qobject_cast<QLineEdit*>(ctl.widget.data()); e && e->echoMode() != QLineEdit::Normal) {
+    if (auto* e = qobject_cast<QLineEdit*>(ctl.widget.data());
+        e && e->echoMode() != QLineEdit::Normal) {
       e->setText(QString());
     }
   }
@@ -565,8 +569,12 @@ int PanelOfWidget(const QWidget* w) {
   return 0;
 }
 
-int ActivePanelInternal() { return FindPanel(activePanel) ? activePanel : 0; }
-void SetActiveInternal(int panel) { activePanel = panel; }
+int ActivePanelInternal() {
+  return FindPanel(activePanel) ? activePanel : 0;
+}
+void SetActiveInternal(int panel) {
+  activePanel = panel;
+}
 
 void PanelGone(int panel) {
   std::erase_if(popupStack, [panel](const PopupEntry& e) { return e.panel == panel; });
@@ -606,7 +614,8 @@ int HidePanel(int panel) {
   if (activePanel == panel) {
     const PanelRec* parent = FindPanel(rec->parent);
     activePanel = parent && parent->host && parent->host->isVisible() ? rec->parent : 0;
-    if (!popupStack.empty() && popupStack.back().panel != panel) activePanel = popupStack.back().panel;
+    if (!popupStack.empty() && popupStack.back().panel != panel)
+      activePanel = popupStack.back().panel;
   }
   return 0;
 }
@@ -635,7 +644,9 @@ int SetActivePanel(int panel) {
   return 0;
 }
 
-int GetActivePanel() { return ActivePanelInternal(); }
+int GetActivePanel() {
+  return ActivePanelInternal();
+}
 
 int InstallPanelCallback(int panel, PanelCallbackPtr callback, void* callbackData) {
   PanelRec* rec = FindPanel(panel);
@@ -812,8 +823,8 @@ int GetPanelAttribute(int panel, int attribute, int* value) {
   if (!value) return UIE_BAD_VALUE;
   const Host kind = KindOf(panel);
   auto* sub = qobject_cast<QMdiSubWindow*>(rec->host.data());
-  const QWidget* window = kind == Host::TopLevel ? static_cast<QWidget*>(rec->window.data())
-                                                 : rec->form.data();
+  const QWidget* window =
+      kind == Host::TopLevel ? static_cast<QWidget*>(rec->window.data()) : rec->form.data();
   SettleLayout(rec->window);
   switch (attribute) {
     case ATTR_TOP:
@@ -856,13 +867,16 @@ int GetPanelAttribute(int panel, int attribute, int* value) {
       const QStatusBar* bar =
           rec->window ? rec->window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)
                       : nullptr;
-      *value = !bar || bar->isHidden() ? 0 : bar->isVisible() ? bar->height()
-                                                               : bar->sizeHint().height();
+      *value = !bar || bar->isHidden() ? 0
+               : bar->isVisible()      ? bar->height()
+                                       : bar->sizeHint().height();
       return 0;
     }
     case ATTR_WINDOW_ZOOM: {
       const QWidget* host = rec->host ? rec->host.data() : window;
-      *value = host->isMaximized() ? VAL_MAXIMIZE : host->isMinimized() ? VAL_MINIMIZE : VAL_NO_ZOOM;
+      *value = host->isMaximized()   ? VAL_MAXIMIZE
+               : host->isMinimized() ? VAL_MINIMIZE
+                                     : VAL_NO_ZOOM;
       return 0;
     }
     case ATTR_VISIBLE:
@@ -886,7 +900,9 @@ int GetPanelAttribute(int panel, int attribute, std::string* value) {
 
 // --- the Qt objects behind the numbers ---------------------------------------------------
 
-QWidget* CtrlWidget(int panel, int control) { return FindCtrl(panel, control); }
+QWidget* CtrlWidget(int panel, int control) {
+  return FindCtrl(panel, control);
+}
 QWidget* PanelForm(int panel) {
   PanelRec* rec = FindPanel(panel);
   return rec ? rec->form.data() : nullptr;

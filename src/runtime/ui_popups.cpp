@@ -70,10 +70,14 @@ int FileSelectPopup(std::string_view defaultDir, std::string_view defaultSpec,
                     std::string* pathOut, std::string_view acceptLabel) {
   if (!pathOut) return UIE_BAD_VALUE;
   pathOut->clear();
-  FileSelectRequest request{std::string(defaultDir), std::string(defaultSpec),
-                            std::string(typeList),   std::string(title),
-                            buttonType,              restrictExt != 0,
-                            allowMakeDir != 0,       std::string(acceptLabel)};
+  FileSelectRequest request{std::string(defaultDir),
+                            std::string(defaultSpec),
+                            std::string(typeList),
+                            std::string(title),
+                            buttonType,
+                            restrictExt != 0,
+                            allowMakeDir != 0,
+                            std::string(acceptLabel)};
   QString path;
   if (fileAnswerer) {
     path = Q(fileAnswerer(request));

@@ -1,4 +1,6 @@
 // Printing a panel: to the printer with its dialog, or to a PDF file.
+#include <qcustomplot.h>
+
 #include <QApplication>
 #include <QLayout>
 #include <QPainter>
@@ -8,7 +10,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <qcustomplot.h>
 
 #include "runtime/ui_internal.h"
 #include "runtime/ui_qt.h"
@@ -28,7 +29,9 @@ int SetPrintAttribute(int attribute, int value) {
   return 0;
 }
 
-void SetPrintToFile(const std::string& path) { printToFile = path; }
+void SetPrintToFile(const std::string& path) {
+  printToFile = path;
+}
 
 namespace {
 
@@ -76,7 +79,8 @@ int PrintReport(const Report& r, int dialog) {
     return QFontMetricsF(f, &printer).height();
   };
   double y = 0;
-  const auto line = [&](double x, double width, const std::string& text, int flags = Qt::AlignLeft) {
+  const auto line = [&](double x, double width, const std::string& text,
+                        int flags = Qt::AlignLeft) {
     const QRectF box(x, y, width, 1000);
     const QRectF used = p.boundingRect(box, flags | Qt::TextWordWrap, Q(text));
     p.drawText(box, flags | Qt::TextWordWrap, Q(text));
@@ -187,7 +191,8 @@ int PrintPanel(int panel, std::string_view fileName, int scaling, int area, int 
   // Qt paints a widget for a printer through a bitmap; recorded as drawing
   // commands first, the texts and lines stay sharp (and searchable) on paper.
   QPicture picture;
-  what->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  what->render(&picture, QPoint(), QRegion(),
+               QWidget::DrawWindowBackground | QWidget::DrawChildren);
   painter.drawPicture(0, 0, picture);
   return painter.end() ? 0 : UIE_FAILED;
 }

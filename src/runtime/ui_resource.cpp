@@ -20,8 +20,12 @@
 
 namespace runtime::ui::detail {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toStdString(); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string S(const QString& s) {
+  return s.toStdString();
+}
 
 namespace {
 
@@ -106,7 +110,8 @@ bool ReadFormInfo(const QString& path, FormInfo* info) {
     }
     const bool widget = name == u"widget";
     if (widget) ++widgetDepth;
-    stack.push_back({widget, name == u"action", xml.attributes().value(QStringLiteral("class")).toString()});
+    stack.push_back(
+        {widget, name == u"action", xml.attributes().value(QStringLiteral("class")).toString()});
   }
   return !xml.hasError();
 }

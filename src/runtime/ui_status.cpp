@@ -12,7 +12,9 @@ using namespace detail;
 
 namespace {
 
-QString FieldName(int field) { return QStringLiteral("statusField%1").arg(field); }
+QString FieldName(int field) {
+  return QStringLiteral("statusField%1").arg(field);
+}
 
 QLabel* Field(QMainWindow* window, int field, bool create) {
   if (!create && !window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))

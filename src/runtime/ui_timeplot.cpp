@@ -37,9 +37,10 @@ class PointTips : public QObject {
     if (it + 1 != data->constEnd() && std::fabs((it + 1)->key - x) < std::fabs(it->key - x)) ++it;
     const auto i = static_cast<size_t>(it - data->constBegin());
     const QString label = i < labels_.size() ? QString::fromStdString(labels_[i]) : QString();
-    const QString value = std::isnan(it->value) ? QStringLiteral("--")
-                                                : QString::number(it->value, 'f', 2) + QLatin1Char(' ') +
-                                                      QString::fromStdString(unit_);
+    const QString value =
+        std::isnan(it->value)
+            ? QStringLiteral("--")
+            : QString::number(it->value, 'f', 2) + QLatin1Char(' ') + QString::fromStdString(unit_);
     QToolTip::showText(help->globalPos(), label + QStringLiteral(": ") + value, plot_);
     return true;
   }
@@ -100,7 +101,8 @@ int PlotTimeSeries(int panel, int control, const TimeSeries& s, const std::strin
   const QCPRange r = plot->yAxis->range();
   const double margin = r.size() > 0 ? r.size() * 0.05 : 1.0;
   plot->yAxis->setRange(r.lower - margin, r.upper + margin);
-  if (plot->xAxis->range().size() <= 0) plot->xAxis->setRange(plot->xAxis->range().lower - 1, plot->xAxis->range().upper + 1);
+  if (plot->xAxis->range().size() <= 0)
+    plot->xAxis->setRange(plot->xAxis->range().lower - 1, plot->xAxis->range().upper + 1);
   plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
   plot->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
   plot->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);

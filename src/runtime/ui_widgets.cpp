@@ -248,7 +248,9 @@ void StripChart::paintEvent(QPaintEvent* e) {
   p.drawImage(e->rect(), image_, e->rect());
 }
 
-void StripChart::resizeEvent(QResizeEvent*) { Redraw(); }
+void StripChart::resizeEvent(QResizeEvent*) {
+  Redraw();
+}
 
 // --- timer control ---------------------------------------------------------------
 

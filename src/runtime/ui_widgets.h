@@ -41,7 +41,7 @@ class StripChart : public QWidget {
   explicit StripChart(QWidget* parent);
   void SetPointsPerScreen(int n);  // clears
   int PointsPerScreen() const { return pointsPerScreen_; }
-  void SetTraceCount(int n);        // clears
+  void SetTraceCount(int n);  // clears
   int TraceCount() const { return static_cast<int>(traces_.size()); }
   void SetTraceColor(int trace, int color);  // 1-based, VAL_ color
   int TraceColor(int trace) const;

@@ -25,9 +25,18 @@ namespace {
 
 // Items of the window's hidden text ring.
 enum CompareText {
-  kTitleDevice = 0, kTitleFile = 1, kTitleVerify = 2, kIdentical = 3, kDiffer = 4,
-  kVerifyDiffers = 5, kHeadDevice = 6, kHeadFile = 7, kHeadSave = 8, kHeadSent = 9,
-  kHeadField = 10, kHeadWord = 11,
+  kTitleDevice = 0,
+  kTitleFile = 1,
+  kTitleVerify = 2,
+  kIdentical = 3,
+  kDiffer = 4,
+  kVerifyDiffers = 5,
+  kHeadDevice = 6,
+  kHeadFile = 7,
+  kHeadSave = 8,
+  kHeadSent = 9,
+  kHeadField = 10,
+  kHeadWord = 11,
 };
 
 std::string Label(int panel, int control) {
@@ -38,7 +47,8 @@ std::string Label(int panel, int control) {
 
 template <size_t N>
 void Items(int control, std::array<std::string, N>& out) {
-  for (size_t i = 0; i < N; ++i) ui::GetLabelFromIndex(MainPanel, control, static_cast<int>(i), &out[i]);
+  for (size_t i = 0; i < N; ++i)
+    ui::GetLabelFromIndex(MainPanel, control, static_cast<int>(i), &out[i]);
 }
 
 std::string Text(int panel, int item) {
@@ -76,16 +86,26 @@ files::CompareTexts PanelCompareTexts() {
     Field field;
     int control;
   } kLabels[] = {
-      {Field::Tag, MAIN_TAG},           {Field::Descr, MAIN_DESCR},
-      {Field::MeasTask, MAIN_MEASTASK}, {Field::MinInp, MAIN_MININP},
-      {Field::MaxInp, MAIN_MAXINP},     {Field::RippleSuppr, MAIN_RIPPLESUPPR},
-      {Field::RespTime, MAIN_RESPTIME}, {Field::OutpType, MAIN_OUTPTYPE},
-      {Field::MinOutp, MAIN_MINOUTP},   {Field::MaxOutp, MAIN_MAXOUTP},
-      {Field::TrimZero, MAIN_TRIMZERO}, {Field::TrimSpan, MAIN_TRIMSPAN},
-      {Field::TripType, MAIN_TRIPTYPE}, {Field::TripPoint, MAIN_TRIPPOINT},
-      {Field::Hysteresis, MAIN_HYSTERESIS}, {Field::EnergDel, MAIN_ENERGDEL},
-      {Field::DeenergDel, MAIN_DEENERGDEL}, {Field::AlarmFunction, MAIN_ALARMFUNCTION},
-      {Field::PowerOff, MAIN_POWEROFF}, {Field::Inversion, MAIN_INVERSION},
+      {Field::Tag, MAIN_TAG},
+      {Field::Descr, MAIN_DESCR},
+      {Field::MeasTask, MAIN_MEASTASK},
+      {Field::MinInp, MAIN_MININP},
+      {Field::MaxInp, MAIN_MAXINP},
+      {Field::RippleSuppr, MAIN_RIPPLESUPPR},
+      {Field::RespTime, MAIN_RESPTIME},
+      {Field::OutpType, MAIN_OUTPTYPE},
+      {Field::MinOutp, MAIN_MINOUTP},
+      {Field::MaxOutp, MAIN_MAXOUTP},
+      {Field::TrimZero, MAIN_TRIMZERO},
+      {Field::TrimSpan, MAIN_TRIMSPAN},
+      {Field::TripType, MAIN_TRIPTYPE},
+      {Field::TripPoint, MAIN_TRIPPOINT},
+      {Field::Hysteresis, MAIN_HYSTERESIS},
+      {Field::EnergDel, MAIN_ENERGDEL},
+      {Field::DeenergDel, MAIN_DEENERGDEL},
+      {Field::AlarmFunction, MAIN_ALARMFUNCTION},
+      {Field::PowerOff, MAIN_POWEROFF},
+      {Field::Inversion, MAIN_INVERSION},
       {Field::TablePoint, MAIN_LINEAR},
   };
   for (const auto& l : kLabels) t.name[static_cast<size_t>(l.field)] = Label(m, l.control);
@@ -101,7 +121,8 @@ files::CompareTexts PanelCompareTexts() {
 }
 
 void ShowComparison(CompareKind kind, const files::Comparison& c) {
-  const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, COMPARE, LanguageFile);
+  const int popup =
+      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, COMPARE, LanguageFile);
   if (popup < 0) return;
   const int title = kind == CompareKind::Device ? kTitleDevice
                     : kind == CompareKind::File ? kTitleFile
@@ -109,7 +130,7 @@ void ShowComparison(CompareKind kind, const files::Comparison& c) {
   ui::SetPanelAttribute(popup, ui::ATTR_TITLE, Text(popup, title));
   const std::string other = Text(popup, kind == CompareKind::File ? kHeadFile : kHeadDevice);
   const std::string mine = Text(popup, kind == CompareKind::Verify ? kHeadSent : kHeadSave);
-  const int summary = c.Identical() ? kIdentical
+  const int summary = c.Identical()                 ? kIdentical
                       : kind == CompareKind::Verify ? kVerifyDiffers
                                                     : kDiffer;
   ui::SetCtrlVal(popup, COMPARE_SUMMARY, Text(popup, summary));
@@ -120,7 +141,8 @@ void ShowComparison(CompareKind kind, const files::Comparison& c) {
   ui::SetTableCells(popup, COMPARE_FIELDS, {Text(popup, kHeadField), other, mine}, fields, 1);
   ui::SetTableCells(popup, COMPARE_WORDS, {Text(popup, kHeadWord), other, mine}, words, 1);
   // A verify compares words only.
-  ui::SetCtrlAttribute(popup, COMPARE_FIELDS, ui::ATTR_VISIBLE, kind == CompareKind::Verify ? 0 : 1);
+  ui::SetCtrlAttribute(popup, COMPARE_FIELDS, ui::ATTR_VISIBLE,
+                       kind == CompareKind::Verify ? 0 : 1);
 
   ui::InstallPopup(popup);
   for (;;) {

@@ -15,8 +15,7 @@ namespace ui = runtime::ui;
 
 namespace {
 
-constexpr const char* kHelpFiles[] = {"QD500_D.hlp", "QD500_E.hlp", "QD500_F.hlp",
-                                      "QD500_N.hlp"};
+constexpr const char* kHelpFiles[] = {"QD500_D.hlp", "QD500_E.hlp", "QD500_F.hlp", "QD500_N.hlp"};
 constexpr int kEnglish = 1;
 constexpr const char* kGermanHelp = "QD500_D.hlp";
 
@@ -42,8 +41,9 @@ void CmHelpContents(int, int, void*, int) {
 }
 
 void RegisterHelpPrintCallbacks() {
-  ui::RegisterMenuCallbacks({{"CmHelpContents", &CmHelpContents}, {"CmPrint", &CmPrint},
-                            {"CmPrintReport", &CmPrintReport}});
+  ui::RegisterMenuCallbacks({{"CmHelpContents", &CmHelpContents},
+                             {"CmPrint", &CmPrint},
+                             {"CmPrintReport", &CmPrintReport}});
 }
 
 }  // namespace shell

@@ -30,13 +30,24 @@ inline constexpr int RECVIEW = 23;
 inline constexpr int TRAFFIC = 24;
 
 inline constexpr runtime::NamedId kPanelIds[] = {
-    {"ABOUT", ABOUT},           {"ADJUST", ADJUST},     {"BKGND", BKGND},
-    {"CONFIGLIST", CONFIGLIST}, {"ERRORBOX", ERRORBOX}, {"MEASOPT", MEASOPT},
-    {"LINEAR", LINEAR},         {"MAIN", MAIN},         {"MEASDISP", MEASDISP},
-    {"PASSWORD", PASSWORD},     {"NEWPASSWORD", NEWPASSWORD},
-    {"SIMDISP", SIMDISP},       {"TRANSFER", TRANSFER}, {"WARNINGBOX", WARNINGBOX},
+    {"ABOUT", ABOUT},
+    {"ADJUST", ADJUST},
+    {"BKGND", BKGND},
+    {"CONFIGLIST", CONFIGLIST},
+    {"ERRORBOX", ERRORBOX},
+    {"MEASOPT", MEASOPT},
+    {"LINEAR", LINEAR},
+    {"MAIN", MAIN},
+    {"MEASDISP", MEASDISP},
+    {"PASSWORD", PASSWORD},
+    {"NEWPASSWORD", NEWPASSWORD},
+    {"SIMDISP", SIMDISP},
+    {"TRANSFER", TRANSFER},
+    {"WARNINGBOX", WARNINGBOX},
     {"UNSAVED", UNSAVED},
-    {"COMPARE", COMPARE},       {"REPORT", REPORT},     {"RECVIEW", RECVIEW},
+    {"COMPARE", COMPARE},
+    {"REPORT", REPORT},
+    {"RECVIEW", RECVIEW},
     {"TRAFFIC", TRAFFIC},
 };
 
@@ -72,7 +83,7 @@ inline constexpr int kTextSaved = 8;  // "%1" stands for the file
 inline constexpr int kTextAppended = 9;
 inline constexpr int kTextLoaded = 10;
 inline constexpr int kTextNew = 11;
-inline constexpr int kTextVerified = 12;     // "%1" stands for the port
+inline constexpr int kTextVerified = 12;  // "%1" stands for the port
 inline constexpr int kTextNotVerified = 13;
 inline constexpr int kTextPortDemo = 14;
 inline constexpr int kTextReplyOk = 15;
@@ -86,11 +97,8 @@ inline constexpr int kTextSendCancelled = 22;
 inline constexpr int kTextDemoDevice = 23;
 
 inline constexpr runtime::NamedId kBkgndIds[] = {
-    {"BKGND_DECOR1", BKGND_DECOR1},
-    {"BKGND_DECOR2", BKGND_DECOR2},
-    {"BKGND_DECOR3", BKGND_DECOR3},
-    {"BKGND_DECOR4", BKGND_DECOR4},
-    {"BKGND_TEXTS", BKGND_TEXTS},
+    {"BKGND_DECOR1", BKGND_DECOR1}, {"BKGND_DECOR2", BKGND_DECOR2}, {"BKGND_DECOR3", BKGND_DECOR3},
+    {"BKGND_DECOR4", BKGND_DECOR4}, {"BKGND_TEXTS", BKGND_TEXTS},
 };
 
 // ---- MENUBAR: the menu bar of the background panel -----------------------
@@ -202,7 +210,7 @@ inline constexpr int kDeviceCommandItems[2] = {MENUBAR_SEND_VERIFY, MENUBAR_COMP
 
 // The eight locked command items (see above), in number order.
 inline constexpr int kLockedCommandItems[8] = {
-    MENUBAR_OPEN,     MENUBAR_RECEIVE,       MENUBAR_SEND,      MENUBAR_PW_ACTIVATE,
+    MENUBAR_OPEN,        MENUBAR_RECEIVE,       MENUBAR_SEND,      MENUBAR_PW_ACTIVATE,
     MENUBAR_MEASDISPLAY, MENUBAR_PW_DEACTIVATE, MENUBAR_PW_MODIFY, MENUBAR_EXIT,
 };
 
@@ -374,7 +382,8 @@ inline constexpr int TRANSFER_PROGRESS = 2;  // 0 to 100
 inline constexpr int TRANSFER_CANCEL = 3;    // stops the transfer after the word on the line
 
 inline constexpr runtime::NamedId kTransferIds[] = {
-    {"TRANSFER_PROGRESS", TRANSFER_PROGRESS}, {"TRANSFER_CANCEL", TRANSFER_CANCEL},
+    {"TRANSFER_PROGRESS", TRANSFER_PROGRESS},
+    {"TRANSFER_CANCEL", TRANSFER_CANCEL},
 };
 
 // ---- CONFIGLIST: the configurations of a file --------------------------------

@@ -167,7 +167,9 @@ void WaitPainted(double seconds) {
   }
 }
 
-bool TransferCancelled() { return transferCancelled; }
+bool TransferCancelled() {
+  return transferCancelled;
+}
 
 int CmTransferCancel(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT || panel != pHandle) return 0;

@@ -44,7 +44,9 @@ std::string& Label(int n) {
   return labels[n - 1];
 }
 
-bool InTable(int port) { return port >= 1 && port <= runtime::kPortCount; }
+bool InTable(int port) {
+  return port >= 1 && port <= runtime::kPortCount;
+}
 
 void CmPresentPort(int, int item, void*, int) {
   const std::size_t index = static_cast<std::size_t>(item - MENUBAR_PRESENT_PORT1);
@@ -72,8 +74,8 @@ void FillPortMenu() {
     const int item = MENUBAR_PRESENT_PORT1 + static_cast<int>(Shown().size());
     const std::string details = runtime::PortDetails(p);
     const std::string text = Literal(details.empty() ? p.path : p.path + " - " + details);
-    if (ui::AppendMenuItem(menuHandle, MENUBAR_PORT, item, text, &CmPresentPort,
-                           Shown().empty()) < 0)
+    if (ui::AppendMenuItem(menuHandle, MENUBAR_PORT, item, text, &CmPresentPort, Shown().empty()) <
+        0)
       break;
     Shown().push_back(p);
   }

@@ -211,9 +211,9 @@ void ShowAll() {
 }
 
 void ShowTitle() {
-  const std::string name =
-      files::filename.empty() ? WindowText(kTextUntitled)
-                              : std::filesystem::path(files::filename).filename().string();
+  const std::string name = files::filename.empty()
+                               ? WindowText(kTextUntitled)
+                               : std::filesystem::path(files::filename).filename().string();
   const std::string title = std::string(Utf8Prefix(name, kShownNameBytes)) +
                             (model::Unsaved() ? "*" : "") + " \u2013 " + WindowTitleBase;
   ui::SetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, title);

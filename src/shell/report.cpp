@@ -21,8 +21,16 @@ namespace ui = runtime::ui;
 namespace {
 
 enum ReportText {
-  kSubtitle = 0, kDateTime = 1, kFile = 2, kNoFile = 3, kField = 4, kValue = 5, kName = 6,
-  kSignature = 7, kDate = 8, kDeviceType = 9,
+  kSubtitle = 0,
+  kDateTime = 1,
+  kFile = 2,
+  kNoFile = 3,
+  kField = 4,
+  kValue = 5,
+  kName = 6,
+  kSignature = 7,
+  kDate = 8,
+  kDeviceType = 9,
 };
 
 std::string Label(int control) {
@@ -69,8 +77,8 @@ ui::Report ConfigurationReport() {
     if (field == files::Field::Tag || field == files::Field::Descr ||
         field == files::Field::TablePoint)
       continue;
-    r.rows.push_back({names.name[static_cast<size_t>(f)],
-                      files::ValueText(model::Save, field, -1, names)});
+    r.rows.push_back(
+        {names.name[static_cast<size_t>(f)], files::ValueText(model::Save, field, -1, names)});
   }
   r.graphPanel = MainPanel;
   r.graphControl = MAIN_GRAPH;

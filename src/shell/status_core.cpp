@@ -35,7 +35,9 @@ void StatusProtection(int state) {
   Show();
 }
 
-const StatusFields& CurrentStatus() { return fields; }
+const StatusFields& CurrentStatus() {
+  return fields;
+}
 
 void ResetStatus() {
   fields = StatusFields{};

@@ -35,13 +35,27 @@ class LinkStatus final : public kommun::TraceSink {
     using V = kommun::TraceEntry::Verdict;
     int item = kTextReplyPortFailed;
     switch (e.verdict) {
-      case V::Ok: item = kTextReplyOk; break;
-      case V::Late: item = kTextReplyLate; break;
-      case V::BadCrc: item = kTextReplyBadCrc; break;
-      case V::WrongEcho: item = kTextReplyWrongEcho; break;
-      case V::Short: item = kTextReplyShort; break;
-      case V::NoReply: item = kTextReplyNone; break;
-      case V::PortError: item = kTextReplyPortFailed; break;
+      case V::Ok:
+        item = kTextReplyOk;
+        break;
+      case V::Late:
+        item = kTextReplyLate;
+        break;
+      case V::BadCrc:
+        item = kTextReplyBadCrc;
+        break;
+      case V::WrongEcho:
+        item = kTextReplyWrongEcho;
+        break;
+      case V::Short:
+        item = kTextReplyShort;
+        break;
+      case V::NoReply:
+        item = kTextReplyNone;
+        break;
+      case V::PortError:
+        item = kTextReplyPortFailed;
+        break;
     }
     if (item != last_) StatusLink(WindowText(item));  // 128 replies a receive
     last_ = item;
@@ -74,7 +88,9 @@ std::string WindowText(int item, const std::string& argument) {
   return text;
 }
 
-std::string PortName() { return "COM" + std::to_string(kommun::CommPort); }
+std::string PortName() {
+  return "COM" + std::to_string(kommun::CommPort);
+}
 
 void ReportDone(int item, const std::string& argument) {
   StatusMessage(WindowText(item, argument));
@@ -94,6 +110,8 @@ void InstallStatusBar() {
   kommun::SetTraceSink(&lineSinks);
 }
 
-void SetTrafficSink(kommun::TraceSink* sink) { lineSinks.traffic = sink; }
+void SetTrafficSink(kommun::TraceSink* sink) {
+  lineSinks.traffic = sink;
+}
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 // The receive and send commands of the menu: the transfers of
 // transfer_core.cpp with what the window shows afterwards.
+#include "shell/transfer.h"
+
 #include "files/menumarks.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
@@ -9,7 +11,6 @@
 #include "shell/qd517.h"
 #include "shell/status.h"
 #include "shell/statusbar.h"
-#include "shell/transfer.h"
 #include "shell/unsaved.h"
 
 namespace shell {
@@ -44,7 +45,9 @@ void CmRecFromDev(int, int, void*, int) {
   StatusProtection((model::EE[model::mem::FunctionFlags] & model::mem::kPasswordOn) ? 1 : 0);
 }
 
-void CmSendConfig(int, int, void*, int) { SendAndShow(); }
+void CmSendConfig(int, int, void*, int) {
+  SendAndShow();
+}
 
 SendResult SendAndShow() {
   const SendResult result = SendConfiguration();

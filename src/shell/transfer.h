@@ -22,10 +22,10 @@ int LeseKonfig(model::Konfig& cfg, int takeOptions);
 int ReceiveConfiguration();
 
 enum class SendResult {
-  NotStarted,  // the port could not be opened or the password was refused
-  Aborted,     // a check failed, a warning was declined or a read failed
-  WriteFailed, // the words went out but a block or the restart failed
-  Sent,        // every word written and the device restarted
+  NotStarted,   // the port could not be opened or the password was refused
+  Aborted,      // a check failed, a warning was declined or a read failed
+  WriteFailed,  // the words went out but a block or the restart failed
+  Sent,         // every word written and the device restarted
 };
 
 // The send command without its panel work: every check, the calculation,

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "files/settings.h"
-#include "link/kommun.h"
 #include "linear/linear.h"
+#include "link/kommun.h"
 #include "model/calcpara.h"
 #include "model/memmap.h"
 #include "model/options.h"
@@ -21,7 +21,9 @@ using model::EE;
 
 namespace {
 
-constexpr unsigned char Addr(int word) { return static_cast<unsigned char>(mem::ByteAddress(word)); }
+constexpr unsigned char Addr(int word) {
+  return static_cast<unsigned char>(mem::ByteAddress(word));
+}
 
 void FlushQueues() {
   runtime::rs232::FlushOutQ(kommun::CommPort);

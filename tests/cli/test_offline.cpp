@@ -46,8 +46,10 @@ class Offline : public filestest::FilesTest {
     const std::string outPath = Path(".out"), errPath = Path(".err");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
     pid_t pid = 0;
     CtlRun run;
@@ -140,7 +142,8 @@ TEST_F(Offline, ShowPrintsTheRecordAsTheProgramLoadsIt) {
       "MaxInp = 20\nLinFunkt = 0\nInversion = 0\nEnergDel = 0.200000003\n"
       "DeenergDel = 0.200000003\nTripPoint = 90\nHysteresis = 1\nTripType = 2\nPowerOff = 1\n"
       "AlarmFunction = 0\nRespTime = 0\nRippleSuppr = 0\nDescr = \nTag = FIRST\nTrimZero = 0\n"
-      "TrimSpan = 0\nLinTable =" + table + "\n";
+      "TrimSpan = 0\nLinTable =" +
+      table + "\n";
   CtlRun r = Ctl({"show", file});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, first);
@@ -235,7 +238,8 @@ TEST_F(Offline, CopyStoresAsTheProgramSavesAndAppends) {
   const std::string line1 = after.substr(bytes.size());
   EXPECT_EQ(line1, files::DataLine(first.record, 1, "50 Hz", StampOf(line1)) + "\r\n");
 
-  EXPECT_EQ(Ctl({"list", out}).out.size(), 2 * std::string("  1  SECOND    05.03.2024  09:07:01  QD517-0\n").size());
+  EXPECT_EQ(Ctl({"list", out}).out.size(),
+            2 * std::string("  1  SECOND    05.03.2024  09:07:01  QD517-0\n").size());
 }
 
 TEST_F(Offline, FailuresSayWhyExitNonZeroAndWriteNothing) {
@@ -317,7 +321,10 @@ TEST_F(Offline, ListAndShowShowControlCharactersEscaped) {
   text.replace(date, 10, "\x1b]0;owned\x07\x1b[2J");
   const std::size_t variant = text.find("QD517-1");
   ASSERT_NE(variant, std::string::npos);
-  text.replace(variant, 7, "Q\r\x9b" "31m\xc2\x9b" "0m\x7f\xc3\xa9");
+  text.replace(variant, 7,
+               "Q\r\x9b"
+               "31m\xc2\x9b"
+               "0m\x7f\xc3\xa9");
   WriteFile(file, text);
 
   const CtlRun listed = Ctl({"list", file});
@@ -331,7 +338,8 @@ TEST_F(Offline, ListAndShowShowControlCharactersEscaped) {
 
   const CtlRun shown = Ctl({"show", file});
   EXPECT_EQ(shown.code, 0) << shown.err;
-  for (char c : shown.out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+  for (char c : shown.out)
+    EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
 }
 
 // A full disk is named as such. Needs a small file system of its own,

@@ -1,9 +1,9 @@
 #include "edit_fixture.h"
 
-#include <QApplication>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -19,8 +19,8 @@
 #include "editing/eingabe.h"
 #include "files/commands_ui.h"
 #include "files/settings.h"
-#include "link/kommun.h"
 #include "linear/editor_ui.h"
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "qcustomplot.h"
@@ -29,13 +29,13 @@
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
-#include "support/typing.h"
 #include "runtime/ui_qt.h"
 #include "shell/language.h"
 #include "shell/mainpan.h"
 #include "shell/messages.h"
 #include "shell/qd517.h"
 #include "shell/startup.h"
+#include "support/typing.h"
 
 namespace edittest {
 
@@ -118,9 +118,12 @@ QWidget* EditTest::Widget(int panel, int control) {
 void EditTest::Type(int panel, int control, const QString& text) {
   QWidget* w = Widget(panel, control);
   if (!w) return;
-  if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) spin->selectAll();
-  else if (auto* line = qobject_cast<QLineEdit*>(w)) line->selectAll();
-  else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->selectAll();
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+    spin->selectAll();
+  else if (auto* line = qobject_cast<QLineEdit*>(w))
+    line->selectAll();
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+    plain->selectAll();
   testsupport::TypeCharacters(w, text);
   QTest::keyClick(w, Qt::Key_Return);
   QCoreApplication::processEvents();
@@ -225,7 +228,8 @@ void EditTest::AnswerConfigListWith(int pick) {
       ++configListsShown_;
       auto* list = qobject_cast<QListWidget*>(ui::CtrlWidget(panel, CONFIGLIST_LIST));
       ASSERT_NE(list, nullptr);
-      for (int i = 0; i < list->count(); ++i) listed_.push_back(list->item(i)->text().toStdString());
+      for (int i = 0; i < list->count(); ++i)
+        listed_.push_back(list->item(i)->text().toStdString());
       if (configPick_ < 0) {
         if (auto* cancel = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, CONFIGLIST_CANCEL)))
           QTest::mouseClick(cancel, Qt::LeftButton);

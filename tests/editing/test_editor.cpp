@@ -1,13 +1,12 @@
 // The linearization editor on its panel: opening, typed and dragged points,
 // functions, interpolation with its anchor markers, Done and Cancel.
-#include <QWidget>
-#include "qcustomplot.h"
-#include <vector>
-#include <cmath>
-#include <QTest>
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "edit_fixture.h"
 #include "linear/editor_ui.h"
@@ -15,6 +14,7 @@
 #include "linear/linear_panel.h"
 #include "linear/linear_ui.h"
 #include "model/konfig.h"
+#include "qcustomplot.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/language.h"
@@ -44,7 +44,9 @@ class Editor : public EditTest {
     ui::GetCursorAttribute(L(), LINEAR_GRAPH, c, attribute, &v);
     return v;
   }
-  static void CursorAt(int c, double* x, double* y) { ui::GetGraphCursor(L(), LINEAR_GRAPH, c, x, y); }
+  static void CursorAt(int c, double* x, double* y) {
+    ui::GetGraphCursor(L(), LINEAR_GRAPH, c, x, y);
+  }
   static bool Visible(int panel) {
     QWidget* w = ui::PanelWindow(panel);
     return w && w->isVisible();
@@ -194,7 +196,7 @@ TEST_F(Editor, AnInterpolationChoiceAloneChangesNothing) {
 TEST_F(Editor, DraggedCursorSetsTheNearestPoint) {
   Open();
   Drag(L(), LINEAR_GRAPH, 10.0, 10.0, 30.4, 50.0);
-  EXPECT_EQ(linear::cursor, 18);  // 30 %
+  EXPECT_EQ(linear::cursor, 18);             // 30 %
   EXPECT_NEAR(linear::yinp[18], 50.0, 1.0);  // to the pixel
   EXPECT_EQ(linear::LinFunktInp, 1);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
@@ -344,7 +346,9 @@ TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
   Choose(L(), LINEAR_FUNCTION, linear::kFunctionSqrt);
   EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 0);
 
-  const auto table = [] { return std::vector<float>(linear::yinp, linear::yinp + linear::kPoints); };
+  const auto table = [] {
+    return std::vector<float>(linear::yinp, linear::yinp + linear::kPoints);
+  };
   // Pressed with the focus nowhere (as after the drag on the graph) or in
   // the output value typed last, which has no typing of its own to undo.
   const auto ctrlZ = [](bool inOutput = true) {
@@ -385,8 +389,7 @@ TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
 // The history is kept within its size and starts afresh with every opening.
 TEST_F(Editor, UndoKeepsTheNewestStepsAndForgetsThemOnReopening) {
   Open();
-  for (int i = 0; i <= linear::kUndoSteps + 5; ++i)
-    Type(L(), LINEAR_OUTPUT, QString::number(i));
+  for (int i = 0; i <= linear::kUndoSteps + 5; ++i) Type(L(), LINEAR_OUTPUT, QString::number(i));
   int undone = 0;
   while (Dimmed(L(), LINEAR_UNDO) == 0 && undone < 2 * linear::kUndoSteps) {
     Click(L(), LINEAR_UNDO);

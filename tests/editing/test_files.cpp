@@ -272,7 +272,8 @@ TEST_F(Files, OpenStartsInTheFolderOfTheLastFileUsed) {
 // write into any folder whose mode forbids it): the immutable flag.
 class ClosedFolder {
  public:
-  explicit ClosedFolder(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY)) {
+  explicit ClosedFolder(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY)) {
     int flags = 0;
     if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
       flags |= FS_IMMUTABLE_FL;
@@ -332,8 +333,10 @@ TEST_F(Files, APanelShowsExactlyWhatAHandEditedFileHolds) {
     const float* held;
   };
   const Edit edits[] = {
-      {11, "-30.0000", MAIN_MINOUTP, &Save.MinOutp},  {12, "45.5000", MAIN_MAXOUTP, &Save.MaxOutp},
-      {13, "50.0000", MAIN_TRIMZERO, &Save.TrimZero}, {14, "-40.0000", MAIN_TRIMSPAN, &Save.TrimSpan},
+      {11, "-30.0000", MAIN_MINOUTP, &Save.MinOutp},
+      {12, "45.5000", MAIN_MAXOUTP, &Save.MaxOutp},
+      {13, "50.0000", MAIN_TRIMZERO, &Save.TrimZero},
+      {14, "-40.0000", MAIN_TRIMSPAN, &Save.TrimSpan},
       {16, "130.0000", MAIN_TRIPPOINT, &Save.TripPoint},
       {17, "250.0000", MAIN_HYSTERESIS, &Save.Hysteresis},
       {18, "4000.0000", MAIN_ENERGDEL, &Save.EnergDel},

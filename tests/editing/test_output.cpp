@@ -66,15 +66,24 @@ class Entry : public EditTest, public ::testing::WithParamInterface<EntryCase> {
 
 float Field(int control) {
   switch (control) {
-    case MAIN_MINOUTP: return Save.MinOutp;
-    case MAIN_MAXOUTP: return Save.MaxOutp;
-    case MAIN_TRIMZERO: return Save.TrimZero;
-    case MAIN_TRIMSPAN: return Save.TrimSpan;
-    case MAIN_TRIPPOINT: return Save.TripPoint;
-    case MAIN_HYSTERESIS: return Save.Hysteresis;
-    case MAIN_ENERGDEL: return Save.EnergDel;
-    case MAIN_DEENERGDEL: return Save.DeenergDel;
-    default: return -12345.0f;
+    case MAIN_MINOUTP:
+      return Save.MinOutp;
+    case MAIN_MAXOUTP:
+      return Save.MaxOutp;
+    case MAIN_TRIMZERO:
+      return Save.TrimZero;
+    case MAIN_TRIMSPAN:
+      return Save.TrimSpan;
+    case MAIN_TRIPPOINT:
+      return Save.TripPoint;
+    case MAIN_HYSTERESIS:
+      return Save.Hysteresis;
+    case MAIN_ENERGDEL:
+      return Save.EnergDel;
+    case MAIN_DEENERGDEL:
+      return Save.DeenergDel;
+    default:
+      return -12345.0f;
   }
 }
 
@@ -118,14 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"HysteresisLowLimitTP100", 0, 4, 20, 1, 100, 1, MAIN_HYSTERESIS, "20", false,
                   10.0f},
         // The release point of a high-limit trip lands on -10 %.
-        EntryCase{"HysteresisHighLimitTP5", 0, 4, 20, 2, 5, 1, MAIN_HYSTERESIS, "20", false,
-                  15.0f},
+        EntryCase{"HysteresisHighLimitTP5", 0, 4, 20, 2, 5, 1, MAIN_HYSTERESIS, "20", false, 15.0f},
         // A trip point on the limit leaves no room, yet the hysteresis
         // keeps its smallest value rather than none.
         EntryCase{"HysteresisLowLimitTP110", 0, 4, 20, 1, 110, 1, MAIN_HYSTERESIS, "5", false,
                   0.001f},
-        EntryCase{"HysteresisHighLimitTPMinus10", 0, 4, 20, 2, -10, 1, MAIN_HYSTERESIS, "5",
-                  false, 0.001f},
+        EntryCase{"HysteresisHighLimitTPMinus10", 0, 4, 20, 2, -10, 1, MAIN_HYSTERESIS, "5", false,
+                  0.001f},
         EntryCase{"EnergDel5000Becomes1000", 0, 4, 20, 2, 90, 1, MAIN_ENERGDEL, "5000", true,
                   1000.0f},
         EntryCase{"EnergDel0_5Stays", 0, 4, 20, 2, 90, 1, MAIN_ENERGDEL, "0.5", false, 0.5f},

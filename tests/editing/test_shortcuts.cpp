@@ -9,10 +9,10 @@
 #include <QWidget>
 
 #include "edit_fixture.h"
+#include "linear/linear_panel.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan.h"
-#include "linear/linear_panel.h"
 #include "shell/qd517.h"
 
 namespace edittest {
@@ -46,9 +46,8 @@ class Shortcuts : public EditTest {
       QAction* a = ui::MenuItemAction(shell::menuHandle, k.item);
       if (!a) continue;
       a->blockSignals(false);
-      links.push_back(QObject::connect(a, &QAction::triggered, [&fired, item = k.item] {
-        fired.push_back(item);
-      }));
+      links.push_back(QObject::connect(a, &QAction::triggered,
+                                       [&fired, item = k.item] { fired.push_back(item); }));
     }
     QWidget* window = ui::PanelWindow(shell::BkgndPanel)->window();
     window->activateWindow();
@@ -70,7 +69,7 @@ TEST_F(Shortcuts, EachKeyChoosesItsItemOnlyWhileTheMenuBarShows) {
     SCOPED_TRACE(k.name);
     QAction* a = ui::MenuItemAction(shell::menuHandle, k.item);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->shortcut(), k.keys);  // shown beside the item in the menu
+    EXPECT_EQ(a->shortcut(), k.keys);      // shown beside the item in the menu
     if (k.item == MENUBAR_EXIT) continue;  // ends the loop; pressed below
     EXPECT_EQ(Press(k.keys), std::vector<int>{k.item});
   }

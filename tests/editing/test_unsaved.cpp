@@ -10,13 +10,13 @@
 #include "edit_fixture.h"
 #include "emulator/qd517.h"
 #include "files/configfile.h"
+#include "linear/linear_panel.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "linear/linear_panel.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
 #include "support/event_loop.h"
@@ -40,7 +40,9 @@ std::string Title() {
   return title;
 }
 
-bool RunUntilEnd(int timeoutMs) { return testsupport::RunUntilProgramEnds(timeoutMs); }
+bool RunUntilEnd(int timeoutMs) {
+  return testsupport::RunUntilProgramEnds(timeoutMs);
+}
 
 class Unsaved : public EditTest {
  protected:
@@ -103,7 +105,8 @@ class WayOut : public Unsaved, public ::testing::WithParamInterface<Case> {
         Menu(MENUBAR_RECEIVE);
         return false;
       case Way::Exit:
-        QTimer::singleShot(0, [] { ui::MenuItemAction(shell::menuHandle, MENUBAR_EXIT)->trigger(); });
+        QTimer::singleShot(0,
+                           [] { ui::MenuItemAction(shell::menuHandle, MENUBAR_EXIT)->trigger(); });
         return RunUntilEnd(1500);
       case Way::CloseBox:
         QTimer::singleShot(0, [] { ui::PanelWindow(shell::BkgndPanel)->close(); });
@@ -131,8 +134,8 @@ TEST_P(WayOut, AsksAndDoesWhatTheAnswerSays) {
   EXPECT_EQ(mine.find("MINE") != std::string::npos, saved);
   EXPECT_EQ(fileAsks_.empty() ? -1 : fileAsks_.front().buttonType,
             c.reply == Reply::SaveFirst || c.reply == Reply::SaveCancelled ? ui::VAL_SAVE_BUTTON
-            : goesOn && c.way == Way::Open                            ? ui::VAL_LOAD_BUTTON
-                                                                      : -1);
+            : goesOn && c.way == Way::Open                                 ? ui::VAL_LOAD_BUTTON
+                                                                           : -1);
   // The way out is taken only after Save or Discard.
   switch (c.way) {
     case Way::New:
@@ -160,29 +163,31 @@ TEST_P(WayOut, AsksAndDoesWhatTheAnswerSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WayOut,
-    ::testing::Values(
-        Case{"NewSave", Way::New, Reply::SaveFirst}, Case{"NewDiscard", Way::New, Reply::Discard},
-        Case{"NewCancel", Way::New, Reply::Cancel},
-        Case{"NewSaveCancelled", Way::New, Reply::SaveCancelled},
-        Case{"OpenSave", Way::Open, Reply::SaveFirst}, Case{"OpenDiscard", Way::Open, Reply::Discard},
-        Case{"OpenCancel", Way::Open, Reply::Cancel},
-        Case{"ReceiveSave", Way::Receive, Reply::SaveFirst},
-        Case{"ReceiveDiscard", Way::Receive, Reply::Discard},
-        Case{"ReceiveCancel", Way::Receive, Reply::Cancel},
-        Case{"ReceiveSaveCancelled", Way::Receive, Reply::SaveCancelled},
-        Case{"ExitSave", Way::Exit, Reply::SaveFirst}, Case{"ExitDiscard", Way::Exit, Reply::Discard},
-        Case{"ExitCancel", Way::Exit, Reply::Cancel},
-        Case{"ExitSaveCancelled", Way::Exit, Reply::SaveCancelled},
-        Case{"CloseBoxSave", Way::CloseBox, Reply::SaveFirst},
-        Case{"CloseBoxDiscard", Way::CloseBox, Reply::Discard},
-        Case{"CloseBoxCancel", Way::CloseBox, Reply::Cancel},
-        Case{"CloseBoxSaveCancelled", Way::CloseBox, Reply::SaveCancelled}),
+    ::testing::Values(Case{"NewSave", Way::New, Reply::SaveFirst},
+                      Case{"NewDiscard", Way::New, Reply::Discard},
+                      Case{"NewCancel", Way::New, Reply::Cancel},
+                      Case{"NewSaveCancelled", Way::New, Reply::SaveCancelled},
+                      Case{"OpenSave", Way::Open, Reply::SaveFirst},
+                      Case{"OpenDiscard", Way::Open, Reply::Discard},
+                      Case{"OpenCancel", Way::Open, Reply::Cancel},
+                      Case{"ReceiveSave", Way::Receive, Reply::SaveFirst},
+                      Case{"ReceiveDiscard", Way::Receive, Reply::Discard},
+                      Case{"ReceiveCancel", Way::Receive, Reply::Cancel},
+                      Case{"ReceiveSaveCancelled", Way::Receive, Reply::SaveCancelled},
+                      Case{"ExitSave", Way::Exit, Reply::SaveFirst},
+                      Case{"ExitDiscard", Way::Exit, Reply::Discard},
+                      Case{"ExitCancel", Way::Exit, Reply::Cancel},
+                      Case{"ExitSaveCancelled", Way::Exit, Reply::SaveCancelled},
+                      Case{"CloseBoxSave", Way::CloseBox, Reply::SaveFirst},
+                      Case{"CloseBoxDiscard", Way::CloseBox, Reply::Discard},
+                      Case{"CloseBoxCancel", Way::CloseBox, Reply::Cancel},
+                      Case{"CloseBoxSaveCancelled", Way::CloseBox, Reply::SaveCancelled}),
     NameOf());
 
 // Nothing to lose, nothing to ask: after a save, a load, a receive and a
 // send, and when a change is put back by hand.
 TEST_F(Unsaved, NoQuestionWhileSaveIsWhatWasLastKept) {
-  Menu(MENUBAR_NEW);  // just saved
+  Menu(MENUBAR_NEW);   // just saved
   Menu(MENUBAR_OPEN);  // just made new
   EXPECT_EQ(Tag(), "OTHER");
   Menu(MENUBAR_RECEIVE);  // just loaded

@@ -54,8 +54,7 @@ class RecordingPopups final : public runtime::Popups {
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "qd500-files-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "qd500-files-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     runtime::SetProgramDir(dir_);

@@ -59,8 +59,12 @@ TEST(Compare, RingFieldsUseTheirTexts) {
   };
   const Case cases[] = {
       {[](model::Konfig& k) { k.TripType = 1; }, "Trip type", "High limit", "Low limit"},
-      {[](model::Konfig& k) { k.OutpType = 1; k.MinOutp = 0; k.MaxOutp = 10; }, "Output type",
-       "Current", "Voltage"},
+      {[](model::Konfig& k) {
+         k.OutpType = 1;
+         k.MinOutp = 0;
+         k.MaxOutp = 10;
+       },
+       "Output type", "Current", "Voltage"},
       {[](model::Konfig& k) { k.RespTime = 3; }, "Response time", "0.08 s", "0.72 s"},
       {[](model::Konfig& k) { k.Inversion = 1; }, "Inverted", "Normal", "Inverted"},
       {[](model::Konfig& k) {
@@ -125,7 +129,8 @@ TEST(Compare, DeviceOwnedWordsAreNoDifference) {
   files::Image device = files::SentWords(model::Konfig{}, kFactory);
   device[model::mem::PasswordWords] = 0x1234;
   device[model::mem::FunctionFlags] |= model::mem::kPasswordOn;
-  EXPECT_TRUE(files::CompareWithDevice(model::Konfig{}, device, model::Konfig{}, kTexts).Identical());
+  EXPECT_TRUE(
+      files::CompareWithDevice(model::Konfig{}, device, model::Konfig{}, kTexts).Identical());
 
   model::Konfig changed;
   changed.Hysteresis = 2.0f;

@@ -1,11 +1,10 @@
-#include "files/configfile.h"
-
 #include <sys/resource.h>
 
 #include <cmath>
 #include <csignal>
 #include <cstring>
 
+#include "files/configfile.h"
 #include "files/support.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
@@ -95,8 +94,7 @@ class ConfigFile : public FilesTest {
     FilesTest::SetUp();
     files::InitNeueDatei();
   }
-  FileResult Store(const std::string& path, bool append, const model::Konfig& r,
-                   int trip = 1) {
+  FileResult Store(const std::string& path, bool append, const model::Konfig& r, int trip = 1) {
     return files::StoreConfig(path, append, r, trip, English(),
                               runtime::texts_en::kRipple[r.RippleSuppr ? 1 : 0], kWhen);
   }
@@ -246,8 +244,8 @@ TEST_F(ConfigFile, TheTextFieldsAreComparedExactly) {
       {"mA", "", "QD517-1 ", 1, 1, 0},
   };
   for (const auto& c : cases) {
-    std::string line = std::string("T\t\t\t") + c.variant + "\t\t" + c.unit +
-                       "\t4\t20\t" + c.ripple + "\t0\t" + c.unit + "\t4\t20\t0\t0\t";
+    std::string line = std::string("T\t\t\t") + c.variant + "\t\t" + c.unit + "\t4\t20\t" +
+                       c.ripple + "\t0\t" + c.unit + "\t4\t20\t0\t0\t";
     files::LoadedConfig l = files::ParseConfigLine(line);
     EXPECT_EQ(l.record.MeasTask, c.task) << c.unit;
     EXPECT_EQ(l.record.InpUnit, c.task) << c.unit;
@@ -264,9 +262,15 @@ TEST_F(ConfigFile, NumbersThatAreNoneReadAsZeroAndIntegersSaturate) {
     int asInt;
   };
   const Case cases[] = {
-      {"  12.5xyz", 12.5f, 12},  {"abc", 0.0f, 0},         {"", 0.0f, 0},
-      {"inf", 0.0f, 0},          {"-nan", 0.0f, 0},        {"1e999", 0.0f, 1},
-      {"0x1p4", 0.0f, 0},        {"+7", 7.0f, 7},          {"-3", -3.0f, -3},
+      {"  12.5xyz", 12.5f, 12},
+      {"abc", 0.0f, 0},
+      {"", 0.0f, 0},
+      {"inf", 0.0f, 0},
+      {"-nan", 0.0f, 0},
+      {"1e999", 0.0f, 1},
+      {"0x1p4", 0.0f, 0},
+      {"+7", 7.0f, 7},
+      {"-3", -3.0f, -3},
       {"99999999999", 99999997952.0f, 2147483647},
       {"-99999999999999999999999", -1e23f, -2147483647 - 1},
   };
@@ -394,8 +398,7 @@ TEST_F(ConfigFile, SaveAppendListAndLoadTheSecond) {
 }
 
 TEST_F(ConfigFile, TheListShowsTheTagAsTheRecordWouldStoreIt) {
-  EXPECT_EQ(files::ListItem(12, "ab`{longer than eight\td\tt\tv\t"),
-            " 12  AB ;LONG  d  t  v");
+  EXPECT_EQ(files::ListItem(12, "ab`{longer than eight\td\tt\tv\t"), " 12  AB ;LONG  d  t  v");
   EXPECT_EQ(files::ListItem(100, "\t\t\t\t"), "100" + std::string(16, ' '));
 }
 
@@ -476,8 +479,8 @@ TEST_F(ConfigFile, ASaveThatCannotWriteKeepsTheOldFile) {
   EXPECT_EQ(Store(dir_, true, model::Save), FileResult::CannotOpen) << "a directory";
   EXPECT_EQ(Store(dir_, false, model::Save), FileResult::CannotOpen) << "a directory";
   if (::geteuid() != 0) {
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(Store(path, false, model::Save), FileResult::CannotOpen);
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
   }

@@ -1,5 +1,4 @@
 #include "files/settings.h"
-
 #include "files/support.h"
 
 namespace {
@@ -61,7 +60,8 @@ TEST_F(Settings, NamesMatchWithoutRegardToCaseAndValuesStandUnchecked) {
 TEST_F(Settings, BlankOrBrokenValuesLeaveTheirOptionAlone) {
   kommun::CommPort = 5;
   files::Language = 2;
-  WriteFile(IniPath(), "[Interface]\r\nCOM =\r\n[Options]\r\nLang = two\r\n[Type]\r\nEX version = 1\r\n");
+  WriteFile(IniPath(),
+            "[Interface]\r\nCOM =\r\n[Options]\r\nLang = two\r\n[Type]\r\nEX version = 1\r\n");
   ASSERT_EQ(files::ReadINIFile(), 1);
   EXPECT_EQ(kommun::CommPort, 5);
   EXPECT_EQ(files::Language, 2);
@@ -69,9 +69,10 @@ TEST_F(Settings, BlankOrBrokenValuesLeaveTheirOptionAlone) {
 }
 
 TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {
-  WriteFile(IniPath(),
-            "[Interface]\r\nCOM = 1\r\n\r\n[Ports]\r\ncom1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n"
-            "COM17 = /dev/none\r\nCOM2 =\r\n\r\n");
+  WriteFile(
+      IniPath(),
+      "[Interface]\r\nCOM = 1\r\n\r\n[Ports]\r\ncom1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n"
+      "COM17 = /dev/none\r\nCOM2 =\r\n\r\n");
   ASSERT_EQ(files::ReadINIFile(), 1);
   EXPECT_EQ(runtime::PortDevice(1), "emu:QD517-1");
   EXPECT_EQ(runtime::PortDevice(16), "/dev/ttyUSB0");

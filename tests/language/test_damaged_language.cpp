@@ -22,9 +22,11 @@ constexpr const char* kSourceTitle = "– QD517 configuration and service";
   std::string title;
   ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
   const std::string want = "QD500nova " + end;
-  if (title.size() >= want.size() && title.compare(title.size() - want.size(), want.size(), want) == 0)
+  if (title.size() >= want.size() &&
+      title.compare(title.size() - want.size(), want.size(), want) == 0)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "title \"" << title << "\" does not end with \"" << want << "\"";
+  return ::testing::AssertionFailure()
+         << "title \"" << title << "\" does not end with \"" << want << "\"";
 }
 
 std::uint32_t Be32(const std::string& s, std::size_t at) {
@@ -56,7 +58,9 @@ struct Flip {
   int bit;
 };
 
-void PrintTo(const Flip& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Flip& f, std::ostream* os) {
+  *os << f.name;
+}
 
 // Single-bit flips that made the look-up of the texts read far outside the
 // file and end the program with a segmentation fault on every start.

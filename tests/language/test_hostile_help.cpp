@@ -49,11 +49,13 @@ class HostileHelp : public LanguageTest {
 
 // A small picture: an SVG the image reader knows.
 constexpr const char* kPicture =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>";
+    "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' "
+    "height='4'/></svg>";
 
 TEST_F(HostileHelp, APictureOfTheZeroDeviceIsNotRead) {
   ASSERT_EQ(Start(), 0);
-  QTextBrowser* b = Open("<html><body><p>Zero</p><img src=\"/dev/zero\"><img src=\"file:///dev/zero\"></body></html>");
+  QTextBrowser* b = Open(
+      "<html><body><p>Zero</p><img src=\"/dev/zero\"><img src=\"file:///dev/zero\"></body></html>");
   ASSERT_NE(b, nullptr);
   EXPECT_NE(b->toPlainText().toStdString().find("Zero"), std::string::npos);
   EXPECT_FALSE(Loads(b, "/dev/zero"));
@@ -78,7 +80,8 @@ TEST_F(HostileHelp, PicturesComeOnlyFromTheHelpFolder) {
   ASSERT_EQ(Start(), 0);
   QTextBrowser* b = Open(
       "<html><body><img src=\"mine.svg\"><img src=\"elsewhere/other.svg\">"
-      "<img src=\"../" + QDir(QString::fromStdString(Dir())).dirName().toStdString() +
+      "<img src=\"../" +
+      QDir(QString::fromStdString(Dir())).dirName().toStdString() +
       "/elsewhere/other.svg\"></body></html>");
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(Loads(b, "mine.svg"));

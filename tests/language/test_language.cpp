@@ -10,10 +10,10 @@
 
 #include "editing/texts.h"
 #include "files/settings.h"
+#include "language_fixture.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
-#include "language_fixture.h"
 #include "shell/language.h"
 #include "shell/status.h"
 

@@ -32,9 +32,8 @@ class PortMenuLanguage : public LanguageTest {
   void SetUp() override {
     LanguageTest::SetUp();
     shell::SetPresentPortSource([] {
-      return std::vector<runtime::PresentPort>{
-          {"/dev/ttyUSB0", "FT232R USB UART", "", "", ""},
-          {"/dev/ttyACM0", "", "", "", ""}};
+      return std::vector<runtime::PresentPort>{{"/dev/ttyUSB0", "FT232R USB UART", "", "", ""},
+                                               {"/dev/ttyACM0", "", "", "", ""}};
     });
   }
   void TearDown() override {
@@ -50,8 +49,9 @@ std::string Text(int item) {
 }
 
 TEST_F(PortMenuLanguage, EachLanguageNamesTheDemoDeviceAndListsThePresentPortsOnce) {
-  shelltest::WriteFile(File("qd500.ini"),
-            "[Interface]\r\nCOM = 3\r\n\r\n[Ports]\r\nCOM2 = emu:QD517-1\r\nCOM3 = /dev/ttyUSB0\r\n");
+  shelltest::WriteFile(
+      File("qd500.ini"),
+      "[Interface]\r\nCOM = 3\r\n\r\n[Ports]\r\nCOM2 = emu:QD517-1\r\nCOM3 = /dev/ttyUSB0\r\n");
   ASSERT_EQ(Start(), 0);
   for (const Row& row : kRows) {
     ui::MenuItemAction(shell::menuHandle, row.item)->trigger();
@@ -108,21 +108,22 @@ TEST_P(PortMenuScreenshot, OpenPortMenu) {
   options->menu()->popup(window->mapToGlobal(QPoint(120, 30)));
   Settle();
   options->menu()->setActiveAction(port);
-  port->menu()->popup(options->menu()->mapToGlobal(
-      options->menu()->actionGeometry(port).topRight()));
+  port->menu()->popup(
+      options->menu()->mapToGlobal(options->menu()->actionGeometry(port).topRight()));
   for (int k = 0; k < 5; ++k) {
     Settle();
     shell::WaitPainted(0.05);
   }
-  const QString file =
-      target_ + "/" + QString::fromLatin1(GetParam().name) + "-port-menu.png";
+  const QString file = target_ + "/" + QString::fromLatin1(GetParam().name) + "-port-menu.png";
   EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(file));
   port->menu()->hide();
   options->menu()->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PortMenuScreenshot, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<Lang>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<Lang>& p) {
+                           return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace langtest

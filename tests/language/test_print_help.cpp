@@ -12,14 +12,14 @@
 #include <cstdio>
 
 #include "files/settings.h"
+#include "language_fixture.h"
+#include "measure/measdisp_panel.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
-#include "measure/measdisp_panel.h"
-#include "runtime/ports.h"
-#include "shell/modes.h"
-#include "language_fixture.h"
 #include "runtime/clock.h"
+#include "runtime/ports.h"
 #include "shell/help.h"
+#include "shell/modes.h"
 
 namespace langtest {
 namespace {
@@ -254,17 +254,28 @@ TEST_F(PrintTest, TheReportIsOnePageOfTextInEveryLanguage) {
     const std::string text = PdfText(pdf);
     EXPECT_LE(std::count(text.begin(), text.end(), '\f'), 1) << "more than one page";
     const std::string expected[] = {
-        "QD500nova", Translated(l, "REPORT", "Configuration report"),
-        "05.03.2008 09:07:03", "FT-101", "PUMP 3 INLET", "QD517-1",
+        "QD500nova",
+        Translated(l, "REPORT", "Configuration report"),
+        "05.03.2008 09:07:03",
+        "FT-101",
+        "PUMP 3 INLET",
+        "QD517-1",
         Translated(l, "REPORT", "(not saved to a file)"),
-        MainLabel(MAIN_TRIPPOINT), "87.500 %", MainLabel(MAIN_MININP), "4.0000 mA",
-        MainLabel(MAIN_ENERGDEL), "0.20 s", MainLabel(MAIN_LINEAR),
-        Translated(l, "REPORT", "Signature"), Translated(l, "REPORT", "Name"),
+        MainLabel(MAIN_TRIPPOINT),
+        "87.500 %",
+        MainLabel(MAIN_MININP),
+        "4.0000 mA",
+        MainLabel(MAIN_ENERGDEL),
+        "0.20 s",
+        MainLabel(MAIN_LINEAR),
+        Translated(l, "REPORT", "Signature"),
+        Translated(l, "REPORT", "Name"),
     };
     for (const auto& e : expected) EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
     const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
     if (!shots.isEmpty())
-      QFile::copy(QString::fromStdString(pdf), shots + QStringLiteral("/report_") + l.name + ".pdf");
+      QFile::copy(QString::fromStdString(pdf),
+                  shots + QStringLiteral("/report_") + l.name + ".pdf");
   }
 }
 

@@ -5,24 +5,24 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QScreen>
-#include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include "adjust/adjust_panel.h"
 #include "emulator/qd517.h"
 #include "files/configfile.h"
-#include "linear/editor_ui.h"
-#include "model/memmap.h"
-#include "runtime/rs232.h"
 #include "language_fixture.h"
+#include "linear/editor_ui.h"
 #include "linear/linear_panel.h"
 #include "measure/measdisp.h"
 #include "measure/measdisp_panel.h"
+#include "model/memmap.h"
 #include "password/password_panel.h"
 #include "runtime/ports.h"
+#include "runtime/rs232.h"
 #include "shell/help.h"
 #include "shell/language.h"
 #include "shell/messages.h"
@@ -170,9 +170,9 @@ TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
   SavePanel(shell::BkgndPanel, "main-" + size);
   emulator::QD517* device = runtime::rs232::VirtualDevice(1);
   ASSERT_NE(device, nullptr);
-  device->SetWord(model::mem::FunctionFlags,
-                  static_cast<uint16_t>(device->Word(model::mem::FunctionFlags) |
-                                        model::mem::kPasswordOn));
+  device->SetWord(
+      model::mem::FunctionFlags,
+      static_cast<uint16_t>(device->Word(model::mem::FunctionFlags) | model::mem::kPasswordOn));
   Choose(MENUBAR_RECEIVE);
   SavePanel(shell::BkgndPanel, "received-" + size);
   auto* tag = qobject_cast<QLineEdit*>(ui::CtrlWidget(shell::MainPanel, MAIN_TAG));

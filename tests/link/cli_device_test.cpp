@@ -55,8 +55,9 @@ TEST(CliDevice, LinkFailureIsPrintedInThePopupsWords) {
   TempDir dir;
   const CtlRun r = Ctl(dir, "words 0 1 --device /nonexistent/qd-tty");
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "qd517ctl: Serial link error: The serial port /nonexistent/qd-tty does not "
-                   "exist. Is the adapter plugged in, and is this the right port?\n");
+  EXPECT_EQ(r.err,
+            "qd517ctl: Serial link error: The serial port /nonexistent/qd-tty does not "
+            "exist. Is the adapter plugged in, and is this the right port?\n");
 }
 
 }  // namespace

@@ -143,8 +143,7 @@ TEST_F(CliWorkflow, AnEmptyStandardInputForThePasswordSaysSo) {
     SCOPED_TRACE(command);
     const CtlRun r = Run(command + " --password-stdin", "");
     EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.err.find("standard input ended before a password line was read"),
-              std::string::npos)
+    EXPECT_NE(r.err.find("standard input ended before a password line was read"), std::string::npos)
         << r.err;
   }
   // The new password asked twice: one line only is not enough either.
@@ -158,11 +157,15 @@ TEST_F(CliWorkflow, AnEmptyStandardInputForThePasswordSaysSo) {
 // one byte of the packed text: "äöüßabcd" is eight characters, all kept.
 TEST_F(CliWorkflow, PasswordsCountTypedCharactersNotBytes) {
   Start({});
-  const CtlRun changed =
-      Run("password change --password-stdin", "\n\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "abcd\n"
-          "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "ABCD\n");
+  const CtlRun changed = Run("password change --password-stdin",
+                             "\n\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"
+                             "abcd\n"
+                             "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"
+                             "ABCD\n");
   ASSERT_EQ(changed.exitCode, 0) << changed.err;
-  char latin1[] = "\xE4\xF6\xFC\xDF" "ABCD";
+  char latin1[] =
+      "\xE4\xF6\xFC\xDF"
+      "ABCD";
   unsigned char packed[model::kPasswordBytes];
   model::PackASCII(packed, latin1, model::kPasswordBytes, 10);
   uint16_t words[3] = {};
@@ -170,11 +173,12 @@ TEST_F(CliWorkflow, PasswordsCountTypedCharactersNotBytes) {
   const std::vector<uint16_t> stored = Memory();
   for (int j = 0; j < 3; ++j) EXPECT_EQ(stored[61 + j], words[j]) << "word " << 61 + j;
   // Its first four characters alone are another password.
-  const CtlRun shortened = Run("password activate --password-stdin",
-                               "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\n");
+  const CtlRun shortened =
+      Run("password activate --password-stdin", "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\n");
   EXPECT_EQ(shortened.exitCode, 1);
   const CtlRun activated = Run("password activate --password-stdin",
-                               "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "AbCd\n");
+                               "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"
+                               "AbCd\n");
   EXPECT_EQ(activated.exitCode, 0) << activated.err;
   EXPECT_TRUE(Memory()[125] & 0x1000);
 }

@@ -22,8 +22,7 @@ TEST(Crc8, KnownValues) {
       {"nothing", {}, 0x00},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(kommun::CalcCrc8(c.bytes.data(), static_cast<int>(c.bytes.size())), c.crc)
-        << c.name;
+    EXPECT_EQ(kommun::CalcCrc8(c.bytes.data(), static_cast<int>(c.bytes.size())), c.crc) << c.name;
   }
 }
 

@@ -36,7 +36,7 @@ class LinkTest : public ::testing::TestWithParam<Wire> {
   TempDir dir;
   RecordingPopups popups;
   std::unique_ptr<EmuTool> tool;
-  std::string log;                      // the tool's frame log
+  std::string log;                    // the tool's frame log
   emulator::QD517* device = nullptr;  // in-process only
 };
 

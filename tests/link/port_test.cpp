@@ -104,8 +104,10 @@ TEST_F(Port, SilentReadReturnsWhatArrivedAfterTheTimeOut) {
   };
   const Case cases[] = {{"silent", 0}, {"partial", 3}};
   for (const auto& c : cases) {
-    if (c.arrived == 0) device->SetSilent(true);
-    else device->PartialNext(1, c.arrived);
+    if (c.arrived == 0)
+      device->SetSilent(true);
+    else
+      device->PartialNext(1, c.arrived);
     hookCalls = 0;
     const auto start = Clock::now();
     ASSERT_EQ(rs::ComWrt(1, request, 5), 5);

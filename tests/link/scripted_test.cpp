@@ -53,11 +53,11 @@ TEST_F(Scripted, MeasuredValueScalesByRangeAndShift) {
     float expected;
   };
   const Case cases[] = {
-      {24576, 0x0000, 0x0200, 0, 0.425f},      // 1.7 V / 4
+      {24576, 0x0000, 0x0200, 0, 0.425f},       // 1.7 V / 4
       {-12288, 0x0B03, 0x0000, 10000, -50.0f},  // mA on the 100 mA input
-      {24576, 0x0001, 0x0100, 0, 50.0f},      // 100 V / 2
-      {12288, 0x0002, 0x0000, 0, 500.0f},     // 1000 V range, half scale
-      {24576, 0x0003, 0x0000, 150, 1.5f},     // mA on the 1.5 mA input
+      {24576, 0x0001, 0x0100, 0, 50.0f},        // 100 V / 2
+      {12288, 0x0002, 0x0000, 0, 500.0f},       // 1000 V range, half scale
+      {24576, 0x0003, 0x0000, 150, 1.5f},       // mA on the 1.5 mA input
   };
   std::atomic<int16_t> raw{0};
   ScriptedPty device([&](const uint8_t r[5]) {

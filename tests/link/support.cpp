@@ -198,8 +198,8 @@ CtlRun Shell(const TempDir& dir, const std::string& line, const std::string& inp
     std::fwrite(input.data(), 1, input.size(), f);
     std::fclose(f);
   }
-  const std::string command = "cd '" + dir.path() + "' && timeout 60 " + line + " <'" + inFile +
-                              "' 2>'" + errFile + "'";
+  const std::string command =
+      "cd '" + dir.path() + "' && timeout 60 " + line + " <'" + inFile + "' 2>'" + errFile + "'";
   CtlRun run{-1, {}, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

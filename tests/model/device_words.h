@@ -30,7 +30,9 @@ struct WordCase {
 };
 
 // The records of the worked examples.
-inline Konfig DefaultRecord() { return Konfig{}; }
+inline Konfig DefaultRecord() {
+  return Konfig{};
+}
 
 inline Konfig VoltageRecord() {  // 0..10 V in and out, low-limit trip, 60 Hz
   Konfig k;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/calcpara.h"
-#include "model/eeword.h"
 #include "model/device_words.h"
+#include "model/eeword.h"
 
 namespace model {
 namespace {
@@ -25,8 +25,7 @@ class CalcParaTest : public ::testing::Test {
   static int Shift() { return mem::HighByte(EE[mem::RespShift]); }
   static void ExpectWords(const std::vector<WordCase>& words) {
     for (const WordCase& w : words) {
-      EXPECT_EQ(EE[w.word] & w.mask, static_cast<uint16_t>(w.value) & w.mask)
-          << "word " << w.word;
+      EXPECT_EQ(EE[w.word] & w.mask, static_cast<uint16_t>(w.value) & w.mask) << "word " << w.word;
     }
   }
 };
@@ -36,8 +35,8 @@ TEST(Ftoint, RoundsHalvesAwayFromZero) {
     float x;
     int expected;
   } cases[] = {
-      {2.5f, 3},   {-2.5f, -3}, {0.0f, 0},   {-0.4f, 0},  {0.4f, 0},
-      {1.49999f, 1}, {-1.5f, -2}, {32767.4f, 32767},
+      {2.5f, 3}, {-2.5f, -3},   {0.0f, 0},   {-0.4f, 0},
+      {0.4f, 0}, {1.49999f, 1}, {-1.5f, -2}, {32767.4f, 32767},
   };
   for (const auto& c : cases) EXPECT_EQ(ftoint(c.x), c.expected) << c.x;
 }
@@ -65,29 +64,47 @@ struct Example {
 // The worked examples, on words 16..19 = 0x8000, 10000, 20000, 10000.
 const std::vector<Example>& Examples() {
   static const std::vector<Example> examples = {
-      {"default", testing::DefaultRecord,
-       {{24, 20479}, {25, 14745}, {26, 18088}, {27, 17930}, {28, 10}, {29, 10},
-        {30, 0x0B03}, {31, 0x0200}, {32, -11796}, {34, 21234}, {35, 2359},
-        {36, 0x126F}, {37, 0x3B83}, {38, 0xD70A}, {39, 0x3CA3},
-        {121, 0x126F}, {122, 0x3B83}, {123, 0xD70A}, {124, 0x3CA3},
-        {125, 0x0000, 0xFF00}, {126, 0}, {127, 0}},
-       1, 2},
-      {"voltage 0..10 V, low-limit trip, 60 Hz", testing::VoltageRecord,
-       {{24, 20479}, {25, 12288}, {32, -9830}, {27, 1966}, {26, 2163}, {28, 60}, {29, 150},
-        {34, 21627}, {35, -1966}, {30, 0x1201}, {31, 0x0300}},
-       1, 3},
-      {"0..500 mV", [] { return testing::MilliVoltRecord(500.0f); },
-       {{30, 0, 0x00FF}},
-       -1, 1},
+      {"default",
+       testing::DefaultRecord,
+       {{24, 20479},   {25, 14745},   {26, 18088},   {27, 17930},   {28, 10},
+        {29, 10},      {30, 0x0B03},  {31, 0x0200},  {32, -11796},  {34, 21234},
+        {35, 2359},    {36, 0x126F},  {37, 0x3B83},  {38, 0xD70A},  {39, 0x3CA3},
+        {121, 0x126F}, {122, 0x3B83}, {123, 0xD70A}, {124, 0x3CA3}, {125, 0x0000, 0xFF00},
+        {126, 0},      {127, 0}},
+       1,
+       2},
+      {"voltage 0..10 V, low-limit trip, 60 Hz",
+       testing::VoltageRecord,
+       {{24, 20479},
+        {25, 12288},
+        {32, -9830},
+        {27, 1966},
+        {26, 2163},
+        {28, 60},
+        {29, 150},
+        {34, 21627},
+        {35, -1966},
+        {30, 0x1201},
+        {31, 0x0300}},
+       1,
+       3},
+      {"0..500 mV", [] { return testing::MilliVoltRecord(500.0f); }, {{30, 0, 0x00FF}}, -1, 1},
       {"user table",
        [] {
          Konfig k;
          k.LinFunkt = 1;
          return k;
        },
-       {{25, 0}, {24, 26665}, {30, 0x2B03}, {64, 3736}, {65, 4129}, {92, 14746}, {120, 25756},
+       {{25, 0},
+        {24, 26665},
+        {30, 0x2B03},
+        {64, 3736},
+        {65, 4129},
+        {92, 14746},
+        {120, 25756},
         {125, 0x0100, 0xFF00}},
-       2, -1},
+       2,
+       -1},
       {"user table inverted",
        [] {
          Konfig k;
@@ -95,10 +112,18 @@ const std::vector<Example>& Examples() {
          k.Inversion = 1;
          return k;
        },
-       {{24, -26665}, {64, 25756}, {119, 4129}, {92, 14746}, {120, 3736},
+       {{24, -26665},
+        {64, 25756},
+        {119, 4129},
+        {92, 14746},
+        {120, 3736},
         {125, 0x0900, 0xFF00},
-        {121, 0xD70A}, {122, 0x3CA3}, {123, 0x126F}, {124, 0x3B83}},
-       2, -1},
+        {121, 0xD70A},
+        {122, 0x3CA3},
+        {123, 0x126F},
+        {124, 0x3B83}},
+       2,
+       -1},
       {"trims 1 % and 2 %",
        [] {
          Konfig k;
@@ -107,7 +132,8 @@ const std::vector<Example>& Examples() {
          return k;
        },
        {{126, 1000}, {127, 2000}, {24, 20897}, {32, -11481}, {34, 20730}, {35, 2234}, {25, 14745}},
-       1, -1},
+       1,
+       -1},
   };
   return examples;
 }
@@ -300,7 +326,11 @@ TEST_F(CalcParaTest, OutOfRangeValuesSaturateInTheirWord) {
       {"trim zero 40 %", [](Konfig& k) { k.TrimZero = 40.0f; }, mem::TrimZeroCode, 32767},
       {"trim span -40 %", [](Konfig& k) { k.TrimSpan = -40.0f; }, mem::TrimSpanCode, -32768},
       {"negative delay", [](Konfig& k) { k.EnergDel = -1.0f; }, mem::EnergCount, 0},
-      {"delay 2000 s at 60 Hz", [](Konfig& k) { k.DeenergDel = 2000.0f; k.RippleSuppr = 1; },
+      {"delay 2000 s at 60 Hz",
+       [](Konfig& k) {
+         k.DeenergDel = 2000.0f;
+         k.RippleSuppr = 1;
+       },
        mem::DeenergCount, 0xFFFF},
       {"trip point 1e6 %", [](Konfig& k) { k.TripPoint = 1e6f; }, mem::GrEin, 32767},
   };

@@ -24,24 +24,40 @@ class Hostile {
   explicit Hostile(unsigned seed) : rng_(seed) {}
 
   float Float() {
-    static const float special[] = {
-        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-        -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(),
-        -std::numeric_limits<float>::max(),      std::numeric_limits<float>::denorm_min(),
-        0.0f, -0.0f, 1e-30f, 1e30f, -1e30f, 1000.0f, 2000.0f, 1e6f, -1e6f, 32.768f, 4.0f, 20.0f};
+    static const float special[] = {std::numeric_limits<float>::quiet_NaN(),
+                                    std::numeric_limits<float>::infinity(),
+                                    -std::numeric_limits<float>::infinity(),
+                                    std::numeric_limits<float>::max(),
+                                    -std::numeric_limits<float>::max(),
+                                    std::numeric_limits<float>::denorm_min(),
+                                    0.0f,
+                                    -0.0f,
+                                    1e-30f,
+                                    1e30f,
+                                    -1e30f,
+                                    1000.0f,
+                                    2000.0f,
+                                    1e6f,
+                                    -1e6f,
+                                    32.768f,
+                                    4.0f,
+                                    20.0f};
     switch (Pick(4)) {
-      case 0: return special[Pick(sizeof special / sizeof special[0])];
+      case 0:
+        return special[Pick(sizeof special / sizeof special[0])];
       case 1: {
         const uint32_t bits = static_cast<uint32_t>(rng_());
         float f;
         std::memcpy(&f, &bits, sizeof f);
         return f;
       }
-      default: return std::uniform_real_distribution<float>(-2000.0f, 2000.0f)(rng_);
+      default:
+        return std::uniform_real_distribution<float>(-2000.0f, 2000.0f)(rng_);
     }
   }
   int Int() {
-    static const int special[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, 2, 3, 4, 7, 8, 9, 255, 256, INT_MAX};
+    static const int special[] = {INT_MIN, INT_MIN + 1, -1, 0, 1,   2,   3,
+                                  4,       7,           8,  9, 255, 256, INT_MAX};
     return Pick(2) ? special[Pick(sizeof special / sizeof special[0])] : static_cast<int>(rng_());
   }
   uint16_t Word() {

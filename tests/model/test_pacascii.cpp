@@ -107,8 +107,12 @@ TEST(Latin1FromTyped, OneBytePerTypedCharacter) {
   const TypedCase cases[] = {
       {"ascii", "Tank 3", 16, "Tank 3"},
       {"umlaut", "M\xC3\xBCller", 16, "M\xFCller"},
-      {"eight of twelve bytes", "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "abcd", 9,
-       "\xE4\xF6\xFC\xDF" "abcd"},
+      {"eight of twelve bytes",
+       "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"
+       "abcd",
+       9,
+       "\xE4\xF6\xFC\xDF"
+       "abcd"},
       {"beyond Latin-1", "\xE2\x82\xAC 5 \xF0\x9F\x98\x80", 16, "? 5 ?"},
       {"Latin-1 byte as typed", "M\xFCller", 16, "M\xFCller"},
       {"sequence cut short", "ab\xC3", 16, "ab\xC3"},

@@ -13,7 +13,9 @@ namespace model {
 namespace {
 
 int hookCalls = 0;
-void CountingHook() { ++hookCalls; }
+void CountingHook() {
+  ++hookCalls;
+}
 
 class RestoreTest : public ::testing::Test {
  protected:
@@ -84,12 +86,30 @@ TEST_F(RestoreTest, RoundTripsKeepEveryField) {
     Konfig sent;
   } cases[] = {
       {"voltage, low-limit trip, 60 Hz", testing::VoltageRecord()},
-      {"inverted", [] { Konfig k; k.Inversion = 1; return k; }()},
+      {"inverted",
+       [] {
+         Konfig k;
+         k.Inversion = 1;
+         return k;
+       }()},
       {"square root inverted, voltage output",
-       [] { Konfig k; k.LinFunkt = 2; k.Inversion = 1; k.OutpType = 1; k.MinOutp = -2.0f;
-            k.MaxOutp = 8.0f; return k; }()},
+       [] {
+         Konfig k;
+         k.LinFunkt = 2;
+         k.Inversion = 1;
+         k.OutpType = 1;
+         k.MinOutp = -2.0f;
+         k.MaxOutp = 8.0f;
+         return k;
+       }()},
       {"flags and response time",
-       [] { Konfig k; k.PowerOff = 0; k.AlarmFunction = 1; k.RespTime = 14; return k; }()},
+       [] {
+         Konfig k;
+         k.PowerOff = 0;
+         k.AlarmFunction = 1;
+         k.RespTime = 14;
+         return k;
+       }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,9 +8,9 @@
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
-#include <QTest>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -447,8 +447,9 @@ TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
     const char* text;
     double want;
   };
-  for (const Typed& t : {Typed{MEASOPT_SAMPLES, "20000", 10003}, Typed{MEASOPT_SAMPLES, "0", 1},
-                         Typed{MEASOPT_INTERVAL, "0.1", 0.5}, Typed{MEASOPT_INTERVAL, "7200", 3600}}) {
+  for (const Typed& t :
+       {Typed{MEASOPT_SAMPLES, "20000", 10003}, Typed{MEASOPT_SAMPLES, "0", 1},
+        Typed{MEASOPT_INTERVAL, "0.1", 0.5}, Typed{MEASOPT_INTERVAL, "7200", 3600}}) {
     SCOPED_TRACE(t.text);
     auto* spin = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(opt, t.control));
     ASSERT_NE(spin, nullptr);

@@ -63,9 +63,11 @@ class RecordingViewer : public ModesTest {
         return;
       }
       v.points = static_cast<size_t>(plot->graph(0)->data()->size());
-      for (auto it = plot->graph(0)->data()->constBegin(); it != plot->graph(0)->data()->constEnd(); ++it)
+      for (auto it = plot->graph(0)->data()->constBegin(); it != plot->graph(0)->data()->constEnd();
+           ++it)
         v.gaps += std::isnan(it->value) ? 1 : 0;
-      if (plot->graphCount() > 1) v.statePoints = static_cast<size_t>(plot->graph(1)->data()->size());
+      if (plot->graphCount() > 1)
+        v.statePoints = static_cast<size_t>(plot->graph(1)->data()->size());
       v.xLabel = plot->xAxis->label().toStdString();
       v.yLabel = plot->yAxis->label().toStdString();
       v.y2Label = plot->yAxis2->visible() ? plot->yAxis2->label().toStdString() : "";
@@ -125,7 +127,8 @@ TEST_F(RecordingViewer, ExportsTheCsvBytesAndPictures) {
   EXPECT_EQ(ReadFile(File("run.png")).substr(1, 3), "PNG");
   EXPECT_EQ(ReadFile(File("run.pdf")).substr(0, 4), "%PDF");
   const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
-  if (!shots.isEmpty()) QFile::copy(QString::fromStdString(File("run.png")), shots + "/recording_viewer.png");
+  if (!shots.isEmpty())
+    QFile::copy(QString::fromStdString(File("run.png")), shots + "/recording_viewer.png");
 }
 
 TEST_F(RecordingViewer, AFileThatIsNoRecordingGetsAMessage) {

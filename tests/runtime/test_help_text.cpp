@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FlattenDeep, TwentyThousandLevelsComeDownToTheLimit) {
   const std::string deep = Nested("<table><tr><td>", "</td></tr></table>", 20000, "bottom");
   const std::string flat = runtime::FlattenDeepNesting(deep);
-  EXPECT_EQ(flat, Nested("<table><tr><td>", "</td></tr></table>", runtime::kMaxHelpNesting,
-                         "bottom"));
+  EXPECT_EQ(flat,
+            Nested("<table><tr><td>", "</td></tr></table>", runtime::kMaxHelpNesting, "bottom"));
 }
 
 }  // namespace

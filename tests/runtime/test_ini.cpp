@@ -42,8 +42,9 @@ TEST(Ini, SortsWithoutRegardToCaseAndKeepsTheFirstSpelling) {
 
 TEST(Ini, ParsesLfAndCrLfBlanksCommentsAndMatchesWithoutCase) {
   runtime::Ini ini;
-  ini.Parse("; settings\n[interface]\r\n  com=3  \r\n# other\n\n[ Options ]\nLang\t=\t2\n"
-            "[Type]\nEX version =\n");
+  ini.Parse(
+      "; settings\n[interface]\r\n  com=3  \r\n# other\n\n[ Options ]\nLang\t=\t2\n"
+      "[Type]\nEX version =\n");
   int v = 0;
   EXPECT_TRUE(ini.GetInt("Interface", "COM", v));
   EXPECT_EQ(v, 3);
@@ -62,11 +63,16 @@ TEST(Ini, IntegersMustBeWholeDecimalNumbersAndSaturate) {
     int expect;
   };
   const Case cases[] = {
-      {"16", true, 16},           {"-1", true, -1},
-      {"+5", true, 5},            {"007", true, 7},
-      {"3 ; port", false, 0},     {"0x10", false, 0},
-      {"abc", false, 0},          {"1.5", false, 0},
-      {"99999999999", true, 2147483647}, {"-99999999999999999999999", true, -2147483647 - 1},
+      {"16", true, 16},
+      {"-1", true, -1},
+      {"+5", true, 5},
+      {"007", true, 7},
+      {"3 ; port", false, 0},
+      {"0x10", false, 0},
+      {"abc", false, 0},
+      {"1.5", false, 0},
+      {"99999999999", true, 2147483647},
+      {"-99999999999999999999999", true, -2147483647 - 1},
   };
   for (const auto& c : cases) {
     runtime::Ini ini;
@@ -135,8 +141,8 @@ TEST_F(IniFile, AFailingWriteLeavesTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   const std::string path = dir_ + "/qd500.ini";
   std::ofstream(path) << "[Interface]\r\nCOM = 2\r\n\r\n";
-  std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   runtime::Ini ini;
   ini.PutInt("Interface", "COM", 5);
   EXPECT_FALSE(ini.WriteFile(path));

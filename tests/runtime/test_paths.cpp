@@ -1,11 +1,11 @@
-#include "runtime/paths.h"
-#include "support/tempdir.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "runtime/paths.h"
+#include "support/tempdir.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "runtime/ports.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/ports.h"
 
 namespace {
 

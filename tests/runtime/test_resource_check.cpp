@@ -129,22 +129,21 @@ constexpr std::size_t kMessageData = kHashData + 4 * 8 + 5;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedLanguageFile,
-    ::testing::Values(
-        Damage{"Magic", 3, false, 0x01},
-        // The first hash entry's message offset points past the messages.
-        Damage{"HashOffsetOutside", kHashData + 4, false, 0x80},
-        // The hash block's length is no longer a whole number of entries.
-        Damage{"HashBlockLength", kHashData - 1, false, 0x01},
-        // A translation's length reaches beyond the file (Qt copies that
-        // many bytes), or is odd (half a UTF-16 character).
-        Damage{"TranslationLengthHuge", kMessageData + 1, false, 0x80},
-        Damage{"TranslationLengthOdd", kMessageData + 4, false, 0x01},
-        // The first message's field tag becomes one Qt does not know.
-        Damage{"UnknownFieldTag", kMessageData, false, 0x40},
-        // The numerus rules lose their operand or get a bad operator.
-        Damage{"NumerusOperator", 2, true, 0x80},
-        // The last block's length runs past the end of the file.
-        Damage{"LastBlockLength", 3, true, 0x10}),
+    ::testing::Values(Damage{"Magic", 3, false, 0x01},
+                      // The first hash entry's message offset points past the messages.
+                      Damage{"HashOffsetOutside", kHashData + 4, false, 0x80},
+                      // The hash block's length is no longer a whole number of entries.
+                      Damage{"HashBlockLength", kHashData - 1, false, 0x01},
+                      // A translation's length reaches beyond the file (Qt copies that
+                      // many bytes), or is odd (half a UTF-16 character).
+                      Damage{"TranslationLengthHuge", kMessageData + 1, false, 0x80},
+                      Damage{"TranslationLengthOdd", kMessageData + 4, false, 0x01},
+                      // The first message's field tag becomes one Qt does not know.
+                      Damage{"UnknownFieldTag", kMessageData, false, 0x40},
+                      // The numerus rules lose their operand or get a bad operator.
+                      Damage{"NumerusOperator", 2, true, 0x80},
+                      // The last block's length runs past the end of the file.
+                      Damage{"LastBlockLength", 3, true, 0x10}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(LanguageFileCheck, RefusesAFileThatNamesAnotherFileToLoad) {

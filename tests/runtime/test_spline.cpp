@@ -55,7 +55,8 @@ TEST(Spline, RejectsWhatHasNoSpline) {
   EXPECT_EQ(Spline(rising, y, 0, 0.0, 0.0, d2), -1);
   std::vector<double> many(kSplineMaxPoints + 1), d2many(many.size());
   for (size_t i = 0; i < many.size(); ++i) many[i] = static_cast<double>(i);
-  EXPECT_EQ(Spline(many.data(), many.data(), static_cast<int>(many.size()), 0, 0, d2many.data()), -1);
+  EXPECT_EQ(Spline(many.data(), many.data(), static_cast<int>(many.size()), 0, 0, d2many.data()),
+            -1);
 }
 
 TEST(Spline, EvaluatesDegenerateInputWithoutFault) {

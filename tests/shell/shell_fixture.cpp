@@ -1,7 +1,7 @@
 #include "shell_fixture.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <fstream>
 #include <iterator>
@@ -114,6 +114,8 @@ void ShellTest::Settle() {
   QCoreApplication::processEvents();
 }
 
-bool ShellTest::RunLoop(int timeoutMs) { return testsupport::RunUntilProgramEnds(timeoutMs); }
+bool ShellTest::RunLoop(int timeoutMs) {
+  return testsupport::RunUntilProgramEnds(timeoutMs);
+}
 
 }  // namespace shelltest

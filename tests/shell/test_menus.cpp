@@ -19,8 +19,8 @@
 #include "runtime/ui_qt.h"
 #include "shell/mainpan.h"
 #include "shell/qd517.h"
-#include "simulate/simdisp_panel.h"
 #include "shell_fixture.h"
+#include "simulate/simdisp_panel.h"
 
 namespace shelltest {
 namespace {
@@ -171,8 +171,8 @@ TEST_F(ShellTest, FittedPanelsFitOrScrollOnSmallScreens) {
     };
     for (Fitted f : {Fitted{MAIN, &shell::MainPanel}, Fitted{LINEAR, &shell::linearHandle},
                      Fitted{MEASDISP, &shell::measdisp}}) {
-      SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << " panel "
-                                      << f.panel);
+      SCOPED_TRACE(testing::Message()
+                   << screen.width() << "x" << screen.height() << " panel " << f.panel);
       ASSERT_EQ(shell::LadePanel(f.panel, 1), 1);
       Settle();
       auto* sub = qobject_cast<QMdiSubWindow*>(ui::PanelWindow(*f.handle));
@@ -279,7 +279,9 @@ struct CloseDuringMode {
   int mode;     // MENUBAR_SIMULATION or MENUBAR_ADJUST
   int command;  // chosen during the mode
 };
-void PrintTo(const CloseDuringMode& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CloseDuringMode& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CloseBoxDuringMode : public EndingTest,
                            public ::testing::WithParamInterface<CloseDuringMode> {};

@@ -4,16 +4,16 @@
 #include <QProgressBar>
 #include <ostream>
 
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
+#include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan.h"
 #include "shell/messages.h"
 #include "shell/qd517.h"
-#include "link/kommun.h"
-#include "runtime/ports.h"
 #include "shell_fixture.h"
 
 namespace shelltest {

@@ -320,9 +320,9 @@ TEST(Utf8Prefix, CutsTranslatedTextsBetweenCharacters) {
     std::size_t max;
     const char* expected;
   };
-  for (const Case& c : {Case{"Réglage", 20, "Réglage"}, Case{"Réglage", 7, "Réglag"},
-                        Case{"Réglage", 2, "R"}, Case{"Réglage", 3, "Ré"},
-                        Case{"ab€", 4, "ab"}, Case{"ab€", 5, "ab€"}, Case{"abc", 0, ""}})
+  for (const Case& c :
+       {Case{"Réglage", 20, "Réglage"}, Case{"Réglage", 7, "Réglag"}, Case{"Réglage", 2, "R"},
+        Case{"Réglage", 3, "Ré"}, Case{"ab€", 4, "ab"}, Case{"ab€", 5, "ab€"}, Case{"abc", 0, ""}})
     EXPECT_EQ(shell::Utf8Prefix(c.text, c.max), c.expected) << c.text << " " << c.max;
 }
 

@@ -16,7 +16,8 @@ namespace testsupport {
 // device.
 inline emulator::QD517* FreshDevice(const std::string& entry) {
   // Naming another entry first makes the next look-up build a new device.
-  runtime::SetPortOverride(1, entry == "emu:QD517-0,ex,fast" ? "emu:QD517-1,fast" : "emu:QD517-0,ex,fast");
+  runtime::SetPortOverride(
+      1, entry == "emu:QD517-0,ex,fast" ? "emu:QD517-1,fast" : "emu:QD517-0,ex,fast");
   runtime::rs232::VirtualDevice(1);
   runtime::SetPortOverride(1, entry);
   return runtime::rs232::VirtualDevice(1);

@@ -43,7 +43,8 @@ class RecordingFile : public ::testing::Test {
       char time[measure::kTimeSize];
       measure::SampleTime(10, 59, 59, static_cast<float>(k) * 0.5f, time);
       const char* trip = tripText ? (k % 2 ? tripText : "Not tripped") : nullptr;
-      EXPECT_TRUE(measure::WriteMeasLine(h, measure::MeasDataLine(time, s[k].first, trip, s[k].second)));
+      EXPECT_TRUE(
+          measure::WriteMeasLine(h, measure::MeasDataLine(time, s[k].first, trip, s[k].second)));
     }
     measure::CloseMeasFile(h);
     return path;
@@ -92,7 +93,8 @@ TEST_F(RecordingFile, RunWithoutTripStateHasEmptyTrips) {
 }
 
 TEST_F(RecordingFile, FilesFromElsewhereAreTakenWithoutHarm) {
-  const std::string header = "X\r\n========================\r\nTAG: T\r\n 1 <-> 2 [V]\r\n   1.00 [s]\r\n";
+  const std::string header =
+      "X\r\n========================\r\nTAG: T\r\n 1 <-> 2 [V]\r\n   1.00 [s]\r\n";
   struct Case {
     const char* name;
     std::string bytes;
@@ -102,16 +104,22 @@ TEST_F(RecordingFile, FilesFromElsewhereAreTakenWithoutHarm) {
   };
   const Case cases[] = {
       {"empty", "", measure::RecordingResult::NotARecording, 0, 0},
-      {"no heading", header + "00:00:00,1.00,OK\r\n", measure::RecordingResult::NotARecording, 0, 0},
-      {"binary", std::string("\0\xff\x1b[2J,,,\n\n\r", 10), measure::RecordingResult::NotARecording, 0, 0},
-      {"heading alone", "01.01.2024,V,COM status\r\n", measure::RecordingResult::NotARecording, 0, 0},
-      {"bad lines skipped", header + "01.01.2024,V,COM status\r\n00:00:00,abc,OK\r\n,\r\nx\r\n"
-                                     "00:00:01,1e999,OK\r\n00:00:02,  2.50,OK\r\n00:00:03,1,??\r\n",
+      {"no heading", header + "00:00:00,1.00,OK\r\n", measure::RecordingResult::NotARecording, 0,
+       0},
+      {"binary", std::string("\0\xff\x1b[2J,,,\n\n\r", 10), measure::RecordingResult::NotARecording,
+       0, 0},
+      {"heading alone", "01.01.2024,V,COM status\r\n", measure::RecordingResult::NotARecording, 0,
+       0},
+      {"bad lines skipped",
+       header + "01.01.2024,V,COM status\r\n00:00:00,abc,OK\r\n,\r\nx\r\n"
+                "00:00:01,1e999,OK\r\n00:00:02,  2.50,OK\r\n00:00:03,1,??\r\n",
        measure::RecordingResult::Ok, 1, 5},
-      {"commas in the on text", header + "01.01.2024,V,on, really,COM status\r\n"
-                                         "00:00:00,1.00,on, really,OK\r\n00:00:01,1.00,off,OK\r\n",
+      {"commas in the on text",
+       header + "01.01.2024,V,on, really,COM status\r\n"
+                "00:00:00,1.00,on, really,OK\r\n00:00:01,1.00,off,OK\r\n",
        measure::RecordingResult::Ok, 2, 0},
-      {"overlong line", header + "01.01.2024,V,COM status\r\n" + std::string(100000, '7') + ",OK\r\n",
+      {"overlong line",
+       header + "01.01.2024,V,COM status\r\n" + std::string(100000, '7') + ",OK\r\n",
        measure::RecordingResult::Ok, 0, 1},
       {"bad interval", "X\n====\nTAG: T\nr\nnan [s]\n01.01.2024,V,COM status\n1,1,OK\n2,2,OK\n",
        measure::RecordingResult::Ok, 2, 0},

@@ -12,8 +12,8 @@
 
 #include "emulator/qd517.h"
 #include "files/configfile.h"
-#include "link/kommun.h"
 #include "linear/linear.h"
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
@@ -56,7 +56,9 @@ struct RoundTrip {
   float backScale;               // MinInp, MaxInp come back multiplied by this
 };
 
-void PrintTo(const RoundTrip& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const RoundTrip& r, std::ostream* os) {
+  *os << r.name;
+}
 
 void Function(model::Konfig& k, int function, int inversion) {
   k.LinFunkt = function;

@@ -498,7 +498,7 @@ TEST_F(Transfer, VerifyCatchesAWriteTheDeviceIgnored) {
   std::vector<files::WordDiff> diffs;
   EXPECT_EQ(shell::VerifySend(diffs), shell::VerifyResult::Differs);
   ASSERT_EQ(WordNumbers(diffs), (std::vector<int>{mem::GrEin}));
-  EXPECT_EQ(diffs[0].a, before_[mem::GrEin]);  // what the device kept
+  EXPECT_EQ(diffs[0].a, before_[mem::GrEin]);              // what the device kept
   EXPECT_EQ(diffs[0].b, ExpectedAfterSend()[mem::GrEin]);  // what was sent
   EXPECT_NE(diffs[0].a, diffs[0].b);
 }

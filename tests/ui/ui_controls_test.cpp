@@ -27,8 +27,14 @@ TEST_F(Controls, ValuesReadBackAsSet) {
     int control;
     int value;
   };
-  for (const Case c : {Case{CTRL_INT, 42}, {CTRL_RING, 2}, {CTRL_SWITCH, 1}, {CTRL_CHECK, 1},
-                       {CTRL_LIST, 1}, {CTRL_PICTURE, 1}, {CTRL_LED, 1}, {CTRL_PROGRESS, 70}}) {
+  for (const Case c : {Case{CTRL_INT, 42},
+                       {CTRL_RING, 2},
+                       {CTRL_SWITCH, 1},
+                       {CTRL_CHECK, 1},
+                       {CTRL_LIST, 1},
+                       {CTRL_PICTURE, 1},
+                       {CTRL_LED, 1},
+                       {CTRL_PROGRESS, 70}}) {
     SCOPED_TRACE(c.control);
     ASSERT_EQ(SetCtrlVal(p, c.control, c.value), 0);
     int got = -1;

@@ -60,7 +60,8 @@ TEST_F(Events, EachControlKindCommitsThroughItsWidget) {
   };
   const std::vector<Case> cases{
       {"button clicked", CTRL_BUTTON, [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }},
-      {"ring chosen with the keyboard", CTRL_RING, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); }},
+      {"ring chosen with the keyboard", CTRL_RING,
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); }},
       {"switch chosen", CTRL_SWITCH, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); }},
       {"numeric typed and Enter", CTRL_NUM,
        [](QWidget* w) {
@@ -83,7 +84,8 @@ TEST_F(Events, EachControlKindCommitsThroughItsWidget) {
          QTest::keyClicks(w, "descriptor");
          W(CTRL_BUTTON)->setFocus();
        }},
-      {"check box clicked", CTRL_CHECK, [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2)); }},
+      {"check box clicked", CTRL_CHECK,
+       [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2)); }},
       {"list item activated", CTRL_LIST,
        [](QWidget* w) {
          w->setFocus();

@@ -50,7 +50,8 @@ void UiTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   oldDir_ = runtime::ProgramDir();
   runtime::SetProgramDir(Dir());
-  ASSERT_TRUE(QFile::copy(QStringLiteral(QD_TEST_UIR), dir_.filePath(QStringLiteral("TestPan.uir"))));
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(QD_TEST_UIR), dir_.filePath(QStringLiteral("TestPan.uir"))));
   events.clear();
   menuEvents.clear();
   runtime::ui::SetUserEventTimeout(10000);  // a test that forgets to answer fails, never hangs

@@ -89,7 +89,8 @@ TEST_F(Graphs, DraggingTheUserCursorRaisesValueChangedWithItsNewPosition) {
   SetGraphCursor(p, CTRL_GRAPH, 2, 100.0, 100.0);
   plot->replot();
   auto pixel = [this](double x, double y) {
-    return QPoint(int(std::lround(plot->xAxis->coordToPixel(x))), int(std::lround(plot->yAxis->coordToPixel(y))));
+    return QPoint(int(std::lround(plot->xAxis->coordToPixel(x))),
+                  int(std::lround(plot->yAxis->coordToPixel(y))));
   };
   QTest::mousePress(plot, Qt::LeftButton, {}, pixel(0.0, 0.0));
   QTest::mouseMove(plot, pixel(30.0, 40.0));
@@ -165,8 +166,8 @@ TEST_F(Graphs, ATransparentPointLeavesAGapOnTheScreen) {
     }
     return false;
   };
-  EXPECT_FALSE(blueAround(chart->width() / 4));      // between samples 0 and 1
-  EXPECT_TRUE(blueAround(chart->width() * 3 / 4));   // between samples 1 and 2
+  EXPECT_FALSE(blueAround(chart->width() / 4));     // between samples 0 and 1
+  EXPECT_TRUE(blueAround(chart->width() * 3 / 4));  // between samples 1 and 2
 }
 
 }  // namespace

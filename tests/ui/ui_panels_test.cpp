@@ -6,8 +6,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScrollArea>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -45,7 +45,8 @@ TEST_F(Panels, LoadFailuresAreNegativeCodesNeverCrashes) {
   QFile good(QString::fromStdString(runtime::ProgramFile("TestPan.uir")));
   ASSERT_TRUE(good.open(QIODevice::ReadOnly));
   const QByteArray bytes = good.readAll();
-  for (const std::string how : {"truncated", "version", "offsets", "scrambled", "garbage", "header"}) {
+  for (const std::string how :
+       {"truncated", "version", "offsets", "scrambled", "garbage", "header"}) {
     SCOPED_TRACE(how);
     const std::string name = "Damaged-" + how + ".uir";
     QFile f(QString::fromStdString(runtime::ProgramFile(name)));
@@ -97,7 +98,8 @@ TEST_F(Panels, DiscardingAParentDiscardsItsChildren) {
   InstallPopup(grandchild);
   ASSERT_EQ(DiscardPanel(bk), 0);
   int v = 0;
-  for (int gone : {bk, child, grandchild}) EXPECT_EQ(GetPanelAttribute(gone, ATTR_VISIBLE, &v), UIE_BAD_HANDLE);
+  for (int gone : {bk, child, grandchild})
+    EXPECT_EQ(GetPanelAttribute(gone, ATTR_VISIBLE, &v), UIE_BAD_HANDLE);
   EXPECT_EQ(DiscardPanel(bk), UIE_BAD_HANDLE);
   EXPECT_EQ(RemovePopup(0), UIE_NOT_FOUND);  // the popup went with its parent
   Settle();
@@ -184,7 +186,8 @@ TEST_F(Panels, CloseBoxResizeAndLeftClickBecomePanelEvents) {
   QTest::mouseClick(PanelForm(about), Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseClick(PanelForm(about)->findChild<QLabel*>(), Qt::LeftButton);  // on its text
   QTest::mouseClick(PanelForm(about), Qt::RightButton, {}, QPoint(5, 5));
-  EXPECT_EQ(events, (std::vector<Event>{{about, 0, EVENT_LEFT_CLICK}, {about, 0, EVENT_LEFT_CLICK}}));
+  EXPECT_EQ(events,
+            (std::vector<Event>{{about, 0, EVENT_LEFT_CLICK}, {about, 0, EVENT_LEFT_CLICK}}));
   events.clear();
   PanelWindow(about)->close();
   EXPECT_EQ(events, (std::vector<Event>{{about, 0, EVENT_CLOSE}}));

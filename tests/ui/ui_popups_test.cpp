@@ -80,7 +80,10 @@ TEST_F(Popups, GenericMessagePopupReturnsTheButtonNumber) {
     EXPECT_EQ(text, "Error during panel loading, error -3\n\nRepeat installation please...");
     return 1;
   });
-  EXPECT_EQ(GenericMessagePopup("Error", "Error during panel loading, error -3\n\nRepeat installation please...", "OK"), 1);
+  EXPECT_EQ(
+      GenericMessagePopup(
+          "Error", "Error during panel loading, error -3\n\nRepeat installation please...", "OK"),
+      1);
   SetGenericMessageAnswerer(nullptr);
   // The real box, answered through its second button.
   SetModalHook([](ModalMoment, int) {
@@ -107,23 +110,27 @@ TEST_F(Popups, FileSelectionTellsExistingFromNewFiles) {
   });
   std::string path;
   answer = existing;
-  EXPECT_EQ(FileSelectPopup("", "*.qd5", "*.qd5", "Open configuration", VAL_LOAD_BUTTON, 0, 0, 1, 0, &path),
+  EXPECT_EQ(FileSelectPopup("", "*.qd5", "*.qd5", "Open configuration", VAL_LOAD_BUTTON, 0, 0, 1, 0,
+                            &path),
             VAL_EXISTING_FILE_SELECTED);
   EXPECT_EQ(path, existing);
   EXPECT_EQ(seen.title, "Open configuration");
   EXPECT_EQ(seen.typeList, "*.qd5");
   EXPECT_EQ(seen.buttonType, VAL_LOAD_BUTTON);
   answer = Dir() + "/new";
-  EXPECT_EQ(FileSelectPopup("", "*.dat", "*.dat", "Measurement file", VAL_OK_BUTTON, 0, 1, 1, 0, &path),
-            VAL_NEW_FILE_SELECTED);
+  EXPECT_EQ(
+      FileSelectPopup("", "*.dat", "*.dat", "Measurement file", VAL_OK_BUTTON, 0, 1, 1, 0, &path),
+      VAL_NEW_FILE_SELECTED);
   EXPECT_EQ(path, Dir() + "/new.dat");  // the extension of the type list
   answer.clear();
-  EXPECT_EQ(FileSelectPopup("", "*.qd5", "*.qd5", "t", VAL_SAVE_BUTTON, 0, 0, 1, 1, &path), VAL_NO_FILE_SELECTED);
+  EXPECT_EQ(FileSelectPopup("", "*.qd5", "*.qd5", "t", VAL_SAVE_BUTTON, 0, 0, 1, 1, &path),
+            VAL_NO_FILE_SELECTED);
   EXPECT_TRUE(path.empty());
   // A path longer than the caller's buffer is no choice, not a shortened path.
   answer = Dir() + "/" + std::string(300, 'a') + ".dat";
   char buffer[260];
-  EXPECT_EQ(FileSelectPopup("", "*.dat", "*.dat", "t", VAL_OK_BUTTON, 0, 1, 1, 0, buffer), VAL_NO_FILE_SELECTED);
+  EXPECT_EQ(FileSelectPopup("", "*.dat", "*.dat", "t", VAL_OK_BUTTON, 0, 1, 1, 0, buffer),
+            VAL_NO_FILE_SELECTED);
   EXPECT_STREQ(buffer, "");
 }
 
@@ -137,7 +144,8 @@ TEST_F(Popups, TheRealFileDialogCanBeAnsweredToo) {
     QMetaObject::invokeMethod(dialog, "accept");
   });
   std::string path;
-  EXPECT_EQ(FileSelectPopup(Dir(), "*.dat", "*.dat", "Measurement file", VAL_OK_BUTTON, 0, 1, 1, 0, &path),
+  EXPECT_EQ(FileSelectPopup(Dir(), "*.dat", "*.dat", "Measurement file", VAL_OK_BUTTON, 0, 1, 1, 0,
+                            &path),
             VAL_NEW_FILE_SELECTED);
   EXPECT_EQ(path, chosen.toStdString());
 }

@@ -34,7 +34,8 @@ TEST_F(PrintAndLanguage, PrintingToAFileMakesAPdf) {
 }
 
 TEST_F(PrintAndLanguage, LocalizedLoadsTranslateMissingFilesKeepTheSource) {
-  ASSERT_TRUE(QFile::copy(QStringLiteral(QD_TEST_QM), QString::fromStdString(Dir() + "/TestFra.lwl")));
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(QD_TEST_QM), QString::fromStdString(Dir() + "/TestFra.lwl")));
   const int fr = LoadLocalizedPanel(0, "TestPan.uir", CONTROLS, "TestFra.lwl");
   ASSERT_GT(fr, 0);
   loaded_.push_back(fr);

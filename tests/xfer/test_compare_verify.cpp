@@ -86,10 +86,13 @@ TEST_P(CompareVerify, CompareWithFileShowsATableEntry) {
   model::Save.LinFunkt = 1;
   other.LinTable[20] = 50.0f;
   files::Titles titles;
-  for (int i = 0; i < files::kTitleCount; ++i) titles[static_cast<size_t>(i)] = runtime::texts_en::kFileColumnTitle[i];
+  for (int i = 0; i < files::kTitleCount; ++i)
+    titles[static_cast<size_t>(i)] = runtime::texts_en::kFileColumnTitle[i];
   const std::string path = dir_.filePath("other.qd5").toStdString();
-  ASSERT_EQ(files::StoreConfig(path, false, model::Save, 1, titles, "50 Hz", runtime::Now()), files::FileResult::Ok);
-  ASSERT_EQ(files::StoreConfig(path, true, other, 1, titles, "50 Hz", runtime::Now()), files::FileResult::Ok);
+  ASSERT_EQ(files::StoreConfig(path, false, model::Save, 1, titles, "50 Hz", runtime::Now()),
+            files::FileResult::Ok);
+  ASSERT_EQ(files::StoreConfig(path, true, other, 1, titles, "50 Hz", runtime::Now()),
+            files::FileResult::Ok);
   ui::SetFileSelectAnswerer([&](const ui::FileSelectRequest&) { return path; });
   Choose(MENUBAR_COMPARE_FILE, {{"CONFIGLIST", 1}, {"COMPARE", COMPARE_CLOSE}});
   ui::SetFileSelectAnswerer(nullptr);

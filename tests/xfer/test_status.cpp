@@ -33,8 +33,8 @@ TEST_F(XferTest, ReceiveSaysWhereFromAndWhetherTheDeviceIsProtected) {
     uint16_t flags;
     const char* protection;
   };
-  for (const Case c : {Case{mem::kPasswordOn, "Password protection on"},
-                       Case{0, "Password protection off"}}) {
+  for (const Case c :
+       {Case{mem::kPasswordOn, "Password protection on"}, Case{0, "Password protection off"}}) {
     emulator::MemoryImage m = Factory("QD517-1");
     m[mem::FunctionFlags] = static_cast<uint16_t>((m[mem::FunctionFlags] & 0x0FFF) | c.flags);
     UseDevice(Line::InProcess, m);

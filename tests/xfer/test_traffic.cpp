@@ -97,8 +97,10 @@ TEST_F(Traffic, ListsTheFramesOfAReceiveWithDamagedReplies) {
   const struct {
     int item;
     const char* close;
-  } kLanguages[] = {{MENUBAR_GERMAN, "&Schließen"}, {MENUBAR_FRENCH, "&Fermer"},
-                    {MENUBAR_DUTCH, "&Sluiten"}, {MENUBAR_ENGLISH, "&Close"}};
+  } kLanguages[] = {{MENUBAR_GERMAN, "&Schließen"},
+                    {MENUBAR_FRENCH, "&Fermer"},
+                    {MENUBAR_DUTCH, "&Sluiten"},
+                    {MENUBAR_ENGLISH, "&Close"}};
   for (const auto& l : kLanguages) {
     Choose(l.item);
     Choose(MENUBAR_LINE_TRAFFIC);

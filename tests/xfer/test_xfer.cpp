@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "files/menumarks.h"
-#include "link/kommun.h"
 #include "linear/linear.h"
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
@@ -24,7 +24,6 @@ namespace {
 
 namespace mem = model::mem;
 using emulator::MemoryImage;
-
 
 const auto kLines = ::testing::Values(Line::InProcess, Line::Pty);
 
@@ -189,7 +188,9 @@ struct VariantCase {
   int warning;  // its kind and number
   bool yes;
 };
-void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VariantCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TripVariant : public XferTest,
                     public ::testing::WithParamInterface<std::tuple<Line, VariantCase>> {};
@@ -227,9 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                  VariantCase{"NoTripNo", "QD517-0", 1, 0, false},
                                                  VariantCase{"TripYes", "QD517-1", 0, 1, true},
                                                  VariantCase{"TripNo", "QD517-1", 0, 1, false})),
-    [](const auto& p) {
-      return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
-    });
+    [](const auto& p) { return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name; });
 
 TEST_P(Xfer, AnAcceptedWarningStaysWhenALaterCheckStopsTheSend) {
   const MemoryImage before = Factory("QD517-0");
@@ -260,7 +259,9 @@ struct LimitCase {
   int kind, number;
   const char* appended;  // behind the message's text in the composition slot
 };
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Limits : public XferTest,
                public ::testing::WithParamInterface<std::tuple<Line, LimitCase>> {};
@@ -305,17 +306,12 @@ INSTANTIATE_TEST_SUITE_P(
             LimitCase{"Ex31000mV", "QD517-1,ex", 1, 1, 2, 0, 31000, 0, 4, 20, 2, 7, ""},
             LimitCase{"InputLimit1_5mA", "QD517-1,1.5mA", 0, 0, 0, 0, 20, 0, 4, 20, 3, 8,
                       "   1.50 mA"},
-            LimitCase{"Device1_5mAOption100mA", "QD517-1,1.5mA", 1, 0, 0, 0, 20, 0, 4, 20, 10,
-                      16, ""},
-            LimitCase{"Device100mAOption1_5mA", "QD517-1", 0, 0, 0, 0.2f, 1, 0, 4, 20, 10, 17,
+            LimitCase{"Device1_5mAOption100mA", "QD517-1,1.5mA", 1, 0, 0, 0, 20, 0, 4, 20, 10, 16,
                       ""},
-            LimitCase{"CurrentOutput25mA", "QD517-1", 1, 0, 0, 4, 20, 0, 0, 25, 4, 9,
-                      "  20.00 mA"},
-            LimitCase{"VoltageOutput12V", "QD517-1", 1, 0, 0, 4, 20, 1, 0, 12, 4, 9,
-                      "  10.00 V"})),
-    [](const auto& p) {
-      return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
-    });
+            LimitCase{"Device100mAOption1_5mA", "QD517-1", 0, 0, 0, 0.2f, 1, 0, 4, 20, 10, 17, ""},
+            LimitCase{"CurrentOutput25mA", "QD517-1", 1, 0, 0, 4, 20, 0, 0, 25, 4, 9, "  20.00 mA"},
+            LimitCase{"VoltageOutput12V", "QD517-1", 1, 0, 0, 4, 20, 1, 0, 12, 4, 9, "  10.00 V"})),
+    [](const auto& p) { return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name; });
 
 TEST_P(Xfer, ThirtyVoltsPassTheExCheck) {
   const MemoryImage before = Factory("QD517-1,ex");
@@ -340,7 +336,9 @@ struct PasswordCase {
   int button;
   bool sent;
 };
-void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PasswordCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SendPassword : public XferTest,
                      public ::testing::WithParamInterface<std::tuple<Line, PasswordCase>> {};
@@ -380,13 +378,13 @@ INSTANTIATE_TEST_SUITE_P(
                           PasswordCase{"TenTyped", "SECRET12", "secret12xy", PASSWORD_OK, true},
                           // Characters count as typed, one Latin-1 byte each.
                           PasswordCase{"Umlaut", "M\xFCLLER", "Müller", PASSWORD_OK, true},
-                          PasswordCase{"EightWithUmlauts", "\xE4\xF6\xFC\xDF" "ABCD", "äöüßabcd",
-                                       PASSWORD_OK, true},
+                          PasswordCase{"EightWithUmlauts",
+                                       "\xE4\xF6\xFC\xDF"
+                                       "ABCD",
+                                       "äöüßabcd", PASSWORD_OK, true},
                           PasswordCase{"UmlautWrong", "M\xFCLLER", "Muller", PASSWORD_OK, false},
                           PasswordCase{"Enter", "SECRET", "secret", Answer::kEnter, true})),
-    [](const auto& p) {
-      return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
-    });
+    [](const auto& p) { return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name; });
 
 TEST_F(XferTest, CancelClickedAfterTypingIsACancel) {
   // The click on Cancel first takes the focus from the entry, which commits
@@ -513,8 +511,8 @@ TEST_P(Xfer, ModifyWritesExactlyThePasswordWords) {
   before[mem::FunctionFlags] |= mem::kPasswordOn;
   StorePassword(before, "SECRET");
   UseDevice(L(), before);
-  Choose(MENUBAR_PW_MODIFY,
-         {{"PASSWORD", PASSWORD_OK, "SECRET", ""}, {"NEWPASSWORD", NEWPASSWORD_OK, "Neu-1", "NEU-1"}});
+  Choose(MENUBAR_PW_MODIFY, {{"PASSWORD", PASSWORD_OK, "SECRET", ""},
+                             {"NEWPASSWORD", NEWPASSWORD_OK, "Neu-1", "NEU-1"}});
   ASSERT_EQ(seen_.size(), 2u);
   EXPECT_TRUE(seen_[1].masked);
   MemoryImage changed = before;
@@ -530,7 +528,9 @@ struct RefusedCase {
   std::vector<Answer> script;
   int error;  // message shown, or -1
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Refused : public XferTest,
                 public ::testing::WithParamInterface<std::tuple<Line, RefusedCase>> {};
@@ -558,37 +558,33 @@ TEST_P(Refused, NothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, Refused,
     ::testing::Combine(
-        kLines,
-        ::testing::Values(
-            RefusedCase{"ActivateWrong",
-                        MENUBAR_PW_ACTIVATE,
-                        {{"PASSWORD", PASSWORD_OK, "SECRE", ""}, {"ERRORBOX", ERRORBOX_OK}},
-                        14},
-            RefusedCase{"DeactivateCancelled",
-                        MENUBAR_PW_DEACTIVATE,
-                        {{"PASSWORD", PASSWORD_CANCEL, "SECRET", ""}},
-                        -1},
-            RefusedCase{"ModifyWrongCurrent",
-                        MENUBAR_PW_MODIFY,
-                        {{"PASSWORD", PASSWORD_OK, "", ""}, {"ERRORBOX", ERRORBOX_OK}},
-                        14},
-            RefusedCase{"ModifyEntriesDiffer",
-                        MENUBAR_PW_MODIFY,
-                        {{"PASSWORD", PASSWORD_OK, "secret", ""},
-                         {"NEWPASSWORD", NEWPASSWORD_OK, "ONE", "TWO"},
-                         {"ERRORBOX", ERRORBOX_OK}},
-                        15},
-            RefusedCase{"ModifyCancelled",
-                        MENUBAR_PW_MODIFY,
-                        {{"PASSWORD", PASSWORD_OK, "secret", ""},
-                         {"NEWPASSWORD", NEWPASSWORD_CANCEL, "ONE", "ONE"}},
-                        -1})),
-    [](const auto& p) {
-      return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
-    });
+        kLines, ::testing::Values(
+                    RefusedCase{"ActivateWrong",
+                                MENUBAR_PW_ACTIVATE,
+                                {{"PASSWORD", PASSWORD_OK, "SECRE", ""}, {"ERRORBOX", ERRORBOX_OK}},
+                                14},
+                    RefusedCase{"DeactivateCancelled",
+                                MENUBAR_PW_DEACTIVATE,
+                                {{"PASSWORD", PASSWORD_CANCEL, "SECRET", ""}},
+                                -1},
+                    RefusedCase{"ModifyWrongCurrent",
+                                MENUBAR_PW_MODIFY,
+                                {{"PASSWORD", PASSWORD_OK, "", ""}, {"ERRORBOX", ERRORBOX_OK}},
+                                14},
+                    RefusedCase{"ModifyEntriesDiffer",
+                                MENUBAR_PW_MODIFY,
+                                {{"PASSWORD", PASSWORD_OK, "secret", ""},
+                                 {"NEWPASSWORD", NEWPASSWORD_OK, "ONE", "TWO"},
+                                 {"ERRORBOX", ERRORBOX_OK}},
+                                15},
+                    RefusedCase{"ModifyCancelled",
+                                MENUBAR_PW_MODIFY,
+                                {{"PASSWORD", PASSWORD_OK, "secret", ""},
+                                 {"NEWPASSWORD", NEWPASSWORD_CANCEL, "ONE", "ONE"}},
+                                -1})),
+    [](const auto& p) { return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name; });
 
-INSTANTIATE_TEST_SUITE_P(Lines, Xfer, kLines,
-                         [](const auto& p) { return LineName(p.param); });
+INSTANTIATE_TEST_SUITE_P(Lines, Xfer, kLines, [](const auto& p) { return LineName(p.param); });
 
 }  // namespace
 }  // namespace xfertest

@@ -1,13 +1,13 @@
 #include "xfer_fixture.h"
 
-#include <QApplication>
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -82,7 +82,8 @@ std::vector<std::vector<std::string>> Cells(int panel, int control) {
   if (!table) return rows;
   std::vector<std::string> head;
   for (int c = 0; c < table->columnCount(); ++c)
-    head.push_back(table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text().toStdString() : "");
+    head.push_back(
+        table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text().toStdString() : "");
   rows.push_back(head);
   for (int r = 0; r < table->rowCount(); ++r) {
     std::vector<std::string> row;
@@ -111,8 +112,8 @@ bool Type(int panel, int control, const std::string& text, bool focus) {
   testsupport::TypeCharacters(e, characters);
   const QString shown = e->displayText();
   const auto typed = std::min<qsizetype>(characters.size(), 12);
-  return e->echoMode() == QLineEdit::Password && e->maxLength() == 12 &&
-         shown.size() == typed && shown.count(QLatin1Char('*')) == typed;
+  return e->echoMode() == QLineEdit::Password && e->maxLength() == 12 && shown.size() == typed &&
+         shown.count(QLatin1Char('*')) == typed;
 }
 
 // With QD_SCREENSHOTS naming a folder, each answered popup is saved there
@@ -194,8 +195,8 @@ void XferTest::SetUp() {
       s.fieldsShown = visible != 0;
     }
     if (script_.empty() || script_.front().popup != name) {
-      ADD_FAILURE() << "unexpected popup " << name << " (" << s.kind << ", " << s.message
-                    << ": " << s.text << ")";
+      ADD_FAILURE() << "unexpected popup " << name << " (" << s.kind << ", " << s.message << ": "
+                    << s.text << ")";
       seen_.push_back(s);
       Click(panel, Dismiss(name));
       return;

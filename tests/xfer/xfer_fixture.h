@@ -21,15 +21,19 @@
 namespace xfertest {
 
 enum class Line { InProcess, Pty };
-inline std::string LineName(Line line) { return line == Line::InProcess ? "InProcess" : "Pty"; }
-inline void PrintTo(Line line, std::ostream* os) { *os << LineName(line); }
+inline std::string LineName(Line line) {
+  return line == Line::InProcess ? "InProcess" : "Pty";
+}
+inline void PrintTo(Line line, std::ostream* os) {
+  *os << LineName(line);
+}
 
 // One answer to the next popup that waits for the user.
 struct Answer {
   Answer(std::string p, int b, std::string f = {}, std::string s = {})
       : popup(std::move(p)), button(b), first(std::move(f)), second(std::move(s)) {}
-  std::string popup;  // "ERRORBOX", "WARNINGBOX", "PASSWORD", "NEWPASSWORD"
-  int button = 0;     // the control that is clicked, or kEnter
+  std::string popup;          // "ERRORBOX", "WARNINGBOX", "PASSWORD", "NEWPASSWORD"
+  int button = 0;             // the control that is clicked, or kEnter
   std::string first, second;  // typed into the password entries
   // Instead of a click: Enter pressed in the last password entry typed.
   static constexpr int kEnter = -1;
