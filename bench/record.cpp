@@ -20,18 +20,18 @@
 #include <string>
 #include <vector>
 
-#include "adjust/adjust.h"
+#include "adjust/adjust_ui.h"
 #include "link/kommun.h"
-#include "measure/measdisp.h"
 #include "measure/measdisp_panel.h"
+#include "measure/measdisp_ui.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
-#include "shell/mainpan.h"
-#include "shell/modes.h"
-#include "shell/qd517.h"
-#include "shell/startup.h"
-#include "simulate/simulat.h"
+#include "shell/mainpan_panel.h"
+#include "shell/modes_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/startup_ui.h"
+#include "simulate/simulat_ui.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // receive (52 or 109 words read), each reported as the ratio of the time
 // its frames take on the line (request and reply, 10 bytes of 10 bits at
 // 1200 baud: 83.3 ms a frame) to the time it took. Goal: >= 0.98.
-#include "shell/transfer.h"
+#include "transfer/transfer.h"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

@@ -1,6 +1,6 @@
 #pragma once
 // Control numbers of the zero and span adjustment panel ADJUST (panel
-// number in shell/mainpan.h). The form is resources/panels/adjust.ui.
+// number in shell/mainpan_panel.h). The form is resources/panels/adjust.ui.
 #include "runtime/named_id.h"
 
 inline constexpr int ADJUST_BUSY = 2;

@@ -11,7 +11,7 @@
 #include "measure/recording.h"
 #include "model/memmap.h"
 #include "runtime/texts_en.h"
-#include "shell/transfer.h"
+#include "transfer/transfer.h"
 
 namespace cli {
 

@@ -19,7 +19,7 @@
 #include "runtime/platform.h"
 #include "runtime/popup.h"
 #include "runtime/texts_en.h"
-#include "shell/transfer.h"
+#include "transfer/transfer.h"
 
 namespace cli {
 

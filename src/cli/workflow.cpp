@@ -17,7 +17,7 @@
 #include "password/passwort.h"
 #include "runtime/platform.h"
 #include "runtime/texts_en.h"
-#include "shell/transfer.h"
+#include "transfer/transfer.h"
 
 namespace cli {
 

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "editing/eingabe.h"
+#include "editing/eingabe_ui.h"
 #include "files/configfile.h"
-#include "files/menumarks.h"
+#include "files/menumarks_ui.h"
 #include "files/settings.h"
 #include "linear/linear_panel.h"
 #include "link/kommun.h"
@@ -14,12 +14,12 @@
 #include "model/options.h"
 #include "runtime/clock.h"
 #include "runtime/ui.h"
-#include "shell/language.h"
-#include "shell/mainpan.h"
-#include "shell/portmenu.h"
-#include "shell/qd517.h"
-#include "shell/statusbar.h"
-#include "shell/unsaved.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/portmenu_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/statusbar_ui.h"
+#include "shell/unsaved_ui.h"
 
 namespace files {
 

@@ -1,9 +1,9 @@
-#include "files/menumarks.h"
+#include "files/menumarks_ui.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "runtime/ui.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 
 namespace files {
 

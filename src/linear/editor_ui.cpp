@@ -10,9 +10,9 @@
 #include "model/calcpara.h"
 #include "model/konfig.h"
 #include "runtime/ui.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
-#include "shell/unsaved.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "shell/unsaved_ui.h"
 
 namespace linear {
 

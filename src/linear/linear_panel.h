@@ -1,6 +1,6 @@
 #pragma once
 // Control numbers of the linearization editor, panel LINEAR (panel number
-// in shell/mainpan.h). The form is resources/panels/linear.ui.
+// in shell/mainpan_panel.h). The form is resources/panels/linear.ui.
 #include "runtime/named_id.h"
 
 inline constexpr int LINEAR_GRAPH = 2;     // graph with the dragged cursor (CmEditSTP)

@@ -1,6 +1,6 @@
 #pragma once
 // Control numbers of the measured-value display, panel MEASDISP, and of its
-// recording options popup, panel MEASOPT (panel numbers in shell/mainpan.h).
+// recording options popup, panel MEASOPT (panel numbers in shell/mainpan_panel.h).
 // The forms are resources/panels/measdisp.ui and measopt.ui.
 #include "runtime/named_id.h"
 

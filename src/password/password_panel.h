@@ -1,6 +1,6 @@
 #pragma once
 // Control numbers of the password popups PASSWORD and NEWPASSWORD (panel
-// numbers in shell/mainpan.h). The forms are resources/panels/password.ui
+// numbers in shell/mainpan_panel.h). The forms are resources/panels/password.ui
 // and newpassword.ui; the entries mask with * and take up to 12 characters.
 #include "runtime/named_id.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Control numbers of the simulation panel SIMDISP (panel number in
-// shell/mainpan.h). The form is resources/panels/simdisp.ui.
+// shell/mainpan_panel.h). The form is resources/panels/simdisp.ui.
 #include "runtime/named_id.h"
 
 inline constexpr int SIMDISP_VALUE = 2;  // simulated input; decimals and step set at run time

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "editing/eingabe.h"
+#include "editing/eingabe_ui.h"
 #include "files/commands_ui.h"
 #include "files/settings.h"
 #include "linear/editor_ui.h"
@@ -30,11 +30,11 @@
 #include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/language.h"
-#include "shell/mainpan.h"
-#include "shell/messages.h"
-#include "shell/qd517.h"
-#include "shell/startup.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/startup_ui.h"
 #include "support/typing.h"
 
 namespace edittest {

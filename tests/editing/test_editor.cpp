@@ -17,9 +17,9 @@
 #include "qcustomplot.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/language.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 
 namespace edittest {
 namespace {

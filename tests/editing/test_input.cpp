@@ -3,8 +3,8 @@
 #include "edit_fixture.h"
 #include "model/konfig.h"
 #include "model/options.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 
 namespace edittest {
 namespace {

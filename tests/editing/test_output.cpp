@@ -12,8 +12,8 @@
 #include "model/konfig.h"
 #include "model/pacascii.h"
 #include "runtime/ui.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 
 namespace edittest {
 namespace {

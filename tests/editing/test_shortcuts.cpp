@@ -12,8 +12,8 @@
 #include "linear/linear_panel.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 
 namespace edittest {
 namespace {

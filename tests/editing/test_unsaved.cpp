@@ -17,8 +17,8 @@
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 #include "support/event_loop.h"
 #include "support/fresh_device.h"
 

@@ -9,8 +9,8 @@
 
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 #include "shell/shell_fixture.h"
 
 namespace langtest {

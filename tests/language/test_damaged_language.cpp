@@ -8,7 +8,7 @@
 #include "files/settings.h"
 #include "language_fixture.h"
 #include "runtime/resource_check.h"
-#include "shell/language.h"
+#include "shell/language_ui.h"
 
 namespace langtest {
 namespace {

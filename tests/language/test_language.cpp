@@ -14,8 +14,8 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
-#include "shell/language.h"
-#include "shell/status.h"
+#include "runtime/status.h"
+#include "shell/language_ui.h"
 
 namespace langtest {
 namespace {

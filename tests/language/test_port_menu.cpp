@@ -9,8 +9,8 @@
 
 #include "language_fixture.h"
 #include "runtime/present_ports.h"
-#include "shell/messages.h"
-#include "shell/portmenu.h"
+#include "shell/messages_ui.h"
+#include "shell/portmenu_ui.h"
 
 namespace langtest {
 namespace {

@@ -18,8 +18,8 @@
 #include "model/pacascii.h"
 #include "runtime/clock.h"
 #include "runtime/ports.h"
-#include "shell/help.h"
-#include "shell/modes.h"
+#include "shell/help_ui.h"
+#include "shell/modes_ui.h"
 
 namespace langtest {
 namespace {

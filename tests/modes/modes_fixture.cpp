@@ -9,11 +9,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "adjust/adjust.h"
+#include "adjust/adjust_ui.h"
 #include "files/settings.h"
 #include "link/kommun.h"
-#include "measure/measdisp.h"
 #include "measure/measdisp_panel.h"
+#include "measure/measdisp_ui.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "runtime/clock.h"
@@ -23,13 +23,13 @@
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/language.h"
-#include "shell/mainpan.h"
-#include "shell/messages.h"
-#include "shell/modes.h"
-#include "shell/qd517.h"
-#include "shell/startup.h"
-#include "simulate/simulat.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/modes_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/startup_ui.h"
+#include "simulate/simulat_ui.h"
 
 namespace modestest {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "adjust/adjust.h"
 #include "adjust/adjust_panel.h"
+#include "adjust/adjust_ui.h"
 #include "emulator/qd517.h"
 #include "linear/linear.h"
 #include "link/kommun.h"
@@ -16,11 +16,11 @@
 #include "modes_fixture.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
-#include "shell/transfer.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 #include "simulate/simdisp_panel.h"
-#include "simulate/simulat.h"
+#include "simulate/simulat_ui.h"
+#include "transfer/transfer.h"
 
 namespace modestest {
 namespace {

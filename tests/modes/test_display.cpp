@@ -6,15 +6,15 @@
 
 #include "link/kommun.h"
 #include "measure/decimals.h"
-#include "measure/measdisp.h"
 #include "measure/measdisp_panel.h"
+#include "measure/measdisp_ui.h"
 #include "modes_fixture.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "runtime/ui_widgets.h"
-#include "shell/mainpan.h"
-#include "shell/messages.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
 
 namespace modestest {
 namespace {

@@ -15,10 +15,10 @@
 #include <climits>
 #include <cstdlib>
 
-#include "adjust/adjust.h"
+#include "adjust/adjust_ui.h"
 #include "link/kommun.h"
-#include "measure/measdisp.h"
 #include "measure/measdisp_panel.h"
+#include "measure/measdisp_ui.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
@@ -27,10 +27,10 @@
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "runtime/ui_widgets.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
-#include "shell/transfer.h"
-#include "simulate/simulat.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "simulate/simulat_ui.h"
+#include "transfer/transfer.h"
 
 namespace modestest {
 namespace {

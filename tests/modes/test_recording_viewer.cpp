@@ -15,13 +15,13 @@
 
 #include "measure/measdisp_panel.h"
 #include "measure/recording.h"
-#include "measure/recview.h"
+#include "measure/recview_ui.h"
 #include "modes_fixture.h"
 #include "qcustomplot.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 
 namespace modestest {
 namespace {

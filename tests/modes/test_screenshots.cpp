@@ -8,13 +8,13 @@
 
 #include "adjust/adjust_panel.h"
 #include "link/kommun.h"
-#include "measure/measdisp.h"
 #include "measure/measdisp_panel.h"
+#include "measure/measdisp_ui.h"
 #include "modes_fixture.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/messages.h"
-#include "shell/qd517.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
 #include "simulate/simdisp_panel.h"
 
 namespace modestest {

@@ -9,10 +9,10 @@
 #include "modes_fixture.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 #include "simulate/simdisp_panel.h"
-#include "simulate/simulat.h"
+#include "simulate/simulat_ui.h"
 
 namespace modestest {
 namespace {

@@ -17,10 +17,10 @@
 #include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/language.h"
-#include "shell/messages.h"
-#include "shell/qd517.h"
-#include "shell/startup.h"
+#include "shell/language_ui.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/startup_ui.h"
 #include "support/event_loop.h"
 
 namespace shelltest {

@@ -11,9 +11,9 @@
 #include "runtime/present_ports.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/mainpan.h"
-#include "shell/portmenu.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/portmenu_ui.h"
+#include "shell/qd517_ui.h"
 #include "shell_fixture.h"
 
 namespace shelltest {

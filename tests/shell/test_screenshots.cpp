@@ -12,9 +12,9 @@
 #include "model/konfig.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/mainpan.h"
-#include "shell/messages.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
 #include "shell_fixture.h"
 
 namespace shelltest {

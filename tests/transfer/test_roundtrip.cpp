@@ -22,7 +22,7 @@
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
-#include "shell/transfer.h"
+#include "transfer/transfer.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "runtime/status.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/mainpan.h"
-#include "shell/messages.h"
-#include "shell/qd517.h"
-#include "shell/status.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
 #include "xfer_fixture.h"
 
 namespace xfertest {

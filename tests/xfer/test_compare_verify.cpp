@@ -12,10 +12,10 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "runtime/clock.h"
+#include "runtime/status.h"
 #include "runtime/texts_en.h"
 #include "runtime/ui.h"
-#include "shell/mainpan.h"
-#include "shell/status.h"
+#include "shell/mainpan_panel.h"
 #include "xfer_fixture.h"
 
 namespace xfertest {

@@ -9,8 +9,8 @@
 #include "model/memmap.h"
 #include "model/options.h"
 #include "runtime/ui.h"
-#include "shell/mainpan.h"
-#include "shell/qd517.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 #include "xfer_fixture.h"
 
 namespace xfertest {

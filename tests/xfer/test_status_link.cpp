@@ -4,8 +4,8 @@
 
 #include "emulator/qd517.h"
 #include "runtime/ports.h"
-#include "shell/mainpan.h"
-#include "shell/status.h"
+#include "runtime/status.h"
+#include "shell/mainpan_panel.h"
 #include "xfer_fixture.h"
 
 namespace xfertest {

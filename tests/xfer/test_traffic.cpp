@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "link/trace.h"
+#include "runtime/status.h"
 #include "runtime/ui.h"
-#include "shell/mainpan.h"
-#include "shell/status.h"
-#include "shell/traffic.h"
+#include "shell/mainpan_panel.h"
+#include "shell/traffic_ui.h"
 #include "xfer_fixture.h"
 
 namespace xfertest {

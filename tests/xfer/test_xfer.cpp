@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "files/menumarks.h"
+#include "files/menumarks_ui.h"
 #include "linear/linear.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
@@ -16,7 +16,7 @@
 #include "model/options.h"
 #include "password/password_panel.h"
 #include "runtime/ports.h"
-#include "shell/mainpan.h"
+#include "shell/mainpan_panel.h"
 #include "xfer_fixture.h"
 
 namespace xfertest {

@@ -30,13 +30,13 @@
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
-#include "shell/language.h"
-#include "shell/mainpan.h"
-#include "shell/messages.h"
-#include "shell/qd517.h"
-#include "shell/startup.h"
-#include "shell/transfer.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/startup_ui.h"
 #include "support/typing.h"
+#include "transfer/transfer.h"
 
 namespace xfertest {
 

@@ -1,0 +1,206 @@
+// The measured-value display: opening, the polling tick that also takes the
+// samples of a recording run, and closing.
+#include "measure/measdisp_ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "link/kommun.h"
+#include "measure/decimals.h"
+#include "measure/measdisp_panel.h"
+#include "model/konfig.h"
+#include "runtime/rs232.h"
+#include "runtime/ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/modes_ui.h"
+#include "shell/qd517_ui.h"
+
+namespace measure {
+
+namespace ui = runtime::ui;
+using model::Lese;
+
+int MeasStarted = 0;
+int measIX = 0;
+float meas[kBufferSize] = {};
+float alarm[kBufferSize] = {};
+unsigned char err[kBufferSize] = {};
+int almdisp = 2;
+int anzsamples = 500;
+float interval = 1.0f;
+char unit[kUnitSize] = {};
+char alarmtext[2][kAlarmTextSize] = {};
+
+namespace {
+
+constexpr double kIdleLampSeconds = 0.1;
+
+// The value in percent of the measuring range of Lese. An empty range (a
+// damaged record) has no percentage; it is drawn at 0.
+float Percent(float value) {
+  const float span = Lese.MaxInp - Lese.MinInp;
+  if (!(span != 0.0f)) return 0.0f;
+  return 100.0f * (value - Lese.MinInp) / span;
+}
+
+// Buffers of sample i after a read: a good read stores it, a failed one
+// repeats the previous sample (sample 0 keeps what it held).
+void StoreSample(int i, bool ok) {
+  if (ok) {
+    meas[i] = Percent(kommun::Measurand);
+    alarm[i] = static_cast<float>(kommun::AlarmState);
+    err[i] = 0;
+  } else {
+    err[i] = 1;
+    if (i > 0) {
+      meas[i] = meas[i - 1];
+      alarm[i] = alarm[i - 1];
+    }
+  }
+}
+
+void PlotSample(int i) {
+  const bool failed = err[i] != 0;
+  ui::SetTraceAttribute(shell::measdisp, MEASDISP_CHART, 1, ui::ATTR_TRACE_COLOR,
+                        failed ? ui::VAL_TRANSPARENT : ui::VAL_BLUE);
+  ui::PlotStripChart(shell::measdisp, MEASDISP_CHART, &meas[i], 1);
+  if (!kommun::ReqAlarmState) return;
+  ui::SetTraceAttribute(shell::measdisp, MEASDISP_TRIPCHART, 1, ui::ATTR_TRACE_COLOR,
+                        failed ? ui::VAL_TRANSPARENT : ui::VAL_RED);
+  ui::PlotStripChart(shell::measdisp, MEASDISP_TRIPCHART, &alarm[i], 1);
+}
+
+// The data line of the sample just taken (measIX is already past it).
+void RecordSample(const char* status) {
+  if (measIX == 1) {
+    std::copy(std::begin(start_time), std::end(start_time), akt_time);
+  } else {
+    GetTimeString(static_cast<float>(measIX - 1) * interval);
+  }
+  if (measIX > anzsamples + 1) {
+    CloseMeasFile(MeasFileHandle);  // the tick that ends the run
+    return;
+  }
+  const char* trip = kommun::ReqAlarmState ? alarmtext[kommun::AlarmState ? 1 : 0] : nullptr;
+  // A line that cannot be written is lost and the run goes on; the file
+  // keeps only whole lines.
+  WriteMeasLine(MeasFileHandle, MeasDataLine(akt_time, kommun::Measurand, trip, status));
+}
+
+}  // namespace
+
+void ShowChartAxes() {
+  const int p = shell::measdisp;
+  std::string time;
+  ui::GetLabelFromIndex(p, MEASDISP_AXES, 0, &time);
+  // The chart holds percentages of the measuring range; its numbers are
+  // the values in the unit of the display.
+  const double span = static_cast<double>(Lese.MaxInp) - Lese.MinInp;
+  ui::SetStripChartAxes(p, MEASDISP_CHART, time, interval, unit, span / 100.0, Lese.MinInp);
+  ui::SetStripChartAxes(p, MEASDISP_TRIPCHART, time, interval, "", 1.0, 0.0);
+}
+
+void InitMeasDisp() {
+  const int p = shell::measdisp;
+  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_ENABLED, 1);
+  measIX = 0;
+  runtime::rs232::FlushOutQ(kommun::CommPort);
+  runtime::rs232::FlushInQ(kommun::CommPort);
+  MeasStarted = 0;
+  MeasFileHandle = -1;
+  kommun::AlarmState = 0;
+  almdisp = 2;
+  NewOptions = 0;
+  optionimage = 0;
+  anzsamples = 500;
+  interval = 1.0f;
+  savetofile = 0;
+  MeasFile[0] = '\0';
+  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(interval));
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
+  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, Lese.InpUnit, unit);
+  ui::SetCtrlVal(p, MEASDISP_UNIT, unit);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, kommun::ReqAlarmState ? 0 : 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
+  ShowChartAxes();
+  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT, alarmtext[0]);
+  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT, alarmtext[1]);
+  const float m = std::max(std::fabs(Lese.MinInp), std::fabs(Lese.MaxInp));
+  ui::SetCtrlAttribute(p, MEASDISP_VALUE, ui::ATTR_PRECISION, ValueDecimals(Lese.InpUnit, m));
+  ui::SetCtrlAttribute(p, MEASDISP_COMLED, ui::ATTR_ON_COLOR, ui::VAL_GREEN);
+}
+
+int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
+               int /*eventData2*/) {
+  if (event != ui::EVENT_TIMER_TICK) return 1;
+  const int i = measIX;
+  const int n = anzsamples;
+  ui::SetCtrlVal(panel, MEASDISP_COMLED, 1);
+  const bool ok = kommun::ReadMeasurand() != 0;
+  if (ok) {
+    if (Lese.InpUnit == 2) kommun::Measurand *= 1000.0f;
+  } else {
+    // A fresh port often brings back a device that stopped answering; while
+    // a simulation or adjustment holds the port it stays as it is.
+    kommun::CloseInterface();
+    kommun::InitInterface();
+  }
+  if (MeasStarted) StoreSample(i, ok);
+  ui::SetCtrlAttribute(panel, MEASDISP_COMLED, ui::ATTR_ON_COLOR, ok ? ui::VAL_GREEN : ui::VAL_RED);
+  if (kommun::ReqAlarmState && kommun::AlarmState != almdisp) {
+    almdisp = kommun::AlarmState;
+    ui::SetCtrlAttribute(panel, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, almdisp == 1 ? 1 : 0);
+  }
+  ui::SetCtrlVal(panel, MEASDISP_VALUE, static_cast<double>(kommun::Measurand));
+
+  if (!MeasStarted) {
+    shell::WaitPainted(kIdleLampSeconds);  // the lamp stays lit long enough to be seen
+  } else {
+    measIX = i + 1;
+    const char* status = err[i] ? kSampleFailed : kSampleOk;
+    if (measIX <= n + 1) {
+      PlotSample(i);
+    } else {
+      // Sample N + 1 only ends the run: it is neither plotted nor recorded.
+      measIX = n + 3;
+      MeasStarted = 0;
+    }
+    // Only the run that opened the file holds it open; the check box takes
+    // effect at the next start.
+    if (MeasFileHandle != -1) RecordSample(status);
+  }
+  ShowFileBeingWritten();  // the run may just have ended and closed it
+  ui::SetCtrlVal(panel, MEASDISP_COMLED, 0);
+  return 1;
+}
+
+int CmEndDisplay(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
+                 int /*eventData1*/, int /*eventData2*/) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
+  CloseMeasFile(MeasFileHandle);
+  kommun::CloseInterface();
+  ui::DiscardPanel(shell::measdisp);
+  shell::measdisp = 0;
+  shell::ShowMainPanel();
+  return 0;
+}
+
+void RegisterMeasDispCallbacks() {
+  ui::RegisterCtrlCallbacks({
+      {"CmReadMeas", &CmReadMeas},
+      {"CmEndDisplay", &CmEndDisplay},
+      {"CmStartRec", &CmStartRec},
+      {"CmStopRec", &CmStopRec},
+      {"CmMeasOptions", &CmMeasOptions},
+      {"CmPrintRecData", &CmPrintRecData},
+      {"CmSamples", &CmSamples},
+      {"CmInterval", &CmInterval},
+      {"SaveMeasToFile", &SaveMeasToFile},
+      {"CmSelMeasFile", &CmSelMeasFile},
+      {"CmCloseOption", &CmCloseOption},
+  });
+}
+
+}  // namespace measure

@@ -1,0 +1,80 @@
+#pragma once
+// The measured-value display MEASDISP and its recording runs: the polling
+// timer, the sample buffers, the two strip charts, the recording options
+// popup MEASOPT and the measurement file. InitMeasDisp, called by the
+// measurement command once the panel is loaded, is declared in
+// shell/modes_ui.h.
+#include "measure/measfile.h"
+
+namespace measure {
+
+// ---- the display and its samples ------------------------------------------
+extern int MeasStarted;                 // 1 while a recording run is active
+extern int measIX;                      // index of the next sample of the run
+extern float meas[kBufferSize];         // samples in % of the measuring range
+extern float alarm[kBufferSize];        // trip state per sample, 0.0 or 1.0
+extern unsigned char err[kBufferSize];  // 1 when the read of that sample failed
+extern int almdisp;                     // trip state shown by the indicator; 2 none yet
+extern int anzsamples;                  // N: a run takes N + 1 samples
+extern float interval;                  // seconds between ticks and samples
+constexpr int kUnitSize = 32;
+extern char unit[kUnitSize];  // unit of the measured value
+constexpr int kAlarmTextSize = 20;
+extern char alarmtext[2][kAlarmTextSize];  // trip state off and on, as the file names it
+
+// ---- recording --------------------------------------------------------------
+extern int savetofile;  // 1 when a run records to MeasFile
+constexpr int kMeasFileSize = 260;
+extern char MeasFile[kMeasFileSize];
+extern int MeasFileHandle;  // -1 when no file is open
+extern int NewOptions;      // 1 when the open popup changed N or the interval
+extern int optionimage;     // the options popup while it is open, else 0
+extern char start_time[kTimeSize];
+extern char akt_time[kTimeSize];
+extern char datum[kDateSize];
+extern int sstd, smin, ssek;  // start time of the run
+
+// Control callbacks of MEASDISP.
+int CmReadMeas(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
+int CmEndDisplay(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+int CmStartRec(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
+int CmStopRec(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
+int CmMeasOptions(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+int CmPrintRecData(int panel, int control, int event, void* callbackData, int eventData1,
+                   int eventData2);
+// Control callbacks of MEASOPT.
+int CmSamples(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
+int CmInterval(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
+int SaveMeasToFile(int panel, int control, int event, void* callbackData, int eventData1,
+                   int eventData2);
+int CmSelMeasFile(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+int CmCloseOption(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+
+// Starts the run's index, times and charts afresh.
+void InitMeasRecording();
+// Shows on the display the path of the measurement file a run is writing,
+// or a dash when none is open.
+void ShowFileBeingWritten();
+// Numbers and labels on both charts for the run's interval and the display's unit.
+void ShowChartAxes();
+// seconds <= 0: the start time from the clock; else akt_time = start time
+// plus the whole seconds.
+void GetTimeString(float seconds);
+// Today's date into datum and the text control.
+void ShowDate(int panel, int control);
+// The file selection dialog for MeasFile.
+void GetMeasFileName();
+
+// Registers the handlers of MEASDISP and MEASOPT with the panels.
+void RegisterMeasDispCallbacks();
+
+}  // namespace measure

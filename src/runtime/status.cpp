@@ -1,0 +1,52 @@
+// The status fields and the view that shows them. No panel here: the
+// transfers and qd517ctl link this part and report into it all the same.
+#include "runtime/status.h"
+
+namespace shell {
+
+namespace {
+
+StatusFields fields;
+StatusView view = nullptr;
+
+void Show() {
+  if (view) view(fields);
+}
+
+}  // namespace
+
+void StatusMessage(const std::string& text) {
+  fields.message = text;
+  Show();
+}
+
+void StatusPort(const std::string& text) {
+  fields.port = text;
+  Show();
+}
+
+void StatusLink(const std::string& text) {
+  fields.link = text;
+  Show();
+}
+
+void StatusProtection(int state) {
+  fields.protection = state < 0 ? -1 : state > 0 ? 1 : 0;
+  Show();
+}
+
+const StatusFields& CurrentStatus() {
+  return fields;
+}
+
+void ResetStatus() {
+  fields = StatusFields{};
+  Show();
+}
+
+void SetStatusView(StatusView v) {
+  view = v;
+  Show();
+}
+
+}  // namespace shell

@@ -1,0 +1,201 @@
+#include "shell/comparewin_ui.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "files/commands_ui.h"
+#include "linear/linear_panel.h"
+#include "model/konfig.h"
+#include "model/memmap.h"
+#include "model/options.h"
+#include "runtime/ui.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "shell/statusbar_ui.h"
+#include "transfer/transfer.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+namespace mem = model::mem;
+
+namespace {
+
+// Items of the window's hidden text ring.
+enum CompareText {
+  kTitleDevice = 0,
+  kTitleFile = 1,
+  kTitleVerify = 2,
+  kIdentical = 3,
+  kDiffer = 4,
+  kVerifyDiffers = 5,
+  kHeadDevice = 6,
+  kHeadFile = 7,
+  kHeadSave = 8,
+  kHeadSent = 9,
+  kHeadField = 10,
+  kHeadWord = 11,
+};
+
+std::string Label(int panel, int control) {
+  std::string text;
+  ui::GetCtrlAttribute(panel, control, ui::ATTR_LABEL_TEXT, &text);
+  return text;
+}
+
+template <size_t N>
+void Items(int control, std::array<std::string, N>& out) {
+  for (size_t i = 0; i < N; ++i)
+    ui::GetLabelFromIndex(MainPanel, control, static_cast<int>(i), &out[i]);
+}
+
+std::string Text(int panel, int item) {
+  std::string text;
+  ui::GetLabelFromIndex(panel, COMPARE_TEXTS, item, &text);
+  return text;
+}
+
+std::string Hex(uint16_t w) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(w));
+  return text;
+}
+
+// What the comparison is made against when no device was read: the factory
+// words of the last device read, else those of the device type the options
+// name.
+files::Image DeviceBase() {
+  files::Image base{};
+  for (int w = 0; w < 128; ++w) base[static_cast<size_t>(w)] = model::EE[w];
+  if (base[mem::CurrFullScale] != 0 || base[mem::VoltFullScale] != 0) return base;
+  const uint16_t options = static_cast<uint16_t>((model::TripSupport ? mem::kOptTripOutput : 0) |
+                                                 (model::EXSupport ? mem::kOptEx : 0));
+  return files::FactoryImage(options, 10000, 20000,
+                             model::Inp100mA ? mem::kInput100mA : mem::kInput1_5mA);
+}
+
+}  // namespace
+
+files::CompareTexts PanelCompareTexts() {
+  using files::Field;
+  files::CompareTexts t = files::EnglishCompareTexts();
+  const int m = MainPanel;
+  constexpr struct {
+    Field field;
+    int control;
+  } kLabels[] = {
+      {Field::Tag, MAIN_TAG},
+      {Field::Descr, MAIN_DESCR},
+      {Field::MeasTask, MAIN_MEASTASK},
+      {Field::MinInp, MAIN_MININP},
+      {Field::MaxInp, MAIN_MAXINP},
+      {Field::RippleSuppr, MAIN_RIPPLESUPPR},
+      {Field::RespTime, MAIN_RESPTIME},
+      {Field::OutpType, MAIN_OUTPTYPE},
+      {Field::MinOutp, MAIN_MINOUTP},
+      {Field::MaxOutp, MAIN_MAXOUTP},
+      {Field::TrimZero, MAIN_TRIMZERO},
+      {Field::TrimSpan, MAIN_TRIMSPAN},
+      {Field::TripType, MAIN_TRIPTYPE},
+      {Field::TripPoint, MAIN_TRIPPOINT},
+      {Field::Hysteresis, MAIN_HYSTERESIS},
+      {Field::EnergDel, MAIN_ENERGDEL},
+      {Field::DeenergDel, MAIN_DEENERGDEL},
+      {Field::AlarmFunction, MAIN_ALARMFUNCTION},
+      {Field::PowerOff, MAIN_POWEROFF},
+      {Field::Inversion, MAIN_INVERSION},
+      {Field::TablePoint, MAIN_LINEAR},
+  };
+  for (const auto& l : kLabels) t.name[static_cast<size_t>(l.field)] = Label(m, l.control);
+  t.name[static_cast<size_t>(Field::LinFunkt)] = Label(linearHandle, LINEAR_FUNCTION);
+  Items(MAIN_OUTPTYPE, t.signalKind);
+  Items(MAIN_RIPPLESUPPR, t.ripple);
+  Items(MAIN_TRIPTYPE, t.tripType);
+  Items(MAIN_ALARMFUNCTION, t.offOn);
+  Items(MAIN_POWEROFF, t.powerOff);
+  Items(MAIN_INVERSION, t.inversion);
+  for (int i = 0; i < kLinearFunctions; ++i) t.function[static_cast<size_t>(i)] = LinearText[i];
+  return t;
+}
+
+void ShowComparison(CompareKind kind, const files::Comparison& c) {
+  const int popup =
+      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, COMPARE, LanguageFile);
+  if (popup < 0) return;
+  const int title = kind == CompareKind::Device ? kTitleDevice
+                    : kind == CompareKind::File ? kTitleFile
+                                                : kTitleVerify;
+  ui::SetPanelAttribute(popup, ui::ATTR_TITLE, Text(popup, title));
+  const std::string other = Text(popup, kind == CompareKind::File ? kHeadFile : kHeadDevice);
+  const std::string mine = Text(popup, kind == CompareKind::Verify ? kHeadSent : kHeadSave);
+  const int summary = c.Identical()                 ? kIdentical
+                      : kind == CompareKind::Verify ? kVerifyDiffers
+                                                    : kDiffer;
+  ui::SetCtrlVal(popup, COMPARE_SUMMARY, Text(popup, summary));
+
+  std::vector<std::vector<std::string>> fields, words;
+  for (const auto& f : c.fields) fields.push_back({f.name, f.a, f.b});
+  for (const auto& w : c.words) words.push_back({std::to_string(w.word), Hex(w.a), Hex(w.b)});
+  ui::SetTableCells(popup, COMPARE_FIELDS, {Text(popup, kHeadField), other, mine}, fields, 1);
+  ui::SetTableCells(popup, COMPARE_WORDS, {Text(popup, kHeadWord), other, mine}, words, 1);
+  // A verify compares words only.
+  ui::SetCtrlAttribute(popup, COMPARE_FIELDS, ui::ATTR_VISIBLE,
+                       kind == CompareKind::Verify ? 0 : 1);
+
+  ui::InstallPopup(popup);
+  for (;;) {
+    int panel = 0, control = 0;
+    if (ui::GetUserEvent(1, &panel, &control) != ui::EVENT_COMMIT) break;
+    if (panel == popup && control == COMPARE_CLOSE) break;
+  }
+  ui::RemovePopup(0);
+  ui::DiscardPanel(popup);
+}
+
+void CmCompareWithDevice(int, int, void*, int) {
+  model::Konfig device;
+  files::Image words{};
+  if (!ReadForCompare(model::Save, device, words)) return;  // the link has said why
+  ShowComparison(CompareKind::Device,
+                 files::CompareWithDevice(device, words, model::Save, PanelCompareTexts()));
+}
+
+void CmCompareWithFile(int, int, void*, int) {
+  std::string path;
+  if (!files::AskConfigFile(path)) return;
+  files::LoadedConfig loaded;
+  if (!files::ChooseConfiguration(path, loaded)) return;
+  ShowComparison(CompareKind::File, files::CompareRecords(loaded.record, model::Save, DeviceBase(),
+                                                          PanelCompareTexts()));
+}
+
+void CmSendAndVerify(int, int, void*, int) {
+  if (SendAndShow() != SendResult::Sent) return;
+  std::vector<files::WordDiff> differing;
+  switch (VerifySend(differing)) {
+    case VerifyResult::Verified:
+      ReportDone(kTextVerified, PortName());
+      return;
+    case VerifyResult::ReadFailed:
+      ReportDone(kTextNotVerified, PortName());
+      return;
+    case VerifyResult::Differs:
+      break;
+  }
+  ReportDone(kTextNotVerified, PortName());
+  files::Comparison c;
+  c.words = differing;
+  ShowComparison(CompareKind::Verify, c);
+}
+
+void RegisterCompareCallbacks() {
+  ui::RegisterMenuCallbacks({
+      {"CmCompareWithDevice", &CmCompareWithDevice},
+      {"CmCompareWithFile", &CmCompareWithFile},
+      {"CmSendAndVerify", &CmSendAndVerify},
+  });
+}
+
+}  // namespace shell

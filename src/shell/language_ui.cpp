@@ -1,0 +1,145 @@
+#include "shell/language_ui.h"
+
+#include <string_view>
+
+#include "editing/texts.h"
+#include "files/menumarks_ui.h"
+#include "files/settings.h"
+#include "linear/linear_panel.h"
+#include "link/kommun.h"
+#include "model/konfig.h"
+#include "runtime/ports.h"
+#include "runtime/ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/portmenu_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/statusbar_ui.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+
+std::string LanguageFile = "QD500eng.lwl";
+std::string WindowTitleBase;
+char LinearText[kLinearFunctions][kLinearTextSize] = {};
+
+namespace {
+
+constexpr const char* kLanguageFiles[] = {"QD500ger.lwl", "QD500eng.lwl", "QD500fra.lwl",
+                                          "QD500ned.lwl"};
+constexpr int kEnglish = 1;
+constexpr std::size_t kTitleSize = 99;  // the whole window title
+
+// The language whose texts are shown: an unknown number gets English.
+int ShownLanguage(int language) {
+  return language >= 0 && language <= 3 ? language : kEnglish;
+}
+
+std::string WindowTitle(const std::string& localized) {
+  return std::string(Utf8Prefix("QD500nova " + localized, kTitleSize));
+}
+
+void MarkPortAndLanguage() {
+  for (int item = MENUBAR_COM1; item <= MENUBAR_COM16; ++item)
+    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_CHECKED, 0);
+  for (int item = MENUBAR_GERMAN; item <= MENUBAR_DUTCH; ++item)
+    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_CHECKED, 0);
+  // A port number from the file outside the table marks no port, rather
+  // than some other item that happens to carry that number.
+  if (kommun::CommPort >= 1 && kommun::CommPort <= runtime::kPortCount)
+    ui::SetMenuBarAttribute(menuHandle, MENUBAR_COM1 - 1 + kommun::CommPort, ui::ATTR_CHECKED, 1);
+  ui::SetMenuBarAttribute(menuHandle, MENUBAR_GERMAN + ShownLanguage(files::Language),
+                          ui::ATTR_CHECKED, 1);
+}
+
+void TakeFunctionNames() {
+  for (int i = 0; i < kLinearFunctions; ++i) {
+    std::string label;
+    ui::GetLabelFromIndex(linearHandle, LINEAR_FUNCTION, i, &label);
+    const std::string_view name = Utf8Prefix(label, kLinearTextSize - 1);
+    name.copy(LinearText[i], name.size());
+    LinearText[i][name.size()] = '\0';
+  }
+}
+
+// The response times depend on the mains frequency, not on the language.
+// The ring is refilled, not added to, so that it holds exactly one row.
+void FillResponseTimes() {
+  const int row = model::Save.RippleSuppr == 1 ? 1 : 0;
+  ui::ClearListCtrl(MainPanel, MAIN_RESPTIME);
+  for (int i = 0; i < editing::kRespTimes; ++i)
+    ui::InsertListItem(MainPanel, MAIN_RESPTIME, i, editing::resptext[row][i], i);
+}
+
+// The window is thrown away and built again in the new language.
+void Rebuild(int language) {
+  ui::DiscardPanel(MainPanel);
+  ui::DiscardPanel(BkgndPanel);
+  MainPanel = linearHandle = menuHandle = BkgndPanel = 0;
+  ChangeLanguage(language);
+}
+
+}  // namespace
+
+std::string_view Utf8Prefix(std::string_view s, std::size_t maxBytes) {
+  if (s.size() <= maxBytes) return s;
+  std::size_t n = maxBytes;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return s.substr(0, n);
+}
+
+int ChangeLanguage(int language) {
+  files::Language = language;
+  LanguageFile = kLanguageFiles[ShownLanguage(language)];
+
+  const int bkgnd = ui::LoadLocalizedPanel(0, kResourceFile, BKGND, LanguageFile);
+  if (bkgnd < 0) return -1;
+  BkgndPanel = bkgnd;
+  const int menuBar = ui::LoadLocalizedMenuBar(BkgndPanel, kResourceFile, MENUBAR, LanguageFile);
+  if (menuBar < 0) return -2;
+  menuHandle = menuBar;
+
+  std::string title;
+  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, &title);
+  ui::SetPanelAttribute(BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_MAXIMIZE);
+  for (int decor : {BKGND_DECOR1, BKGND_DECOR2, BKGND_DECOR3, BKGND_DECOR4})
+    ui::SetCtrlAttribute(BkgndPanel, decor, ui::ATTR_VISIBLE, 1);
+  WindowTitleBase = WindowTitle(title);
+  ShowTitle();
+  ui::DisplayPanel(BkgndPanel);
+  ui::InstallPanelCallback(BkgndPanel, &PanelEvents, nullptr);
+  InstallStatusBar();  // before the child panels are fitted above it
+  MarkPortAndLanguage();
+  FillPortMenu();
+  files::DeviceTypeMenuMarker();
+
+  if (!LadePanel(LINEAR, 0)) return -4;
+  TakeFunctionNames();
+  if (!LadePanel(MAIN, 1)) return -3;
+  FillResponseTimes();
+  ShowAll();
+  files::NewINIFile();
+  return 0;
+}
+
+void CmLangDeu(int, int, void*, int) {
+  Rebuild(0);
+}
+void CmLangEng(int, int, void*, int) {
+  Rebuild(1);
+}
+void CmLangFra(int, int, void*, int) {
+  Rebuild(2);
+}
+void CmLangNed(int, int, void*, int) {
+  Rebuild(3);
+}
+
+void RegisterLanguageCallbacks() {
+  ui::RegisterMenuCallbacks({{"CmLangDeu", &CmLangDeu},
+                             {"CmLangEng", &CmLangEng},
+                             {"CmLangFra", &CmLangFra},
+                             {"CmLangNed", &CmLangNed}});
+}
+
+}  // namespace shell

@@ -1,0 +1,55 @@
+// QD500nova: configuration and service of QD517 measuring transmitters.
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstring>
+
+#include "qd/version.h"
+#include "shell/startup_ui.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qd500nova [--help] [--version] [Qt options]\n"
+    "\n"
+    "Configuration and service of QD517 measuring transmitters: read, edit, file,\n"
+    "check and send device configurations, watch and record measured values,\n"
+    "simulate, adjust zero and span, protect a device with its password.\n"
+    "\n"
+    "  --help     show this text and end\n"
+    "  --version  show the program's version and end\n"
+    "\n"
+    "Other arguments are Qt's own (for example -platform offscreen). The port,\n"
+    "the language and the device type are kept in qd500.ini beside the program,\n"
+    "or in ~/.config/qd500nova when the program's folder cannot be written.\n";
+
+// Answers --help and --version before anything needs a display. 0 to go
+// on, else the exit code plus one.
+int Informational(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+      std::fputs(kUsage, stdout);
+      return 1;
+    }
+    if (!std::strcmp(argv[i], "--version")) {
+      std::printf("qd500nova %s\n", qd::kVersion);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const int done = Informational(argc, argv)) return done - 1;
+  QApplication app(argc, argv);
+  QApplication::setApplicationVersion(QString::fromLatin1(qd::kVersion));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qd500nova.svg")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.qd500nova.QD500nova"));
+  const int r = shell::StartUp(shell::kSplashSeconds);
+  // Without a window nothing could end the event loop; the popup has told
+  // the user why the program stops.
+  if (!shell::WindowUsable(r)) return 1;
+  return shell::RunAndShutDown();
+}

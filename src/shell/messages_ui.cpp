@@ -1,0 +1,182 @@
+#include "shell/messages_ui.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "link/kommun.h"
+#include "model/konfig.h"
+#include "runtime/popup.h"
+#include "runtime/rs232.h"
+#include "runtime/ui.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+
+int pHandle = 0;
+
+namespace {
+
+bool transferCancelled = false;
+
+constexpr int kComposedMessage = 10;       // the error ring's slot for a text with a value
+constexpr std::size_t kMessageChars = 99;  // the slot's text without its terminator
+
+const char* Unit(int kind) {
+  if (kind == 3) return " mA";  // the device's current input limit
+  return model::Save.OutpType == 0 ? " mA" : " V";
+}
+
+// Puts message number with the value and its unit into the composition
+// slot, cut to the slot's 99 characters.
+void ComposeMessage(int panel, int kind, int number, float value) {
+  std::string text;
+  ui::GetLabelFromIndex(panel, ERRORBOX_MESSAGE, number, &text);
+  char formatted[64];  // the widest float "%7.2f" gives has 42 characters
+  std::snprintf(formatted, sizeof formatted, "%7.2f", static_cast<double>(value));
+  const std::string composed =
+      std::string(Utf8Prefix(text, kMessageChars)) + formatted + Unit(kind);
+  ui::ReplaceListItem(panel, ERRORBOX_MESSAGE, kComposedMessage,
+                      Utf8Prefix(composed, kMessageChars), kComposedMessage);
+}
+
+// The messages of a port that would not open name the device and the group
+// to join. They are not cut to the slot's length: the advice is at the end.
+constexpr int kFirstPortMessage = 20;
+constexpr int kLastPortMessage = 22;
+
+void ComposePortMessage(int panel, int number) {
+  std::string text;
+  ui::GetLabelFromIndex(panel, ERRORBOX_MESSAGE, number, &text);
+  ui::ReplaceListItem(panel, ERRORBOX_MESSAGE, kComposedMessage,
+                      runtime::rs232::FillOpenFailure(text), kComposedMessage);
+}
+
+class WindowPopups final : public runtime::Popups {
+ public:
+  int Error(int kind, int number, float value) override {
+    return shell::Error(kind, number, value);
+  }
+  int Warning(int kind, int number) override { return shell::Warning(kind, number); }
+  void TransferWindow(int operation, int percent, double delay) override {
+    shell::TransferWindow(operation, percent, delay);
+  }
+};
+
+WindowPopups windowPopups;
+
+}  // namespace
+
+int LoadPopup(int panelId) {
+  const int panel =
+      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, panelId, LanguageFile);
+  if (panel < 0) return panel;
+  if (ui::InstallPopup(panel) < 0) {
+    ui::DiscardPanel(panel);
+    return -1;
+  }
+  return panel;
+}
+
+void ClosePopup(int panel) {
+  ui::RemovePopup(0);
+  ui::DiscardPanel(panel);
+}
+
+int Error(int kind, int number, float value) {
+  // Without its panel there is nothing to answer; waiting would take the
+  // next commit of some other panel instead.
+  const int panel = LoadPopup(ERRORBOX);
+  if (panel < 0) return 1;
+  ui::SetCtrlIndex(panel, ERRORBOX_KIND, kind);
+  if (value > 0.0f) {
+    ComposeMessage(panel, kind, number, value);
+    number = kComposedMessage;
+  } else if (number >= kFirstPortMessage && number <= kLastPortMessage) {
+    ComposePortMessage(panel, number);
+    number = kComposedMessage;
+  }
+  ui::SetCtrlIndex(panel, ERRORBOX_MESSAGE, number);
+  int eventPanel = 0, control = 0;
+  ui::GetUserEvent(1, &eventPanel, &control);
+  ClosePopup(panel);
+  return 1;
+}
+
+int Warning(int kind, int number) {
+  // A warning that cannot be shown is not agreed to.
+  const int panel = LoadPopup(WARNINGBOX);
+  if (panel < 0) return 0;
+  ui::SetCtrlIndex(panel, WARNINGBOX_KIND, kind);
+  ui::SetCtrlIndex(panel, WARNINGBOX_MESSAGE, number);
+  int eventPanel = 0, control = 0;
+  const int event = ui::GetUserEvent(1, &eventPanel, &control);
+  ClosePopup(panel);
+  return event == ui::EVENT_COMMIT && eventPanel == panel && control == WARNINGBOX_YES ? 1 : 0;
+}
+
+void TransferWindow(int operation, int percent, double delay) {
+  WaitPainted(delay);
+  switch (operation) {
+    case 0:
+      // One progress popup at a time: a second open goes on with the first.
+      if (pHandle <= 0) {
+        pHandle = std::max(LoadPopup(TRANSFER), 0);
+        transferCancelled = false;
+        kommun::ClearStopRequest();
+        ui::SetInputDuringWaits(pHandle, TRANSFER_CANCEL);
+      }
+      ui::ProcessDrawEvents();
+      break;
+    case 1:
+      // Only our own popup is removed: without one, the top-most popup is
+      // someone else's. A stop asked for ends with its window, so that the
+      // exchanges after the transfer (a restart, the next reading) go out.
+      ui::SetInputDuringWaits(0, 0);
+      kommun::ClearStopRequest();
+      if (pHandle > 0) ClosePopup(pHandle);
+      pHandle = 0;
+      break;
+    case 2:
+      ui::SetCtrlVal(pHandle, TRANSFER_PROGRESS, percent);
+      ui::ProcessDrawEvents();  // the bar moves while the line is busy
+      break;
+    default:
+      break;
+  }
+}
+
+void InstallPopups() {
+  runtime::SetPopups(&windowPopups);
+}
+
+void WaitPainted(double seconds) {
+  if (!(seconds > 0.0)) return;
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(std::min(seconds, 3600.0)));
+  while (Clock::now() < end) {
+    ui::ProcessDrawEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+bool TransferCancelled() {
+  return transferCancelled;
+}
+
+int CmTransferCancel(int panel, int control, int event, void*, int, int) {
+  if (event != ui::EVENT_COMMIT || panel != pHandle) return 0;
+  transferCancelled = true;
+  kommun::RequestStop();
+  ui::SetCtrlAttribute(panel, control, ui::ATTR_DIMMED, 1);  // taken; the word on the line ends
+  return 1;
+}
+
+}  // namespace shell

@@ -1,0 +1,58 @@
+#include "shell/modes_ui.h"
+
+#include "link/kommun.h"
+#include "model/konfig.h"
+#include "runtime/ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "transfer/transfer.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+
+namespace {
+
+// A mode whose panel cannot be built is not entered: the port is closed
+// again (unless the other mode holds it) and the main panel comes back
+// (unless the other mode is in front).
+void AbandonMode() {
+  kommun::CloseInterface();
+  ShowMainPanel();
+}
+
+}  // namespace
+
+void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
+  if (!LeseKonfig(model::Lese, 0)) return;
+  ui::HidePanel(MainPanel);
+  if (!LadePanel(MEASDISP, 1)) return AbandonMode();
+  measure::InitMeasDisp();
+}
+
+void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
+  if (!LeseKonfig(model::Sim, 0)) return;
+  if (!kommun::AdjustActive) ui::HidePanel(MainPanel);
+  if (!LadePanel(SIMDISP, 1)) return AbandonMode();
+  simulate::InitSimulation();
+}
+
+void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
+  // During a simulation the device has just been read: its record serves.
+  if (kommun::SimActive) {
+    model::Adj = model::Sim;
+  } else if (!LeseKonfig(model::Adj, 0)) {
+    return;
+  }
+  if (!kommun::SimActive) ui::HidePanel(MainPanel);
+  if (!LadePanel(ADJUST, 1)) return AbandonMode();
+  adjust::InitAdjust();
+}
+
+void RegisterModeCallbacks() {
+  ui::RegisterMenuCallbacks({{"CmMeasDisplay", &CmMeasDisplay},
+                             {"CmSimulation", &CmSimulation},
+                             {"CmAdjust", &CmAdjust}});
+}
+
+}  // namespace shell

@@ -1,0 +1,43 @@
+#include "shell/print_ui.h"
+
+#include <cstdio>
+
+#include "runtime/clock.h"
+#include "runtime/ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+
+namespace {
+
+void ShowStamps(int visible) {
+  ui::SetCtrlAttribute(MainPanel, MAIN_PRINTDATE, ui::ATTR_VISIBLE, visible);
+  ui::SetCtrlAttribute(MainPanel, MAIN_PRINTTIME, ui::ATTR_VISIBLE, visible);
+}
+
+}  // namespace
+
+int PrintWithDialog(int panel) {
+  ui::SetPrintAttribute(ui::ATTR_PRINT_COLOR_MODE, 1);
+  return ui::PrintPanel(panel, "", 1, ui::VAL_PANEL_CLIENT_AREA, 1);
+}
+
+void CmPrint(int, int, void*, int) {
+  const runtime::DateTime now = runtime::Now();
+  char date[16];
+  char time[16];
+  std::snprintf(date, sizeof date, "%02u.%02u.%04u", now.day, now.month, now.year);
+  std::snprintf(time, sizeof time, "%02u:%02u:%02u", now.hour, now.minute, now.second);
+  ui::SetCtrlVal(MainPanel, MAIN_PRINTDATE, date);
+  ui::SetCtrlVal(MainPanel, MAIN_PRINTTIME, time);
+  // The stamps belong on paper only: hidden again whatever the print
+  // dialog or the printer answered.
+  ShowStamps(1);
+  PrintWithDialog(ui::GetActivePanel());
+  ShowStamps(0);
+}
+
+}  // namespace shell

@@ -1,0 +1,254 @@
+#include "shell/qd517_ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "editing/texts.h"
+#include "files/configfile.h"
+#include "files/menumarks_ui.h"
+#include "linear/linear.h"
+#include "linear/linear_panel.h"
+#include "link/kommun.h"
+#include "model/konfig.h"
+#include "model/options.h"
+#include "model/pacascii.h"
+#include "runtime/ui.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/portmenu_ui.h"
+#include "shell/statusbar_ui.h"
+#include "shell/unsaved_ui.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+using model::Save;
+
+int AboutHandle = 0;
+int BkgndPanel = 0;
+int menuHandle = 0;
+int MainPanel = 0;
+int linearHandle = 0;
+int measdisp = 0;
+int simdisp = 0;
+int adjdisp = 0;
+
+namespace {
+
+// Of the file's name in the title; the rest of the title names the program.
+constexpr std::size_t kShownNameBytes = 64;
+
+// Fits a child panel, title bar and frame included, into the background
+// panel's area between its menu bar and its status bar.
+void FitIntoBackground(int child) {
+  int top = 0, width = 0, height = 0, menuVisible = 0, menuHeight = 0, statusHeight = 0;
+  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_TOP, &top);
+  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_WIDTH, &width);
+  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_HEIGHT, &height);
+  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuVisible);
+  if (menuVisible) ui::GetPanelAttribute(BkgndPanel, ui::ATTR_MENU_HEIGHT, &menuHeight);
+  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_STATUS_BAR_HEIGHT, &statusHeight);
+  height -= menuHeight + statusHeight;
+  top += menuHeight + 1;
+  ui::SetPanelSize(child, height, width);
+  int titleBar = 0, frame = 0;
+  ui::GetPanelAttribute(child, ui::ATTR_TITLEBAR_THICKNESS, &titleBar);
+  ui::GetPanelAttribute(child, ui::ATTR_FRAME_THICKNESS, &frame);
+  ui::SetPanelSize(child, height - titleBar - 2 * frame, width - 2 * frame);
+  ui::SetPanelPos(child, top, frame);
+}
+
+// The hardware input range of the measuring range: 0 voltage up to 1.7 V,
+// 1 up to 100 V, 2 above; 3 the current input. The 1.70001 lets a range
+// that ends at 1.7 V keep the small-signal picture despite rounding.
+int InputSchema(const model::Konfig& s) {
+  double a = std::fabs(static_cast<double>(s.MinInp));
+  double b = std::fabs(static_cast<double>(s.MaxInp));
+  if (s.InpUnit == 2) {
+    a /= 1000.0;
+    b /= 1000.0;
+  }
+  const double m = std::max(a, b);
+  if (s.MeasTask != 1) return 3;
+  if (m <= 1.70001) return 0;
+  if (m <= 100.0) return 1;
+  return 2;
+}
+
+void ShowValue(int control, float value) {
+  ui::SetCtrlVal(MainPanel, control, static_cast<double>(value));
+}
+
+// The trip group follows the trip option; MAIN_TRIPOFF says in words
+// whether a trip function is in force.
+void ShowTripGroup() {
+  int off = 1;
+  if (model::TripSupport) {
+    files::TripPointSupport(0);
+    off = Save.TripType == 0 ? 1 : 0;
+  } else {
+    files::TripPointSupport(1);
+  }
+  ui::SetCtrlIndex(MainPanel, MAIN_TRIPOFF, off);
+}
+
+void ShowTexts() {
+  char descr[model::kDescrBytes / 3 * 4 + 1];
+  char tag[model::kTagBytes / 3 * 4 + 1];
+  model::UnpackASCII(Save.Descr, descr, model::kDescrBytes, '\n');
+  model::UnpackASCII(Save.Tag, tag, model::kTagBytes, '\n');
+  ui::ResetTextBox(MainPanel, MAIN_DESCR, descr);
+  ui::SetCtrlVal(MainPanel, MAIN_TAG, tag);
+}
+
+// A record read from a file is taken without range checks, so an index
+// beyond the table shows no function name rather than reading past it.
+const char* FunctionName(int linFunkt) {
+  return linFunkt >= 0 && linFunkt < kLinearFunctions ? LinearText[linFunkt] : "";
+}
+
+void SetItemDimmed(int item, int dimmed) {
+  ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_DIMMED, dimmed);
+}
+
+// Simulation and adjustment may run together: while one runs the other may
+// be opened beside it, but never a second one of the same (a second
+// adjustment of a linearized device would take the table and the gain the
+// first one left in the device as its starting point).
+void LockMenuForModes() {
+  ActivateMenu(1, 1);
+  SetItemDimmed(MENUBAR_SIMULATION, simdisp > 0 ? 1 : 0);
+  SetItemDimmed(MENUBAR_ADJUST, adjdisp > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+int LadePanel(int panel, int display) {
+  const int handle = ui::LoadLocalizedPanel(BkgndPanel, kResourceFile, panel, LanguageFile);
+  if (handle < 0) return 0;
+  switch (panel) {
+    case MAIN:
+      MainPanel = handle;
+      ActivateMenu(0, 1);
+      break;
+    case LINEAR:
+      linearHandle = handle;
+      ActivateMenu(0, 0);
+      break;
+    case MEASDISP:
+      measdisp = handle;
+      ActivateMenu(0, 0);
+      break;
+    case SIMDISP:
+      simdisp = handle;
+      LockMenuForModes();
+      break;
+    case ADJUST:
+      adjdisp = handle;
+      LockMenuForModes();
+      break;
+    default:
+      break;
+  }
+  if (panel == MAIN || panel == LINEAR || panel == MEASDISP) FitIntoBackground(handle);
+  if (display) ui::DisplayPanel(handle);
+  return 1;
+}
+
+void ActivateMenu(int dimmed, int menuBarVisible) {
+  for (int item : kLockedCommandItems) SetItemDimmed(item, dimmed);
+  for (int item : kDeviceCommandItems) SetItemDimmed(item, dimmed);
+  SetItemDimmed(MENUBAR_SIMULATION, dimmed);
+  SetItemDimmed(MENUBAR_ADJUST, dimmed);
+  for (int item = MENUBAR_COM1; item <= MENUBAR_COM16; ++item) SetItemDimmed(item, dimmed);
+  DimPresentPorts(dimmed);
+  for (int item = MENUBAR_GERMAN; item <= MENUBAR_DUTCH; ++item) SetItemDimmed(item, dimmed);
+  ui::SetPanelAttribute(BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, menuBarVisible);
+}
+
+void ShowMainPanel() {
+  // Ending one mode while the other still runs stays in that mode, and
+  // offers the ended one again.
+  if (kommun::SimActive || kommun::AdjustActive) {
+    LockMenuForModes();
+    return;
+  }
+  ActivateMenu(0, 1);
+  ui::DisplayPanel(MainPanel);
+  ui::SetActivePanel(MainPanel);
+  ShowAll();
+}
+
+void ShowAll() {
+  ui::SetActivePanel(MainPanel);
+  ui::SetCtrlIndex(MainPanel, MAIN_MEASTASK, Save.MeasTask);
+  ui::SetCtrlIndex(MainPanel, MAIN_INPUNIT, Save.InpUnit);
+  ui::SetCtrlIndex(MainPanel, MAIN_RIPPLESUPPR, Save.RippleSuppr);
+  ui::SetCtrlIndex(MainPanel, MAIN_SCHEMA, InputSchema(Save));
+  ShowValue(MAIN_MININP, Save.MinInp);
+  ShowValue(MAIN_MAXINP, Save.MaxInp);
+  ui::SetCtrlIndex(MainPanel, MAIN_OUTPTYPE, Save.OutpType);
+  ui::SetCtrlIndex(MainPanel, MAIN_RESPTIME, Save.RespTime);
+  ui::SetCtrlIndex(MainPanel, MAIN_INVERSION, Save.Inversion);
+  ShowValue(MAIN_MINOUTP, Save.MinOutp);
+  ShowValue(MAIN_MAXOUTP, Save.MaxOutp);
+  ShowValue(MAIN_TRIMZERO, Save.TrimZero);
+  ShowValue(MAIN_TRIMSPAN, Save.TrimSpan);
+  ui::SetCtrlVal(MainPanel, MAIN_OUTPUNIT, editing::Ausgeinh[Save.OutpType == 0 ? 0 : 1]);
+  ui::SetCtrlIndex(MainPanel, MAIN_TRIPTYPE, Save.TripType);
+  ui::SetCtrlIndex(MainPanel, MAIN_POWEROFF, Save.PowerOff);
+  ui::SetCtrlIndex(MainPanel, MAIN_ALARMFUNCTION, Save.AlarmFunction);
+  ShowValue(MAIN_TRIPPOINT, Save.TripPoint);
+  ShowValue(MAIN_HYSTERESIS, Save.Hysteresis);
+  ShowValue(MAIN_ENERGDEL, Save.EnergDel);
+  ShowValue(MAIN_DEENERGDEL, Save.DeenergDel);
+  ShowTripGroup();
+  ShowTexts();
+  ui::SetCtrlVal(MainPanel, MAIN_LINEAR, FunctionName(Save.LinFunkt));
+  DrawCharacteristic();
+}
+
+void ShowTitle() {
+  const std::string name = files::filename.empty()
+                               ? WindowText(kTextUntitled)
+                               : std::filesystem::path(files::filename).filename().string();
+  const std::string title = std::string(Utf8Prefix(name, kShownNameBytes)) +
+                            (model::Unsaved() ? "*" : "") + " \u2013 " + WindowTitleBase;
+  ui::SetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, title);
+}
+
+void DrawCharacteristic() {
+  ui::DeleteGraphPlot(MainPanel, MAIN_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
+  ui::DeleteGraphPlot(linearHandle, LINEAR_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
+  // The table is drawn in index order whatever the inversion: it already
+  // holds the mirrored curve.
+  ui::PlotXY(MainPanel, MAIN_GRAPH, linear::x, Save.LinTable, model::kTablePoints, ui::VAL_RED,
+             ui::VAL_THIN_LINE, ui::VAL_SOLID, 1);
+}
+
+int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventData1*/,
+                int /*eventData2*/) {
+  if (event != ui::EVENT_CLOSE) return 0;
+  if (!MayDropChanges()) return 0;
+  // A device left in simulation or with test trims would go on running on
+  // its working values; the reset brings back its stored configuration.
+  // The mode flags decide, not the panel in front: commands usable during a
+  // mode (New, the device-type options) re-show the hidden main panel.
+  if (kommun::SimActive || kommun::AdjustActive) kommun::ResetQD();
+  ui::QuitUserInterface(0);
+  return 0;
+}
+
+void ExitProgram(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
+  if (!MayDropChanges()) return;
+  ui::QuitUserInterface(0);
+}
+
+void RegisterMainCallbacks() {
+  ui::RegisterPanelCallbacks({{"PanelEvents", &PanelEvents}});
+  ui::RegisterMenuCallbacks({{"ExitProgram", &ExitProgram}});
+}
+
+}  // namespace shell

@@ -1,0 +1,96 @@
+#include "shell/report_ui.h"
+
+#include <cstdio>
+#include <string>
+
+#include "files/compare.h"
+#include "files/configfile.h"
+#include "model/konfig.h"
+#include "model/options.h"
+#include "model/pacascii.h"
+#include "runtime/clock.h"
+#include "shell/comparewin_ui.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+
+namespace {
+
+enum ReportText {
+  kSubtitle = 0,
+  kDateTime = 1,
+  kFile = 2,
+  kNoFile = 3,
+  kField = 4,
+  kValue = 5,
+  kName = 6,
+  kSignature = 7,
+  kDate = 8,
+  kDeviceType = 9,
+};
+
+std::string Label(int control) {
+  std::string text;
+  ui::GetCtrlAttribute(MainPanel, control, ui::ATTR_LABEL_TEXT, &text);
+  return text;
+}
+
+std::string Unpacked(const unsigned char* packed, int nbytes) {
+  char text[model::kDescrBytes / 3 * 4 + 1] = {};
+  model::UnpackASCII(packed, text, nbytes, '\n');
+  return text;
+}
+
+}  // namespace
+
+ui::Report ConfigurationReport() {
+  const int texts = ui::LoadLocalizedPanel(BkgndPanel, kResourceFile, REPORT, LanguageFile);
+  auto text = [texts](int item) {
+    std::string t;
+    if (texts > 0) ui::GetLabelFromIndex(texts, REPORT_TEXTS, item, &t);
+    return t;
+  };
+  const runtime::DateTime now = runtime::Now();
+  char when[32];
+  std::snprintf(when, sizeof when, "%02u.%02u.%04u %02u:%02u:%02u", now.day, now.month, now.year,
+                now.hour, now.minute, now.second);
+
+  ui::Report r;
+  r.title = "QD500nova";
+  r.subtitle = text(kSubtitle);
+  r.facts = {
+      {text(kDateTime), when},
+      {Label(MAIN_TAG), Unpacked(model::Save.Tag, model::kTagBytes)},
+      {Label(MAIN_DESCR), Unpacked(model::Save.Descr, model::kDescrBytes)},
+      {text(kDeviceType), model::TripSupport ? "QD517-1" : "QD517-0"},
+      {text(kFile), files::filename.empty() ? text(kNoFile) : files::filename},
+  };
+  r.tableHeads = {text(kField), text(kValue)};
+  const files::CompareTexts names = PanelCompareTexts();
+  for (int f = 0; f < files::kFieldCount; ++f) {
+    const auto field = static_cast<files::Field>(f);
+    // Tag and descriptor head the page; the table's points are the graph.
+    if (field == files::Field::Tag || field == files::Field::Descr ||
+        field == files::Field::TablePoint)
+      continue;
+    r.rows.push_back(
+        {names.name[static_cast<size_t>(f)], files::ValueText(model::Save, field, -1, names)});
+  }
+  r.graphPanel = MainPanel;
+  r.graphControl = MAIN_GRAPH;
+  r.graphTitle = Label(MAIN_LINEAR);
+  r.signLines = {text(kName), text(kSignature), text(kDate)};
+  if (texts > 0) ui::DiscardPanel(texts);
+  return r;
+}
+
+void CmPrintReport(int, int, void*, int) {
+  ui::SetPrintAttribute(ui::ATTR_PRINT_COLOR_MODE, 1);
+  ui::PrintReport(ConfigurationReport(), 1);
+}
+
+}  // namespace shell

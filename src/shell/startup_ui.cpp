@@ -1,0 +1,115 @@
+#include "shell/startup_ui.h"
+
+#include <cstdio>
+
+#include "adjust/adjust_ui.h"
+#include "editing/eingabe_ui.h"
+#include "files/commands_ui.h"
+#include "files/configfile.h"
+#include "files/settings.h"
+#include "linear/editor_ui.h"
+#include "linear/linear_ui.h"
+#include "link/kommun.h"
+#include "measure/measdisp_ui.h"
+#include "measure/recview_ui.h"
+#include "model/konfig.h"
+#include "model/options.h"
+#include "password/passwort.h"
+#include "runtime/rs232.h"
+#include "runtime/status.h"
+#include "runtime/ui.h"
+#include "shell/about_ui.h"
+#include "shell/comparewin_ui.h"
+#include "shell/help_ui.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/modes_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/traffic_ui.h"
+#include "simulate/simulat_ui.h"
+#include "transfer/transfer.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+
+namespace {
+
+void SetOptionDefaults() {
+  kommun::CommPortOpen = 0;
+  kommun::CommPort = 1;
+  files::Language = 1;
+  model::TripSupport = 1;
+  model::EXSupport = 0;
+  model::Inp100mA = 1;
+}
+
+void ShowStartUpError(int r) {
+  char text[128];
+  std::snprintf(text, sizeof text,
+                "Error during panel loading, error %i\n\nRepeat installation please...", r);
+  ui::GenericMessagePopup("Error", text, "OK");
+}
+
+}  // namespace
+
+void RegisterCallbacks() {
+  RegisterMainCallbacks();
+  RegisterAboutCallbacks();
+  RegisterLanguageCallbacks();
+  RegisterHelpPrintCallbacks();
+  editing::RegisterEingabeCallbacks();
+  files::RegisterFileCommandCallbacks();
+  linear::RegisterEditorCallbacks();
+  RegisterTransferCallbacks();
+  RegisterCompareCallbacks();
+  RegisterTrafficCallbacks();
+  measure::RegisterRecordingViewerCallbacks();
+  password::RegisterPasswordCallbacks();
+  RegisterModeCallbacks();
+  measure::RegisterMeasDispCallbacks();
+  simulate::RegisterSimulatCallbacks();
+  adjust::RegisterAdjustCallbacks();
+}
+
+int StartUp(double splashSeconds) {
+  RegisterCallbacks();
+  InstallPopups();
+  runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
+  ui::SetAfterCallbackHook(&ShowTitle);
+
+  AboutHandle = ui::LoadPanel(0, kResourceFile, ABOUT);
+  ui::DisplayPanel(AboutHandle);
+  ui::ProcessDrawEvents();
+  SetOptionDefaults();
+  if (!files::ReadINIFile()) files::NewINIFile();
+  kommun::AdjustActive = 0;
+  kommun::SimActive = 0;
+  files::filename.clear();
+  files::InitNeueDatei();
+  model::KeepSave();
+  ResetStatus();
+  WaitPainted(splashSeconds);
+  ui::HidePanel(AboutHandle);
+
+  const int r = ChangeLanguage(files::Language);
+  if (r != 0) ShowStartUpError(r);
+  linear::StpSelOut = 0;
+  linear::StpSelInp = 0;
+  return r;
+}
+
+bool WindowUsable(int startResult) {
+  return startResult != -1 && startResult != -2;
+}
+
+int RunAndShutDown() {
+  ui::RunUserInterface();
+  ui::DiscardPanel(MainPanel);
+  ui::DiscardPanel(BkgndPanel);
+  MainPanel = linearHandle = menuHandle = BkgndPanel = 0;
+  return 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,117 @@
+#include "shell/statusbar_ui.h"
+
+#include "link/kommun.h"
+#include "link/trace.h"
+#include "runtime/present_ports.h"
+#include "runtime/status.h"
+#include "runtime/ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+
+namespace shell {
+
+namespace ui = runtime::ui;
+
+namespace {
+
+enum Field { kMessageField = 0, kPortField = 1, kLinkField = 2, kProtectionField = 3 };
+
+void ShowFields(const StatusFields& f) {
+  if (BkgndPanel <= 0) return;
+  ui::SetStatusBarText(BkgndPanel, kMessageField, f.message);
+  ui::SetStatusBarText(BkgndPanel, kPortField, f.port);
+  ui::SetStatusBarText(BkgndPanel, kLinkField, f.link);
+  const std::string protection =
+      f.protection < 0 ? std::string()
+                       : WindowText(f.protection ? kTextProtectionOn : kTextProtectionOff);
+  ui::SetStatusBarText(BkgndPanel, kProtectionField, protection);
+}
+
+// The result of the last exchange: what the link made of the last reply.
+class LinkStatus final : public kommun::TraceSink {
+ public:
+  void Frame(const kommun::TraceEntry& e) override {
+    if (e.kind != kommun::TraceEntry::Kind::Received) return;
+    using V = kommun::TraceEntry::Verdict;
+    int item = kTextReplyPortFailed;
+    switch (e.verdict) {
+      case V::Ok:
+        item = kTextReplyOk;
+        break;
+      case V::Late:
+        item = kTextReplyLate;
+        break;
+      case V::BadCrc:
+        item = kTextReplyBadCrc;
+        break;
+      case V::WrongEcho:
+        item = kTextReplyWrongEcho;
+        break;
+      case V::Short:
+        item = kTextReplyShort;
+        break;
+      case V::NoReply:
+        item = kTextReplyNone;
+        break;
+      case V::PortError:
+        item = kTextReplyPortFailed;
+        break;
+    }
+    if (item != last_) StatusLink(WindowText(item));  // 128 replies a receive
+    last_ = item;
+  }
+  void Forget() { last_ = -1; }
+
+ private:
+  int last_ = -1;
+};
+LinkStatus linkStatus;
+
+// The link reports to one sink: this one hands every entry to the status
+// bar and to the traffic window, when there is one.
+class LineSinks final : public kommun::TraceSink {
+ public:
+  void Frame(const kommun::TraceEntry& e) override {
+    linkStatus.Frame(e);
+    if (traffic) traffic->Frame(e);
+  }
+  kommun::TraceSink* traffic = nullptr;
+};
+LineSinks lineSinks;
+
+}  // namespace
+
+std::string WindowText(int item, const std::string& argument) {
+  std::string text;
+  ui::GetLabelFromIndex(BkgndPanel, BKGND_TEXTS, item, &text);
+  if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
+  return text;
+}
+
+std::string PortName() {
+  return "COM" + std::to_string(kommun::CommPort);
+}
+
+void ReportDone(int item, const std::string& argument) {
+  StatusMessage(WindowText(item, argument));
+}
+
+void ShowPort() {
+  const runtime::EntryTarget target = runtime::EntryOf(kommun::CommPort);
+  StatusPort(target.demo ? WindowText(kTextPortDemo, PortName())
+                         : PortName() + ": " + target.device);
+}
+
+void InstallStatusBar() {
+  SetStatusView(&ShowFields);
+  // At start-up; a language change keeps what the field says.
+  if (CurrentStatus().port.empty()) ShowPort();
+  linkStatus.Forget();  // the next reply is shown in this language
+  kommun::SetTraceSink(&lineSinks);
+}
+
+void SetTrafficSink(kommun::TraceSink* sink) {
+  lineSinks.traffic = sink;
+}
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+// The main window's own texts (title, status bar) in the current language,
+// and the status bar that shows the fields of runtime/status.h.
+#include <string>
+
+#include "link/trace.h"
+
+namespace shell {
+
+// Item of the background panel's text ring, with "%1" replaced by argument.
+std::string WindowText(int item, const std::string& argument = {});
+
+// The port the device commands use, as the menu names it ("COM1").
+std::string PortName();
+
+// Puts the text item with its argument into the status bar as what just
+// happened.
+void ReportDone(int item, const std::string& argument = {});
+
+// Makes the background panel's status bar the view of the status fields,
+// with the port in use and the replies of the link.
+void InstallStatusBar();
+
+// Hands every entry of the link to sink too, beside the status bar
+// (nullptr: to none).
+void SetTrafficSink(kommun::TraceSink* sink);
+
+// Shows the port in use and what it opens ("COM3: /dev/ttyUSB0").
+void ShowPort();
+
+}  // namespace shell

@@ -1,0 +1,72 @@
+// The receive and send commands of the menu: the transfers of
+// transfer/transfer.cpp with what the window shows afterwards.
+#include "files/menumarks_ui.h"
+#include "model/konfig.h"
+#include "model/memmap.h"
+#include "runtime/status.h"
+#include "runtime/ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/statusbar_ui.h"
+#include "shell/unsaved_ui.h"
+#include "transfer/transfer.h"
+
+namespace shell {
+
+namespace {
+
+int SentText(SendResult result) {
+  switch (result) {
+    case SendResult::Sent:
+      return kTextSent;
+    case SendResult::WriteFailed:
+      return TransferCancelled() ? kTextSendCancelled : kTextSentInPart;
+    case SendResult::NotStarted:
+    case SendResult::Aborted:
+      break;
+  }
+  return kTextNotSent;
+}
+
+}  // namespace
+
+void CmRecFromDev(int, int, void*, int) {
+  if (!MayDropChanges()) return;
+  if (!ReceiveConfiguration()) {
+    ReportDone(kTextNotReceived, PortName());
+    return;
+  }
+  files::DeviceTypeMenuMarker();
+  ShowAll();
+  ReportDone(kTextReceived, PortName());
+  // Word 125 came with the configuration.
+  StatusProtection((model::EE[model::mem::FunctionFlags] & model::mem::kPasswordOn) ? 1 : 0);
+}
+
+void CmSendConfig(int, int, void*, int) {
+  SendAndShow();
+}
+
+SendResult SendAndShow() {
+  const SendResult result = SendConfiguration();
+  ReportDone(SentText(result), PortName());
+  // Without the port or the password nothing was read and nothing changed.
+  if (result == SendResult::NotStarted) return result;
+  // An accepted trip-variant warning has switched the trip function off in
+  // Save and changed the trip option, even when a later check stopped the
+  // send, so the marks and the panel are brought up to date on every way out.
+  files::DeviceTypeMenuMarker();
+  ShowAll();
+  return result;
+}
+
+void RegisterTransferCallbacks() {
+  runtime::ui::RegisterMenuCallbacks({
+      {"CmRecFromDev", &CmRecFromDev},
+      {"CmSendConfig", &CmSendConfig},
+  });
+  runtime::ui::RegisterCtrlCallbacks({{"CmTransferCancel", &CmTransferCancel}});
+}
+
+}  // namespace shell

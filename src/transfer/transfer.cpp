@@ -1,0 +1,238 @@
+#include "transfer/transfer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "files/settings.h"
+#include "linear/linear.h"
+#include "link/kommun.h"
+#include "model/calcpara.h"
+#include "model/memmap.h"
+#include "model/options.h"
+#include "model/restore.h"
+#include "password/passwort.h"
+#include "runtime/popup.h"
+#include "runtime/rs232.h"
+
+namespace shell {
+
+namespace mem = model::mem;
+using model::EE;
+
+namespace {
+
+constexpr unsigned char Addr(int word) {
+  return static_cast<unsigned char>(mem::ByteAddress(word));
+}
+
+void FlushQueues() {
+  runtime::rs232::FlushOutQ(kommun::CommPort);
+  runtime::rs232::FlushInQ(kommun::CommPort);
+}
+
+// Words 16..19, 30, the configuration block and 121..127, as the device has
+// them. The block is 97 words long when the device holds a characteristic table.
+bool ReadConfigurationWords() {
+  if (kommun::RdEEProm(Addr(mem::DeviceOptions), 4, 0) != 0) return false;
+  if (kommun::RdEEProm(Addr(mem::OptionFlags), 1, 0) != 0) return false;
+  const int n = (EE[mem::OptionFlags] & mem::kLinearization) ? 97 : 40;
+  if (kommun::RdEEProm(Addr(mem::MulA), n, 1) != 0) return false;
+  return kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
+}
+
+// The table the device holds, in percent of the trimmed output span. The
+// arithmetic is single precision with double constants, as the device's
+// codes were made.
+void TableFromDevice(model::Konfig& cfg) {
+  const float c = cfg.MinOutp;
+  const float d = cfg.MaxOutp;
+  const float z = static_cast<float>(c + (d - c) * cfg.TrimZero / 100.0);
+  const float s = static_cast<float>((d - c) * (cfg.TrimSpan + 100.0) / 100.0);
+  const float e = z + s;
+  const uint16_t fullScale = cfg.OutpType == 0 ? EE[mem::CurrFullScale] : EE[mem::VoltFullScale];
+  const float F = static_cast<float>(fullScale / 1000.0);
+  const float lo = 24576.0f * z / F;
+  const float hi = 24576.0f * e / F;
+  // A device without an output full scale, or a zero span, has no table that
+  // could be expressed in percent; keep the function's own table then.
+  if (!(F > 0.0f) || !(hi != lo) || !std::isfinite(lo) || !std::isfinite(hi)) return;
+  for (int i = 0; i < model::kTablePoints; ++i) {
+    const auto code = static_cast<int16_t>(EE[mem::LinCodes + i]);
+    const float v = static_cast<float>(100.0 * (code - lo) / (hi - lo));
+    cfg.LinTable[cfg.Inversion ? model::kTablePoints - 1 - i : i] = v;
+  }
+}
+
+// Trip-output variant: a device that differs from the option may still be
+// sent to, with the trip function off, once the user agrees.
+bool TripVariantAccepted() {
+  const bool deviceHasTrip = EE[mem::DeviceOptions] & mem::kOptTripOutput;
+  if (deviceHasTrip && model::TripSupport == 0) {
+    if (!runtime::Warning(1, 1)) return false;
+    model::Save.TripType = 0;
+    model::TripSupport = 1;
+    files::NewINIFile();
+  } else if (!deviceHasTrip && model::TripSupport == 1) {
+    if (!runtime::Warning(0, 0)) return false;
+    model::Save.TripType = 0;
+    model::TripSupport = 0;
+    files::NewINIFile();
+  }
+  return true;
+}
+
+// The limits the device reports about itself; each conflict is its own message.
+bool WithinDeviceLimits() {
+  const model::Konfig& s = model::Save;
+  const uint16_t w19 = EE[mem::InpCurrFullScale];
+  if ((EE[mem::DeviceOptions] & mem::kOptEx) && s.MeasTask == 1) {
+    const float L = s.InpUnit == 1 ? 30.0f : 30000.0f;
+    if (s.MaxInp > L || std::fabs(s.MinInp) > L) {
+      runtime::Error(2, 7, 0.0f);
+      return false;
+    }
+  }
+  if (w19 == mem::kInput100mA && model::Inp100mA == 0) {
+    runtime::Error(10, 17, 0.0f);
+    return false;
+  }
+  if (w19 == mem::kInput1_5mA && model::Inp100mA == 1) {
+    runtime::Error(10, 16, 0.0f);
+    return false;
+  }
+  if (s.MeasTask == 0) {
+    const float I = static_cast<float>(w19 / 100.0);
+    if (std::fabs(s.MinInp) > I || std::fabs(s.MaxInp) > I) {
+      runtime::Error(3, 8, I);
+      return false;
+    }
+  }
+  const float limit = s.OutpType == 0 ? static_cast<float>(EE[mem::CurrFullScale] / 1000.0)
+                                      : static_cast<float>(EE[mem::VoltFullScale] / 1000.0);
+  if (std::fabs(s.MinOutp) > limit || std::fabs(s.MaxOutp) > limit) {
+    runtime::Error(4, 9, limit);
+    return false;
+  }
+  return true;
+}
+
+// Steps of the send between opening the progress window and closing it.
+SendResult CheckedSend(uint16_t passwordFlags) {
+  // The password words are read just before the write so that the block
+  // 24..63 puts back what the device holds, never an older image.
+  if (kommun::RdEEProm(Addr(mem::DeviceOptions), 4, 0) != 0) return SendResult::Aborted;
+  if (kommun::RdEEProm(Addr(mem::PasswordWords), 3, 0) != 0) return SendResult::Aborted;
+  if (!TripVariantAccepted()) return SendResult::Aborted;
+  if (!WithinDeviceLimits()) return SendResult::Aborted;
+
+  model::BerechneParameter(model::Save, 0);
+  EE[mem::FunctionFlags] |= passwordFlags;
+
+  // A block that fails after all retries leaves the device with a partial
+  // configuration; writing the next block would not make it whole, so the
+  // send stops there, but the device is still restarted so that it runs from
+  // whatever its memory now holds.
+  const int n = model::Save.LinFunkt != 0 ? 97 : 40;
+  bool written = kommun::WrEEProm(Addr(mem::MulA), n, 1) == 0;
+  if (written) written = kommun::WrEEProm(Addr(mem::OutBegin), 7, 0) == 0;
+  const bool restarted = kommun::ResetQD() == 0;
+  return written && restarted ? SendResult::Sent : SendResult::WriteFailed;
+}
+
+}  // namespace
+
+int LeseKonfig(model::Konfig& cfg, int takeOptions) {
+  if (!kommun::InitInterface()) {
+    kommun::CloseInterface();
+    return 0;
+  }
+  FlushQueues();
+  runtime::TransferWindow(0, 0, 0.0);
+  if (!ReadConfigurationWords()) {
+    runtime::TransferWindow(1, 0, 0.0);
+    kommun::CloseInterface();
+    return 0;
+  }
+  runtime::TransferWindow(2, 100, 0.0);
+  model::RestoreConfig(cfg, takeOptions);
+  kommun::ReqAlarmState =
+      ((EE[mem::DeviceOptions] & mem::kOptTripOutput) && cfg.TripType != 0) ? 1 : 0;
+  linear::BerechneFunktion(cfg.LinFunkt, cfg.LinTable, cfg);
+  if (cfg.LinFunkt != 0) TableFromDevice(cfg);
+  runtime::TransferWindow(1, 0, 0.0);
+  return 1;
+}
+
+int ReceiveConfiguration() {
+  // A receive that fails or is cancelled part way leaves the program as it
+  // was: the memory image too, which the measurement and the password
+  // state go by.
+  files::Image before;
+  std::copy(std::begin(EE), std::end(EE), before.begin());
+  if (!LeseKonfig(model::Lese, 1)) {
+    std::copy(before.begin(), before.end(), std::begin(EE));
+    return 0;
+  }
+  kommun::CloseInterface();
+  model::TripSupport = (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
+  model::Inp100mA = EE[mem::InpCurrFullScale] == mem::kInput100mA ? 1 : 0;
+  model::EXSupport = (EE[mem::DeviceOptions] & mem::kOptEx) ? 1 : 0;
+  model::Save = model::Lese;
+  model::KeepSave();
+  files::NewINIFile();
+  return 1;
+}
+
+int ReadForCompare(const model::Konfig& record, model::Konfig& device, files::Image& words) {
+  if (!LeseKonfig(device, 0)) return 0;
+  const bool deviceTable = (EE[mem::OptionFlags] & mem::kLinearization) != 0;
+  const bool read = deviceTable || record.LinFunkt == 0 ||
+                    kommun::RdEEProm(Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
+  kommun::CloseInterface();
+  std::copy(std::begin(EE), std::end(EE), words.begin());
+  return read ? 1 : 0;
+}
+
+VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
+  differing.clear();
+  files::Image sent;
+  std::copy(std::begin(EE), std::end(EE), sent.begin());
+  const bool table = model::Save.LinFunkt != 0;
+  if (!kommun::InitInterface()) {
+    kommun::CloseInterface();
+    return VerifyResult::ReadFailed;
+  }
+  FlushQueues();
+  runtime::TransferWindow(0, 0, 0.0);
+  const int n = table ? 97 : 40;
+  const bool read = kommun::RdEEProm(Addr(mem::MulA), n, 1) == 0 &&
+                    kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
+  runtime::TransferWindow(1, 0, 0.0);
+  kommun::CloseInterface();
+  if (!read) return VerifyResult::ReadFailed;
+  files::Image device;
+  std::copy(std::begin(EE), std::end(EE), device.begin());
+  differing = files::DifferingWords(device, sent, table);
+  return differing.empty() ? VerifyResult::Verified : VerifyResult::Differs;
+}
+
+SendResult SendConfiguration() {
+  if (!kommun::InitInterface()) return SendResult::NotStarted;
+  FlushQueues();
+  if (!password::CheckPassword(0x40)) {
+    kommun::CloseInterface();
+    return SendResult::NotStarted;
+  }
+  const auto passwordFlags = static_cast<uint16_t>(EE[mem::FunctionFlags] & mem::kPasswordFlags);
+  runtime::TransferWindow(0, 0, 0.0);
+  const SendResult result = CheckedSend(passwordFlags);
+  runtime::TransferWindow(1, 0, 0.0);
+  kommun::CloseInterface();
+  // What the device now holds is Save; a partial write leaves the device
+  // with something else, so the changes still count as unsaved.
+  if (result == SendResult::Sent) model::KeepSave();
+  return result;
+}
+
+}  // namespace shell
