@@ -265,8 +265,8 @@ int main(int argc, char** argv) {
     if ((mask & (1 << kVanish)) && share(rng) < kVanishPercent)
       vanishAt = frames + 1 + static_cast<long>(rng() % kCycleFrames);
     long shownBefore = popups.errors + popups.warnings;
-    const shell::SendResult r = shell::SendConfiguration();
-    if (r == shell::SendResult::Sent) {
+    const transfer::SendResult r = transfer::SendConfiguration();
+    if (r == transfer::SendResult::Sent) {
       ++sent;
       for (int w = 0; w < 128; ++w) wrongWords += dev->Word(w) != expected[w];
     } else {
@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
     if (kommun::CommPortOpen) ++unreported;  // the port must be closed on every way out
 
     shownBefore = popups.errors + popups.warnings;
-    if (shell::ReceiveConfiguration()) {
+    if (transfer::ReceiveConfiguration()) {
       ++received;
       if (!ReadAsHeld(dev->Memory())) ++wrongReads;
     } else {

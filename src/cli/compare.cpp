@@ -58,7 +58,7 @@ int DiffWithDevice(const files::LoadedConfig& a) {
   UseStderrPopups popups;
   model::Konfig device;
   files::Image words{};
-  if (!shell::ReadForCompare(a.record, device, words)) return kDiffError;
+  if (!transfer::ReadForCompare(a.record, device, words)) return kDiffError;
   return Print(files::CompareWithDevice(device, words, a.record, files::EnglishCompareTexts()),
                true);
 }
@@ -92,14 +92,14 @@ int CsvOfRecording(const std::string& path) {
 
 int VerifyAfterSend() {
   std::vector<files::WordDiff> differing;
-  switch (shell::VerifySend(differing)) {
-    case shell::VerifyResult::Verified:
+  switch (transfer::VerifySend(differing)) {
+    case transfer::VerifyResult::Verified:
       std::fprintf(stderr, "qd517ctl: send: verified, every word reads back as sent\n");
       return 0;
-    case shell::VerifyResult::ReadFailed:
+    case transfer::VerifyResult::ReadFailed:
       std::fprintf(stderr, "qd517ctl: send: the words could not be read back to verify them\n");
       return 1;
-    case shell::VerifyResult::Differs:
+    case transfer::VerifyResult::Differs:
       break;
   }
   std::fprintf(stderr,

@@ -88,7 +88,7 @@ int Record(const RecordOptions& o) {
 
   UseStderrPopups popups;
   // Reading the configuration opens the port and leaves it open.
-  if (!shell::LeseKonfig(model::Lese, 0)) return kExitLink;
+  if (!transfer::LeseKonfig(model::Lese, 0)) return kExitLink;
   const bool toStdout = out == "-";
   int file = toStdout ? measure::OpenMeasStream(runtime::platform::kStandardOutput)
                       : measure::OpenMeasFile(out);

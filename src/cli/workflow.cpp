@@ -117,7 +117,7 @@ int Read(const ReadOptions& o) {
   if (o.append && o.out.empty()) throw UsageError("--append goes with --out FILE");
   if (o.json && !o.out.empty()) throw UsageError("--json prints the configuration, not with --out");
   Workflow workflow(false, false);
-  if (!shell::ReceiveConfiguration()) return kExitLink;
+  if (!transfer::ReceiveConfiguration()) return kExitLink;
   if (o.out.empty()) {
     PrintRecord(model::Save, o.json);
     return kExitOk;
@@ -145,17 +145,17 @@ int Send(const SendOptions& o) {
   // Ctrl-C stops the writes after the word on the line; the send then
   // restarts the device as after a failed write.
   runtime::platform::StopRequests stops;
-  switch (shell::SendConfiguration()) {
-    case shell::SendResult::Sent:
+  switch (transfer::SendConfiguration()) {
+    case transfer::SendResult::Sent:
       return o.verify ? VerifyAfterSend() : kExitOk;
-    case shell::SendResult::WriteFailed:
+    case transfer::SendResult::WriteFailed:
       if (kommun::StopRequested()) std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
       std::fprintf(stderr,
                    "qd517ctl: send: the device may hold a partly written "
                    "configuration; send it again\n");
       return kExitLink;
-    case shell::SendResult::NotStarted:
-    case shell::SendResult::Aborted:
+    case transfer::SendResult::NotStarted:
+    case transfer::SendResult::Aborted:
       break;
   }
   if (kommun::StopRequested()) std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");

@@ -2,7 +2,8 @@
 // The device password. The device stores it (words 61..63) with its flags
 // (word 125); the program reads it and compares on the PC with what the
 // user types. The dialogs are installed by whoever runs the program: the
-// windowed program shows its password panels, qd517ctl asks at the terminal.
+// windowed program shows its password panels (password/passwort_ui.h),
+// qd517ctl asks at the terminal.
 
 namespace password {
 
@@ -41,16 +42,6 @@ int NewPassword();
 // connection. They return 1 when they wrote to the device.
 int SetProtection(int on);
 int ChangePassword();
-
-// Menu commands of the windowed program: switch the protection on, off,
-// and change the password (SetProtection, ChangePassword).
-void ActivatePassword(int menuBar, int menuItem, void* callbackData, int panel);
-void DeactivatePassword(int menuBar, int menuItem, void* callbackData, int panel);
-void ModifyPassword(int menuBar, int menuItem, void* callbackData, int panel);
-
-// Makes the PASSWORD and NEWPASSWORD popups the prompts and registers the
-// three commands with the panels.
-void RegisterPasswordCallbacks();
 
 // Overwrites a buffer that held a password in a way the compiler keeps.
 void Wipe(void* buffer, unsigned long size);

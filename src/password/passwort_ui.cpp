@@ -1,6 +1,8 @@
 // The password dialogs of the windowed program and the three password
 // commands of the menu. The dialogs are the prompts of the password core:
 // they hand the typed text over and keep no copy of it.
+#include "password/passwort_ui.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <string>

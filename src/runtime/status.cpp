@@ -2,7 +2,7 @@
 // transfers and qd517ctl link this part and report into it all the same.
 #include "runtime/status.h"
 
-namespace shell {
+namespace runtime {
 
 namespace {
 
@@ -49,4 +49,4 @@ void SetStatusView(StatusView v) {
   Show();
 }
 
-}  // namespace shell
+}  // namespace runtime

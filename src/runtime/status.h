@@ -6,7 +6,7 @@
 // window (qd517ctl, display-free tests) nothing is shown.
 #include <string>
 
-namespace shell {
+namespace runtime {
 
 void StatusMessage(const std::string& text);  // what just happened
 void StatusPort(const std::string& text);     // the port in use
@@ -25,4 +25,4 @@ void ResetStatus();
 using StatusView = void (*)(const StatusFields&);
 void SetStatusView(StatusView view);
 
-}  // namespace shell
+}  // namespace runtime

@@ -14,7 +14,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 #include "shell/statusbar_ui.h"
-#include "transfer/transfer.h"
+#include "shell/transfer_ui.h"
 
 namespace shell {
 
@@ -157,7 +157,7 @@ void ShowComparison(CompareKind kind, const files::Comparison& c) {
 void CmCompareWithDevice(int, int, void*, int) {
   model::Konfig device;
   files::Image words{};
-  if (!ReadForCompare(model::Save, device, words)) return;  // the link has said why
+  if (!transfer::ReadForCompare(model::Save, device, words)) return;  // the link has said why
   ShowComparison(CompareKind::Device,
                  files::CompareWithDevice(device, words, model::Save, PanelCompareTexts()));
 }
@@ -172,16 +172,16 @@ void CmCompareWithFile(int, int, void*, int) {
 }
 
 void CmSendAndVerify(int, int, void*, int) {
-  if (SendAndShow() != SendResult::Sent) return;
+  if (SendAndShow() != transfer::SendResult::Sent) return;
   std::vector<files::WordDiff> differing;
-  switch (VerifySend(differing)) {
-    case VerifyResult::Verified:
+  switch (transfer::VerifySend(differing)) {
+    case transfer::VerifyResult::Verified:
       ReportDone(kTextVerified, PortName());
       return;
-    case VerifyResult::ReadFailed:
+    case transfer::VerifyResult::ReadFailed:
       ReportDone(kTextNotVerified, PortName());
       return;
-    case VerifyResult::Differs:
+    case transfer::VerifyResult::Differs:
       break;
   }
   ReportDone(kTextNotVerified, PortName());

@@ -24,14 +24,14 @@ void AbandonMode() {
 }  // namespace
 
 void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
-  if (!LeseKonfig(model::Lese, 0)) return;
+  if (!transfer::LeseKonfig(model::Lese, 0)) return;
   ui::HidePanel(MainPanel);
   if (!LadePanel(MEASDISP, 1)) return AbandonMode();
   measure::InitMeasDisp();
 }
 
 void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
-  if (!LeseKonfig(model::Sim, 0)) return;
+  if (!transfer::LeseKonfig(model::Sim, 0)) return;
   if (!kommun::AdjustActive) ui::HidePanel(MainPanel);
   if (!LadePanel(SIMDISP, 1)) return AbandonMode();
   simulate::InitSimulation();
@@ -41,7 +41,7 @@ void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*p
   // During a simulation the device has just been read: its record serves.
   if (kommun::SimActive) {
     model::Adj = model::Sim;
-  } else if (!LeseKonfig(model::Adj, 0)) {
+  } else if (!transfer::LeseKonfig(model::Adj, 0)) {
     return;
   }
   if (!kommun::SimActive) ui::HidePanel(MainPanel);

@@ -14,7 +14,7 @@
 #include "measure/recview_ui.h"
 #include "model/konfig.h"
 #include "model/options.h"
-#include "password/passwort.h"
+#include "password/passwort_ui.h"
 #include "runtime/rs232.h"
 #include "runtime/status.h"
 #include "runtime/ui.h"
@@ -27,8 +27,8 @@
 #include "shell/modes_ui.h"
 #include "shell/qd517_ui.h"
 #include "shell/traffic_ui.h"
+#include "shell/transfer_ui.h"
 #include "simulate/simulat_ui.h"
-#include "transfer/transfer.h"
 
 namespace shell {
 
@@ -89,7 +89,7 @@ int StartUp(double splashSeconds) {
   files::filename.clear();
   files::InitNeueDatei();
   model::KeepSave();
-  ResetStatus();
+  runtime::ResetStatus();
   WaitPainted(splashSeconds);
   ui::HidePanel(AboutHandle);
 

@@ -16,7 +16,7 @@ namespace {
 
 enum Field { kMessageField = 0, kPortField = 1, kLinkField = 2, kProtectionField = 3 };
 
-void ShowFields(const StatusFields& f) {
+void ShowFields(const runtime::StatusFields& f) {
   if (BkgndPanel <= 0) return;
   ui::SetStatusBarText(BkgndPanel, kMessageField, f.message);
   ui::SetStatusBarText(BkgndPanel, kPortField, f.port);
@@ -57,7 +57,7 @@ class LinkStatus final : public kommun::TraceSink {
         item = kTextReplyPortFailed;
         break;
     }
-    if (item != last_) StatusLink(WindowText(item));  // 128 replies a receive
+    if (item != last_) runtime::StatusLink(WindowText(item));  // 128 replies a receive
     last_ = item;
   }
   void Forget() { last_ = -1; }
@@ -93,19 +93,19 @@ std::string PortName() {
 }
 
 void ReportDone(int item, const std::string& argument) {
-  StatusMessage(WindowText(item, argument));
+  runtime::StatusMessage(WindowText(item, argument));
 }
 
 void ShowPort() {
   const runtime::EntryTarget target = runtime::EntryOf(kommun::CommPort);
-  StatusPort(target.demo ? WindowText(kTextPortDemo, PortName())
-                         : PortName() + ": " + target.device);
+  runtime::StatusPort(target.demo ? WindowText(kTextPortDemo, PortName())
+                                  : PortName() + ": " + target.device);
 }
 
 void InstallStatusBar() {
-  SetStatusView(&ShowFields);
+  runtime::SetStatusView(&ShowFields);
   // At start-up; a language change keeps what the field says.
-  if (CurrentStatus().port.empty()) ShowPort();
+  if (runtime::CurrentStatus().port.empty()) ShowPort();
   linkStatus.Forget();  // the next reply is shown in this language
   kommun::SetTraceSink(&lineSinks);
 }

@@ -1,5 +1,7 @@
 // The receive and send commands of the menu: the transfers of
 // transfer/transfer.cpp with what the window shows afterwards.
+#include "shell/transfer_ui.h"
+
 #include "files/menumarks_ui.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
@@ -10,20 +12,19 @@
 #include "shell/qd517_ui.h"
 #include "shell/statusbar_ui.h"
 #include "shell/unsaved_ui.h"
-#include "transfer/transfer.h"
 
 namespace shell {
 
 namespace {
 
-int SentText(SendResult result) {
+int SentText(transfer::SendResult result) {
   switch (result) {
-    case SendResult::Sent:
+    case transfer::SendResult::Sent:
       return kTextSent;
-    case SendResult::WriteFailed:
+    case transfer::SendResult::WriteFailed:
       return TransferCancelled() ? kTextSendCancelled : kTextSentInPart;
-    case SendResult::NotStarted:
-    case SendResult::Aborted:
+    case transfer::SendResult::NotStarted:
+    case transfer::SendResult::Aborted:
       break;
   }
   return kTextNotSent;
@@ -33,7 +34,7 @@ int SentText(SendResult result) {
 
 void CmRecFromDev(int, int, void*, int) {
   if (!MayDropChanges()) return;
-  if (!ReceiveConfiguration()) {
+  if (!transfer::ReceiveConfiguration()) {
     ReportDone(kTextNotReceived, PortName());
     return;
   }
@@ -41,18 +42,19 @@ void CmRecFromDev(int, int, void*, int) {
   ShowAll();
   ReportDone(kTextReceived, PortName());
   // Word 125 came with the configuration.
-  StatusProtection((model::EE[model::mem::FunctionFlags] & model::mem::kPasswordOn) ? 1 : 0);
+  runtime::StatusProtection((model::EE[model::mem::FunctionFlags] & model::mem::kPasswordOn) ? 1
+                                                                                             : 0);
 }
 
 void CmSendConfig(int, int, void*, int) {
   SendAndShow();
 }
 
-SendResult SendAndShow() {
-  const SendResult result = SendConfiguration();
+transfer::SendResult SendAndShow() {
+  const transfer::SendResult result = transfer::SendConfiguration();
   ReportDone(SentText(result), PortName());
   // Without the port or the password nothing was read and nothing changed.
-  if (result == SendResult::NotStarted) return result;
+  if (result == transfer::SendResult::NotStarted) return result;
   // An accepted trip-variant warning has switched the trip function off in
   // Save and changed the trip option, even when a later check stopped the
   // send, so the marks and the panel are brought up to date on every way out.

@@ -15,7 +15,7 @@
 #include "runtime/popup.h"
 #include "runtime/rs232.h"
 
-namespace shell {
+namespace transfer {
 
 namespace mem = model::mem;
 using model::EE;
@@ -235,4 +235,4 @@ SendResult SendConfiguration() {
   return result;
 }
 
-}  // namespace shell
+}  // namespace transfer

@@ -1,15 +1,15 @@
 #pragma once
 // Moving a whole configuration between the program and the device: the
 // read shared by the receive command and the device modes, the receive
-// itself and the checked send. These parts use no panel (the windowed
-// program adds the menu marks and the main panel; qd517ctl uses them as
-// they are).
+// itself and the checked send. No panel here: the windowed program's menu
+// commands (shell/transfer_ui.h) add the menu marks and the main panel;
+// qd517ctl uses these as they are.
 #include <vector>
 
 #include "files/compare.h"
 #include "model/konfig.h"
 
-namespace shell {
+namespace transfer {
 
 // Reads the device's configuration into cfg (takeOptions 1: the trip-output
 // variant becomes the program's option). 1: read, the port stays open for
@@ -50,16 +50,4 @@ enum class VerifyResult {
 // sent) and compares word by word: device value first, then what was sent.
 VerifyResult VerifySend(std::vector<files::WordDiff>& differing);
 
-// Menu commands of the windowed program: receive from and send to the
-// device, each ending with the menu marks and the main panel up to date.
-void CmRecFromDev(int menuBar, int menuItem, void* callbackData, int panel);
-void CmSendConfig(int menuBar, int menuItem, void* callbackData, int panel);
-
-// The send command's work: the send, then the status bar, the menu marks
-// and the main panel as the outcome leaves them.
-SendResult SendAndShow();
-
-// Registers the two commands with the panels.
-void RegisterTransferCallbacks();
-
-}  // namespace shell
+}  // namespace transfer

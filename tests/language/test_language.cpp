@@ -178,9 +178,9 @@ TEST(LanguageFiles, EveryTextOfEveryFormIsTranslatedInEachFile) {
 // protection it reports is said in the new language.
 TEST_F(LanguageTest, TheStatusBarKeepsItsFieldsAcrossALanguageChange) {
   ASSERT_EQ(Start(), 0);
-  shell::StatusPort("COM1 /dev/ttyUSB0");
-  shell::StatusLink("last exchange fine");
-  shell::StatusProtection(1);
+  runtime::StatusPort("COM1 /dev/ttyUSB0");
+  runtime::StatusLink("last exchange fine");
+  runtime::StatusProtection(1);
   for (const Lang& l : kLanguages) {
     SCOPED_TRACE(l.name);
     ui::MenuItemAction(shell::menuHandle, l.item)->trigger();

@@ -59,7 +59,7 @@ class Adjustment : public ModesTest {
   void Linearize() {
     model::Save.LinFunkt = 2;
     linear::BerechneFunktion(2, model::Save.LinTable, model::Save);
-    ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+    ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
     ASSERT_TRUE(Device().Word(mem::OptionFlags) & mem::kLinearization);
     model::Save = model::Konfig{};
   }

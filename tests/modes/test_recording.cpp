@@ -564,7 +564,7 @@ TEST_F(Recording, MillivoltRangeShowsAndRecordsTheReadingTimesAThousand) {
   model::Save.InpUnit = 2;
   model::Save.MinInp = 0.0f;
   model::Save.MaxInp = 100.0f;
-  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   Device().SetInput(0.05);  // V
   OpenDisplay();
   int decimals = -1;

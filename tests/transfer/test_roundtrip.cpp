@@ -217,10 +217,10 @@ TEST_P(RoundTripTest, ComesBackAsSent) {
   const RoundTrip& row = GetParam();
   row.make(model::Save);
   const model::Konfig sent = model::Save;
-  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   model::Save = model::Konfig{};
   model::Save.RespTime = 14;  // nothing of the old record may survive
-  ASSERT_EQ(shell::ReceiveConfiguration(), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
   const model::Konfig& got = model::Save;
 
   EXPECT_EQ(got.OutpType, sent.OutpType);
@@ -292,7 +292,7 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
   dev->onFrame = [&](const emulator::QD517::Frame&) {
     if (++frames == 2 || frames == 10) dev->NoiseBeforeNext(1, GetParam());
   };
-  const int ok = shell::LeseKonfig(model::Lese, 0);
+  const int ok = transfer::LeseKonfig(model::Lese, 0);
   dev->onFrame = nullptr;
   kommun::CloseInterface();
   EXPECT_EQ(ok, 1);

@@ -178,7 +178,7 @@ class Transfer : public ::testing::Test {
 TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
   model::TripSupport = 0;
   model::Inp100mA = 0;
-  ASSERT_EQ(shell::ReceiveConfiguration(), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
   EXPECT_EQ(Reads(), 4 + 1 + 40 + 7);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_EQ(model::TripSupport, 1);
@@ -198,11 +198,11 @@ TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
 TEST_F(Transfer, LinearizedDeviceIsReadWithItsTableInInversionOrder) {
   model::Save.LinFunkt = 2;  // square root
   model::Save.Inversion = 1;
-  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   const model::Konfig sent = model::Save;
   files::InitNeueDatei();
   const long readsBefore = Reads();
-  ASSERT_EQ(shell::ReceiveConfiguration(), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
   EXPECT_EQ(Reads() - readsBefore, 4 + 1 + 97 + 7);
   EXPECT_EQ(model::Save.LinFunkt, 2);
   EXPECT_EQ(model::Save.Inversion, 1);
@@ -212,7 +212,7 @@ TEST_F(Transfer, LinearizedDeviceIsReadWithItsTableInInversionOrder) {
 
 TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
   const MemoryImage expected = ExpectedAfterSend();
-  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   EXPECT_EQ(Writes(), 47);
   EXPECT_EQ(Resets(), 1);
   EXPECT_EQ(kommun::CommPortOpen, 0);
@@ -223,7 +223,7 @@ TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
 TEST_F(Transfer, SendWithCharacteristicWritesOneHundredFourWords) {
   model::Save.LinFunkt = 3;
   const MemoryImage expected = ExpectedAfterSend();
-  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   EXPECT_EQ(Writes(), 104);
   ExpectMemory(expected);
 }
@@ -234,7 +234,7 @@ TEST_F(Transfer, PasswordFlagsOfTheDeviceAreKept) {
   dev_->SetWord(mem::FunctionFlags, 0x5003);
   before_ = dev_->Memory();
   model::Save.LinFunkt = 2;
-  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   EXPECT_EQ(passwordPrompts, 0);
   EXPECT_EQ(dev_->Word(mem::FunctionFlags), 0x5203);
 }
@@ -245,7 +245,7 @@ TEST_F(Transfer, DevicePasswordWordsSurviveASendFromAnOlderImage) {
   // An image left behind by another device must never reach this one.
   for (int j = 0; j < 3; ++j) model::EE[mem::PasswordWords + j] = 0x1234;
   const MemoryImage expected = ExpectedAfterSend();
-  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   ExpectMemory(expected);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(dev_->Word(61 + j), before_[61 + j]);
 }
@@ -265,18 +265,18 @@ TEST_P(TripVariant, WarningDecidesWhetherAnythingIsWritten) {
   model::TripSupport = c.tripSupport;
   popups_.answerYes = c.yes;
   ASSERT_EQ(popups_.warnings.size(), 0u);
-  const auto result = shell::SendConfiguration();
+  const auto result = transfer::SendConfiguration();
   ASSERT_EQ(popups_.warnings.size(), 1u);
   EXPECT_EQ(popups_.warnings[0].kind, c.warningNumber);
   EXPECT_EQ(popups_.warnings[0].number, c.warningNumber);
   if (c.yes) {
-    EXPECT_EQ(result, shell::SendResult::Sent);
+    EXPECT_EQ(result, transfer::SendResult::Sent);
     EXPECT_EQ(model::Save.TripType, 0);
     EXPECT_EQ(model::TripSupport, 1 - c.tripSupport);
     EXPECT_EQ(Writes(), 47);
     ExpectMemory(ExpectedAfterSend());
   } else {
-    EXPECT_EQ(result, shell::SendResult::Aborted);
+    EXPECT_EQ(result, transfer::SendResult::Aborted);
     EXPECT_EQ(model::Save.TripType, 2);
     EXPECT_EQ(model::TripSupport, c.tripSupport);
     EXPECT_EQ(Writes(), 0);
@@ -317,7 +317,7 @@ TEST_P(Limits, ConflictRaisesItsMessageAndWritesNothing) {
   model::Save.OutpType = c.outpType;
   model::Save.MinOutp = c.minOutp;
   model::Save.MaxOutp = c.maxOutp;
-  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::Aborted);
+  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Aborted);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, c.kind);
   EXPECT_EQ(popups_.errors[0].number, c.number);
@@ -346,7 +346,7 @@ TEST_F(Transfer, ExDevicePassesThirtyVolts) {
   model::Save.InpUnit = 1;
   model::Save.MinInp = 0;
   model::Save.MaxInp = 30;
-  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   EXPECT_TRUE(popups_.errors.empty());
 }
 
@@ -365,7 +365,7 @@ TEST_F(Password, ProtectedDeviceAsksAndAcceptsMixedCase) {
   Protect("SECRET", 0x1000);
   typedPassword = "SeCrEt  ";
   const MemoryImage expected = ExpectedAfterSend();
-  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   EXPECT_EQ(passwordPrompts, 1);
   ExpectMemory(expected);
 }
@@ -373,18 +373,18 @@ TEST_F(Password, ProtectedDeviceAsksAndAcceptsMixedCase) {
 TEST_F(Password, OnlyTheFirstEightCharactersCount) {
   Protect("ABCDEFGH", 0x1000);
   typedPassword = "abcdefghXY";
-  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
 }
 
 TEST_F(Password, WrongOrCancelledEntryWritesNothing) {
   Protect("SECRET", 0x1000);
   typedPassword = "SECRES";
-  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::NotStarted);
+  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::NotStarted);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, 9);
   EXPECT_EQ(popups_.errors[0].number, 14);
   cancelPassword = true;
-  EXPECT_EQ(shell::SendConfiguration(), shell::SendResult::NotStarted);
+  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::NotStarted);
   EXPECT_EQ(popups_.errors.size(), 1u);  // a cancel says nothing
   EXPECT_EQ(Writes(), 0);
   EXPECT_EQ(kommun::CommPortOpen, 0);
@@ -439,7 +439,7 @@ TEST_F(Transfer, FreshDeviceCompares) {
   const model::Konfig save = model::Save;
   model::Konfig device;
   files::Image words{};
-  ASSERT_EQ(shell::ReadForCompare(model::Save, device, words), 1);
+  ASSERT_EQ(transfer::ReadForCompare(model::Save, device, words), 1);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_EQ(std::memcmp(&save.TripPoint, &model::Save.TripPoint, sizeof(float)), 0);
   const auto texts = files::EnglishCompareTexts();
@@ -463,7 +463,7 @@ TEST_F(Transfer, CompareReadsTheTableWordsASendWouldWrite) {
   model::Save.LinFunkt = 2;
   model::Konfig device;
   files::Image words{};
-  ASSERT_EQ(shell::ReadForCompare(model::Save, device, words), 1);
+  ASSERT_EQ(transfer::ReadForCompare(model::Save, device, words), 1);
   EXPECT_EQ(Reads(), 4 + 1 + 40 + 7 + 57);
   const auto c = files::CompareWithDevice(device, words, model::Save, files::EnglishCompareTexts());
   const auto w = WordNumbers(c.words);
@@ -481,10 +481,10 @@ TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
     files::InitNeueDatei();
     model::Save.LinFunkt = 3;
     StorePassword(*dev_, "SECRET");
-    ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+    ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
     std::vector<files::WordDiff> diffs{{1, 2, 3}};
     const long readsBefore = Reads();
-    EXPECT_EQ(shell::VerifySend(diffs), shell::VerifyResult::Verified);
+    EXPECT_EQ(transfer::VerifySend(diffs), transfer::VerifyResult::Verified);
     EXPECT_TRUE(diffs.empty());
     EXPECT_EQ(Reads() - readsBefore, 97 + 7);
     EXPECT_EQ(kommun::CommPortOpen, 0);
@@ -494,9 +494,9 @@ TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
 TEST_F(Transfer, VerifyCatchesAWriteTheDeviceIgnored) {
   model::Save.TripPoint = 80.0f;
   dev_->IgnoreNextWrite(mem::GrEin);
-  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);  // every reply was good
+  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);  // every reply was good
   std::vector<files::WordDiff> diffs;
-  EXPECT_EQ(shell::VerifySend(diffs), shell::VerifyResult::Differs);
+  EXPECT_EQ(transfer::VerifySend(diffs), transfer::VerifyResult::Differs);
   ASSERT_EQ(WordNumbers(diffs), (std::vector<int>{mem::GrEin}));
   EXPECT_EQ(diffs[0].a, before_[mem::GrEin]);              // what the device kept
   EXPECT_EQ(diffs[0].b, ExpectedAfterSend()[mem::GrEin]);  // what was sent
@@ -504,10 +504,10 @@ TEST_F(Transfer, VerifyCatchesAWriteTheDeviceIgnored) {
 }
 
 TEST_F(Transfer, VerifyReportsAFailedReadBack) {
-  ASSERT_EQ(shell::SendConfiguration(), shell::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   dev_->SetSilent(true);
   std::vector<files::WordDiff> diffs;
-  EXPECT_EQ(shell::VerifySend(diffs), shell::VerifyResult::ReadFailed);
+  EXPECT_EQ(transfer::VerifySend(diffs), transfer::VerifyResult::ReadFailed);
   dev_->SetSilent(false);
   EXPECT_TRUE(diffs.empty());
   EXPECT_FALSE(popups_.errors.empty());

@@ -175,7 +175,7 @@ TEST_F(Cancel, CancelledSendWritesTheWordsBeforeTheClickOnlyAndRestartsTheDevice
   }
   ExpectMemory(expected);
   EXPECT_TRUE(seen_.empty());  // no error: the user stopped it
-  EXPECT_EQ(shell::CurrentStatus().message,
+  EXPECT_EQ(runtime::CurrentStatus().message,
             "Send cancelled: the device may hold a partly written configuration; it was restarted");
   ExpectClosedDown();
 

@@ -110,7 +110,7 @@ TEST_P(CompareVerify, SendAndVerifyOnACleanDeviceSaysVerified) {
   model::Save.TripPoint = 75.0f;
   Choose(MENUBAR_SEND_VERIFY);
   EXPECT_TRUE(seen_.empty());
-  EXPECT_EQ(shell::CurrentStatus().message,
+  EXPECT_EQ(runtime::CurrentStatus().message,
             "Configuration sent to the device on COM1 and verified: every word reads back as sent");
   ExpectCount('R', 1 + 4 + 3 + 40 + 7);  // password flags, limits, password words; the read-back
   ExpectMemory(ExpectedAfterSend(model::Save, Factory("QD517-1")));
@@ -135,7 +135,7 @@ TEST_P(CompareVerify, SendAndVerifyCatchesAWriteTheDeviceIgnored) {
   EXPECT_EQ(w.words[0], (Row{"Word", "Device", "Sent"}));
   const MemoryImage sent = ExpectedAfterSend(model::Save, factory);
   EXPECT_EQ(w.words[1], (Row{"26", Hex(factory[mem::GrEin]), Hex(sent[mem::GrEin])}));
-  EXPECT_EQ(shell::CurrentStatus().message,
+  EXPECT_EQ(runtime::CurrentStatus().message,
             "Configuration sent to the device on COM1, but the check of what it holds failed");
   ExpectClosedDown();
 }

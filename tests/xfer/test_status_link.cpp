@@ -16,25 +16,25 @@ class StatusLine : public XferTest {};
 TEST_F(StatusLine, ShowsThePortAndTheLastReply) {
   UseDevice(Line::InProcess, Factory("QD517-1"));
   // The port field names the port and what it opens.
-  EXPECT_EQ(shell::CurrentStatus().port.rfind("COM1: ", 0), 0u) << shell::CurrentStatus().port;
+  EXPECT_EQ(runtime::CurrentStatus().port.rfind("COM1: ", 0), 0u) << runtime::CurrentStatus().port;
   Choose(MENUBAR_RECEIVE);
-  EXPECT_EQ(shell::CurrentStatus().link, "Last reply: ok");
+  EXPECT_EQ(runtime::CurrentStatus().link, "Last reply: ok");
 
   dev_->BadCrcNext(1000);  // every attempt of the next receive fails its check
   Choose(MENUBAR_RECEIVE, {Answer("ERRORBOX", ERRORBOX_OK)});
-  EXPECT_EQ(shell::CurrentStatus().link, "Last reply: bad CRC");
+  EXPECT_EQ(runtime::CurrentStatus().link, "Last reply: bad CRC");
   dev_->BadCrcNext(0);
 
   dev_->SetSilent(true);
   Choose(MENUBAR_RECEIVE, {Answer("ERRORBOX", ERRORBOX_OK)});
-  EXPECT_EQ(shell::CurrentStatus().link, "No reply from the device");
+  EXPECT_EQ(runtime::CurrentStatus().link, "No reply from the device");
   dev_->SetSilent(false);
 }
 
 TEST_F(StatusLine, ADemoPortIsNamedSo) {
   runtime::SetPortOverride(2, "emu:QD517-1,fast");
   Choose(MENUBAR_COM2);
-  EXPECT_EQ(shell::CurrentStatus().port, "COM2: demo device");
+  EXPECT_EQ(runtime::CurrentStatus().port, "COM2: demo device");
   Choose(MENUBAR_COM1);
 }
 

@@ -86,7 +86,7 @@ TEST_F(Traffic, ListsTheFramesOfAReceiveWithDamagedReplies) {
   EXPECT_EQ(CountWith(lines, "  -> "), CountWith(lines, "  <- "));
   EXPECT_EQ(CountWith(lines, "  <- ") - 4, CountWith(lines, "  ok"));
   // The window lists; it does not take the place of the status bar.
-  EXPECT_EQ(shell::CurrentStatus().link, "Last reply: ok");
+  EXPECT_EQ(runtime::CurrentStatus().link, "Last reply: ok");
 
   // In another language the window speaks it and keeps what it listed.
   for (const char* lang : {"ger", "eng", "fra", "ned"}) {

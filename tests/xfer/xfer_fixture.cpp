@@ -24,6 +24,7 @@
 #include "model/pacascii.h"
 #include "password/password_panel.h"
 #include "password/passwort.h"
+#include "password/passwort_ui.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
@@ -35,8 +36,8 @@
 #include "shell/messages_ui.h"
 #include "shell/qd517_ui.h"
 #include "shell/startup_ui.h"
+#include "shell/transfer_ui.h"
 #include "support/typing.h"
-#include "transfer/transfer.h"
 
 namespace xfertest {
 
