@@ -1,15 +1,12 @@
 #include "editing/eingabe_ui.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "editing/texts.h"
 #include "files/menumarks_ui.h"
 #include "model/calcpara.h"
+#include "model/entry_rules.h"
 #include "model/konfig.h"
-#include "model/options.h"
-#include "model/pacascii.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
@@ -24,10 +21,6 @@ float bmax = 20.0f;
 float bber = 1.0f;
 
 namespace {
-
-constexpr int kUnitMilliVolt = 2;
-constexpr int kTaskVoltage = 1;
-constexpr float kExLimit = 30.0f;  // volts an Ex device may measure
 
 float ReadFloat(int panel, int control) {
   double v = 0.0;
@@ -52,113 +45,37 @@ bool NewIndex(int panel, int control, int stored, int* index) {
   return *index != stored;
 }
 
-// A trip delay of at most 1000 s; none below 0, which the device would
-// take as 0 while the panel showed the negative one.
-float DelayInRange(float seconds) {
-  if (seconds > 1000.0f) return 1000.0f;
-  return seconds < 0.0f ? 0.0f : seconds;
+// The measuring range as its rule left it, on the panel.
+void ShowMeasRange(int schema) {
+  ShowFloat(shell::MainPanel, MAIN_MAXINP, Save.MaxInp);
+  ShowFloat(shell::MainPanel, MAIN_MININP, Save.MinInp);
+  CheckSchemaInput(schema);
 }
 
-// Both ends again, the begin first, on the values the begin check stored.
-void RecheckMeasRange() {
-  Check_MeasRange(0, Save.MinInp, Save.MaxInp);
-  Check_MeasRange(1, Save.MinInp, Save.MaxInp);
-}
-
-// Normalises the text of a text control through the packed form, so that
-// the user sees what the device will hold.
-template <int Bytes>
-void ReadPackedText(int panel, int control, unsigned char (&field)[Bytes]) {
-  constexpr int kChars = Bytes / 3 * 4;
+// Shows the text a packed field holds after the typed text went into it,
+// so that the user sees what the device will hold.
+void ReadPackedText(int panel, int control, unsigned char* field, int bytes) {
   std::string typed;
   ui::GetCtrlVal(panel, control, &typed);
-  // Characters as typed, one byte each: a longer text is cut after the
-  // field's characters, the packing fills a shorter one.
-  char text[kChars + 1] = {};
-  model::Latin1FromTyped(typed.c_str(), text, sizeof text);
-  model::PackASCII(field, text, Bytes, '\n');
-  model::UnpackASCII(field, text, Bytes, '\n');
-  ui::ResetTextBox(panel, control, text);
+  ui::ResetTextBox(panel, control, model::StorePackedText(field, bytes, typed));
 }
 
 }  // namespace
 
 void Bereichsgrenzen(int which) {
   if (which != 1) return;
-  if (Save.OutpType == 0) {
-    bmin = -20.0f;
-    bmax = 20.0f;
-  } else {
-    bmin = -10.0f;
-    bmax = 10.0f;
-  }
-  bber = 1.0f;
+  const model::OutputLimits l = model::OutputLimitsOf(Save.OutpType);
+  bmin = l.lowest;
+  bmax = l.highest;
+  bber = l.minSpan;
 }
 
 void Check_MeasRange(int which, float begin, float end) {
-  float b = begin, e = end;
-  if (Save.InpUnit == kUnitMilliVolt) {
-    b /= 1000.0f;
-    e /= 1000.0f;
-  }
-  const float a = std::max(std::fabs(b), std::fabs(e));
+  ShowMeasRange(model::CorrectMeasRange(Save, model::ProgramInputVariant(), which, begin, end));
+}
 
-  // The hardware input range the larger end falls into, and its limit.
-  int schema = 3;
-  float limit = model::Inp100mA ? 100.0f : 1.5f;
-  if (Save.MeasTask == kTaskVoltage) {
-    schema = 2;
-    limit = 1000.0f;
-    if (a <= 100.0) {
-      schema = 1;
-      limit = 100.0f;
-      if (a <= 1.7001) {
-        schema = 0;
-        limit = 1.7f;
-      }
-    }
-  }
-  // The sensitive ranges cannot resolve a range whose ends both lie within
-  // a sixtieth of the range limit.
-  const float smallest = limit / 60.0f;
-  const bool smallEnds = schema == 0 || schema == 3;
-  const bool ex = Save.MeasTask == kTaskVoltage && model::EXSupport;
-
-  // Only the edited end is held to the range limit; the end magnitude rule
-  // may move the other one. Each rule is applied once, in this order.
-  if (which == 0) {
-    if (smallEnds && a < smallest) {
-      if (std::fabs(e) > std::fabs(b))
-        e = smallest;
-      else
-        b = -smallest;
-    }
-    if (e <= b || a / (e - b) > 10.0f) b = e - a / 10.0f;
-    // A freshly typed value keeps its own sign: a technician who types
-    // -50 on an Ex device means -30, whatever the begin was before.
-    if (ex && std::fabs(b) > kExLimit) b = std::copysign(kExLimit, b);
-    if (b < -limit) b = -limit;
-  } else if (which == 1) {
-    if (smallEnds && a < smallest) {
-      if (std::fabs(b) > std::fabs(e))
-        b = -smallest;
-      else
-        e = smallest;
-    }
-    if (e <= b || a / (e - b) > 10.0f) e = b + a / 10.0f;
-    if (ex && std::fabs(e) > kExLimit) e = std::copysign(kExLimit, e);
-    if (e > limit) e = limit;
-  }
-
-  if (Save.InpUnit == kUnitMilliVolt) {
-    b *= 1000.0f;
-    e *= 1000.0f;
-  }
-  Save.MaxInp = e;
-  Save.MinInp = b;
-  ShowFloat(shell::MainPanel, MAIN_MAXINP, e);
-  ShowFloat(shell::MainPanel, MAIN_MININP, b);
-  CheckSchemaInput(schema);
+void RecheckMeasRange() {
+  ShowMeasRange(model::RecheckMeasRange(Save, model::ProgramInputVariant()));
 }
 
 void CheckSchemaInput(int schema) {
@@ -173,10 +90,7 @@ void CheckSchemaInput(int schema) {
 int CmMeasTask(int panel, int control, int event, void*, int, int) {
   int index = 0;
   if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.MeasTask, &index)) return 0;
-  // Current selects mA, voltage V; the numbers stay, even when they were mV.
-  Save.MeasTask = index;
-  Save.InpUnit = index;
-  RecheckMeasRange();
+  model::ChooseMeasTask(Save, model::ProgramInputVariant(), index);
   shell::ShowAll();
   return 0;
 }
@@ -184,17 +98,7 @@ int CmMeasTask(int panel, int control, int event, void*, int, int) {
 int SelEingEinh(int panel, int control, int event, void*, int, int) {
   int index = 0;
   if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.InpUnit, &index)) return 0;
-  Save.MeasTask = index;
-  if (index == kUnitMilliVolt) {
-    Save.MeasTask = kTaskVoltage;
-    Save.MinInp *= 1000.0f;
-    Save.MaxInp *= 1000.0f;
-  } else if (Save.InpUnit == kUnitMilliVolt) {
-    Save.MinInp /= 1000.0f;
-    Save.MaxInp /= 1000.0f;
-  }
-  Save.InpUnit = index;
-  RecheckMeasRange();
+  model::ChooseInputUnit(Save, model::ProgramInputVariant(), index);
   shell::ShowAll();
   return 0;
 }
@@ -214,23 +118,8 @@ int CmMaxInp(int panel, int control, int event, void*, int, int) {
 int CmOutpType(int panel, int control, int event, void*, int, int) {
   int index = 0;
   if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.OutpType, &index)) return 0;
-  // 0 to 20 mA corresponds to 0 to 10 V.
-  if (index == 0) {
-    Save.MinOutp *= 2.0f;
-    Save.MaxOutp *= 2.0f;
-    Save.OutpType = 0;
-  } else {
-    Save.MinOutp /= 2.0f;
-    Save.MaxOutp /= 2.0f;
-    Save.OutpType = 1;
-  }
+  model::ChooseOutputType(Save, index);
   Bereichsgrenzen(1);
-  if (Save.MaxOutp - Save.MinOutp < bber) {
-    if (Save.MaxOutp + bber > bmax)
-      Save.MinOutp = Save.MaxOutp - bber;
-    else
-      Save.MaxOutp = Save.MinOutp + bber;
-  }
   shell::ShowAll();
   return 0;
 }
@@ -238,22 +127,16 @@ int CmOutpType(int panel, int control, int event, void*, int, int) {
 int CmMinOutp(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   Bereichsgrenzen(1);
-  float v = ReadFloat(panel, control);
-  if (v > bmax - bber) v = bmax - bber;
-  if (v + bber > Save.MaxOutp) v = Save.MaxOutp - bber;
-  if (v < bmin) v = bmin;  // last, so that it wins
-  StoreFloat(panel, control, Save.MinOutp, v);
+  StoreFloat(panel, control, Save.MinOutp,
+             model::CorrectOutputBegin(Save, ReadFloat(panel, control)));
   return 0;
 }
 
 int CmMaxOutp(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   Bereichsgrenzen(1);
-  float v = ReadFloat(panel, control);
-  if (v < bmin + bber) v = bmin + bber;
-  if (v - bber < Save.MinOutp) v = Save.MinOutp + bber;
-  if (v > bmax) v = bmax;  // last, so that it wins
-  StoreFloat(panel, control, Save.MaxOutp, v);
+  StoreFloat(panel, control, Save.MaxOutp,
+             model::CorrectOutputEnd(Save, ReadFloat(panel, control)));
   return 0;
 }
 
@@ -291,8 +174,7 @@ int CmRippleSuppr(int panel, int control, int event, void*, int, int) {
 int CmInversion(int panel, int control, int event, void*, int, int) {
   int index = 0;
   if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.Inversion, &index)) return 0;
-  Save.Inversion = index;
-  std::reverse(std::begin(Save.LinTable), std::end(Save.LinTable));
+  model::ChooseInversion(Save, index);
   shell::DrawCharacteristic();
   return 0;
 }
@@ -302,63 +184,35 @@ int CmInversion(int panel, int control, int event, void*, int, int) {
 int CmTripType(int panel, int control, int event, void*, int, int) {
   int index = 0;
   if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.TripType, &index)) return 0;
-  // Switching the trip function on starts from values that suit its kind;
-  // changing between low and high limit keeps what the user set.
-  if (Save.TripType == 0) {
-    Save.EnergDel = 0.2f;
-    Save.DeenergDel = 0.2f;
-    Save.TripPoint = index == 2 ? 90.0f : 10.0f;
-    Save.Hysteresis = 1.0f;
-  }
-  Save.TripType = index;
+  model::ChooseTripType(Save, index);
   files::TripPointSupport(0);
   shell::ShowAll();
   return 0;
 }
 
-// The release point (trip point minus the hysteresis for a high-limit trip,
-// plus it for a low-limit trip) must stay within -10 % to 110 %.
 int CmTripPoint(int panel, int control, int event, void*, int, int) {
-  if (event != ui::EVENT_COMMIT) return 0;
-  float v = ReadFloat(panel, control);
-  if (v < -10.0f)
-    v = -10.0f;
-  else if (v > 110.0f)
-    v = 110.0f;
-  if (Save.TripType == 2 && v - Save.Hysteresis < -10.0f) v = Save.Hysteresis - 10.0f;
-  if (Save.TripType == 1 && v + Save.Hysteresis > 110.0f) v = 110.0f - Save.Hysteresis;
-  StoreFloat(panel, control, Save.TripPoint, v);
+  if (event == ui::EVENT_COMMIT)
+    StoreFloat(panel, control, Save.TripPoint,
+               model::CorrectTripPoint(Save, ReadFloat(panel, control)));
   return 0;
 }
 
 int CmHysteresis(int panel, int control, int event, void*, int, int) {
-  if (event != ui::EVENT_COMMIT) return 0;
-  constexpr float kSmallest = 0.001f;
-  float v = ReadFloat(panel, control);
-  if (v < kSmallest)
-    v = kSmallest;
-  else if (v > 100.0f)
-    v = 100.0f;
-  // The release point lands exactly on the limit it would cross.
-  if (Save.TripType == 2 && Save.TripPoint - v < -10.0f) v = Save.TripPoint + 10.0f;
-  if (Save.TripType == 1 && Save.TripPoint + v > 110.0f) v = 110.0f - Save.TripPoint;
-  // A trip point already on (or beyond) the limit leaves no room: the
-  // hysteresis still never drops below its smallest value, since none or
-  // a negative one would make the trip output chatter or never release.
-  if (!(v >= kSmallest)) v = kSmallest;
-  StoreFloat(panel, control, Save.Hysteresis, v);
+  if (event == ui::EVENT_COMMIT)
+    StoreFloat(panel, control, Save.Hysteresis,
+               model::CorrectHysteresis(Save, ReadFloat(panel, control)));
   return 0;
 }
 
 int CmEnergDel(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreFloat(panel, control, Save.EnergDel, DelayInRange(ReadFloat(panel, control)));
+    StoreFloat(panel, control, Save.EnergDel, model::DelayInRange(ReadFloat(panel, control)));
   return 0;
 }
 
 int CmDeenergDel(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreFloat(panel, control, Save.DeenergDel, DelayInRange(ReadFloat(panel, control)));
+    StoreFloat(panel, control, Save.DeenergDel, model::DelayInRange(ReadFloat(panel, control)));
   return 0;
 }
 
@@ -379,12 +233,12 @@ int CmAlarmFunction(int panel, int control, int event, void*, int, int) {
 // ---- identification ---------------------------------------------------------------------
 
 int CmReadTAG(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT) ReadPackedText(panel, control, Save.Tag);
+  if (event == ui::EVENT_COMMIT) ReadPackedText(panel, control, Save.Tag, model::kTagBytes);
   return 0;
 }
 
 int CmReadDescr(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT) ReadPackedText(panel, control, Save.Descr);
+  if (event == ui::EVENT_COMMIT) ReadPackedText(panel, control, Save.Descr, model::kDescrBytes);
   return 0;
 }
 

@@ -7,6 +7,10 @@
 
 namespace editing {
 
+// The rules themselves are functions on the configuration record
+// (model/entry_rules.h); these handlers read a control, call the rule and
+// show what it stored.
+
 // Output limits of the output type in force, set by Bereichsgrenzen before
 // every output range check: lowest value, highest value, minimum span.
 extern float bmin;
@@ -21,6 +25,10 @@ void Bereichsgrenzen(int which);
 // was edited, stores it in Save, shows it and selects the connection
 // picture. begin and end are in the unit Save.InpUnit.
 void Check_MeasRange(int which, float begin, float end);
+
+// Rechecks both ends of the stored measuring range, the begin first, and
+// shows them, as two Check_MeasRange calls on the stored values do.
+void RecheckMeasRange();
 
 // Selects connection picture schema (0 to 3) unless it is selected already.
 void CheckSchemaInput(int schema);

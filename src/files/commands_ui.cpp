@@ -10,6 +10,7 @@
 #include "files/settings.h"
 #include "linear/linear_panel.h"
 #include "link/kommun.h"
+#include "model/entry_rules.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "runtime/clock.h"
@@ -224,18 +225,14 @@ void CmExSupport(int menuBar, int menuItem, void*, int) {
   SetCheckMarks(menuBar, {MENUBAR_EX_YES, MENUBAR_EX_NO}, menuItem);
   model::EXSupport = menuItem == MENUBAR_EX_YES ? 1 : 0;
   // The stored range under the new limit; the range check shows it.
-  editing::Check_MeasRange(0, Save.MinInp, Save.MaxInp);
-  editing::Check_MeasRange(1, Save.MinInp, Save.MaxInp);
+  editing::RecheckMeasRange();
   NewINIFile();
 }
 
 void CmInp100mA(int menuBar, int, void*, int) {
   SetCheckMarks(menuBar, {MENUBAR_INP100MA, MENUBAR_INP1_5MA}, MENUBAR_INP100MA);
   model::Inp100mA = 1;
-  if (Save.MeasTask == 0) {
-    Save.MinInp = 4.0f;
-    Save.MaxInp = 20.0f;
-  }
+  if (Save.MeasTask == 0) model::DefaultCurrentRange(Save, true);
   shell::ShowAll();
   NewINIFile();
 }
@@ -243,10 +240,7 @@ void CmInp100mA(int menuBar, int, void*, int) {
 void CmInp1_5mA(int menuBar, int, void*, int) {
   SetCheckMarks(menuBar, {MENUBAR_INP100MA, MENUBAR_INP1_5MA}, MENUBAR_INP1_5MA);
   model::Inp100mA = 0;
-  if (Save.MeasTask == 0) {
-    Save.MinInp = 0.2f;
-    Save.MaxInp = 1.0f;
-  }
+  if (Save.MeasTask == 0) model::DefaultCurrentRange(Save, false);
   shell::ShowAll();
   NewINIFile();
 }

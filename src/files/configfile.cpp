@@ -13,6 +13,7 @@
 
 #include "files/settings.h"
 #include "linear/linear.h"
+#include "model/entry_rules.h"
 #include "model/options.h"
 #include "model/pacascii.h"
 #include "runtime/popup.h"
@@ -235,8 +236,7 @@ void InitNeueDatei() {
   // The record's own defaults are those of a new configuration, for the
   // 100 mA input; the 1.5 mA input starts with its own range.
   model::Save = model::Konfig{};
-  model::Save.MinInp = model::Inp100mA ? 4.0f : 0.2f;
-  model::Save.MaxInp = model::Inp100mA ? 20.0f : 1.0f;
+  model::DefaultCurrentRange(model::Save, model::Inp100mA != 0);
   linear::InitGrid();
   linear::BerechneFunktion(linear::kFunctionLinear, model::Save.LinTable, model::Save);
 }

@@ -1,0 +1,232 @@
+#include "model/entry_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "model/options.h"
+#include "model/pacascii.h"
+
+namespace model {
+
+namespace {
+
+constexpr int kUnitMilliVolt = 2;
+constexpr int kTaskVoltage = 1;
+constexpr float kExLimit = 30.0f;  // volts an Ex device may measure
+
+}  // namespace
+
+InputVariant ProgramInputVariant() {
+  return InputVariant{Inp100mA != 0, EXSupport != 0};
+}
+
+// ---- measuring input ---------------------------------------------------------
+
+int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float end) {
+  float b = begin, e = end;
+  if (k.InpUnit == kUnitMilliVolt) {
+    b /= 1000.0f;
+    e /= 1000.0f;
+  }
+  const float a = std::max(std::fabs(b), std::fabs(e));
+
+  // The hardware input range the larger end falls into, and its limit.
+  int schema = 3;
+  float limit = v.inp100mA ? 100.0f : 1.5f;
+  if (k.MeasTask == kTaskVoltage) {
+    schema = 2;
+    limit = 1000.0f;
+    if (a <= 100.0) {
+      schema = 1;
+      limit = 100.0f;
+      if (a <= 1.7001) {
+        schema = 0;
+        limit = 1.7f;
+      }
+    }
+  }
+  // The sensitive ranges cannot resolve a range whose ends both lie within
+  // a sixtieth of the range limit.
+  const float smallest = limit / 60.0f;
+  const bool smallEnds = schema == 0 || schema == 3;
+  const bool ex = k.MeasTask == kTaskVoltage && v.ex;
+
+  // Only the edited end is held to the range limit; the end magnitude rule
+  // may move the other one. Each rule is applied once, in this order.
+  if (which == 0) {
+    if (smallEnds && a < smallest) {
+      if (std::fabs(e) > std::fabs(b))
+        e = smallest;
+      else
+        b = -smallest;
+    }
+    if (e <= b || a / (e - b) > 10.0f) b = e - a / 10.0f;
+    // A freshly typed value keeps its own sign: a technician who types
+    // -50 on an Ex device means -30, whatever the begin was before.
+    if (ex && std::fabs(b) > kExLimit) b = std::copysign(kExLimit, b);
+    if (b < -limit) b = -limit;
+  } else if (which == 1) {
+    if (smallEnds && a < smallest) {
+      if (std::fabs(b) > std::fabs(e))
+        b = -smallest;
+      else
+        e = smallest;
+    }
+    if (e <= b || a / (e - b) > 10.0f) e = b + a / 10.0f;
+    if (ex && std::fabs(e) > kExLimit) e = std::copysign(kExLimit, e);
+    if (e > limit) e = limit;
+  }
+
+  if (k.InpUnit == kUnitMilliVolt) {
+    b *= 1000.0f;
+    e *= 1000.0f;
+  }
+  k.MaxInp = e;
+  k.MinInp = b;
+  return schema;
+}
+
+int RecheckMeasRange(Konfig& k, InputVariant v) {
+  CorrectMeasRange(k, v, 0, k.MinInp, k.MaxInp);
+  return CorrectMeasRange(k, v, 1, k.MinInp, k.MaxInp);
+}
+
+void ChooseMeasTask(Konfig& k, InputVariant v, int task) {
+  k.MeasTask = task;
+  k.InpUnit = task;
+  RecheckMeasRange(k, v);
+}
+
+void ChooseInputUnit(Konfig& k, InputVariant v, int unit) {
+  k.MeasTask = unit;
+  if (unit == kUnitMilliVolt) {
+    k.MeasTask = kTaskVoltage;
+    k.MinInp *= 1000.0f;
+    k.MaxInp *= 1000.0f;
+  } else if (k.InpUnit == kUnitMilliVolt) {
+    k.MinInp /= 1000.0f;
+    k.MaxInp /= 1000.0f;
+  }
+  k.InpUnit = unit;
+  RecheckMeasRange(k, v);
+}
+
+void DefaultCurrentRange(Konfig& k, bool inp100mA) {
+  k.MinInp = inp100mA ? 4.0f : 0.2f;
+  k.MaxInp = inp100mA ? 20.0f : 1.0f;
+}
+
+// ---- output ---------------------------------------------------------------------
+
+OutputLimits OutputLimitsOf(int outpType) {
+  if (outpType == 0) return OutputLimits{-20.0f, 20.0f, 1.0f};
+  return OutputLimits{-10.0f, 10.0f, 1.0f};
+}
+
+void ChooseOutputType(Konfig& k, int outpType) {
+  if (outpType == 0) {
+    k.MinOutp *= 2.0f;
+    k.MaxOutp *= 2.0f;
+    k.OutpType = 0;
+  } else {
+    k.MinOutp /= 2.0f;
+    k.MaxOutp /= 2.0f;
+    k.OutpType = 1;
+  }
+  const OutputLimits l = OutputLimitsOf(k.OutpType);
+  if (k.MaxOutp - k.MinOutp < l.minSpan) {
+    if (k.MaxOutp + l.minSpan > l.highest)
+      k.MinOutp = k.MaxOutp - l.minSpan;
+    else
+      k.MaxOutp = k.MinOutp + l.minSpan;
+  }
+}
+
+float CorrectOutputBegin(const Konfig& k, float begin) {
+  const OutputLimits l = OutputLimitsOf(k.OutpType);
+  float v = begin;
+  if (v > l.highest - l.minSpan) v = l.highest - l.minSpan;
+  if (v + l.minSpan > k.MaxOutp) v = k.MaxOutp - l.minSpan;
+  if (v < l.lowest) v = l.lowest;  // last, so that it wins
+  return v;
+}
+
+float CorrectOutputEnd(const Konfig& k, float end) {
+  const OutputLimits l = OutputLimitsOf(k.OutpType);
+  float v = end;
+  if (v < l.lowest + l.minSpan) v = l.lowest + l.minSpan;
+  if (v - l.minSpan < k.MinOutp) v = k.MinOutp + l.minSpan;
+  if (v > l.highest) v = l.highest;  // last, so that it wins
+  return v;
+}
+
+// ---- trip output ----------------------------------------------------------------
+
+void ChooseTripType(Konfig& k, int tripType) {
+  if (k.TripType == 0) {
+    k.EnergDel = 0.2f;
+    k.DeenergDel = 0.2f;
+    k.TripPoint = tripType == 2 ? 90.0f : 10.0f;
+    k.Hysteresis = 1.0f;
+  }
+  k.TripType = tripType;
+}
+
+// The release point (trip point minus the hysteresis for a high-limit trip,
+// plus it for a low-limit trip) must stay within -10 % to 110 %.
+float CorrectTripPoint(const Konfig& k, float percent) {
+  float v = percent;
+  if (v < -10.0f)
+    v = -10.0f;
+  else if (v > 110.0f)
+    v = 110.0f;
+  if (k.TripType == 2 && v - k.Hysteresis < -10.0f) v = k.Hysteresis - 10.0f;
+  if (k.TripType == 1 && v + k.Hysteresis > 110.0f) v = 110.0f - k.Hysteresis;
+  return v;
+}
+
+float CorrectHysteresis(const Konfig& k, float percent) {
+  constexpr float kSmallest = 0.001f;
+  float v = percent;
+  if (v < kSmallest)
+    v = kSmallest;
+  else if (v > 100.0f)
+    v = 100.0f;
+  // The release point lands exactly on the limit it would cross.
+  if (k.TripType == 2 && k.TripPoint - v < -10.0f) v = k.TripPoint + 10.0f;
+  if (k.TripType == 1 && k.TripPoint + v > 110.0f) v = 110.0f - k.TripPoint;
+  // A trip point already on (or beyond) the limit leaves no room: the
+  // hysteresis still never drops below its smallest value, since none or
+  // a negative one would make the trip output chatter or never release.
+  if (!(v >= kSmallest)) v = kSmallest;
+  return v;
+}
+
+// None below 0, which the device would take as 0 while the panel showed
+// the negative one.
+float DelayInRange(float seconds) {
+  if (seconds > 1000.0f) return 1000.0f;
+  return seconds < 0.0f ? 0.0f : seconds;
+}
+
+// ---- characteristic and texts -----------------------------------------------------
+
+void ChooseInversion(Konfig& k, int inversion) {
+  k.Inversion = inversion;
+  std::reverse(std::begin(k.LinTable), std::end(k.LinTable));
+}
+
+std::string StorePackedText(unsigned char* field, int bytes, const std::string& typed) {
+  bytes = std::clamp(bytes, 0, kPackedMaxBytes);
+  // Characters as typed, one byte each: a longer text is cut after the
+  // field's characters, the packing fills a shorter one.
+  char text[kPackedMaxBytes / 3 * 4 + 1] = {};
+  const int chars = bytes / 3 * 4;
+  Latin1FromTyped(typed.c_str(), text, chars + 1);
+  PackASCII(field, text, bytes, '\n');
+  UnpackASCII(field, text, bytes, '\n');
+  return text;
+}
+
+}  // namespace model

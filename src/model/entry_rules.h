@@ -1,0 +1,89 @@
+#pragma once
+// The rules that keep an edited configuration one the device can run. An
+// entry is never refused: each rule takes what the user entered and gives
+// what is stored, so that the panel shows what a file or the device will
+// get. The main panel's handlers, the option commands, qd517ctl and the
+// tests all call these; none of them touches a panel.
+#include <string>
+
+#include "model/konfig.h"
+
+namespace model {
+
+// The device-type options the input rules depend on.
+struct InputVariant {
+  bool inp100mA = true;  // 100 mA current input; false: 1.5 mA
+  bool ex = false;       // Ex variant: the voltage input measures at most 30 V
+};
+
+// The variant the program is set to (Inp100mA, EXSupport).
+InputVariant ProgramInputVariant();
+
+// ---- measuring input ---------------------------------------------------------
+
+// Corrects the measuring range after its begin (which 0) or end (which 1)
+// was edited; begin and end are in the unit k.InpUnit, the corrected pair
+// goes into k.MinInp and k.MaxInp (any other which stores the pair as it
+// is). Returns the connection picture (0 to 3) of the hardware input range
+// the larger entered end falls into.
+int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float end);
+
+// Both ends of the stored range again, the begin first, the end on the
+// values the begin check stored. Returns the picture of the second check.
+int RecheckMeasRange(Konfig& k, InputVariant v);
+
+// The task ring: current selects mA, voltage V; the numbers stay, even when
+// they were mV. The range is rechecked.
+void ChooseMeasTask(Konfig& k, InputVariant v, int task);
+
+// The unit ring: mV selects the voltage task; a change to or from mV scales
+// the range by 1000. The range is rechecked.
+void ChooseInputUnit(Konfig& k, InputVariant v, int unit);
+
+// The range a current input starts with on the given current input.
+void DefaultCurrentRange(Konfig& k, bool inp100mA);
+
+// ---- output ---------------------------------------------------------------------
+
+// Lowest value, highest value and smallest span of an output type.
+struct OutputLimits {
+  float lowest;
+  float highest;
+  float minSpan;
+};
+OutputLimits OutputLimitsOf(int outpType);
+
+// The output type ring: 0 to 20 mA corresponds to 0 to 10 V; a span below
+// the smallest one is widened.
+void ChooseOutputType(Konfig& k, int outpType);
+
+// A typed output begin or end, held within the limits of k.OutpType and at
+// least the smallest span away from the other end of k.
+float CorrectOutputBegin(const Konfig& k, float begin);
+float CorrectOutputEnd(const Konfig& k, float end);
+
+// ---- trip output ----------------------------------------------------------------
+
+// The trip type ring: switching the trip function on starts from values
+// that suit its kind; changing between low and high limit keeps them.
+void ChooseTripType(Konfig& k, int tripType);
+
+// A typed trip point or hysteresis (percent), held so that the release
+// point stays within -10 % to 110 % for the trip type of k.
+float CorrectTripPoint(const Konfig& k, float percent);
+float CorrectHysteresis(const Konfig& k, float percent);
+
+// A trip delay held to 0 to 1000 s.
+float DelayInRange(float seconds);
+
+// ---- characteristic and texts -----------------------------------------------------
+
+// The inversion ring: the characteristic table is mirrored end for end.
+void ChooseInversion(Konfig& k, int inversion);
+
+// Stores typed text (UTF-8) in a packed field of `bytes` bytes, one
+// character per typed character, cut or filled to the field; returns the
+// text the field now holds, with line feeds.
+std::string StorePackedText(unsigned char* field, int bytes, const std::string& typed);
+
+}  // namespace model

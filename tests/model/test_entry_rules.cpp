@@ -1,0 +1,364 @@
+// The main panel's correction rules on a plain record: what an entry
+// becomes, whatever panel or tool it came from.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "linear/linear.h"
+#include "model/entry_rules.h"
+#include "model/konfig.h"
+#include "model/pacascii.h"
+
+namespace {
+
+using model::Konfig;
+
+struct NameOf {
+  template <class P>
+  std::string operator()(const ::testing::TestParamInfo<P>& p) const {
+    return p.param.name;
+  }
+};
+
+// ---- measuring range ------------------------------------------------------------
+
+struct RangeCase {
+  const char* name;
+  int measTask, inpUnit;
+  bool inp100mA, ex;
+  float minInp, maxInp;  // stored before the entry
+  int which;             // 0 begin, 1 end edited
+  float typed;
+  float wantMin, wantMax;
+  int wantSchema;
+};
+
+class MeasRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(MeasRange, IsCorrectedAndNamesItsPicture) {
+  const RangeCase& c = GetParam();
+  Konfig k;
+  k.MeasTask = c.measTask;
+  k.InpUnit = c.inpUnit;
+  k.MinInp = c.minInp;
+  k.MaxInp = c.maxInp;
+  const float begin = c.which == 0 ? c.typed : k.MinInp;
+  const float end = c.which == 0 ? k.MaxInp : c.typed;
+
+  const int schema = model::CorrectMeasRange(k, {c.inp100mA, c.ex}, c.which, begin, end);
+
+  EXPECT_FLOAT_EQ(k.MinInp, c.wantMin);
+  EXPECT_FLOAT_EQ(k.MaxInp, c.wantMax);
+  EXPECT_EQ(schema, c.wantSchema);
+}
+
+constexpr float kThird100 = 100.0f / 60.0f;  // smallest end magnitude of the 100 mA input
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MeasRange,
+    ::testing::Values(
+        RangeCase{"End200Becomes100", 0, 0, true, false, 4, 20, 1, 200, 4, 100, 3},
+        RangeCase{"End0_01Becomes0_025", 0, 0, false, false, 0, 1, 1, 0.01f, 0, 0.025f, 3},
+        RangeCase{"EqualMagnitudesMoveTheEnd", 0, 0, true, false, -1, 5, 1, 1, -1, kThird100, 3},
+        RangeCase{"EqualMagnitudesMoveTheBegin", 0, 0, true, false, -5, 1, 0, -1, -kThird100, 1, 3},
+        RangeCase{"Begin19_5Becomes18", 0, 0, true, false, 4, 20, 0, 19.5f, 18, 20, 3},
+        RangeCase{"BeginAboveEnd", 0, 0, true, false, 4, 20, 0, 25, 17.5f, 20, 3},
+        RangeCase{"MilliVolt500Schema0", 1, 2, true, false, 0, 1000, 1, 500, 0, 500, 0},
+        RangeCase{"MilliVoltBeginBelowTheLimit", 1, 2, true, false, 0, 1000, 0, -2000000, -1000000,
+                  1000, 2},
+        RangeCase{"End2000VBecomes1000", 1, 1, true, false, 0, 10, 1, 2000, 0, 1000, 2},
+        RangeCase{"End1_7VIsTheSensitiveRange", 1, 1, true, false, 0, 10, 1, 1.7f, 0, 1.7f, 0},
+        RangeCase{"End1_71VIsThe100VRange", 1, 1, true, false, 0, 10, 1, 1.71f, 0, 1.71f, 1},
+        RangeCase{"End100VIsThe100VRange", 1, 1, true, false, 0, 10, 1, 100, 0, 100, 1},
+        RangeCase{"Ex50Becomes30", 1, 1, true, true, 0, 20, 1, 50, 0, 30, 1},
+        // A freshly typed negative begin keeps its sign on an Ex device.
+        RangeCase{"ExTypedNegativeBeginKeepsItsSign", 1, 1, true, true, 0, 20, 0, -50, -30, 20, 1},
+        // The Ex limit holds the voltage input only.
+        RangeCase{"ExLeavesTheCurrentInput", 0, 0, true, true, 4, 20, 1, 50, 4, 50, 3},
+        RangeCase{"CurrentBeginBelowLimit", 0, 0, false, false, 0.2f, 1, 0, -3, -1.5f, 1, 3},
+        // Neither end edited: the pair is stored as it came.
+        RangeCase{"NoEndEditedStoresThePair", 0, 0, true, false, 4, 20, 2, 300, 4, 300, 3}),
+    NameOf());
+
+TEST(MeasRangeRecheck, TheBeginFirstThenTheEndOnWhatTheBeginStored) {
+  Konfig k;
+  k.MeasTask = 1;
+  k.InpUnit = 1;
+  k.MinInp = -50;
+  k.MaxInp = 50;
+  EXPECT_EQ(model::RecheckMeasRange(k, {true, true}), 1);  // the Ex option switched on
+  EXPECT_FLOAT_EQ(k.MinInp, -30.0f);
+  EXPECT_FLOAT_EQ(k.MaxInp, 30.0f);
+}
+
+TEST(MeasTask, SwitchFromVoltageLimitsTheRangeToTheCurrentInput) {
+  Konfig k;
+  k.MeasTask = 1;
+  k.InpUnit = 1;
+  k.MinInp = 0;
+  k.MaxInp = 10;
+  model::ChooseMeasTask(k, {false, false}, 0);
+  EXPECT_EQ(k.MeasTask, 0);
+  EXPECT_EQ(k.InpUnit, 0);
+  EXPECT_FLOAT_EQ(k.MinInp, 0.0f);
+  EXPECT_FLOAT_EQ(k.MaxInp, 1.5f);
+}
+
+TEST(MeasTask, VoltageKeepsTheNumbersEvenWhenTheyWereMilliVolts) {
+  Konfig k;
+  k.MeasTask = 1;
+  k.InpUnit = 2;
+  k.MinInp = 0;
+  k.MaxInp = 50;
+  model::ChooseMeasTask(k, {true, false}, 1);
+  EXPECT_EQ(k.InpUnit, 1);
+  EXPECT_FLOAT_EQ(k.MaxInp, 50.0f);
+}
+
+TEST(InputUnit, MilliVoltRescalesAndSelectsVoltageAndBack) {
+  Konfig k;  // current, mA, 4 to 20
+  model::ChooseInputUnit(k, {true, false}, 2);
+  EXPECT_EQ(k.MeasTask, 1);
+  EXPECT_EQ(k.InpUnit, 2);
+  EXPECT_FLOAT_EQ(k.MinInp, 4000.0f);
+  EXPECT_FLOAT_EQ(k.MaxInp, 20000.0f);
+
+  model::ChooseInputUnit(k, {true, false}, 1);  // back to V divides again
+  EXPECT_EQ(k.MeasTask, 1);
+  EXPECT_EQ(k.InpUnit, 1);
+  EXPECT_FLOAT_EQ(k.MinInp, 4.0f);
+  EXPECT_FLOAT_EQ(k.MaxInp, 20.0f);
+}
+
+TEST(InputUnit, DefaultCurrentRangeFollowsTheCurrentInput) {
+  Konfig k;
+  model::DefaultCurrentRange(k, false);
+  EXPECT_FLOAT_EQ(k.MinInp, 0.2f);
+  EXPECT_FLOAT_EQ(k.MaxInp, 1.0f);
+  model::DefaultCurrentRange(k, true);
+  EXPECT_FLOAT_EQ(k.MinInp, 4.0f);
+  EXPECT_FLOAT_EQ(k.MaxInp, 20.0f);
+}
+
+// ---- output -----------------------------------------------------------------------
+
+TEST(OutputType, ConvertsTheRangeBothWays) {
+  Konfig k;  // 4 to 20 mA
+  model::ChooseOutputType(k, 1);
+  EXPECT_EQ(k.OutpType, 1);
+  EXPECT_FLOAT_EQ(k.MinOutp, 2.0f);
+  EXPECT_FLOAT_EQ(k.MaxOutp, 10.0f);
+  model::ChooseOutputType(k, 0);
+  EXPECT_EQ(k.OutpType, 0);
+  EXPECT_FLOAT_EQ(k.MinOutp, 4.0f);
+  EXPECT_FLOAT_EQ(k.MaxOutp, 20.0f);
+}
+
+TEST(OutputType, ToVoltageWidensASpanBelowTheMinimum) {
+  Konfig k;
+  k.MinOutp = 0.0f;
+  k.MaxOutp = 1.0f;
+  model::ChooseOutputType(k, 1);  // 0 to 0.5 V
+  EXPECT_FLOAT_EQ(k.MinOutp, 0.0f);
+  EXPECT_FLOAT_EQ(k.MaxOutp, 1.0f);
+}
+
+TEST(OutputType, ANarrowSpanAtTheTopMovesItsBeginDown) {
+  Konfig k;
+  k.MinOutp = 19.5f;
+  k.MaxOutp = 20.0f;
+  model::ChooseOutputType(k, 1);  // 9.75 to 10 V: no room above
+  EXPECT_FLOAT_EQ(k.MinOutp, 9.0f);
+  EXPECT_FLOAT_EQ(k.MaxOutp, 10.0f);
+}
+
+TEST(OutputLimits, OfEachType) {
+  const model::OutputLimits current = model::OutputLimitsOf(0);
+  EXPECT_FLOAT_EQ(current.lowest, -20.0f);
+  EXPECT_FLOAT_EQ(current.highest, 20.0f);
+  EXPECT_FLOAT_EQ(current.minSpan, 1.0f);
+  const model::OutputLimits voltage = model::OutputLimitsOf(1);
+  EXPECT_FLOAT_EQ(voltage.lowest, -10.0f);
+  EXPECT_FLOAT_EQ(voltage.highest, 10.0f);
+  EXPECT_FLOAT_EQ(voltage.minSpan, 1.0f);
+}
+
+// A numeric entry of the output or trip group and what it becomes.
+enum class Field { MinOutp, MaxOutp, TripPoint, Hysteresis, Delay };
+
+struct EntryCase {
+  const char* name;
+  int outpType;
+  float minOutp, maxOutp;
+  int tripType;
+  float tripPoint, hysteresis;
+  Field field;
+  float typed;
+  float want;
+};
+
+class Entry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(Entry, IsCorrected) {
+  const EntryCase& c = GetParam();
+  Konfig k;
+  k.OutpType = c.outpType;
+  k.MinOutp = c.minOutp;
+  k.MaxOutp = c.maxOutp;
+  k.TripType = c.tripType;
+  k.TripPoint = c.tripPoint;
+  k.Hysteresis = c.hysteresis;
+  float got = -12345.0f;
+  switch (c.field) {
+    case Field::MinOutp:
+      got = model::CorrectOutputBegin(k, c.typed);
+      break;
+    case Field::MaxOutp:
+      got = model::CorrectOutputEnd(k, c.typed);
+      break;
+    case Field::TripPoint:
+      got = model::CorrectTripPoint(k, c.typed);
+      break;
+    case Field::Hysteresis:
+      got = model::CorrectHysteresis(k, c.typed);
+      break;
+    case Field::Delay:
+      got = model::DelayInRange(c.typed);
+      break;
+  }
+  EXPECT_FLOAT_EQ(got, c.want);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Entry,
+    ::testing::Values(
+        EntryCase{"VoltBegin9_8Becomes9", 1, 0, 10, 2, 90, 1, Field::MinOutp, 9.8f, 9.0f},
+        EntryCase{"BeginWithinTheSpanOfTheEnd", 0, 4, 20, 2, 90, 1, Field::MinOutp, 19.5f, 19.0f},
+        EntryCase{"EndMinus25Becomes5", 0, 4, 20, 2, 90, 1, Field::MaxOutp, -25, 5.0f},
+        EntryCase{"BeginMinus30BecomesMinus20", 0, -20, 20, 2, 90, 1, Field::MinOutp, -30, -20.0f},
+        EntryCase{"CurrentEndAboveLimit", 0, 4, 20, 2, 90, 1, Field::MaxOutp, 25, 20.0f},
+        EntryCase{"VoltageEnd25Becomes10", 1, 0, 10, 2, 90, 1, Field::MaxOutp, 25, 10.0f},
+        EntryCase{"TripPoint120Becomes110", 0, 4, 20, 2, 90, 1, Field::TripPoint, 120, 110.0f},
+        EntryCase{"TripPoint120LowLimitHyst5", 0, 4, 20, 1, 10, 5, Field::TripPoint, 120, 105.0f},
+        EntryCase{"TripPoint110LowLimitHyst5", 0, 4, 20, 1, 10, 5, Field::TripPoint, 110, 105.0f},
+        EntryCase{"TripPointMinus5HighLimitHyst10", 0, 4, 20, 2, 90, 10, Field::TripPoint, -5,
+                  0.0f},
+        EntryCase{"TripPoint130Becomes110", 0, 4, 20, 2, 90, 1, Field::TripPoint, 130, 110.0f},
+        EntryCase{"TripPointMinus30BecomesMinus10", 0, 4, 20, 1, 10, 1, Field::TripPoint, -30,
+                  -10.0f},
+        EntryCase{"TripPointWithoutTripFunction", 0, 4, 20, 0, 10, 50, Field::TripPoint, 100,
+                  100.0f},
+        EntryCase{"Hysteresis0Becomes0_001", 0, 4, 20, 2, 90, 1, Field::Hysteresis, 0, 0.001f},
+        EntryCase{"HysteresisLowLimitTP100", 0, 4, 20, 1, 100, 1, Field::Hysteresis, 20, 10.0f},
+        // The release point of a high-limit trip lands on -10 %.
+        EntryCase{"HysteresisHighLimitTP5", 0, 4, 20, 2, 5, 1, Field::Hysteresis, 20, 15.0f},
+        // A trip point on the limit leaves no room, yet the hysteresis
+        // keeps its smallest value rather than none.
+        EntryCase{"HysteresisLowLimitTP110", 0, 4, 20, 1, 110, 1, Field::Hysteresis, 5, 0.001f},
+        EntryCase{"HysteresisHighLimitTPMinus10", 0, 4, 20, 2, -10, 1, Field::Hysteresis, 5,
+                  0.001f},
+        EntryCase{"Hysteresis250Becomes100", 0, 4, 20, 1, 10, 1, Field::Hysteresis, 250, 100.0f},
+        EntryCase{"HysteresisNotANumberBecomes0_001", 0, 4, 20, 2, 90, 1, Field::Hysteresis, kNaN,
+                  0.001f},
+        EntryCase{"Delay5000Becomes1000", 0, 4, 20, 2, 90, 1, Field::Delay, 5000, 1000.0f},
+        EntryCase{"Delay4000Becomes1000", 0, 4, 20, 2, 90, 1, Field::Delay, 4000, 1000.0f},
+        EntryCase{"Delay0_5Stays", 0, 4, 20, 2, 90, 1, Field::Delay, 0.5f, 0.5f},
+        EntryCase{"DelayMinus5Becomes0", 0, 4, 20, 2, 90, 1, Field::Delay, -5, 0.0f}),
+    NameOf());
+
+// ---- trip output --------------------------------------------------------------------
+
+struct TripTypeCase {
+  const char* name;
+  int from, to;
+  float wantTripPoint, wantHysteresis, wantDelay;
+};
+
+class TripType : public ::testing::TestWithParam<TripTypeCase> {};
+
+TEST_P(TripType, SetsDefaultsOnlyWhenSwitchedOn) {
+  const TripTypeCase& c = GetParam();
+  Konfig k;
+  k.TripType = c.from;
+  k.TripPoint = 50.0f;
+  k.Hysteresis = 3.0f;
+  k.EnergDel = 5.0f;
+  k.DeenergDel = 5.0f;
+  model::ChooseTripType(k, c.to);
+  EXPECT_EQ(k.TripType, c.to);
+  EXPECT_FLOAT_EQ(k.TripPoint, c.wantTripPoint);
+  EXPECT_FLOAT_EQ(k.Hysteresis, c.wantHysteresis);
+  EXPECT_FLOAT_EQ(k.EnergDel, c.wantDelay);
+  EXPECT_FLOAT_EQ(k.DeenergDel, c.wantDelay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TripType,
+                         ::testing::Values(TripTypeCase{"OffToHigh", 0, 2, 90, 1, 0.2f},
+                                           TripTypeCase{"OffToLow", 0, 1, 10, 1, 0.2f},
+                                           TripTypeCase{"HighToLowKeeps", 2, 1, 50, 3, 5},
+                                           TripTypeCase{"LowToOffKeeps", 1, 0, 50, 3, 5}),
+                         NameOf());
+
+// ---- characteristic and texts ---------------------------------------------------------
+
+TEST(Inversion, MirrorsTheTableAndTwiceRestoresIt) {
+  Konfig k;
+  linear::BerechneFunktion(linear::kFunctionSqrt, k.LinTable, k);
+  const Konfig before = k;
+  model::ChooseInversion(k, 1);
+  EXPECT_EQ(k.Inversion, 1);
+  for (int i = 0; i < model::kTablePoints; ++i)
+    EXPECT_EQ(k.LinTable[i], before.LinTable[model::kTablePoints - 1 - i]) << i;
+  model::ChooseInversion(k, 0);
+  EXPECT_EQ(k.Inversion, 0);
+  EXPECT_EQ(std::memcmp(k.LinTable, before.LinTable, sizeof k.LinTable), 0);
+}
+
+std::string Unpacked(const unsigned char* packed, int bytes) {
+  char text[model::kDescrBytes / 3 * 4 + 1];
+  model::UnpackASCII(packed, text, bytes, '\n');
+  return text;
+}
+
+struct TextCase {
+  const char* name;
+  int bytes;
+  const char* typed;  // UTF-8
+  const char* want;
+};
+
+class PackedText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(PackedText, HoldsWhatTheDeviceWillHold) {
+  const TextCase& c = GetParam();
+  unsigned char field[model::kDescrBytes] = {};
+  EXPECT_EQ(model::StorePackedText(field, c.bytes, c.typed), c.want);
+  EXPECT_EQ(Unpacked(field, c.bytes), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PackedText,
+    ::testing::Values(TextCase{"TagInCapitals", model::kTagBytes, "ab-12", "AB-12"},
+                      TextCase{"TagCutAfterEight", model::kTagBytes, "abcdefghij", "ABCDEFGH"},
+                      // Characters count as typed: an umlaut is one character of the field.
+                      TextCase{"UmlautIsOneCharacter", model::kTagBytes, "M\xC3\xBCller", "M<LLER"},
+                      TextCase{"FourUmlautsAndFourLetters", model::kTagBytes,
+                               "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"
+                               "abcd",
+                               "$6<_ABCD"},
+                      TextCase{"DescriptorKeepsItsFirst48", model::kDescrBytes,
+                               "pressure line 7, tank bxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+                               "PRESSURE LINE 7, TANK BXXXXXXXXXXXXXXXXXXXXXXXXX"},
+                      // A line feed travels as the apostrophe code, so an apostrophe
+                      // comes back as a line feed.
+                      TextCase{"ApostropheComesBackAsALineFeed", model::kDescrBytes, "o'clock",
+                               "O\nCLOCK"},
+                      TextCase{"EmptyIsBlank", model::kTagBytes, "", ""}),
+    NameOf());
+
+}  // namespace
