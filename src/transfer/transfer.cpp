@@ -8,6 +8,7 @@
 #include "linear/linear.h"
 #include "link/kommun.h"
 #include "model/calcpara.h"
+#include "model/device_checks.h"
 #include "model/memmap.h"
 #include "model/options.h"
 #include "model/restore.h"
@@ -67,54 +68,22 @@ void TableFromDevice(model::Konfig& cfg) {
 // Trip-output variant: a device that differs from the option may still be
 // sent to, with the trip function off, once the user agrees.
 bool TripVariantAccepted() {
-  const bool deviceHasTrip = EE[mem::DeviceOptions] & mem::kOptTripOutput;
-  if (deviceHasTrip && model::TripSupport == 0) {
-    if (!runtime::Warning(1, 1)) return false;
-    model::Save.TripType = 0;
-    model::TripSupport = 1;
-    files::NewINIFile();
-  } else if (!deviceHasTrip && model::TripSupport == 1) {
-    if (!runtime::Warning(0, 0)) return false;
-    model::Save.TripType = 0;
-    model::TripSupport = 0;
-    files::NewINIFile();
-  }
+  const model::TripVariantConflict conflict = model::CheckTripVariant(EE, model::TripSupport);
+  if (conflict == model::TripVariantConflict::None) return true;
+  const bool deviceHasTrip = conflict == model::TripVariantConflict::DeviceHasTrip;
+  if (deviceHasTrip ? !runtime::Warning(1, 1) : !runtime::Warning(0, 0)) return false;
+  model::Save.TripType = 0;
+  model::TripSupport = deviceHasTrip ? 1 : 0;
+  files::NewINIFile();
   return true;
 }
 
 // The limits the device reports about itself; each conflict is its own message.
 bool WithinDeviceLimits() {
-  const model::Konfig& s = model::Save;
-  const uint16_t w19 = EE[mem::InpCurrFullScale];
-  if ((EE[mem::DeviceOptions] & mem::kOptEx) && s.MeasTask == 1) {
-    const float L = s.InpUnit == 1 ? 30.0f : 30000.0f;
-    if (s.MaxInp > L || std::fabs(s.MinInp) > L) {
-      runtime::Error(2, 7, 0.0f);
-      return false;
-    }
-  }
-  if (w19 == mem::kInput100mA && model::Inp100mA == 0) {
-    runtime::Error(10, 17, 0.0f);
-    return false;
-  }
-  if (w19 == mem::kInput1_5mA && model::Inp100mA == 1) {
-    runtime::Error(10, 16, 0.0f);
-    return false;
-  }
-  if (s.MeasTask == 0) {
-    const float I = static_cast<float>(w19 / 100.0);
-    if (std::fabs(s.MinInp) > I || std::fabs(s.MaxInp) > I) {
-      runtime::Error(3, 8, I);
-      return false;
-    }
-  }
-  const float limit = s.OutpType == 0 ? static_cast<float>(EE[mem::CurrFullScale] / 1000.0)
-                                      : static_cast<float>(EE[mem::VoltFullScale] / 1000.0);
-  if (std::fabs(s.MinOutp) > limit || std::fabs(s.MaxOutp) > limit) {
-    runtime::Error(4, 9, limit);
-    return false;
-  }
-  return true;
+  const model::LimitConflict c = model::CheckDeviceLimits(model::Save, EE, model::Inp100mA);
+  if (c.number == 0) return true;
+  runtime::Error(c.kind, c.number, c.value);
+  return false;
 }
 
 // Steps of the send between opening the progress window and closing it.
