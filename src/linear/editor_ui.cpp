@@ -7,7 +7,7 @@
 #include "linear/linear.h"
 #include "linear/linear_panel.h"
 #include "linear/linear_ui.h"
-#include "model/calcpara.h"
+#include "linear/points.h"
 #include "model/konfig.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
@@ -25,19 +25,11 @@ float gainy = 1.0f;
 
 namespace {
 
-constexpr int kFunctions = 5;
 constexpr float kInputStep = 2.0f;   // one grid step, in percent
 constexpr float kOutputStep = 0.5f;  // percent
 
 // Every possible anchor (points 3 to 53) gets its own marker.
 static_assert(ui::kMaxCursors >= kLastAnchor - kFirstAnchor + 1);
-
-// The function ring's item for a record's function. A number beyond the
-// ring (a file is loaded unchecked) leaves the table as it stands, which is
-// what the user-defined item means.
-int FunctionItem(int linFunkt) {
-  return linFunkt >= 0 && linFunkt < kFunctions ? linFunkt : kFunctionUser;
-}
 
 // Arrow steps of the two value controls in the units they show. A range
 // without span (loaded unchecked) has no step in its unit; the control then
@@ -49,6 +41,14 @@ void SetIncrements() {
                        static_cast<double>(std::fabs(in)));
   ui::SetCtrlAttribute(shell::linearHandle, LINEAR_OUTPUT, ui::ATTR_INCR_VALUE,
                        static_cast<double>(std::fabs(out)));
+}
+
+Scale InputScale() {
+  return Scale{StpSelInp != 0, Save.MinInp, gainx};
+}
+
+Scale OutputScale() {
+  return Scale{StpSelOut != 0, Save.MinOutp, gainy};
 }
 
 float ReadFloat(int panel, int control) {
@@ -110,8 +110,8 @@ void InitSTPDisp() {
   ui::GetCtrlVal(shell::MainPanel, MAIN_OUTPUNIT, &unit);
   ui::ReplaceListItem(panel, LINEAR_OUTPUNIT, 1, unit, 1);
 
-  gainx = 100.0f / (Save.MaxInp - Save.MinInp);
-  gainy = 100.0f / (Save.MaxOutp - Save.MinOutp);
+  gainx = Gain(Save.MinInp, Save.MaxInp);
+  gainy = Gain(Save.MinOutp, Save.MaxOutp);
   std::copy(std::begin(Save.LinTable), std::end(Save.LinTable), yinp);
   std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
   cursor = kFirstAnchor;
@@ -127,12 +127,7 @@ void InitSTPDisp() {
 }
 
 bool PointsChanged() {
-  model::Konfig edited = Save;
-  std::copy(std::begin(yinp), std::end(yinp), edited.LinTable);
-  // A function number beyond the ring opens as the user-defined item; left
-  // at that item it is no change.
-  if (LinFunktInp != FunctionItem(Save.LinFunkt)) edited.LinFunkt = LinFunktInp;
-  return !model::SameConfiguration(edited, Save);
+  return CurveChanged(Save, yinp, LinFunktInp);
 }
 
 void ShowGraph() {
@@ -149,10 +144,9 @@ void ShowGraph() {
   ui::SetGraphCursor(panel, LINEAR_GRAPH, 1, x[cursor], yinp[cursor]);
   ui::SetCtrlAttribute(panel, LINEAR_UNDO, ui::ATTR_DIMMED, CanUndo() ? 0 : 1);
 
-  const float out = StpSelOut ? Save.MinOutp + yinp[cursor] / gainy : yinp[cursor];
-  const float in = StpSelInp ? Save.MinInp + x[cursor] / gainx : x[cursor];
-  ui::SetCtrlVal(panel, LINEAR_OUTPUT, static_cast<double>(out));
-  ui::SetCtrlVal(panel, LINEAR_INPUT, static_cast<double>(in));
+  ui::SetCtrlVal(panel, LINEAR_OUTPUT,
+                 static_cast<double>(ShownValue(OutputScale(), yinp[cursor])));
+  ui::SetCtrlVal(panel, LINEAR_INPUT, static_cast<double>(ShownValue(InputScale(), x[cursor])));
 }
 
 int CmModifyLinear(int, int, int event, void*, int, int) {
@@ -173,14 +167,7 @@ int CmEditSTP(int panel, int control, int event, void*, int eventData1, int) {
     KeepForUndo(LinFunktInp);
     lastDragPoint = -1;
   }
-  // The nearest grid point; half-way goes to the upper one.
-  cursor = kPoints - 1;
-  for (int k = 1; k < kPoints; ++k) {
-    if (x[k] - 1.0 > cx) {
-      cursor = k - 1;
-      break;
-    }
-  }
+  cursor = DraggedGridPoint(cx);
   // A fast mouse skips grid points between two positions; they are set
   // on the way, so that the curve shows no teeth.
   SetDraggedPoints(lastDragPoint, cursor, static_cast<float>(cy));
@@ -191,30 +178,22 @@ int CmEditSTP(int panel, int control, int event, void*, int eventData1, int) {
 
 int CmLinInput(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  const float v = ReadFloat(panel, control);
-  const float percent = StpSelInp ? (v - Save.MinInp) * gainx : v;
-  // ftoint saturates, so a value far off the grid lands on its end.
-  cursor = std::clamp(model::ftoint(percent / 2.0f), -kFirstAnchor, kPoints - 1 - kFirstAnchor) +
-           kFirstAnchor;
-  const float grid = 2.0f * static_cast<float>(cursor - kFirstAnchor);
+  cursor = InputGridPoint(InputScale(), ReadFloat(panel, control));
   ui::SetCtrlVal(panel, control,
-                 static_cast<double>(StpSelInp ? grid / gainx + Save.MinInp : grid));
+                 static_cast<double>(ShownValue(InputScale(), GridPercent(cursor))));
   ShowGraph();
   return 0;
 }
 
 int CmLinOutput(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  float v = ReadFloat(panel, control);
-  if (StpSelOut) v = 100.0f * (v - Save.MinOutp) / (Save.MaxOutp - Save.MinOutp);
-  // An output range without span (loaded unchecked) gives no percent
-  // value; the point keeps its value rather than taking none.
-  if (!std::isfinite(v)) {
+  float percent = 0.0f;
+  if (!OutputPercent(Save, StpSelOut != 0, ReadFloat(panel, control), &percent)) {
     ShowGraph();
     return 0;
   }
   KeepForUndo(LinFunktInp);
-  yinp[cursor] = v;
+  yinp[cursor] = percent;
   PointEdited();
   return 0;
 }
@@ -267,8 +246,7 @@ int CmSelInterpol(int panel, int control, int event, void*, int, int) {
 
 int CmLinearDone(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  std::copy(std::begin(yinp), std::end(yinp), Save.LinTable);
-  Save.LinFunkt = LinFunktInp;
+  TakeCurve(Save, yinp, LinFunktInp);
   ui::HidePanel(shell::linearHandle);
   shell::ShowMainPanel();
   return 0;
