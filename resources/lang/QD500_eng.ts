@@ -487,6 +487,21 @@
         <translation>The serial port %1 is in use by another program. Close that program, then try again.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>An interrupted password change was completed: the device now holds the new password.</source>
+        <translation>An interrupted password change was completed: the device now holds the new password.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password change was interrupted: the device may hold part of the new password. Repeat the password command with the old or the new password to finish it.</source>
+        <translation>The password change was interrupted: the device may hold part of the new password. Repeat the password command with the old or the new password to finish it.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password was not changed: the record that lets an interrupted change be finished cannot be saved in the program folder or in your configuration folder.</source>
+        <translation>The password was not changed: the record that lets an interrupted change be finished cannot be saved in the program folder or in your configuration folder.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -487,6 +487,21 @@
         <translation>Le port série %1 est utilisé par un autre programme. Fermez ce programme, puis réessayez.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>An interrupted password change was completed: the device now holds the new password.</source>
+        <translation>Un changement de mot de passe interrompu a été terminé : l’appareil contient maintenant le nouveau mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password change was interrupted: the device may hold part of the new password. Repeat the password command with the old or the new password to finish it.</source>
+        <translation>Le changement de mot de passe a été interrompu : l’appareil contient peut-être une partie du nouveau mot de passe. Répétez la commande de mot de passe avec l’ancien ou le nouveau mot de passe pour le terminer.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password was not changed: the record that lets an interrupted change be finished cannot be saved in the program folder or in your configuration folder.</source>
+        <translation>Le mot de passe n’a pas été changé : la note qui permet de terminer un changement interrompu ne peut être enregistrée ni dans le dossier du programme ni dans votre dossier de configuration.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

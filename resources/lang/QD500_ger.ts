@@ -487,6 +487,21 @@
         <translation>Die serielle Schnittstelle %1 wird von einem anderen Programm benutzt. Beenden Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>An interrupted password change was completed: the device now holds the new password.</source>
+        <translation>Eine unterbrochene Passwortänderung wurde abgeschlossen: Das Gerät hat jetzt das neue Passwort.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password change was interrupted: the device may hold part of the new password. Repeat the password command with the old or the new password to finish it.</source>
+        <translation>Die Passwortänderung wurde unterbrochen: Das Gerät enthält womöglich einen Teil des neuen Passworts. Wiederholen Sie den Passwortbefehl mit dem alten oder dem neuen Passwort, um sie abzuschließen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password was not changed: the record that lets an interrupted change be finished cannot be saved in the program folder or in your configuration folder.</source>
+        <translation>Das Passwort wurde nicht geändert: Der Vermerk, mit dem sich eine unterbrochene Änderung abschließen lässt, kann weder im Programmordner noch in Ihrem Konfigurationsordner gespeichert werden.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -487,6 +487,21 @@
         <translation>De seriële poort %1 wordt door een ander programma gebruikt. Sluit dat programma en probeer het opnieuw.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>An interrupted password change was completed: the device now holds the new password.</source>
+        <translation>Een onderbroken wachtwoordwijziging is voltooid: het apparaat bevat nu het nieuwe wachtwoord.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password change was interrupted: the device may hold part of the new password. Repeat the password command with the old or the new password to finish it.</source>
+        <translation>De wachtwoordwijziging is onderbroken: het apparaat bevat mogelijk een deel van het nieuwe wachtwoord. Herhaal de wachtwoordopdracht met het oude of het nieuwe wachtwoord om de wijziging te voltooien.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The password was not changed: the record that lets an interrupted change be finished cannot be saved in the program folder or in your configuration folder.</source>
+        <translation>Het wachtwoord is niet gewijzigd: de aantekening waarmee een onderbroken wijziging kan worden voltooid, kan noch in de programmamap noch in uw configuratiemap worden opgeslagen.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -29,17 +29,19 @@ void Normalise(const char* typed, char* out);
 
 // 1: the protected operation may go on; 0: refused, cancelled, or the
 // device did not answer. mask: exemption bits of the flag byte (0 from the
-// password commands, 0x40 from the configuration send).
+// password commands, 0x40 from the configuration send). When the device's
+// words are what an interrupted change left, the old or the new password
+// of that change finishes it first (message 23).
 int CheckPassword(int mask);
-// 1 when the user typed the expected (normalised) password; else 0, with
-// message 14 after a wrong entry.
-int AskForPassword(const char* expected);
 // 1 when a new password was typed twice alike; it then stands packed in the
 // image's words 61..63. Else 0, with message 15 when the entries differ.
 int NewPassword();
 
 // The three password commands without their menu binding, each on its own
-// connection. They return 1 when they wrote to the device.
+// connection. They return 1 when they wrote to the device. A change is
+// kept on the PC while its words are written (password/change_record.h);
+// a write that fails tells that the device may hold part of the new
+// password (message 24).
 int SetProtection(int on);
 int ChangePassword();
 

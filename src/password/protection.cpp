@@ -1,22 +1,35 @@
 #include <cstring>
+#include <string>
 
 #include "link/kommun.h"
 #include "model/eeword.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
+#include "password/change_record.h"
 #include "password/passwort.h"
 #include "runtime/platform.h"
 #include "runtime/popup.h"
+#include "runtime/ports.h"
 
 namespace password {
 
 namespace mem = model::mem;
+using change_record::Words;
 using model::EE;
 
 namespace {
 
 Prompts prompts;
+
+// Messages of kind 9 (password) besides the wrong password (14) and the
+// differing entries (15).
+constexpr int kPasswordKind = 9;
+constexpr int kWrongPassword = 14;
+constexpr int kEntriesDiffer = 15;
+constexpr int kChangeCompleted = 23;    // a cut change was finished
+constexpr int kChangeInterrupted = 24;  // the device may hold part of the new password
+constexpr int kChangeNotKept = 25;      // nothing written: the change could not be kept
 
 constexpr unsigned char Addr(int word) {
   return static_cast<unsigned char>(mem::ByteAddress(word));
@@ -48,20 +61,101 @@ void Normalise(const char* typed, char* out) {
   Wipe(packed, sizeof packed);
 }
 
-int AskForPassword(const char* expected) {
+namespace {
+
+// 1 with the typed password normalised into entered (kSignificant + 1
+// bytes), 0 when cancelled.
+int AskNormalised(char* entered) {
   char typed[kTypedBytes] = {};
-  if (!prompts.askPassword || !prompts.askPassword(typed, sizeof typed)) {
-    Wipe(typed, sizeof typed);
-    return 0;
-  }
-  char entered[kSignificant + 1];
-  Normalise(typed, entered);
+  const int ok = prompts.askPassword && prompts.askPassword(typed, sizeof typed);
+  if (ok) Normalise(typed, entered);
   Wipe(typed, sizeof typed);
-  const bool match = std::strcmp(entered, expected) == 0;
-  Wipe(entered, sizeof entered);
-  if (!match) runtime::Error(9, 14, 0.0f);
-  return match ? 1 : 0;
+  return ok;
 }
+
+Words ImageWords() {
+  Words w{};
+  for (std::size_t i = 0; i < w.size(); ++i) w[i] = EE[mem::PasswordWords + static_cast<int>(i)];
+  return w;
+}
+
+// The password the image's words hold, normalised (kSignificant + 1 bytes).
+void ImageText(char* text) {
+  unsigned char packed[model::kPasswordBytes];
+  mem::GetText(EE, mem::PasswordWords, packed, model::kPasswordBytes);
+  model::UnpackASCII(packed, text, model::kPasswordBytes, 10);
+  Wipe(packed, sizeof packed);
+}
+
+// While it lives, the link's failures are held back instead of shown: a
+// write of the password words that fails is told by what it leaves in the
+// device, not by "nothing was transferred".
+class HoldLinkErrors final : public runtime::Popups {
+ public:
+  HoldLinkErrors() : previous_(runtime::CurrentPopups()) { runtime::SetPopups(this); }
+  ~HoldLinkErrors() override { runtime::SetPopups(&previous_); }
+  HoldLinkErrors(const HoldLinkErrors&) = delete;
+  HoldLinkErrors& operator=(const HoldLinkErrors&) = delete;
+  int Error(int kind, int number, float value) override {
+    constexpr int kLinkError = 0, kLinkTimeout = 1;
+    if (kind == kLinkError || kind == kLinkTimeout) return 1;
+    return previous_.Error(kind, number, value);
+  }
+  int Warning(int kind, int number) override { return previous_.Warning(kind, number); }
+  void TransferWindow(int operation, int percent, double delay) override {
+    previous_.TransferWindow(operation, percent, delay);
+  }
+
+ private:
+  runtime::Popups& previous_;
+};
+
+// Puts the words into the image and writes them to the device in the write
+// order that a kept change expects. False, with message 24, when a word
+// failed: the device may then hold part of them.
+bool WriteWords(const Words& words) {
+  bool written = true;
+  {
+    HoldLinkErrors held;
+    for (const int i : change_record::kWriteOrder) {
+      const int word = mem::PasswordWords + i;
+      EE[word] = words[static_cast<std::size_t>(i)];
+      if (written && kommun::WrEEProm(Addr(word), 1, 0) != 0) written = false;
+    }
+  }
+  if (!written) runtime::Error(kPasswordKind, kChangeInterrupted, 0.0f);
+  return written;
+}
+
+// Typed did not match the device's words. When they are what a cut change
+// left and typed is its old or its new password, the change is finished.
+// 1 finished (the image holds the new words), 0 no such change, -1 the
+// finishing write failed (its message shown).
+int FinishCutChange(const char* typed) {
+  Words newWords{};
+  std::string name;
+  if (!change_record::FindCut(ImageWords(), typed, newWords, name)) return 0;
+  if (!WriteWords(newWords)) return -1;
+  change_record::Forget(name);
+  runtime::Error(kPasswordKind, kChangeCompleted, 0.0f);
+  return 1;
+}
+
+// Asks for the password and compares it with the device's words in the
+// image; a typed password that finishes a cut change counts too.
+int AskForPassword() {
+  char entered[kSignificant + 1];
+  if (!AskNormalised(entered)) return 0;
+  char expected[kSignificant + 1];
+  ImageText(expected);
+  int ok = std::strcmp(entered, expected) == 0 ? 1 : FinishCutChange(entered);
+  Wipe(entered, sizeof entered);
+  Wipe(expected, sizeof expected);
+  if (ok == 0) runtime::Error(kPasswordKind, kWrongPassword, 0.0f);
+  return ok == 1 ? 1 : 0;
+}
+
+}  // namespace
 
 int CheckPassword(int mask) {
   if (kommun::RdEEProm(Addr(mem::FunctionFlags), 1, 0) != 0) return 0;
@@ -69,14 +163,7 @@ int CheckPassword(int mask) {
   if (!(flags & (mem::kPasswordOn >> 8)) && mask != 0) return 1;
   if (flags & mask) return 1;
   if (kommun::RdEEProm(Addr(mem::PasswordWords), 3, 0) != 0) return 0;
-  unsigned char packed[model::kPasswordBytes];
-  mem::GetText(EE, mem::PasswordWords, packed, model::kPasswordBytes);
-  char expected[kSignificant + 1];
-  model::UnpackASCII(packed, expected, model::kPasswordBytes, 10);
-  const int ok = AskForPassword(expected);
-  Wipe(packed, sizeof packed);
-  Wipe(expected, sizeof expected);
-  return ok;
+  return AskForPassword();
 }
 
 int NewPassword() {
@@ -95,7 +182,7 @@ int NewPassword() {
       Wipe(packed, sizeof packed);
       result = 1;
     } else {
-      runtime::Error(9, 15, 0.0f);
+      runtime::Error(kPasswordKind, kEntriesDiffer, 0.0f);
     }
     Wipe(a, sizeof a);
     Wipe(b, sizeof b);
@@ -120,11 +207,41 @@ int SetProtection(int on) {
   return wrote;
 }
 
+namespace {
+
+// The image holds the device's password (oldWords) replaced by a new one:
+// the change is kept on the PC before the first word goes out, so that a
+// cut can be finished, and forgotten once every word is written. A change
+// that cannot be kept is not begun.
+bool WriteChange(const Words& oldWords) {
+  const Words newWords = ImageWords();
+  char oldText[kSignificant + 1], newText[kSignificant + 1];
+  ImageText(newText);
+  for (std::size_t i = 0; i < oldWords.size(); ++i)
+    EE[mem::PasswordWords + static_cast<int>(i)] = oldWords[i];
+  ImageText(oldText);
+  const std::string kept =
+      change_record::Keep(oldWords, oldText, newWords, newText, kommun::CommPort,
+                          runtime::PortDevice(kommun::CommPort));
+  Wipe(oldText, sizeof oldText);
+  Wipe(newText, sizeof newText);
+  if (kept.empty()) {
+    runtime::Error(kPasswordKind, kChangeNotKept, 0.0f);
+    return false;
+  }
+  if (!WriteWords(newWords)) return false;
+  change_record::Forget(kept);
+  return true;
+}
+
+}  // namespace
+
 int ChangePassword() {
   if (!kommun::InitInterface()) return 0;
   int wrote = 0;
-  if (CheckPassword(0) && NewPassword()) {
-    wrote = kommun::WrEEProm(Addr(mem::PasswordWords), 3, 0) == 0;
+  if (CheckPassword(0)) {
+    const Words stored = ImageWords();
+    if (NewPassword()) wrote = WriteChange(stored) ? 1 : 0;
   }
   kommun::CloseInterface();
   return wrote;

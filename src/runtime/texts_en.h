@@ -5,10 +5,10 @@
 
 namespace runtime::texts_en {
 
-// Message ring of the error popup, items 0 to 22 (10 is the composition
+// Message ring of the error popup, items 0 to 25 (10 is the composition
 // slot). Texts shown with a value end where the value follows; in those of
 // a port that would not open, %1 stands for the device and %2 for its group.
-inline constexpr const char* kErrorMessage[23] = {
+inline constexpr const char* kErrorMessage[26] = {
     "The serial port number is not valid.",
     "The serial port is not open.",
     "The device did not answer in time.",
@@ -35,6 +35,11 @@ inline constexpr const char* kErrorMessage[23] = {
     "again.",
     "The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?",
     "The serial port %1 is in use by another program. Close that program, then try again.",
+    "An interrupted password change was completed: the device now holds the new password.",
+    "The password change was interrupted: the device may hold part of the new password. Repeat "
+    "the password command with the old or the new password to finish it.",
+    "The password was not changed: the record that lets an interrupted change be finished cannot "
+    "be saved in the program folder or in your configuration folder.",
 };
 
 // Kind ring of the error popup, items 0 to 10 (5 is never used).

@@ -3,15 +3,21 @@
 // comparing the device's memory with what it must hold.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "emulator/qd517.h"
 #include "model/eeword.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
 #include "support.h"
+#include "support/cut_write.h"
 
 namespace linktest {
 namespace {
@@ -298,6 +304,102 @@ TEST_F(CliWorkflow, SendVerifyPassesOnAGoodDeviceAndCatchesAnIgnoredWrite) {
   // Without --verify the same loss goes unnoticed: the exchange itself was clean.
   ASSERT_TRUE(tool_->Command("ignorewrite 26"));
   EXPECT_EQ(Run("send " + c).exitCode, 0);
+}
+
+// The emulated device on a pseudo-terminal of our own, so that a test can
+// cut it off in the middle of a password change.
+class CuttableDevice {
+ public:
+  CuttableDevice()
+      : pty_([this](const uint8_t r[5]) {
+          std::lock_guard<std::mutex> lock(m_);
+          const auto now = emulator::Clock::now();
+          device_.HostWrite(r, 5, now);
+          uint8_t out[16];
+          const size_t n = device_.HostRead(out, sizeof out, now);
+          return std::vector<uint8_t>(out, out + n);
+        }) {}
+  template <class F>
+  auto With(F f) {
+    std::lock_guard<std::mutex> lock(m_);
+    return f(device_);
+  }
+  const std::string& Path() const { return pty_.Path(); }
+
+ private:
+  std::mutex m_;
+  emulator::QD517 device_;
+  ScriptedPty pty_;
+};
+
+std::array<uint16_t, 3> Packed(const char* text) {
+  char work[16] = {};
+  std::snprintf(work, sizeof work, "%s", text);
+  unsigned char packed[model::kPasswordBytes];
+  model::PackASCII(packed, work, model::kPasswordBytes, 10);
+  std::array<uint16_t, 3> words{};
+  for (int j = 0; j < 3; ++j)
+    words[static_cast<size_t>(j)] = static_cast<uint16_t>(packed[2 * j] | (packed[2 * j + 1] << 8));
+  return words;
+}
+
+// qd517ctl as a script runs it: a change that the device stops taking after
+// two words says so and fails; the next password command with the old
+// password finishes it; a wrong one is refused against the mix.
+TEST(CliPassword, AnInterruptedChangeIsToldAndFinishedByTheNextCommand) {
+  TempDir dir;
+  // The tool keeps the record of a change beside itself, as beside any
+  // installed program: a copy of its own keeps this test's record apart.
+  const std::string ctl = dir.path() + "/qd517ctl";
+  std::filesystem::copy_file(QD_BIN_DIR "/qd517ctl", ctl);
+  CuttableDevice device;
+  ASSERT_FALSE(device.Path().empty());
+  const auto o = Packed("OLD12345"), n = Packed("NEW67890");
+  device.With([&](emulator::QD517& d) {
+    for (int j = 0; j < 3; ++j) d.SetWord(61 + j, o[static_cast<size_t>(j)]);
+    testsupport::CutPasswordWrite(d, 2);
+    return 0;
+  });
+  auto run = [&](const std::string& args, const std::string& input) {
+    return Shell(dir, "'" + ctl + "' " + args + " --password-stdin --device " + device.Path(),
+                 input);
+  };
+  auto words = [&] {
+    return device.With([](emulator::QD517& d) {
+      return std::array<uint16_t, 3>{d.Word(61), d.Word(62), d.Word(63)};
+    });
+  };
+
+  const CtlRun cut = run("password change", "old12345\nnew67890\nnew67890\n");
+  EXPECT_EQ(cut.exitCode, 1);
+  EXPECT_NE(cut.err.find("Password: The password change was interrupted: the device may hold "
+                         "part of the new password. Repeat the password command with the old "
+                         "or the new password to finish it."),
+            std::string::npos)
+      << cut.err;
+  EXPECT_EQ(cut.err.find("Nothing was transferred"), std::string::npos) << cut.err;
+  EXPECT_EQ(words(), (std::array<uint16_t, 3>{n[0], n[1], o[2]}));
+
+  device.With([](emulator::QD517& d) {
+    testsupport::Reconnect(d);
+    return 0;
+  });
+  const CtlRun wrong = run("password activate", "NEW6789\n");
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_NE(wrong.err.find("The password is wrong."), std::string::npos) << wrong.err;
+  EXPECT_EQ(words(), (std::array<uint16_t, 3>{n[0], n[1], o[2]}));
+
+  const CtlRun finished = run("password activate", "OLD12345\n");
+  EXPECT_EQ(finished.exitCode, 0) << finished.err;
+  EXPECT_NE(finished.err.find("Password: An interrupted password change was completed: the "
+                              "device now holds the new password."),
+            std::string::npos)
+      << finished.err;
+  EXPECT_EQ(words(), n);
+  EXPECT_EQ(device.With([](emulator::QD517& d) { return d.Word(125) & 0x1000; }), 0x1000);
+  // Done: the old password is the old one again, the new one counts.
+  EXPECT_EQ(run("password deactivate", "OLD12345\n").exitCode, 1);
+  EXPECT_EQ(run("password deactivate", "new67890\n").exitCode, 0);
 }
 
 TEST_F(CliWorkflow, CsvPrintsARunFromAFileOrStandardInput) {

@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,11 +27,13 @@
 #include "model/memmap.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "password/change_record.h"
 #include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
+#include "support/cut_write.h"
 #include "transfer/transfer.h"
 
 namespace {
@@ -418,6 +424,199 @@ TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
   EXPECT_EQ(popups_.errors.back().number, 15);
   // The image still holds the stored password, not the mismatched entry.
   EXPECT_EQ(model::EE[61], before_[61]);
+  ExpectMemory(before_);
+  // A change that went through keeps no record of itself.
+  EXPECT_FALSE(std::filesystem::exists(dir_ / password::change_record::kFileName));
+}
+
+// ---- a password change cut off in the middle -------------------------------
+
+constexpr const char* kOld = "OLD12345";
+constexpr const char* kNew = "NEW67890";
+
+class CutChange : public Password {
+ protected:
+  void TearDown() override {
+    Reconnect();
+    runtime::SetUserConfigDir(userConfig_);
+    Password::TearDown();
+  }
+  void CutAfter(int stored) { testsupport::CutPasswordWrite(*dev_, stored); }
+  void Reconnect() { testsupport::Reconnect(*dev_); }
+  // The first `newWords` words of the new password, the rest of the old.
+  static MemoryImage Mixed(MemoryImage m, int newWords) {
+    const auto o = PasswordWords(kOld), n = PasswordWords(kNew);
+    for (int j = 0; j < 3; ++j) m[61 + j] = j < newWords ? n[j] : o[j];
+    return m;
+  }
+  std::vector<int> Messages() const {
+    std::vector<int> n;
+    for (const auto& e : popups_.errors) n.push_back(e.number);
+    return n;
+  }
+  std::filesystem::path Record() const { return dir_ / password::change_record::kFileName; }
+  static bool ReadFileText(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return static_cast<bool>(in);
+  }
+
+  // Changes kOld to kNew on a device that stops after `stored` words.
+  void Interrupt(int stored) {
+    Protect(kOld, 0x0000);
+    typedPassword = "old12345";
+    typedNew1 = typedNew2 = "new67890";
+    CutAfter(stored);
+    EXPECT_EQ(password::ChangePassword(), 0);
+    // Said as it is: part of the new password may be in the device.
+    EXPECT_EQ(Messages(), std::vector<int>{24});
+    ExpectMemory(Mixed(before_, stored));
+    Reconnect();
+    popups_.errors.clear();
+  }
+
+  std::string userConfig_ = runtime::UserConfigDir();
+};
+
+TEST_F(CutChange, EveryCutLeavesAMixNeitherPasswordMatches) {
+  const auto o = PasswordWords(kOld), n = PasswordWords(kNew);
+  for (int j = 0; j < 3; ++j) ASSERT_NE(o[j], n[j]) << "the test needs words that differ";
+}
+
+struct Resume {
+  const char* name;
+  int stored;         // words the device took before it fell silent
+  const char* typed;  // at the next password command
+  bool finished;
+};
+void PrintTo(const Resume& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Resumes : public CutChange, public ::testing::WithParamInterface<Resume> {};
+
+// The next command with the old or the new password finishes the change,
+// says so and goes on; any other password is refused and leaves the mix.
+TEST_P(Resumes, TheOldOrTheNewPasswordFinishesTheChange) {
+  const Resume& c = GetParam();
+  Interrupt(c.stored);
+  ASSERT_TRUE(std::filesystem::exists(Record()));
+  const MemoryImage mixed = dev_->Memory();
+  typedPassword = c.typed;
+  const long writes = Writes();
+  EXPECT_EQ(password::SetProtection(1), c.finished ? 1 : 0);
+  if (c.finished) {
+    EXPECT_EQ(Messages(), std::vector<int>{23});
+    MemoryImage expected = Mixed(before_, 3);
+    expected[125] = 0x1000;  // the command went on as usual
+    ExpectMemory(expected);
+    EXPECT_FALSE(std::filesystem::exists(Record()));
+  } else {
+    EXPECT_EQ(Messages(), std::vector<int>{14});
+    EXPECT_EQ(Writes(), writes);
+    ExpectMemory(mixed);
+    EXPECT_TRUE(std::filesystem::exists(Record()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cut, Resumes,
+                         ::testing::Values(Resume{"OneWordOld", 1, "old12345", true},
+                                           Resume{"OneWordNew", 1, "NEW67890", true},
+                                           Resume{"TwoWordsOld", 2, "Old12345", true},
+                                           Resume{"TwoWordsNew", 2, "new67890xy", true},
+                                           Resume{"OneWordWrong", 1, "OLD12346", false},
+                                           Resume{"TwoWordsWrong", 2, "", false},
+                                           Resume{"TwoWordsHalfOldHalfNew", 2, "NEW62345", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A send to a protected device finishes the change the same way and goes on.
+TEST_F(CutChange, AProtectedSendFinishesTheChangeAndSends) {
+  Interrupt(1);
+  dev_->SetWord(mem::FunctionFlags, 0x1000);
+  before_ = Mixed(dev_->Memory(), 3);
+  typedPassword = kNew;
+  const MemoryImage expected = ExpectedAfterSend();
+  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  EXPECT_EQ(Messages(), std::vector<int>{23});
+  ExpectMemory(expected);
+}
+
+// Without its record a mix stays locked against everything: the program
+// never guesses what a device's words once were.
+TEST_F(CutChange, WithoutTheRecordAMixAcceptsNoPassword) {
+  Interrupt(2);
+  const MemoryImage mixed = dev_->Memory();
+  std::filesystem::remove(Record());
+  for (const char* typed : {kOld, kNew}) {
+    popups_.errors.clear();
+    typedPassword = typed;
+    EXPECT_EQ(password::SetProtection(1), 0) << typed;
+    EXPECT_EQ(Messages(), std::vector<int>{14}) << typed;
+  }
+  ExpectMemory(mixed);
+}
+
+// The record of one device's cut change does nothing for another device on
+// the port, whatever is typed, and stays for its own device.
+TEST_F(CutChange, TheRecordOfAnotherDeviceIsLeftAlone) {
+  Interrupt(1);
+  const MemoryImage cut = dev_->Memory();
+  StorePassword(*dev_, "OTHER");
+  const MemoryImage other = dev_->Memory();
+  for (const char* typed : {kOld, kNew}) {
+    popups_.errors.clear();
+    typedPassword = typed;
+    EXPECT_EQ(password::SetProtection(1), 0) << typed;
+    EXPECT_EQ(Messages(), std::vector<int>{14}) << typed;
+  }
+  ExpectMemory(other);
+  dev_->SetMemory(cut);
+  popups_.errors.clear();
+  typedPassword = kOld;
+  EXPECT_EQ(password::SetProtection(0), 1);
+  EXPECT_EQ(Messages(), std::vector<int>{23});
+  ExpectMemory(Mixed(cut, 3));
+}
+
+// The record holds neither password nor the words they pack into.
+TEST_F(CutChange, TheRecordHoldsNoPassword) {
+  Interrupt(1);
+  std::string text;
+  ASSERT_TRUE(ReadFileText(Record(), text));
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  for (const char* secret : {"old12345", "new67890", "12345", "67890"})
+    EXPECT_EQ(lower.find(secret), std::string::npos) << secret;
+  // The packed words in either byte order (shorter runs of digits turn up
+  // in any hash by chance).
+  for (const char* password : {kOld, kNew}) {
+    std::string wordOrder, byteOrder;
+    for (const uint16_t w : PasswordWords(password)) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%04x", w);
+      wordOrder += hex;
+      std::snprintf(hex, sizeof hex, "%02x%02x", w & 0xFF, w >> 8);
+      byteOrder += hex;
+    }
+    EXPECT_EQ(lower.find(wordOrder), std::string::npos) << password;
+    EXPECT_EQ(lower.find(byteOrder), std::string::npos) << password;
+  }
+}
+
+// A change whose record cannot be kept is not begun.
+TEST_F(CutChange, AChangeThatCannotBeKeptWritesNothing) {
+  Protect(kOld, 0x0000);
+  runtime::SetProgramDir((dir_ / "missing").string());
+  runtime::SetUserConfigDir("");
+  typedPassword = kOld;
+  typedNew1 = typedNew2 = kNew;
+  EXPECT_EQ(password::ChangePassword(), 0);
+  EXPECT_EQ(Messages(), std::vector<int>{25});
+  EXPECT_EQ(Writes(), 0);
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(model::EE[61 + j], before_[61 + j]) << j;
   ExpectMemory(before_);
 }
 

@@ -17,6 +17,7 @@
 #include "password/password_panel.h"
 #include "runtime/ports.h"
 #include "shell/mainpan_panel.h"
+#include "support/cut_write.h"
 #include "xfer_fixture.h"
 
 namespace xfertest {
@@ -520,6 +521,42 @@ TEST_P(Xfer, ModifyWritesExactlyThePasswordWords) {
   ExpectCount('W', 3);
   ExpectClosedDown();
   ExpectMemory(changed);
+}
+
+// A device that stops taking the new password after its first word: the
+// message says what it may hold, and the next password command, with the
+// new password typed into the real dialog, finishes the change and goes on.
+TEST_F(XferTest, AnInterruptedChangeIsFinishedByTheNextPasswordCommand) {
+  MemoryImage before = Factory("QD517-1");
+  StorePassword(before, "OLD12345");
+  UseDevice(Line::InProcess, before);
+  testsupport::CutPasswordWrite(*dev_, 1);
+  Choose(MENUBAR_PW_MODIFY, {{"PASSWORD", PASSWORD_OK, "old12345", ""},
+                             {"NEWPASSWORD", NEWPASSWORD_OK, "new67890", "NEW67890"},
+                             {"ERRORBOX", ERRORBOX_OK}});
+  ASSERT_EQ(seen_.size(), 3u);
+  EXPECT_EQ(seen_[2].kind, 9);
+  EXPECT_EQ(seen_[2].message, 24);
+  EXPECT_EQ(seen_[2].text,
+            "The password change was interrupted: the device may hold part of the new password. "
+            "Repeat the password command with the old or the new password to finish it.");
+  MemoryImage expected = before;
+  expected[mem::PasswordWords] = PasswordWords("NEW67890")[0];
+  ExpectClosedDown();
+  ExpectMemory(expected);
+
+  testsupport::Reconnect(*dev_);
+  Choose(MENUBAR_PW_ACTIVATE,
+         {{"PASSWORD", PASSWORD_OK, "New67890", ""}, {"ERRORBOX", ERRORBOX_OK}});
+  ASSERT_EQ(seen_.size(), 2u);
+  EXPECT_EQ(seen_[1].kind, 9);
+  EXPECT_EQ(seen_[1].message, 23);
+  EXPECT_EQ(seen_[1].text,
+            "An interrupted password change was completed: the device now holds the new password.");
+  StorePassword(expected, "NEW67890");
+  expected[mem::FunctionFlags] |= mem::kPasswordOn;
+  ExpectClosedDown();
+  ExpectMemory(expected);
 }
 
 struct RefusedCase {
