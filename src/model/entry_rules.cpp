@@ -92,6 +92,20 @@ int RecheckMeasRange(Konfig& k, InputVariant v) {
   return CorrectMeasRange(k, v, 1, k.MinInp, k.MaxInp);
 }
 
+int ConnectionPicture(const Konfig& k) {
+  double a = std::fabs(static_cast<double>(k.MinInp));
+  double b = std::fabs(static_cast<double>(k.MaxInp));
+  if (k.InpUnit == kUnitMilliVolt) {
+    a /= 1000.0;
+    b /= 1000.0;
+  }
+  const double m = std::max(a, b);
+  if (k.MeasTask != kTaskVoltage) return 3;
+  if (m <= 1.70001) return 0;
+  if (m <= 100.0) return 1;
+  return 2;
+}
+
 void ChooseMeasTask(Konfig& k, InputVariant v, int task) {
   k.MeasTask = task;
   k.InpUnit = task;

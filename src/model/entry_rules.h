@@ -32,6 +32,14 @@ int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float en
 // values the begin check stored. Returns the picture of the second check.
 int RecheckMeasRange(Konfig& k, InputVariant v);
 
+// The connection picture of a stored measuring range, as the whole panel
+// shows it: 0 voltage up to 1.7 V, 1 up to 100 V, 2 above; 3 the current
+// input. It reads the stored pair in double precision and lets a range
+// that ends at 1.7 V keep the small-signal picture despite rounding
+// (1.70001); the picture an entry selects is CorrectMeasRange's, from the
+// ends as entered, and may differ from it between 1.70001 and 1.7001 V.
+int ConnectionPicture(const Konfig& k);
+
 // The task ring: current selects mA, voltage V; the numbers stay, even when
 // they were mV. The range is rechecked.
 void ChooseMeasTask(Konfig& k, InputVariant v, int task);

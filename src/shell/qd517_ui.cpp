@@ -1,7 +1,5 @@
 #include "shell/qd517_ui.h"
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "linear/linear.h"
 #include "linear/linear_panel.h"
 #include "link/kommun.h"
+#include "model/entry_rules.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
@@ -58,23 +57,6 @@ void FitIntoBackground(int child) {
   ui::GetPanelAttribute(child, ui::ATTR_FRAME_THICKNESS, &frame);
   ui::SetPanelSize(child, height - titleBar - 2 * frame, width - 2 * frame);
   ui::SetPanelPos(child, top, frame);
-}
-
-// The hardware input range of the measuring range: 0 voltage up to 1.7 V,
-// 1 up to 100 V, 2 above; 3 the current input. The 1.70001 lets a range
-// that ends at 1.7 V keep the small-signal picture despite rounding.
-int InputSchema(const model::Konfig& s) {
-  double a = std::fabs(static_cast<double>(s.MinInp));
-  double b = std::fabs(static_cast<double>(s.MaxInp));
-  if (s.InpUnit == 2) {
-    a /= 1000.0;
-    b /= 1000.0;
-  }
-  const double m = std::max(a, b);
-  if (s.MeasTask != 1) return 3;
-  if (m <= 1.70001) return 0;
-  if (m <= 100.0) return 1;
-  return 2;
 }
 
 void ShowValue(int control, float value) {
@@ -186,7 +168,7 @@ void ShowAll() {
   ui::SetCtrlIndex(MainPanel, MAIN_MEASTASK, Save.MeasTask);
   ui::SetCtrlIndex(MainPanel, MAIN_INPUNIT, Save.InpUnit);
   ui::SetCtrlIndex(MainPanel, MAIN_RIPPLESUPPR, Save.RippleSuppr);
-  ui::SetCtrlIndex(MainPanel, MAIN_SCHEMA, InputSchema(Save));
+  ui::SetCtrlIndex(MainPanel, MAIN_SCHEMA, model::ConnectionPicture(Save));
   ShowValue(MAIN_MININP, Save.MinInp);
   ShowValue(MAIN_MAXINP, Save.MaxInp);
   ui::SetCtrlIndex(MainPanel, MAIN_OUTPTYPE, Save.OutpType);

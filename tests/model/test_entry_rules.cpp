@@ -94,6 +94,52 @@ TEST(MeasRangeRecheck, TheBeginFirstThenTheEndOnWhatTheBeginStored) {
   EXPECT_FLOAT_EQ(k.MaxInp, 30.0f);
 }
 
+struct PictureCase {
+  const char* name;
+  int measTask, inpUnit;
+  float minInp, maxInp;
+  int want;
+};
+
+class Picture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(Picture, OfTheStoredRange) {
+  const PictureCase& c = GetParam();
+  Konfig k;
+  k.MeasTask = c.measTask;
+  k.InpUnit = c.inpUnit;
+  k.MinInp = c.minInp;
+  k.MaxInp = c.maxInp;
+  EXPECT_EQ(model::ConnectionPicture(k), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Picture,
+    ::testing::Values(PictureCase{"CurrentInput", 0, 0, 4, 20, 3},
+                      PictureCase{"CurrentInputOfAnyMagnitude", 0, 0, 0, 500, 3},
+                      PictureCase{"SmallSignalUpTo1_7V", 1, 1, 0, 1.7f, 0},
+                      PictureCase{"TheBeginCountsToo", 1, 1, -1.7f, 1, 0},
+                      PictureCase{"Above1_70001VThe100VRange", 1, 1, 0, 1.70005f, 1},
+                      PictureCase{"MilliVoltsAsVolts", 1, 2, 4000, 20000, 1},
+                      PictureCase{"MilliVoltSmallSignal", 1, 2, 0, 500, 0},
+                      PictureCase{"Up100V", 1, 1, -100, 0, 1},
+                      PictureCase{"Above100V", 1, 1, 0, 100.5f, 2}),
+    NameOf());
+
+// The picture an entry selects goes by the ends as entered; the stored
+// range's picture by what was stored. Between 1.70001 and 1.7001 V they
+// differ, and each is kept as it is.
+TEST(Picture, AnEntryBetweenTheTwoThresholdsSelectsTheSmallSignalPicture) {
+  Konfig k;
+  k.MeasTask = 1;
+  k.InpUnit = 1;
+  k.MinInp = -1.70005f;
+  k.MaxInp = 1.0f;
+  EXPECT_EQ(model::CorrectMeasRange(k, {true, false}, 1, k.MinInp, 1.0f), 0);
+  EXPECT_FLOAT_EQ(k.MinInp, -1.70005f);  // only the edited end is held to 1.7 V
+  EXPECT_EQ(model::ConnectionPicture(k), 1);
+}
+
 TEST(MeasTask, SwitchFromVoltageLimitsTheRangeToTheCurrentInput) {
   Konfig k;
   k.MeasTask = 1;
