@@ -1,7 +1,6 @@
 #include "linear/editor_ui.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "linear/linear.h"
@@ -31,24 +30,22 @@ constexpr float kOutputStep = 0.5f;  // percent
 // Every possible anchor (points 3 to 53) gets its own marker.
 static_assert(ui::kMaxCursors >= kLastAnchor - kFirstAnchor + 1);
 
-// Arrow steps of the two value controls in the units they show. A range
-// without span (loaded unchecked) has no step in its unit; the control then
-// keeps its last step.
-void SetIncrements() {
-  const float in = StpSelInp ? kInputStep / gainx : kInputStep;
-  const float out = StpSelOut ? kOutputStep / gainy : kOutputStep;
-  ui::SetCtrlAttribute(shell::linearHandle, LINEAR_INPUT, ui::ATTR_INCR_VALUE,
-                       static_cast<double>(std::fabs(in)));
-  ui::SetCtrlAttribute(shell::linearHandle, LINEAR_OUTPUT, ui::ATTR_INCR_VALUE,
-                       static_cast<double>(std::fabs(out)));
-}
-
 Scale InputScale() {
   return Scale{StpSelInp != 0, Save.MinInp, gainx};
 }
 
 Scale OutputScale() {
   return Scale{StpSelOut != 0, Save.MinOutp, gainy};
+}
+
+// Arrow steps of the two value controls in the units they show. A range
+// without span (loaded unchecked) has no step in its unit; the control then
+// keeps its last step.
+void SetIncrements() {
+  ui::SetCtrlAttribute(shell::linearHandle, LINEAR_INPUT, ui::ATTR_INCR_VALUE,
+                       static_cast<double>(ArrowStep(InputScale(), kInputStep)));
+  ui::SetCtrlAttribute(shell::linearHandle, LINEAR_OUTPUT, ui::ATTR_INCR_VALUE,
+                       static_cast<double>(ArrowStep(OutputScale(), kOutputStep)));
 }
 
 float ReadFloat(int panel, int control) {

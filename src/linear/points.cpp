@@ -26,6 +26,10 @@ float ShownValue(const Scale& s, float percent) {
   return s.inUnit ? s.begin + percent / s.gain : percent;
 }
 
+float ArrowStep(const Scale& s, float percentStep) {
+  return std::fabs(s.inUnit ? percentStep / s.gain : percentStep);
+}
+
 float GridPercent(int point) {
   return 2.0f * static_cast<float>(point - kFirstAnchor);
 }

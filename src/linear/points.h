@@ -29,6 +29,9 @@ float ShownValue(const Scale& s, float percent);
 // The input of a grid point in percent of the measuring range.
 float GridPercent(int point);
 
+// One arrow step of a value control on scale s, from a step in percent.
+float ArrowStep(const Scale& s, float percentStep);
+
 // The grid point nearest to a typed input value on scale s; a value far
 // off the grid lands on its end.
 int InputGridPoint(const Scale& s, float value);

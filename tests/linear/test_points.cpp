@@ -28,6 +28,13 @@ TEST(EditorPoints, TypedInputSnapsToTheGridInTheInputUnit) {
   }
 }
 
+TEST(EditorPoints, ArrowStepsInTheUnitShown) {
+  EXPECT_FLOAT_EQ(linear::ArrowStep(linear::Scale{}, 2.0f), 2.0f);
+  EXPECT_NEAR(linear::ArrowStep({true, 4.0f, linear::Gain(4.0f, 20.0f)}, 2.0f), 2.0 / 6.25, 1e-6);
+  // A falling range still steps by a positive amount.
+  EXPECT_FLOAT_EQ(linear::ArrowStep({true, 20.0f, linear::Gain(20.0f, 4.0f)}, 0.5f), 0.08f);
+}
+
 TEST(EditorPoints, TypedInputInPercent) {
   const linear::Scale percent{};
   EXPECT_EQ(linear::InputGridPoint(percent, 50), 28);
