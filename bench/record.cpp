@@ -33,6 +33,8 @@
 #include "shell/startup_ui.h"
 #include "simulate/simulat_ui.h"
 
+using namespace ids;
+
 namespace {
 
 namespace ui = runtime::ui;

@@ -14,6 +14,8 @@
 #include "simulate/simdisp_panel.h"
 #include "simulate/simulat_ui.h"
 
+using namespace ids;
+
 namespace adjust {
 
 namespace ui = runtime::ui;

@@ -11,6 +11,8 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace editing {
 
 namespace ui = runtime::ui;

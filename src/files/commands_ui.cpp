@@ -22,6 +22,8 @@
 #include "shell/statusbar_ui.h"
 #include "shell/unsaved_ui.h"
 
+using namespace ids;
+
 namespace files {
 
 namespace ui = runtime::ui;

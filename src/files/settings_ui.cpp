@@ -5,6 +5,8 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace files {
 
 namespace ui = runtime::ui;

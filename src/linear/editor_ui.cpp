@@ -13,6 +13,8 @@
 #include "shell/qd517_ui.h"
 #include "shell/unsaved_ui.h"
 
+using namespace ids;
+
 namespace linear {
 
 namespace ui = runtime::ui;

@@ -16,6 +16,8 @@
 #include "shell/modes_ui.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace measure {
 
 namespace ui = runtime::ui;

@@ -15,6 +15,8 @@
 #include "shell/print_ui.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace measure {
 
 namespace ui = runtime::ui;

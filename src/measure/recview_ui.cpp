@@ -13,6 +13,8 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace measure {
 
 namespace ui = runtime::ui;

@@ -14,6 +14,8 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace password {
 
 namespace ui = runtime::ui;

@@ -16,6 +16,8 @@
 #include "shell/statusbar_ui.h"
 #include "shell/transfer_ui.h"
 
+using namespace ids;
+
 namespace shell {
 
 namespace ui = runtime::ui;

@@ -6,99 +6,80 @@
 // The control numbers of the other panels live with their modules
 // (linear_panel.h, measdisp_panel.h, simdisp_panel.h, adjust_panel.h,
 // password_panel.h).
-#include "runtime/named_id.h"
+//
+// Each list below is the one place its numbers are written: a row X(NAME,
+// number) per form element, NAME being the element's objectName.
+#include "runtime/panel_ids.h"
+
+namespace ids {
 
 // ---- panels (panelId of each form) -------------------------------------
-inline constexpr int ABOUT = 1;
-inline constexpr int ADJUST = 2;
-inline constexpr int BKGND = 3;
-inline constexpr int CONFIGLIST = 4;
-inline constexpr int ERRORBOX = 5;
-inline constexpr int MEASOPT = 6;
-inline constexpr int LINEAR = 7;
-inline constexpr int MAIN = 8;
-inline constexpr int MEASDISP = 9;
-inline constexpr int PASSWORD = 10;
-inline constexpr int NEWPASSWORD = 11;
-inline constexpr int SIMDISP = 13;
-inline constexpr int TRANSFER = 14;
-inline constexpr int WARNINGBOX = 15;
-inline constexpr int UNSAVED = 16;
-inline constexpr int COMPARE = 21;
-inline constexpr int REPORT = 22;
-inline constexpr int RECVIEW = 23;
-inline constexpr int TRAFFIC = 24;
-
-inline constexpr runtime::NamedId kPanelIds[] = {
-    {"ABOUT", ABOUT},
-    {"ADJUST", ADJUST},
-    {"BKGND", BKGND},
-    {"CONFIGLIST", CONFIGLIST},
-    {"ERRORBOX", ERRORBOX},
-    {"MEASOPT", MEASOPT},
-    {"LINEAR", LINEAR},
-    {"MAIN", MAIN},
-    {"MEASDISP", MEASDISP},
-    {"PASSWORD", PASSWORD},
-    {"NEWPASSWORD", NEWPASSWORD},
-    {"SIMDISP", SIMDISP},
-    {"TRANSFER", TRANSFER},
-    {"WARNINGBOX", WARNINGBOX},
-    {"UNSAVED", UNSAVED},
-    {"COMPARE", COMPARE},
-    {"REPORT", REPORT},
-    {"RECVIEW", RECVIEW},
-    {"TRAFFIC", TRAFFIC},
-};
+#define QD_PANEL_IDS(X) \
+  X(ABOUT, 1)           \
+  X(ADJUST, 2)          \
+  X(BKGND, 3)           \
+  X(CONFIGLIST, 4)      \
+  X(ERRORBOX, 5)        \
+  X(MEASOPT, 6)         \
+  X(LINEAR, 7)          \
+  X(MAIN, 8)            \
+  X(MEASDISP, 9)        \
+  X(PASSWORD, 10)       \
+  X(NEWPASSWORD, 11)    \
+  X(SIMDISP, 13)        \
+  X(TRANSFER, 14)       \
+  X(WARNINGBOX, 15)     \
+  X(UNSAVED, 16)        \
+  X(COMPARE, 21)        \
+  X(REPORT, 22)         \
+  X(RECVIEW, 23)        \
+  X(TRAFFIC, 24)
+QD_PANEL_CONSTANTS(QD_PANEL_IDS)
 
 // ---- ABOUT: splash and about panel (never localized) ---------------------
-inline constexpr int ABOUT_NAME = 2;
-inline constexpr int ABOUT_VERSION = 3;  // "Version 0.1"; the shell may put the build's version in
-inline constexpr int ABOUT_PURPOSE = 4;
-
-inline constexpr runtime::NamedId kAboutIds[] = {
-    {"ABOUT_NAME", ABOUT_NAME},
-    {"ABOUT_VERSION", ABOUT_VERSION},
-    {"ABOUT_PURPOSE", ABOUT_PURPOSE},
-};
+#define QD_ABOUT_IDS(X)                                                             \
+  X(ABOUT_NAME, 2)                                                                  \
+  X(ABOUT_VERSION, 3) /* "Version 0.1"; the shell may put the build's version in */ \
+  X(ABOUT_PURPOSE, 4)
+QD_PANEL_CONSTANTS(QD_ABOUT_IDS)
 
 // ---- BKGND: the main window ----------------------------------------------
 // A footer band (DECOR1) with the program name (DECOR2), a caption (DECOR3)
 // and a rule above it (DECOR4); all four hidden until the window is built.
-inline constexpr int BKGND_DECOR1 = 2;
-inline constexpr int BKGND_DECOR2 = 3;
-inline constexpr int BKGND_DECOR3 = 4;
-inline constexpr int BKGND_DECOR4 = 5;
-// Hidden ring of the texts the window composes: its title and status bar.
-inline constexpr int BKGND_TEXTS = 6;
-inline constexpr int kTextUntitled = 0;
-inline constexpr int kTextProtectionOff = 1;
-inline constexpr int kTextProtectionOn = 2;
-inline constexpr int kTextSent = 3;  // "%1" stands for the port
-inline constexpr int kTextSentInPart = 4;
-inline constexpr int kTextNotSent = 5;
-inline constexpr int kTextReceived = 6;
-inline constexpr int kTextNotReceived = 7;
-inline constexpr int kTextSaved = 8;  // "%1" stands for the file
-inline constexpr int kTextAppended = 9;
-inline constexpr int kTextLoaded = 10;
-inline constexpr int kTextNew = 11;
-inline constexpr int kTextVerified = 12;  // "%1" stands for the port
-inline constexpr int kTextNotVerified = 13;
-inline constexpr int kTextPortDemo = 14;
-inline constexpr int kTextReplyOk = 15;
-inline constexpr int kTextReplyLate = 16;
-inline constexpr int kTextReplyBadCrc = 17;
-inline constexpr int kTextReplyWrongEcho = 18;
-inline constexpr int kTextReplyShort = 19;
-inline constexpr int kTextReplyNone = 20;
-inline constexpr int kTextReplyPortFailed = 21;
-inline constexpr int kTextSendCancelled = 22;
-inline constexpr int kTextDemoDevice = 23;
+#define QD_BKGND_IDS(X) \
+  X(BKGND_DECOR1, 2)    \
+  X(BKGND_DECOR2, 3)    \
+  X(BKGND_DECOR3, 4)    \
+  X(BKGND_DECOR4, 5)    \
+  X(BKGND_TEXTS, 6) /* hidden ring of the texts the window composes: title, status bar */
+QD_PANEL_CONSTANTS(QD_BKGND_IDS)
 
-inline constexpr runtime::NamedId kBkgndIds[] = {
-    {"BKGND_DECOR1", BKGND_DECOR1}, {"BKGND_DECOR2", BKGND_DECOR2}, {"BKGND_DECOR3", BKGND_DECOR3},
-    {"BKGND_DECOR4", BKGND_DECOR4}, {"BKGND_TEXTS", BKGND_TEXTS},
+// The items of BKGND_TEXTS, in ring order.
+enum WindowTextItem : int {
+  kTextUntitled,
+  kTextProtectionOff,
+  kTextProtectionOn,
+  kTextSent,  // "%1" stands for the port
+  kTextSentInPart,
+  kTextNotSent,
+  kTextReceived,
+  kTextNotReceived,
+  kTextSaved,  // "%1" stands for the file
+  kTextAppended,
+  kTextLoaded,
+  kTextNew,
+  kTextVerified,  // "%1" stands for the port
+  kTextNotVerified,
+  kTextPortDemo,
+  kTextReplyOk,
+  kTextReplyLate,
+  kTextReplyBadCrc,
+  kTextReplyWrongEcho,
+  kTextReplyShort,
+  kTextReplyNone,
+  kTextReplyPortFailed,
+  kTextSendCancelled,
+  kTextDemoDevice,
 };
 
 // ---- MENUBAR: the menu bar of the background panel -----------------------
@@ -141,64 +122,66 @@ inline constexpr int MENUBAR = 2;
 // P, Q), Help > Contents F1. A shortcut works only while the menu bar is
 // shown, and hiding the menu bar is what keeps the commands away from the
 // characteristic editor and the measured-value display.
-inline constexpr int MENUBAR_FILE = 1;
-inline constexpr int MENUBAR_NEW = 2;
-inline constexpr int MENUBAR_OPEN = 3;
-inline constexpr int MENUBAR_RECEIVE = 4;
-inline constexpr int MENUBAR_SAVE = 5;
-inline constexpr int MENUBAR_SEND = 6;
-inline constexpr int MENUBAR_PW_ACTIVATE = 7;
-inline constexpr int MENUBAR_APPEND = 8;
-inline constexpr int MENUBAR_MEASDISPLAY = 9;
-inline constexpr int MENUBAR_PRINT = 10;
-inline constexpr int MENUBAR_PW_DEACTIVATE = 11;
-inline constexpr int MENUBAR_PW_MODIFY = 13;
-inline constexpr int MENUBAR_EXIT = 17;
-inline constexpr int MENUBAR_DEVICE = 18;
-inline constexpr int MENUBAR_SIMULATION = 19;
-inline constexpr int MENUBAR_PASSWORD = 20;
-inline constexpr int MENUBAR_ADJUST = 21;
-inline constexpr int MENUBAR_OPTIONS = 22;
-inline constexpr int MENUBAR_TRIP = 24;
-inline constexpr int MENUBAR_TRIP_YES = 25;
-inline constexpr int MENUBAR_TRIP_NO = 26;
-inline constexpr int MENUBAR_EX = 27;
-inline constexpr int MENUBAR_EX_YES = 28;
-inline constexpr int MENUBAR_EX_NO = 29;
-inline constexpr int MENUBAR_INPUT = 30;
-inline constexpr int MENUBAR_INP100MA = 31;
-inline constexpr int MENUBAR_INP1_5MA = 32;
-inline constexpr int MENUBAR_PORT = 34;
-inline constexpr int MENUBAR_COM1 = 35;
-inline constexpr int MENUBAR_COM2 = 36;
-inline constexpr int MENUBAR_COM3 = 37;
-inline constexpr int MENUBAR_COM4 = 38;
-inline constexpr int MENUBAR_COM5 = 39;
-inline constexpr int MENUBAR_COM6 = 40;
-inline constexpr int MENUBAR_COM7 = 41;
-inline constexpr int MENUBAR_COM8 = 42;
-inline constexpr int MENUBAR_COM9 = 43;
-inline constexpr int MENUBAR_COM10 = 44;
-inline constexpr int MENUBAR_COM11 = 45;
-inline constexpr int MENUBAR_COM12 = 46;
-inline constexpr int MENUBAR_COM13 = 47;
-inline constexpr int MENUBAR_COM14 = 48;
-inline constexpr int MENUBAR_COM15 = 49;
-inline constexpr int MENUBAR_COM16 = 50;
-inline constexpr int MENUBAR_LANGUAGE = 52;
-inline constexpr int MENUBAR_GERMAN = 53;
-inline constexpr int MENUBAR_ENGLISH = 54;
-inline constexpr int MENUBAR_FRENCH = 55;
-inline constexpr int MENUBAR_DUTCH = 56;
-inline constexpr int MENUBAR_HELP = 57;
-inline constexpr int MENUBAR_CONTENTS = 58;
-inline constexpr int MENUBAR_ABOUT = 59;
-inline constexpr int MENUBAR_COMPARE_FILE = 160;
-inline constexpr int MENUBAR_OPEN_RECORDING = 161;
-inline constexpr int MENUBAR_PRINT_REPORT = 162;
-inline constexpr int MENUBAR_COMPARE_DEVICE = 163;
-inline constexpr int MENUBAR_SEND_VERIFY = 164;
-inline constexpr int MENUBAR_LINE_TRAFFIC = 170;
+#define QD_MENUBAR_IDS(X)        \
+  X(MENUBAR_FILE, 1)             \
+  X(MENUBAR_NEW, 2)              \
+  X(MENUBAR_OPEN, 3)             \
+  X(MENUBAR_RECEIVE, 4)          \
+  X(MENUBAR_SAVE, 5)             \
+  X(MENUBAR_SEND, 6)             \
+  X(MENUBAR_PW_ACTIVATE, 7)      \
+  X(MENUBAR_APPEND, 8)           \
+  X(MENUBAR_MEASDISPLAY, 9)      \
+  X(MENUBAR_PRINT, 10)           \
+  X(MENUBAR_PW_DEACTIVATE, 11)   \
+  X(MENUBAR_PW_MODIFY, 13)       \
+  X(MENUBAR_EXIT, 17)            \
+  X(MENUBAR_DEVICE, 18)          \
+  X(MENUBAR_SIMULATION, 19)      \
+  X(MENUBAR_PASSWORD, 20)        \
+  X(MENUBAR_ADJUST, 21)          \
+  X(MENUBAR_OPTIONS, 22)         \
+  X(MENUBAR_TRIP, 24)            \
+  X(MENUBAR_TRIP_YES, 25)        \
+  X(MENUBAR_TRIP_NO, 26)         \
+  X(MENUBAR_EX, 27)              \
+  X(MENUBAR_EX_YES, 28)          \
+  X(MENUBAR_EX_NO, 29)           \
+  X(MENUBAR_INPUT, 30)           \
+  X(MENUBAR_INP100MA, 31)        \
+  X(MENUBAR_INP1_5MA, 32)        \
+  X(MENUBAR_PORT, 34)            \
+  X(MENUBAR_COM1, 35)            \
+  X(MENUBAR_COM2, 36)            \
+  X(MENUBAR_COM3, 37)            \
+  X(MENUBAR_COM4, 38)            \
+  X(MENUBAR_COM5, 39)            \
+  X(MENUBAR_COM6, 40)            \
+  X(MENUBAR_COM7, 41)            \
+  X(MENUBAR_COM8, 42)            \
+  X(MENUBAR_COM9, 43)            \
+  X(MENUBAR_COM10, 44)           \
+  X(MENUBAR_COM11, 45)           \
+  X(MENUBAR_COM12, 46)           \
+  X(MENUBAR_COM13, 47)           \
+  X(MENUBAR_COM14, 48)           \
+  X(MENUBAR_COM15, 49)           \
+  X(MENUBAR_COM16, 50)           \
+  X(MENUBAR_LANGUAGE, 52)        \
+  X(MENUBAR_GERMAN, 53)          \
+  X(MENUBAR_ENGLISH, 54)         \
+  X(MENUBAR_FRENCH, 55)          \
+  X(MENUBAR_DUTCH, 56)           \
+  X(MENUBAR_HELP, 57)            \
+  X(MENUBAR_CONTENTS, 58)        \
+  X(MENUBAR_ABOUT, 59)           \
+  X(MENUBAR_COMPARE_FILE, 160)   \
+  X(MENUBAR_OPEN_RECORDING, 161) \
+  X(MENUBAR_PRINT_REPORT, 162)   \
+  X(MENUBAR_COMPARE_DEVICE, 163) \
+  X(MENUBAR_SEND_VERIFY, 164)    \
+  X(MENUBAR_LINE_TRAFFIC, 170)
+QD_PANEL_CONSTANTS(QD_MENUBAR_IDS)
 
 // The serial ports present, appended to the Port menu after its COM items
 // when the menu bar is built; each chooses its port for the COM number in use.
@@ -214,229 +197,103 @@ inline constexpr int kLockedCommandItems[8] = {
     MENUBAR_MEASDISPLAY, MENUBAR_PW_DEACTIVATE, MENUBAR_PW_MODIFY, MENUBAR_EXIT,
 };
 
-inline constexpr runtime::NamedId kMenubarIds[] = {
-    {"MENUBAR_FILE", MENUBAR_FILE},
-    {"MENUBAR_COMPARE_FILE", MENUBAR_COMPARE_FILE},
-    {"MENUBAR_PRINT_REPORT", MENUBAR_PRINT_REPORT},
-    {"MENUBAR_OPEN_RECORDING", MENUBAR_OPEN_RECORDING},
-    {"MENUBAR_COMPARE_DEVICE", MENUBAR_COMPARE_DEVICE},
-    {"MENUBAR_SEND_VERIFY", MENUBAR_SEND_VERIFY},
-    {"MENUBAR_LINE_TRAFFIC", MENUBAR_LINE_TRAFFIC},
-    {"MENUBAR_NEW", MENUBAR_NEW},
-    {"MENUBAR_OPEN", MENUBAR_OPEN},
-    {"MENUBAR_RECEIVE", MENUBAR_RECEIVE},
-    {"MENUBAR_SAVE", MENUBAR_SAVE},
-    {"MENUBAR_SEND", MENUBAR_SEND},
-    {"MENUBAR_PW_ACTIVATE", MENUBAR_PW_ACTIVATE},
-    {"MENUBAR_APPEND", MENUBAR_APPEND},
-    {"MENUBAR_MEASDISPLAY", MENUBAR_MEASDISPLAY},
-    {"MENUBAR_PRINT", MENUBAR_PRINT},
-    {"MENUBAR_PW_DEACTIVATE", MENUBAR_PW_DEACTIVATE},
-    {"MENUBAR_PW_MODIFY", MENUBAR_PW_MODIFY},
-    {"MENUBAR_EXIT", MENUBAR_EXIT},
-    {"MENUBAR_DEVICE", MENUBAR_DEVICE},
-    {"MENUBAR_SIMULATION", MENUBAR_SIMULATION},
-    {"MENUBAR_PASSWORD", MENUBAR_PASSWORD},
-    {"MENUBAR_ADJUST", MENUBAR_ADJUST},
-    {"MENUBAR_OPTIONS", MENUBAR_OPTIONS},
-    {"MENUBAR_TRIP", MENUBAR_TRIP},
-    {"MENUBAR_TRIP_YES", MENUBAR_TRIP_YES},
-    {"MENUBAR_TRIP_NO", MENUBAR_TRIP_NO},
-    {"MENUBAR_EX", MENUBAR_EX},
-    {"MENUBAR_EX_YES", MENUBAR_EX_YES},
-    {"MENUBAR_EX_NO", MENUBAR_EX_NO},
-    {"MENUBAR_INPUT", MENUBAR_INPUT},
-    {"MENUBAR_INP100MA", MENUBAR_INP100MA},
-    {"MENUBAR_INP1_5MA", MENUBAR_INP1_5MA},
-    {"MENUBAR_PORT", MENUBAR_PORT},
-    {"MENUBAR_COM1", MENUBAR_COM1},
-    {"MENUBAR_COM2", MENUBAR_COM2},
-    {"MENUBAR_COM3", MENUBAR_COM3},
-    {"MENUBAR_COM4", MENUBAR_COM4},
-    {"MENUBAR_COM5", MENUBAR_COM5},
-    {"MENUBAR_COM6", MENUBAR_COM6},
-    {"MENUBAR_COM7", MENUBAR_COM7},
-    {"MENUBAR_COM8", MENUBAR_COM8},
-    {"MENUBAR_COM9", MENUBAR_COM9},
-    {"MENUBAR_COM10", MENUBAR_COM10},
-    {"MENUBAR_COM11", MENUBAR_COM11},
-    {"MENUBAR_COM12", MENUBAR_COM12},
-    {"MENUBAR_COM13", MENUBAR_COM13},
-    {"MENUBAR_COM14", MENUBAR_COM14},
-    {"MENUBAR_COM15", MENUBAR_COM15},
-    {"MENUBAR_COM16", MENUBAR_COM16},
-    {"MENUBAR_LANGUAGE", MENUBAR_LANGUAGE},
-    {"MENUBAR_GERMAN", MENUBAR_GERMAN},
-    {"MENUBAR_ENGLISH", MENUBAR_ENGLISH},
-    {"MENUBAR_FRENCH", MENUBAR_FRENCH},
-    {"MENUBAR_DUTCH", MENUBAR_DUTCH},
-    {"MENUBAR_HELP", MENUBAR_HELP},
-    {"MENUBAR_CONTENTS", MENUBAR_CONTENTS},
-    {"MENUBAR_ABOUT", MENUBAR_ABOUT},
-};
-
 // ---- MAIN: the main panel --------------------------------------------------
-inline constexpr int MAIN_DESCR = 2;
-inline constexpr int MAIN_TAG = 3;
-inline constexpr int MAIN_TRIMSPAN = 4;
-inline constexpr int MAIN_MAXOUTP = 5;
-inline constexpr int MAIN_TRIMZERO = 6;
-inline constexpr int MAIN_MINOUTP = 7;
-inline constexpr int MAIN_MAXINP = 8;
-inline constexpr int MAIN_PRINTTIME = 9;
-inline constexpr int MAIN_PRINTDATE = 10;
-inline constexpr int MAIN_HYSTERESIS = 11;
-inline constexpr int MAIN_DEENERGDEL = 12;
-inline constexpr int MAIN_ENERGDEL = 13;
-inline constexpr int MAIN_TRIPPOINT = 14;
-inline constexpr int MAIN_MININP = 15;
-inline constexpr int MAIN_TRIPTYPE = 16;
-inline constexpr int MAIN_OUTPTYPE = 17;
-inline constexpr int MAIN_GRAPH = 18;
-inline constexpr int MAIN_MODIFYLINEAR = 19;  // button "Edit characteristic…" (CmModifyLinear)
-inline constexpr int MAIN_INPUNIT = 20;
-inline constexpr int MAIN_RESPTIME = 21;
-inline constexpr int MAIN_RIPPLESUPPR = 22;
-inline constexpr int MAIN_MEASTASK = 23;
-inline constexpr int MAIN_POWEROFF = 24;
-inline constexpr int MAIN_ALARMFUNCTION = 25;
-inline constexpr int MAIN_INVERSION = 26;
-inline constexpr int MAIN_LINEAR = 27;
-inline constexpr int MAIN_OUTPUNIT = 29;
-// The unit texts beside trip point (1), hysteresis (2), energize (3) and
-// de-energize delay (4), and the note under the trip group (5); they are
+// MODIFYLINEAR is the button "Edit characteristic…" (CmModifyLinear).
+// The unit texts beside trip point (TRIPLABEL1), hysteresis (2), energize (3)
+// and de-energize delay (4), and the note under the trip group (5); they are
 // dimmed with the trip group.
-inline constexpr int MAIN_TRIPLABEL1 = 30;
-inline constexpr int MAIN_TRIPLABEL2 = 31;
-inline constexpr int MAIN_TRIPOFF = 32;
-inline constexpr int MAIN_SCHEMA = 33;
-inline constexpr int MAIN_TEXTS = 34;
-inline constexpr int MAIN_TRIPLABEL3 = 36;
-inline constexpr int MAIN_TRIPLABEL4 = 38;
-inline constexpr int MAIN_TRIPLABEL5 = 40;
-
-inline constexpr runtime::NamedId kMainIds[] = {
-    {"MAIN_DESCR", MAIN_DESCR},
-    {"MAIN_TAG", MAIN_TAG},
-    {"MAIN_TRIMSPAN", MAIN_TRIMSPAN},
-    {"MAIN_MAXOUTP", MAIN_MAXOUTP},
-    {"MAIN_TRIMZERO", MAIN_TRIMZERO},
-    {"MAIN_MINOUTP", MAIN_MINOUTP},
-    {"MAIN_MAXINP", MAIN_MAXINP},
-    {"MAIN_PRINTTIME", MAIN_PRINTTIME},
-    {"MAIN_PRINTDATE", MAIN_PRINTDATE},
-    {"MAIN_HYSTERESIS", MAIN_HYSTERESIS},
-    {"MAIN_DEENERGDEL", MAIN_DEENERGDEL},
-    {"MAIN_ENERGDEL", MAIN_ENERGDEL},
-    {"MAIN_TRIPPOINT", MAIN_TRIPPOINT},
-    {"MAIN_MININP", MAIN_MININP},
-    {"MAIN_TRIPTYPE", MAIN_TRIPTYPE},
-    {"MAIN_OUTPTYPE", MAIN_OUTPTYPE},
-    {"MAIN_GRAPH", MAIN_GRAPH},
-    {"MAIN_MODIFYLINEAR", MAIN_MODIFYLINEAR},
-    {"MAIN_INPUNIT", MAIN_INPUNIT},
-    {"MAIN_RESPTIME", MAIN_RESPTIME},
-    {"MAIN_RIPPLESUPPR", MAIN_RIPPLESUPPR},
-    {"MAIN_MEASTASK", MAIN_MEASTASK},
-    {"MAIN_POWEROFF", MAIN_POWEROFF},
-    {"MAIN_ALARMFUNCTION", MAIN_ALARMFUNCTION},
-    {"MAIN_INVERSION", MAIN_INVERSION},
-    {"MAIN_LINEAR", MAIN_LINEAR},
-    {"MAIN_OUTPUNIT", MAIN_OUTPUNIT},
-    {"MAIN_TRIPLABEL1", MAIN_TRIPLABEL1},
-    {"MAIN_TRIPLABEL2", MAIN_TRIPLABEL2},
-    {"MAIN_TRIPOFF", MAIN_TRIPOFF},
-    {"MAIN_SCHEMA", MAIN_SCHEMA},
-    {"MAIN_TEXTS", MAIN_TEXTS},
-    {"MAIN_TRIPLABEL3", MAIN_TRIPLABEL3},
-    {"MAIN_TRIPLABEL4", MAIN_TRIPLABEL4},
-    {"MAIN_TRIPLABEL5", MAIN_TRIPLABEL5},
-};
+#define QD_MAIN_IDS(X)      \
+  X(MAIN_DESCR, 2)          \
+  X(MAIN_TAG, 3)            \
+  X(MAIN_TRIMSPAN, 4)       \
+  X(MAIN_MAXOUTP, 5)        \
+  X(MAIN_TRIMZERO, 6)       \
+  X(MAIN_MINOUTP, 7)        \
+  X(MAIN_MAXINP, 8)         \
+  X(MAIN_PRINTTIME, 9)      \
+  X(MAIN_PRINTDATE, 10)     \
+  X(MAIN_HYSTERESIS, 11)    \
+  X(MAIN_DEENERGDEL, 12)    \
+  X(MAIN_ENERGDEL, 13)      \
+  X(MAIN_TRIPPOINT, 14)     \
+  X(MAIN_MININP, 15)        \
+  X(MAIN_TRIPTYPE, 16)      \
+  X(MAIN_OUTPTYPE, 17)      \
+  X(MAIN_GRAPH, 18)         \
+  X(MAIN_MODIFYLINEAR, 19)  \
+  X(MAIN_INPUNIT, 20)       \
+  X(MAIN_RESPTIME, 21)      \
+  X(MAIN_RIPPLESUPPR, 22)   \
+  X(MAIN_MEASTASK, 23)      \
+  X(MAIN_POWEROFF, 24)      \
+  X(MAIN_ALARMFUNCTION, 25) \
+  X(MAIN_INVERSION, 26)     \
+  X(MAIN_LINEAR, 27)        \
+  X(MAIN_OUTPUNIT, 29)      \
+  X(MAIN_TRIPLABEL1, 30)    \
+  X(MAIN_TRIPLABEL2, 31)    \
+  X(MAIN_TRIPOFF, 32)       \
+  X(MAIN_SCHEMA, 33)        \
+  X(MAIN_TEXTS, 34)         \
+  X(MAIN_TRIPLABEL3, 36)    \
+  X(MAIN_TRIPLABEL4, 38)    \
+  X(MAIN_TRIPLABEL5, 40)
+QD_PANEL_CONSTANTS(QD_MAIN_IDS)
 
 // ---- ERRORBOX: the error popup --------------------------------------------
-inline constexpr int ERRORBOX_OK = 2;
-inline constexpr int ERRORBOX_MESSAGE = 3;  // items 0 to 22; item 10 is the composition slot
-inline constexpr int ERRORBOX_KIND = 4;     // items 0 to 10
-
-inline constexpr runtime::NamedId kErrorboxIds[] = {
-    {"ERRORBOX_OK", ERRORBOX_OK},
-    {"ERRORBOX_MESSAGE", ERRORBOX_MESSAGE},
-    {"ERRORBOX_KIND", ERRORBOX_KIND},
-};
+#define QD_ERRORBOX_IDS(X)                                                    \
+  X(ERRORBOX_OK, 2)                                                           \
+  X(ERRORBOX_MESSAGE, 3) /* items 0 to 22; item 10 is the composition slot */ \
+  X(ERRORBOX_KIND, 4)    /* items 0 to 10 */
+QD_PANEL_CONSTANTS(QD_ERRORBOX_IDS)
 
 // ---- WARNINGBOX: the yes/no warning popup ----------------------------------
-inline constexpr int WARNINGBOX_NO = 2;
-inline constexpr int WARNINGBOX_YES = 3;
-inline constexpr int WARNINGBOX_MESSAGE = 4;  // items 0 and 1
-inline constexpr int WARNINGBOX_KIND = 5;     // items 0 and 1
-
-inline constexpr runtime::NamedId kWarningboxIds[] = {
-    {"WARNINGBOX_NO", WARNINGBOX_NO},
-    {"WARNINGBOX_YES", WARNINGBOX_YES},
-    {"WARNINGBOX_MESSAGE", WARNINGBOX_MESSAGE},
-    {"WARNINGBOX_KIND", WARNINGBOX_KIND},
-};
+#define QD_WARNINGBOX_IDS(X)                   \
+  X(WARNINGBOX_NO, 2)                          \
+  X(WARNINGBOX_YES, 3)                         \
+  X(WARNINGBOX_MESSAGE, 4) /* items 0 and 1 */ \
+  X(WARNINGBOX_KIND, 5)    /* items 0 and 1 */
+QD_PANEL_CONSTANTS(QD_WARNINGBOX_IDS)
 
 // ---- TRANSFER: the progress popup ------------------------------------------
-inline constexpr int TRANSFER_PROGRESS = 2;  // 0 to 100
-inline constexpr int TRANSFER_CANCEL = 3;    // stops the transfer after the word on the line
-
-inline constexpr runtime::NamedId kTransferIds[] = {
-    {"TRANSFER_PROGRESS", TRANSFER_PROGRESS},
-    {"TRANSFER_CANCEL", TRANSFER_CANCEL},
-};
+#define QD_TRANSFER_IDS(X)               \
+  X(TRANSFER_PROGRESS, 2) /* 0 to 100 */ \
+  X(TRANSFER_CANCEL, 3)   /* stops the transfer after the word on the line */
+QD_PANEL_CONSTANTS(QD_TRANSFER_IDS)
 
 // ---- CONFIGLIST: the configurations of a file --------------------------------
-inline constexpr int CONFIGLIST_LIST = 2;
-inline constexpr int CONFIGLIST_CANCEL = 3;
-
-inline constexpr runtime::NamedId kConfiglistIds[] = {
-    {"CONFIGLIST_LIST", CONFIGLIST_LIST},
-    {"CONFIGLIST_CANCEL", CONFIGLIST_CANCEL},
-};
+#define QD_CONFIGLIST_IDS(X) \
+  X(CONFIGLIST_LIST, 2)      \
+  X(CONFIGLIST_CANCEL, 3)
+QD_PANEL_CONSTANTS(QD_CONFIGLIST_IDS)
 
 // ---- UNSAVED: save, discard or cancel before unsaved changes are lost --------
-inline constexpr int UNSAVED_MESSAGE = 2;
-inline constexpr int UNSAVED_SAVE = 3;
-inline constexpr int UNSAVED_DISCARD = 4;
-inline constexpr int UNSAVED_CANCEL = 5;
-
-inline constexpr runtime::NamedId kUnsavedIds[] = {
-    {"UNSAVED_MESSAGE", UNSAVED_MESSAGE},
-    {"UNSAVED_SAVE", UNSAVED_SAVE},
-    {"UNSAVED_DISCARD", UNSAVED_DISCARD},
-    {"UNSAVED_CANCEL", UNSAVED_CANCEL},
-};
+#define QD_UNSAVED_IDS(X) \
+  X(UNSAVED_MESSAGE, 2)   \
+  X(UNSAVED_SAVE, 3)      \
+  X(UNSAVED_DISCARD, 4)   \
+  X(UNSAVED_CANCEL, 5)
+QD_PANEL_CONSTANTS(QD_UNSAVED_IDS)
 
 // ---- COMPARE: two configurations side by side, or a verify's words ------------
-inline constexpr int COMPARE_TEXTS = 2;  // hidden ring of the window's texts
-inline constexpr int COMPARE_SUMMARY = 3;
-inline constexpr int COMPARE_FIELDS = 4;
-inline constexpr int COMPARE_WORDS = 5;
-inline constexpr int COMPARE_CLOSE = 6;
-
-inline constexpr runtime::NamedId kCompareIds[] = {
-    {"COMPARE_TEXTS", COMPARE_TEXTS},   {"COMPARE_SUMMARY", COMPARE_SUMMARY},
-    {"COMPARE_FIELDS", COMPARE_FIELDS}, {"COMPARE_WORDS", COMPARE_WORDS},
-    {"COMPARE_CLOSE", COMPARE_CLOSE},
-};
+#define QD_COMPARE_IDS(X)                                     \
+  X(COMPARE_TEXTS, 2) /* hidden ring of the window's texts */ \
+  X(COMPARE_SUMMARY, 3)                                       \
+  X(COMPARE_FIELDS, 4)                                        \
+  X(COMPARE_WORDS, 5)                                         \
+  X(COMPARE_CLOSE, 6)
+QD_PANEL_CONSTANTS(QD_COMPARE_IDS)
 
 // ---- REPORT: the texts of the printed configuration report ----------------------
-inline constexpr int REPORT_TEXTS = 2;
-
-inline constexpr runtime::NamedId kReportIds[] = {
-    {"REPORT_TEXTS", REPORT_TEXTS},
-};
+#define QD_REPORT_IDS(X) X(REPORT_TEXTS, 2)
+QD_PANEL_CONSTANTS(QD_REPORT_IDS)
 
 // ---- TRAFFIC: the frames on the line, a window beside the main window --------------
-inline constexpr int TRAFFIC_LINES = 2;
-inline constexpr int TRAFFIC_CLEAR = 3;
-inline constexpr int TRAFFIC_SAVE = 4;
-inline constexpr int TRAFFIC_CLOSE = 5;
+#define QD_TRAFFIC_IDS(X) \
+  X(TRAFFIC_LINES, 2)     \
+  X(TRAFFIC_CLEAR, 3)     \
+  X(TRAFFIC_SAVE, 4)      \
+  X(TRAFFIC_CLOSE, 5)
+QD_PANEL_CONSTANTS(QD_TRAFFIC_IDS)
 
-inline constexpr runtime::NamedId kTrafficIds[] = {
-    {"TRAFFIC_LINES", TRAFFIC_LINES},
-    {"TRAFFIC_CLEAR", TRAFFIC_CLEAR},
-    {"TRAFFIC_SAVE", TRAFFIC_SAVE},
-    {"TRAFFIC_CLOSE", TRAFFIC_CLOSE},
-};
+}  // namespace ids

@@ -15,6 +15,8 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace shell {
 
 namespace ui = runtime::ui;

@@ -7,6 +7,8 @@
 #include "shell/qd517_ui.h"
 #include "transfer/transfer.h"
 
+using namespace ids;
+
 namespace shell {
 
 namespace ui = runtime::ui;

@@ -20,6 +20,8 @@
 #include "shell/statusbar_ui.h"
 #include "shell/unsaved_ui.h"
 
+using namespace ids;
+
 namespace shell {
 
 namespace ui = runtime::ui;

@@ -30,6 +30,8 @@
 #include "shell/transfer_ui.h"
 #include "simulate/simulat_ui.h"
 
+using namespace ids;
+
 namespace shell {
 
 namespace ui = runtime::ui;

@@ -12,6 +12,8 @@
 #include "shell/qd517_ui.h"
 #include "shell/statusbar_ui.h"
 
+using namespace ids;
+
 namespace shell {
 
 namespace ui = runtime::ui;

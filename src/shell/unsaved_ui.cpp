@@ -8,6 +8,8 @@
 #include "shell/messages_ui.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace shell {
 
 namespace ui = runtime::ui;

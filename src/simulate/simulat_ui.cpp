@@ -16,6 +16,8 @@
 #include "shell/qd517_ui.h"
 #include "simulate/simdisp_panel.h"
 
+using namespace ids;
+
 namespace simulate {
 
 namespace ui = runtime::ui;

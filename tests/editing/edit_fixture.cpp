@@ -37,6 +37,8 @@
 #include "shell/startup_ui.h"
 #include "support/typing.h"
 
+using namespace ids;
+
 namespace edittest {
 
 namespace ui = runtime::ui;

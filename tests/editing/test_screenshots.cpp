@@ -17,6 +17,8 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace edittest {
 namespace {
 

@@ -22,6 +22,8 @@
 #include "support/event_loop.h"
 #include "support/fresh_device.h"
 
+using namespace ids;
+
 namespace edittest {
 namespace {
 

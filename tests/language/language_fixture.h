@@ -24,10 +24,10 @@ struct Lang {
 };
 
 inline constexpr Lang kLanguages[] = {
-    {0, MENUBAR_GERMAN, "QD500ger.lwl", "QD500_D.hlp", "ger"},
-    {1, MENUBAR_ENGLISH, "QD500eng.lwl", "QD500_E.hlp", "eng"},
-    {2, MENUBAR_FRENCH, "QD500fra.lwl", "QD500_F.hlp", "fra"},
-    {3, MENUBAR_DUTCH, "QD500ned.lwl", "QD500_N.hlp", "ned"},
+    {0, ids::MENUBAR_GERMAN, "QD500ger.lwl", "QD500_D.hlp", "ger"},
+    {1, ids::MENUBAR_ENGLISH, "QD500eng.lwl", "QD500_E.hlp", "eng"},
+    {2, ids::MENUBAR_FRENCH, "QD500fra.lwl", "QD500_F.hlp", "fra"},
+    {3, ids::MENUBAR_DUTCH, "QD500ned.lwl", "QD500_N.hlp", "ned"},
 };
 
 // The text a language file gives for a source text of a form, or the

@@ -10,6 +10,8 @@
 #include "runtime/resource_check.h"
 #include "shell/language_ui.h"
 
+using namespace ids;
+
 namespace langtest {
 namespace {
 

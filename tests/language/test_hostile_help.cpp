@@ -16,6 +16,8 @@
 #include "runtime/help_text.h"
 #include "support/no_block.h"
 
+using namespace ids;
+
 namespace langtest {
 namespace {
 

@@ -17,6 +17,8 @@
 #include "runtime/status.h"
 #include "shell/language_ui.h"
 
+using namespace ids;
+
 namespace langtest {
 namespace {
 

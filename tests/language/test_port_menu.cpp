@@ -12,6 +12,8 @@
 #include "shell/messages_ui.h"
 #include "shell/portmenu_ui.h"
 
+using namespace ids;
+
 namespace langtest {
 namespace {
 

@@ -21,6 +21,8 @@
 #include "shell/help_ui.h"
 #include "shell/modes_ui.h"
 
+using namespace ids;
+
 namespace langtest {
 namespace {
 

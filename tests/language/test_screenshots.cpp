@@ -29,6 +29,8 @@
 #include "shell/modes_ui.h"
 #include "simulate/simdisp_panel.h"
 
+using namespace ids;
+
 namespace langtest {
 namespace {
 

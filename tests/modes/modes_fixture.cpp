@@ -31,6 +31,8 @@
 #include "shell/startup_ui.h"
 #include "simulate/simulat_ui.h"
 
+using namespace ids;
+
 namespace modestest {
 
 namespace ui = runtime::ui;

@@ -16,6 +16,8 @@
 #include "shell/messages_ui.h"
 #include "shell/qd517_ui.h"
 
+using namespace ids;
+
 namespace modestest {
 namespace {
 

@@ -32,6 +32,8 @@
 #include "simulate/simulat_ui.h"
 #include "transfer/transfer.h"
 
+using namespace ids;
+
 namespace modestest {
 namespace {
 

@@ -17,6 +17,8 @@
 #include "shell/qd517_ui.h"
 #include "simulate/simdisp_panel.h"
 
+using namespace ids;
+
 namespace modestest {
 namespace {
 

@@ -22,6 +22,8 @@
 #include "shell_fixture.h"
 #include "simulate/simdisp_panel.h"
 
+using namespace ids;
+
 namespace shelltest {
 namespace {
 

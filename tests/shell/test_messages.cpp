@@ -16,6 +16,8 @@
 #include "shell/qd517_ui.h"
 #include "shell_fixture.h"
 
+using namespace ids;
+
 namespace shelltest {
 namespace {
 

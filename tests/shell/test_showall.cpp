@@ -18,6 +18,8 @@
 #include "shell/qd517_ui.h"
 #include "shell_fixture.h"
 
+using namespace ids;
+
 namespace shelltest {
 namespace {
 

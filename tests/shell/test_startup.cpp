@@ -28,6 +28,8 @@
 #include "shell_fixture.h"
 #include "support/no_block.h"
 
+using namespace ids;
+
 namespace shelltest {
 namespace {
 

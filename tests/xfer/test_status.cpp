@@ -13,6 +13,8 @@
 #include "shell/qd517_ui.h"
 #include "xfer_fixture.h"
 
+using namespace ids;
+
 namespace xfertest {
 namespace {
 

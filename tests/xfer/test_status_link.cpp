@@ -8,6 +8,8 @@
 #include "shell/mainpan_panel.h"
 #include "xfer_fixture.h"
 
+using namespace ids;
+
 namespace xfertest {
 namespace {
 

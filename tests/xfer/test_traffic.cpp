@@ -18,6 +18,8 @@
 #include "shell/traffic_ui.h"
 #include "xfer_fixture.h"
 
+using namespace ids;
+
 namespace xfertest {
 namespace {
 

@@ -20,6 +20,8 @@
 #include "support/cut_write.h"
 #include "xfer_fixture.h"
 
+using namespace ids;
+
 namespace xfertest {
 namespace {
 

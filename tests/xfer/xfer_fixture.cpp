@@ -39,6 +39,8 @@
 #include "shell/transfer_ui.h"
 #include "support/typing.h"
 
+using namespace ids;
+
 namespace xfertest {
 
 namespace ui = runtime::ui;
