@@ -70,11 +70,7 @@ void SwapWords(uint16_t* ee, int w1, int w2) {
 
 // The characteristic table as output codes of the trimmed output range.
 void StoreLinCodes(const Konfig& k, float c, float d, float F) {
-  const float z = Sgl(c + (static_cast<double>(d) - c) * k.TrimZero / 100.0);
-  const float s = Sgl((static_cast<double>(d) - c) * (k.TrimSpan + 100.0) / 100.0);
-  const float e = Sgl(static_cast<double>(z) + s);
-  const float L = Sgl(kCode * Quot(z, F));
-  const float H = Sgl(kCode * Quot(e, F));
+  const auto [L, H] = TrimmedOutputCodes(c, d, k.TrimZero, k.TrimSpan, F);
   for (int i = 0; i < kTablePoints; ++i) {
     const int code = ftoint(Sgl(L + k.LinTable[i] / 100.0 * (static_cast<double>(H) - L)));
     const int word = k.Inversion != 0 ? mem::LinCodes + kTablePoints - 1 - i : mem::LinCodes + i;
@@ -132,6 +128,13 @@ uint16_t TrimCode(float percent) {
 
 float TrimInRange(float percent) {
   return std::clamp(percent, -32.768f, 32.767f);
+}
+
+CodeSpan TrimmedOutputCodes(float c, float d, float trimZero, float trimSpan, float fullScale) {
+  const float z = Sgl(c + (static_cast<double>(d) - c) * trimZero / 100.0);
+  const float s = Sgl((static_cast<double>(d) - c) * (trimSpan + 100.0) / 100.0);
+  const float e = Sgl(static_cast<double>(z) + s);
+  return {Sgl(kCode * Quot(z, fullScale)), Sgl(kCode * Quot(e, fullScale))};
 }
 
 int BerechneParameter(const Konfig& k, int adjust) {

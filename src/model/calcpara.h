@@ -22,6 +22,17 @@ uint16_t TrimCode(float percent);
 // beyond would be cut in the device while the panel showed another one.
 float TrimInRange(float percent);
 
+// Output codes of the begin and end of the trimmed output range: the zero
+// trim moves the begin of c..d by its share of the span, the span trim
+// stretches the span. fullScale is the output's full scale in the unit of c
+// and d; without one both codes are 0. The characteristic table's codes
+// are made on this span and read back on it.
+struct CodeSpan {
+  float lo = 0.0f;
+  float hi = 0.0f;
+};
+CodeSpan TrimmedOutputCodes(float c, float d, float trimZero, float trimSpan, float fullScale);
+
 // Computes the configuration words of record into EE (and, for a current
 // input, MaxInput[3] from word 19). adjust 0 is the full calculation before
 // a send; adjust 1 the adjustment calculation, which applies both trims and

@@ -42,19 +42,13 @@ bool ReadConfigurationWords() {
   return kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
 }
 
-// The table the device holds, in percent of the trimmed output span. The
-// arithmetic is single precision with double constants, as the device's
-// codes were made.
+// The table the device holds, in percent of the trimmed output span, read
+// back on the very codes of that span the table was sent with.
 void TableFromDevice(model::Konfig& cfg) {
-  const float c = cfg.MinOutp;
-  const float d = cfg.MaxOutp;
-  const float z = static_cast<float>(c + (d - c) * cfg.TrimZero / 100.0);
-  const float s = static_cast<float>((d - c) * (cfg.TrimSpan + 100.0) / 100.0);
-  const float e = z + s;
   const uint16_t fullScale = cfg.OutpType == 0 ? EE[mem::CurrFullScale] : EE[mem::VoltFullScale];
   const float F = static_cast<float>(fullScale / 1000.0);
-  const float lo = 24576.0f * z / F;
-  const float hi = 24576.0f * e / F;
+  const auto [lo, hi] =
+      model::TrimmedOutputCodes(cfg.MinOutp, cfg.MaxOutp, cfg.TrimZero, cfg.TrimSpan, F);
   // A device without an output full scale, or a zero span, has no table that
   // could be expressed in percent; keep the function's own table then.
   if (!(F > 0.0f) || !(hi != lo) || !std::isfinite(lo) || !std::isfinite(hi)) return;
