@@ -80,12 +80,9 @@ int MeasureOnce(bool json) {
   kommun::CloseInterface();
   if (!ok) return kExitLink;
 
-  const int range = model::EE[mem::OptionFlags] & 0xFF;
-  const int shift = model::EE[mem::RespShift] >> 8;
-  const bool current = range == 3;
+  const bool current = (model::EE[mem::OptionFlags] & 0xFF) == 3;
   // The full scale of the effective range, in the unit printed.
-  const float fullScale =
-      model::MaxInput[range] / static_cast<float>(1 << shift) * (current ? 1000.0f : 1.0f);
+  const float fullScale = kommun::MeasurandFullScale();
   const int decimals = measure::ValueDecimals(current ? 0 : 1, fullScale);
   char value[64];
   std::snprintf(value, sizeof value, "%.*f", decimals, static_cast<double>(kommun::Measurand));

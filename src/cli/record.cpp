@@ -14,6 +14,7 @@
 #include "cli/session.h"
 #include "link/kommun.h"
 #include "measure/measfile.h"
+#include "measure/run.h"
 #include "model/konfig.h"
 #include "runtime/clock.h"
 #include "runtime/platform.h"
@@ -122,19 +123,15 @@ int Record(const RecordOptions& o) {
     WaitUntil(t0 + std::chrono::duration_cast<Clock::duration>(
                        std::chrono::duration<double>(static_cast<double>(k) * interval)));
     if (StopRequested()) break;
-    const bool ok = kommun::ReadMeasurand() != 0;
-    if (ok && model::Lese.InpUnit == 2) kommun::Measurand *= 1000.0f;
-    if (!ok) {
-      failed.Add(k);
-      kommun::CloseInterface();  // a fresh port often brings the device back
-      kommun::InitInterface();
-    }
+    // The display's read: scaled alike, and the port opened afresh after a failure.
+    const measure::Reading r = measure::ReadSample(model::Lese);
+    if (!r.ok) failed.Add(k);
     char time[measure::kTimeSize];
     measure::SampleTime(static_cast<int>(start.hour), static_cast<int>(start.minute),
                         static_cast<int>(start.second), static_cast<float>(k) * interval, time);
-    const char* tripText = trip ? en::kPowerOff[kommun::AlarmState ? 1 : 0] : nullptr;
+    const char* tripText = trip ? en::kPowerOff[r.trip ? 1 : 0] : nullptr;
     const std::string line = measure::MeasDataLine(
-        time, kommun::Measurand, tripText, ok ? measure::kSampleOk : measure::kSampleFailed);
+        time, r.value, tripText, r.ok ? measure::kSampleOk : measure::kSampleFailed);
     if (!measure::WriteMeasLine(file, line)) {
       ++lost;
       std::fprintf(stderr, "qd517ctl: sample %ld could not be written to %s\n", k, out.c_str());

@@ -140,6 +140,11 @@ void CloseInterface() {
   rs::CloseCom(CommPort);
 }
 
+int ReopenInterface() {
+  CloseInterface();
+  return InitInterface();
+}
+
 namespace {
 
 int Attempt(int report) {

@@ -42,6 +42,10 @@ constexpr int kStatusBadReply = 99;
 // ---- frame layer --------------------------------------------------------------
 int InitInterface();    // 1 open, 0 failed (popup shown)
 void CloseInterface();  // closes unless a simulation or adjustment runs
+// After a failed exchange: a fresh port often brings back a device that
+// stopped answering. While a simulation or adjustment holds the port it
+// stays as it is. 1 when the port is open afterwards.
+int ReopenInterface();
 int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh,
             unsigned char dataLow);  // 0 ok, -1 after 30 failed attempts
 // A failed attempt is remembered until ClearLine has seen the line quiet.
@@ -82,5 +86,8 @@ int ReadMeasurand();  // 1 ok, 0 failed
 // 1 when the input range (word 30) and shift (word 31) in EE lie inside the
 // scaling tables of ReadMeasurand (range 0..3, shift 0..7); else it fails.
 int MeasurandScaleKnown();
+// The full scale of the input range and shift in EE, in the unit
+// ReadMeasurand reports. Only when MeasurandScaleKnown().
+float MeasurandFullScale();
 
 }  // namespace kommun

@@ -28,6 +28,11 @@ unsigned char Low(int16_t value) {
   return static_cast<unsigned char>(value & 0xFF);
 }
 
+// The current input is reported in mA, the voltage inputs in V.
+float ReportedUnitPerBaseUnit(int range) {
+  return range == kCurrentRange ? 1000.0f : 1.0f;
+}
+
 void FlushQueues() {
   rs::FlushOutQ(CommPort);
   rs::FlushInQ(CommPort);
@@ -141,6 +146,12 @@ int MeasurandScaleKnown() {
          (model::EE[mem::RespShift] >> 8) <= kMaxShift;
 }
 
+float MeasurandFullScale() {
+  const int range = model::EE[mem::OptionFlags] & 0xFF;
+  const int shift = model::EE[mem::RespShift] >> 8;
+  return model::MaxInput[range] / kDivisor[shift] * ReportedUnitPerBaseUnit(range);
+}
+
 int ReadMeasurand() {
   if (!MeasurandScaleKnown()) return 0;
   const int range = model::EE[mem::OptionFlags] & 0xFF;
@@ -153,7 +164,7 @@ int ReadMeasurand() {
         static_cast<float>(model::EE[mem::InpCurrFullScale] / 100000.0);
   }
   Measurand = model::MaxInput[range] / kDivisor[shift] * p / 100.0f;
-  if (range == kCurrentRange) Measurand *= 1000.0f;
+  Measurand *= ReportedUnitPerBaseUnit(range);
 
   if (ReqAlarmState) {
     if (!ReadWorking(kAddrTripState)) return 0;

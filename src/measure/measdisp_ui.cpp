@@ -8,6 +8,7 @@
 #include "link/kommun.h"
 #include "measure/decimals.h"
 #include "measure/measdisp_panel.h"
+#include "measure/run.h"
 #include "model/konfig.h"
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
@@ -23,13 +24,7 @@ namespace measure {
 namespace ui = runtime::ui;
 using model::Lese;
 
-int MeasStarted = 0;
-int measIX = 0;
-float meas[kBufferSize] = {};
-float alarm[kBufferSize] = {};
-unsigned char err[kBufferSize] = {};
 int almdisp = 2;
-int anzsamples = 500;
 float interval = 1.0f;
 char unit[kUnitSize] = {};
 char alarmtext[2][kAlarmTextSize] = {};
@@ -38,28 +33,15 @@ namespace {
 
 constexpr double kIdleLampSeconds = 0.1;
 
-// The value in percent of the measuring range of Lese. An empty range (a
-// damaged record) has no percentage; it is drawn at 0.
-float Percent(float value) {
-  const float span = Lese.MaxInp - Lese.MinInp;
-  if (!(span != 0.0f)) return 0.0f;
-  return 100.0f * (value - Lese.MinInp) / span;
-}
-
-// Buffers of sample i after a read: a good read stores it, a failed one
-// repeats the previous sample (sample 0 keeps what it held).
-void StoreSample(int i, bool ok) {
-  if (ok) {
-    meas[i] = Percent(kommun::Measurand);
-    alarm[i] = static_cast<float>(kommun::AlarmState);
-    err[i] = 0;
-  } else {
-    err[i] = 1;
-    if (i > 0) {
-      meas[i] = meas[i - 1];
-      alarm[i] = alarm[i - 1];
-    }
+// The lamp's colour, the trip indicator and the value of a reading.
+void ShowReading(int panel, const Reading& r) {
+  ui::SetCtrlAttribute(panel, MEASDISP_COMLED, ui::ATTR_ON_COLOR,
+                       r.ok ? ui::VAL_GREEN : ui::VAL_RED);
+  if (kommun::ReqAlarmState && r.trip != almdisp) {
+    almdisp = r.trip;
+    ui::SetCtrlAttribute(panel, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, almdisp == 1 ? 1 : 0);
   }
+  ui::SetCtrlVal(panel, MEASDISP_VALUE, static_cast<double>(r.value));
 }
 
 void PlotSample(int i) {
@@ -74,7 +56,7 @@ void PlotSample(int i) {
 }
 
 // The data line of the sample just taken (measIX is already past it).
-void RecordSample(const char* status) {
+void RecordSample(const Reading& r, const char* status) {
   if (measIX == 1) {
     std::copy(std::begin(start_time), std::end(start_time), akt_time);
   } else {
@@ -84,10 +66,10 @@ void RecordSample(const char* status) {
     CloseMeasFile(MeasFileHandle);  // the tick that ends the run
     return;
   }
-  const char* trip = kommun::ReqAlarmState ? alarmtext[kommun::AlarmState ? 1 : 0] : nullptr;
+  const char* trip = kommun::ReqAlarmState ? alarmtext[r.trip ? 1 : 0] : nullptr;
   // A line that cannot be written is lost and the run goes on; the file
   // keeps only whole lines.
-  WriteMeasLine(MeasFileHandle, MeasDataLine(akt_time, kommun::Measurand, trip, status));
+  WriteMeasLine(MeasFileHandle, MeasDataLine(akt_time, r.value, trip, status));
 }
 
 }  // namespace
@@ -139,38 +121,17 @@ int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, in
   const int i = measIX;
   const int n = anzsamples;
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 1);
-  const bool ok = kommun::ReadMeasurand() != 0;
-  if (ok) {
-    if (Lese.InpUnit == 2) kommun::Measurand *= 1000.0f;
-  } else {
-    // A fresh port often brings back a device that stopped answering; while
-    // a simulation or adjustment holds the port it stays as it is.
-    kommun::CloseInterface();
-    kommun::InitInterface();
-  }
-  if (MeasStarted) StoreSample(i, ok);
-  ui::SetCtrlAttribute(panel, MEASDISP_COMLED, ui::ATTR_ON_COLOR, ok ? ui::VAL_GREEN : ui::VAL_RED);
-  if (kommun::ReqAlarmState && kommun::AlarmState != almdisp) {
-    almdisp = kommun::AlarmState;
-    ui::SetCtrlAttribute(panel, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, almdisp == 1 ? 1 : 0);
-  }
-  ui::SetCtrlVal(panel, MEASDISP_VALUE, static_cast<double>(kommun::Measurand));
-
-  if (!MeasStarted) {
+  const Reading r = ReadSample(Lese);
+  const bool started = MeasStarted != 0;
+  const Step step = started ? TakeSample(i, n, r, Lese) : Step{};
+  ShowReading(panel, r);
+  if (!started) {
     shell::WaitPainted(kIdleLampSeconds);  // the lamp stays lit long enough to be seen
   } else {
-    measIX = i + 1;
-    const char* status = err[i] ? kSampleFailed : kSampleOk;
-    if (measIX <= n + 1) {
-      PlotSample(i);
-    } else {
-      // Sample N + 1 only ends the run: it is neither plotted nor recorded.
-      measIX = n + 3;
-      MeasStarted = 0;
-    }
+    if (step.draw) PlotSample(step.sample);
     // Only the run that opened the file holds it open; the check box takes
-    // effect at the next start.
-    if (MeasFileHandle != -1) RecordSample(status);
+    // effect at the next start. The tick that ends the run closes it.
+    if (MeasFileHandle != -1) RecordSample(r, step.status);
   }
   ShowFileBeingWritten();  // the run may just have ended and closed it
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 0);

@@ -5,18 +5,13 @@
 // measurement command once the panel is loaded, is declared in
 // shell/modes_ui.h.
 #include "measure/measfile.h"
+#include "measure/run.h"
 
 namespace measure {
 
-// ---- the display and its samples ------------------------------------------
-extern int MeasStarted;                 // 1 while a recording run is active
-extern int measIX;                      // index of the next sample of the run
-extern float meas[kBufferSize];         // samples in % of the measuring range
-extern float alarm[kBufferSize];        // trip state per sample, 0.0 or 1.0
-extern unsigned char err[kBufferSize];  // 1 when the read of that sample failed
-extern int almdisp;                     // trip state shown by the indicator; 2 none yet
-extern int anzsamples;                  // N: a run takes N + 1 samples
-extern float interval;                  // seconds between ticks and samples
+// ---- the display (the run's samples: measure/run.h) --------------------------
+extern int almdisp;     // trip state shown by the indicator; 2 none yet
+extern float interval;  // seconds between ticks and samples
 constexpr int kUnitSize = 32;
 extern char unit[kUnitSize];  // unit of the measured value
 constexpr int kAlarmTextSize = 20;

@@ -1,0 +1,55 @@
+#pragma once
+// A measurement run without any panel: one sample read from the device,
+// scaled into the unit of its range, with the port opened afresh after a
+// failed read; and the run's sample buffers, which the measured-value
+// display fills tick by tick and then draws. The display and qd517ctl
+// record both take their samples through ReadSample, so both scale and
+// recover alike.
+#include "measure/measfile.h"
+#include "model/konfig.h"
+
+namespace measure {
+
+// ---- the run's samples ------------------------------------------------------
+extern int MeasStarted;                 // 1 while a recording run is active
+extern int measIX;                      // index of the next sample of the run
+extern float meas[kBufferSize];         // samples in % of the measuring range
+extern float alarm[kBufferSize];        // trip state per sample, 0.0 or 1.0
+extern unsigned char err[kBufferSize];  // 1 when the read of that sample failed
+extern int anzsamples;                  // N: a run takes N + 1 samples
+
+// One read of the device.
+struct Reading {
+  bool ok = false;  // false: the device gave no value
+  // In the unit of the range. After a failure, whatever the link held last:
+  // the file records it beside the failed status.
+  float value = 0.0f;
+  int trip = 0;           // trip output state as last read, 1 tripped
+  bool reopened = false;  // the read failed, so the port was opened afresh
+};
+
+// Reads the measured value, and the trip state when kommun::ReqAlarmState
+// asks for it, for the range of cfg; kommun::Measurand then holds the value
+// in that unit too. After a failed read the port is opened afresh (a
+// simulation or adjustment keeps it as it is).
+Reading ReadSample(const model::Konfig& cfg);
+
+// The value in percent of cfg's measuring range. An empty range (a damaged
+// record) has no percentage: 0.
+float PercentOfRange(const model::Konfig& cfg, float value);
+
+// What a tick of a started run does with the sample it has read.
+struct Step {
+  int sample = 0;                  // index of the sample just taken
+  bool draw = false;               // drawn on the charts; false for sample N + 1
+  bool ended = false;              // sample N + 1 only ends the run: neither drawn nor recorded
+  const char* status = kSampleOk;  // for the file
+};
+
+// Stores reading r as sample i of a started run of n intervals and moves
+// measIX on; the sample after the last ends the run (measIX n + 3,
+// MeasStarted 0). A failed read repeats the previous sample (sample 0 keeps
+// what it held) and is marked failed.
+Step TakeSample(int i, int n, const Reading& r, const model::Konfig& cfg);
+
+}  // namespace measure

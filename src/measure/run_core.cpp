@@ -1,0 +1,61 @@
+#include "measure/run.h"
+
+#include "link/kommun.h"
+#include "model/units.h"
+
+namespace measure {
+
+int MeasStarted = 0;
+int measIX = 0;
+float meas[kBufferSize] = {};
+float alarm[kBufferSize] = {};
+unsigned char err[kBufferSize] = {};
+int anzsamples = 500;
+
+Reading ReadSample(const model::Konfig& cfg) {
+  Reading r;
+  r.ok = kommun::ReadMeasurand() != 0;
+  if (r.ok) {
+    kommun::Measurand = model::MeasurandInUnit(kommun::Measurand, cfg.InpUnit);
+  } else {
+    kommun::ReopenInterface();
+    r.reopened = true;
+  }
+  r.value = kommun::Measurand;
+  r.trip = kommun::AlarmState;
+  return r;
+}
+
+float PercentOfRange(const model::Konfig& cfg, float value) {
+  const float span = cfg.MaxInp - cfg.MinInp;
+  if (!(span != 0.0f)) return 0.0f;
+  return 100.0f * (value - cfg.MinInp) / span;
+}
+
+Step TakeSample(int i, int n, const Reading& r, const model::Konfig& cfg) {
+  if (r.ok) {
+    meas[i] = PercentOfRange(cfg, r.value);
+    alarm[i] = static_cast<float>(r.trip);
+    err[i] = 0;
+  } else {
+    err[i] = 1;
+    if (i > 0) {
+      meas[i] = meas[i - 1];
+      alarm[i] = alarm[i - 1];
+    }
+  }
+  Step step;
+  step.sample = i;
+  step.status = err[i] ? kSampleFailed : kSampleOk;
+  measIX = i + 1;
+  if (measIX <= n + 1) {
+    step.draw = true;
+  } else {
+    measIX = n + 3;
+    MeasStarted = 0;
+    step.ended = true;
+  }
+  return step;
+}
+
+}  // namespace measure
