@@ -2,6 +2,7 @@
 #include "adjust/adjust_ui.h"
 
 #include "adjust/adjust_panel.h"
+#include "adjust/calibration.h"
 #include "link/kommun.h"
 #include "model/calcpara.h"
 #include "model/konfig.h"
@@ -40,7 +41,6 @@ constexpr unsigned char High(uint16_t word) {
 constexpr unsigned char Low(uint16_t word) {
   return static_cast<unsigned char>(word & 0xFF);
 }
-constexpr unsigned char kLinearizationHighBit = mem::kLinearization >> 8;
 
 bool DeviceLinearized() {
   return (EE[mem::OptionFlags] & mem::kLinearization) != 0;
@@ -50,11 +50,11 @@ void SendWorkingWord(int word) {
   kommun::TxRxCom(kommun::kCmdWriteWorking, Addr(word), High(EE[word]), Low(EE[word]));
 }
 
-void TakeCalibrationWords() {
-  MulA = static_cast<int16_t>(EE[mem::MulA]);
-  AddB = static_cast<int16_t>(EE[mem::AddB]);
-  AddC = static_cast<int16_t>(EE[mem::AddC]);
-  SftN = High(EE[mem::SftN]);
+void Take(const Calibration& c) {
+  MulA = c.mulA;
+  AddB = c.addB;
+  AddC = c.addC;
+  SftN = c.sftN;
 }
 
 void ShowTrims(int panel) {
@@ -97,17 +97,17 @@ void LeaveAdjustment() {
 }  // namespace
 
 void TemporaryModification() {
-  model::BerechneParameter(Adj, 1);
+  const Calibration c = TrimmedCalibration(Adj);
   SendWorkingWord(mem::MulA);
   SendWorkingWord(mem::AddB);
   SendWorkingWord(mem::AddC);
-  kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::SftN), High(EE[mem::SftN]), 0);
-  TakeCalibrationWords();
+  kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::SftN), c.sftN, 0);
+  Take(c);
 }
 
 void InitAdjust() {
   kommun::AdjustActive = 1;
-  TakeCalibrationWords();
+  Take(CalibrationOf(EE));
   ShowTrims(shell::adjdisp);
   // The fastest response time, so that the output follows each trim at once.
   kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::RespShift) + 1, 0, 0);
@@ -116,7 +116,7 @@ void InitAdjust() {
   SavedLinFunkt = Adj.LinFunkt;
   Adj.LinFunkt = 0;
   kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::OptionFlags),
-                  High(EE[mem::OptionFlags]) & ~kLinearizationHighBit & 0xFF, 0);
+                  FlagsWithoutLinearization(EE[mem::OptionFlags]), 0);
   TemporaryModification();
   ui::SetCtrlAttribute(shell::adjdisp, ADJUST_LINNOTE, ui::ATTR_VISIBLE, 1);
   SimulateRangeBegin();
@@ -159,10 +159,7 @@ int CmAdjDone(int panel, int /*control*/, int event, void* /*callbackData*/, int
     kommun::WrEEProm(Addr(mem::LinCodes), model::kTablePoints, 1);
     runtime::TransferWindow(1, 0, 0.0);
   } else {
-    EE[mem::MulA] = static_cast<uint16_t>(MulA);
-    EE[mem::AddB] = static_cast<uint16_t>(AddB);
-    EE[mem::AddC] = static_cast<uint16_t>(AddC);
-    EE[mem::SftN] = static_cast<uint16_t>((SftN << 8) | Low(EE[mem::SftN]));
+    PutCalibration(EE, {MulA, AddB, AddC, SftN});
   }
   // The trims of this adjustment, whatever the image was given meanwhile (a
   // simulation opened beside it reads the device's stored words into it).

@@ -8,12 +8,14 @@
 #include "measure/decimals.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/units.h"
 #include "runtime/popup.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
 #include "shell/modes_ui.h"
 #include "shell/qd517_ui.h"
+#include "simulate/simcodes.h"
 #include "simulate/simdisp_panel.h"
 
 using namespace ids;
@@ -46,28 +48,25 @@ bool LinearizedAdjustment() {
 }
 
 void ShowMeasurand() {
-  if (Sim.InpUnit == 2) kommun::Measurand *= 1000.0f;
+  kommun::Measurand = model::MeasurandInUnit(kommun::Measurand, Sim.InpUnit);
   ui::SetCtrlVal(shell::simdisp, SIMDISP_VALUE, static_cast<double>(kommun::Measurand));
 }
 
-// One step past a threshold, kept inside the 16-bit codes.
-int16_t Beyond(int16_t threshold, int step) {
-  return static_cast<int16_t>(std::clamp(threshold + step, -32768, 32767));
+// The thresholds taken when the mode opened.
+Thresholds Taken() {
+  Thresholds t;
+  t.highLimit = ObererGW == 1;
+  t.grEin = GrEin;
+  t.grAus = GrAus;
+  t.limUnten = LimUnten;
+  t.limBereich = LimBereich;
+  return t;
 }
 
 }  // namespace
 
 int16_t RawCode(float v, int clamp) {
-  const float span = Sim.MaxInp - Sim.MinInp;
-  // An empty range (a damaged record) has no fractions: its begin serves.
-  const float f = span != 0.0f ? (v - Sim.MinInp) / span : 0.0f;
-  double x = LimUnten + (f + 0.1) * LimBereich / 1.2;
-  // A value that is no number simulates the range begin. A code outside 16
-  // bits cannot be sent: it is limited even where the arithmetic should not
-  // leave the range.
-  if (std::isnan(x)) x = LimUnten + 0.1 * LimBereich / 1.2;
-  if (clamp || !(std::fabs(x) < 32768.0)) x = std::clamp(x, -32768.0, 32767.0);
-  return static_cast<int16_t>(std::trunc(x));
+  return InputCode(Sim, LimUnten, LimBereich, v, clamp != 0);
 }
 
 void InitSimulation() {
@@ -85,11 +84,12 @@ void InitSimulation() {
   ShowMeasurand();
   if (kommun::ReqAlarmState) ui::SetCtrlIndex(p, SIMDISP_TRIPSTATE, kommun::AlarmState);
 
-  ObererGW = (EE[mem::OptionFlags] & mem::kHighLimit) ? 1 : 0;
-  GrEin = static_cast<int16_t>(EE[mem::GrEin]);
-  GrAus = static_cast<int16_t>(EE[mem::GrAus]);
-  LimUnten = static_cast<int16_t>(EE[mem::LimUnten]);
-  LimBereich = static_cast<float>(static_cast<int16_t>(EE[mem::LimOben]) - LimUnten);
+  const Thresholds t = ThresholdsOf(EE);
+  ObererGW = t.highLimit ? 1 : 0;
+  GrEin = t.grEin;
+  GrAus = t.grAus;
+  LimUnten = t.limUnten;
+  LimBereich = t.limBereich;
 
   const float m = std::max(std::fabs(Sim.MinInp), std::fabs(Sim.MaxInp));
   ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_PRECISION,
@@ -105,9 +105,7 @@ int CmSimMeas(int panel, int control, int event, void* /*callbackData*/, int /*e
   ui::GetCtrlVal(panel, control, &entered);
   kommun::Measurand = static_cast<float>(entered);
   if (LinearizedAdjustment()) {
-    // Without its linearization the device is only right at the two ends.
-    const float middle = Sim.MinInp + (Sim.MaxInp - Sim.MinInp) / 2.0f;
-    kommun::Measurand = kommun::Measurand < middle ? Sim.MinInp : Sim.MaxInp;
+    kommun::Measurand = RangeEnd(Sim, kommun::Measurand);
     ui::SetCtrlVal(panel, control, static_cast<double>(kommun::Measurand));
   }
   kommun::SetSimulation(RawCode(kommun::Measurand, 1));
@@ -125,18 +123,7 @@ int CmTripState(int panel, int control, int event, void* /*callbackData*/, int /
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 1);
   int s = 0;
   ui::GetCtrlIndex(panel, control, &s);
-  const bool trip = s == 1;
-  int16_t code = 0;
-  if (LinearizedAdjustment()) {
-    // The ends of the range are the only inputs the device gets right now.
-    const bool toEnd = trip == (ObererGW == 1);
-    code = RawCode(toEnd ? Sim.MaxInp : Sim.MinInp, 0);
-  } else if (ObererGW) {
-    code = trip ? Beyond(GrEin, 1) : Beyond(GrAus, -1);
-  } else {
-    code = trip ? Beyond(GrAus, -1) : Beyond(GrEin, 1);
-  }
-  kommun::SetSimulation(code);
+  kommun::SetSimulation(TripStateCode(Sim, Taken(), s == 1, LinearizedAdjustment()));
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 0);
   shell::WaitPainted(kInputSettleSeconds);
   kommun::ReadMeasurand();
