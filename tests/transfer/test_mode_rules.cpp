@@ -1,0 +1,390 @@
+// The rules of the device modes without any panel: the measurement run's
+// read, scaling, recovery and sample buffers, the simulation's codes, the
+// adjustment's calibration words, and the trimmed output span that the
+// characteristic table is sent and read back on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+#include "adjust/calibration.h"
+#include "emulator/qd517.h"
+#include "link/kommun.h"
+#include "measure/run.h"
+#include "model/calcpara.h"
+#include "model/konfig.h"
+#include "model/memmap.h"
+#include "model/units.h"
+#include "runtime/popup.h"
+#include "runtime/ports.h"
+#include "simulate/simcodes.h"
+#include "support/fresh_device.h"
+
+namespace {
+
+namespace mem = model::mem;
+
+// ---- the unit of a measured value ------------------------------------------
+
+TEST(MeasurandInUnit, OnlyAMillivoltRangeScales) {
+  struct Case {
+    float reported;
+    int inpUnit;
+    float shown;
+  };
+  for (const Case& c : {Case{12.5f, 0, 12.5f}, Case{1.25f, 1, 1.25f}, Case{1.25f, 2, 1250.0f},
+                        Case{-0.004f, 2, -4.0f}, Case{0.0f, 2, 0.0f}})
+    EXPECT_FLOAT_EQ(model::MeasurandInUnit(c.reported, c.inpUnit), c.shown) << c.inpUnit;
+}
+
+// ---- the trimmed output span --------------------------------------------------
+
+TEST(TrimmedOutputCodes, TrimsMoveAndStretchTheSpan) {
+  struct Case {
+    float c, d, trimZero, trimSpan, fullScale;
+    float lo, hi;
+  };
+  const Case cases[] = {
+      {4.0f, 20.0f, 0.0f, 0.0f, 20.0f, 4915.2f, 24576.0f},
+      // 1 % of 16 mA moves the begin to 4.16 mA; 2 % more span ends at 20.48 mA.
+      {4.0f, 20.0f, 1.0f, 2.0f, 20.0f, 5111.808f, 25165.824f},
+      {0.0f, 10.0f, -5.0f, 0.0f, 10.0f, -1228.8f, 23347.2f},
+      {0.004f, 0.02f, 0.0f, -10.0f, 0.024576f, 4000.0f, 18400.0f},
+      // A device without an output full scale: no codes.
+      {4.0f, 20.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    const model::CodeSpan s =
+        model::TrimmedOutputCodes(c.c, c.d, c.trimZero, c.trimSpan, c.fullScale);
+    EXPECT_FLOAT_EQ(s.lo, c.lo) << c.c << ".." << c.d << " trims " << c.trimZero;
+    EXPECT_FLOAT_EQ(s.hi, c.hi) << c.c << ".." << c.d << " trims " << c.trimZero;
+  }
+}
+
+// ---- the measurement run's samples -------------------------------------------
+
+class RunSamples : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::fill(std::begin(measure::meas), std::end(measure::meas), -1.0f);
+    std::fill(std::begin(measure::alarm), std::end(measure::alarm), -1.0f);
+    std::fill(std::begin(measure::err), std::end(measure::err), 0);
+    measure::MeasStarted = 1;
+    measure::measIX = 0;
+    cfg_.MinInp = 4.0f;
+    cfg_.MaxInp = 20.0f;
+  }
+  void TearDown() override {
+    measure::MeasStarted = 0;
+    measure::measIX = 0;
+  }
+  static measure::Reading Good(float value, int trip) {
+    measure::Reading r;
+    r.ok = true;
+    r.value = value;
+    r.trip = trip;
+    return r;
+  }
+  static measure::Reading Failed() { return measure::Reading{}; }
+  model::Konfig cfg_;
+};
+
+TEST_F(RunSamples, ARunOfTwoIntervalsTakesThreeSamplesAndEndsOnTheFourth) {
+  struct Tick {
+    measure::Reading r;
+    float percent;  // what the buffer holds for it
+    float trip;
+    bool failed;
+    bool draw;
+    int nextIndex;
+  };
+  const std::vector<Tick> ticks = {
+      {Good(12.0f, 0), 50.0f, 0.0f, false, true, 1},
+      // A failed read repeats the sample before it.
+      {Failed(), 50.0f, 0.0f, true, true, 2},
+      {Good(20.0f, 1), 100.0f, 1.0f, false, true, 3},
+  };
+  for (size_t k = 0; k < ticks.size(); ++k) {
+    const Tick& t = ticks[k];
+    const measure::Step s = measure::TakeSample(measure::measIX, 2, t.r, cfg_);
+    EXPECT_EQ(s.sample, static_cast<int>(k));
+    EXPECT_FLOAT_EQ(measure::meas[k], t.percent) << k;
+    EXPECT_FLOAT_EQ(measure::alarm[k], t.trip) << k;
+    EXPECT_EQ(measure::err[k], t.failed ? 1 : 0) << k;
+    EXPECT_STREQ(s.status, t.failed ? measure::kSampleFailed : measure::kSampleOk) << k;
+    EXPECT_EQ(s.draw, t.draw) << k;
+    EXPECT_FALSE(s.ended) << k;
+    EXPECT_EQ(measure::measIX, t.nextIndex) << k;
+    EXPECT_EQ(measure::MeasStarted, 1) << k;
+  }
+  // Sample N + 1 only ends the run.
+  const measure::Step end = measure::TakeSample(measure::measIX, 2, Good(4.0f, 0), cfg_);
+  EXPECT_TRUE(end.ended);
+  EXPECT_FALSE(end.draw);
+  EXPECT_EQ(end.sample, 3);
+  EXPECT_EQ(measure::measIX, 5);
+  EXPECT_EQ(measure::MeasStarted, 0);
+}
+
+TEST_F(RunSamples, AFailedFirstSampleKeepsWhatTheBufferHeld) {
+  measure::meas[0] = 33.0f;
+  measure::alarm[0] = 1.0f;
+  const measure::Step s = measure::TakeSample(0, 500, Failed(), cfg_);
+  EXPECT_FLOAT_EQ(measure::meas[0], 33.0f);
+  EXPECT_FLOAT_EQ(measure::alarm[0], 1.0f);
+  EXPECT_EQ(measure::err[0], 1);
+  EXPECT_STREQ(s.status, measure::kSampleFailed);
+}
+
+TEST(PercentOfRange, OfTheRangeAndZeroForAnEmptyOne) {
+  model::Konfig cfg;
+  struct Case {
+    float min, max, value, percent;
+  };
+  for (const Case& c : {Case{4.0f, 20.0f, 12.0f, 50.0f}, Case{4.0f, 20.0f, 2.0f, -12.5f},
+                        Case{-10.0f, 10.0f, 10.0f, 100.0f}, Case{5.0f, 5.0f, 7.0f, 0.0f},
+                        Case{0.0f, 0.0f, NAN, 0.0f}}) {
+    cfg.MinInp = c.min;
+    cfg.MaxInp = c.max;
+    EXPECT_FLOAT_EQ(measure::PercentOfRange(cfg, c.value), c.percent) << c.min << ".." << c.max;
+  }
+}
+
+// ---- reading the device ------------------------------------------------------
+
+class QuietPopups final : public runtime::Popups {
+ public:
+  int Error(int, int, float) override {
+    ++errors;
+    return 1;
+  }
+  int Warning(int, int) override { return 0; }
+  void TransferWindow(int, int, double) override {}
+  int errors = 0;
+};
+
+class ReadSample : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runtime::SetPopups(&popups_);
+    kommun::CommPort = 1;
+    kommun::SimActive = kommun::AdjustActive = 0;
+    kommun::ReqAlarmState = 1;
+    dev_ = testsupport::FreshDevice("emu:QD517-1,fast");
+  }
+  void TearDown() override {
+    kommun::SimActive = kommun::AdjustActive = 0;
+    kommun::CloseInterface();
+    kommun::ReqAlarmState = 0;
+    runtime::SetPopups(nullptr);
+    runtime::ClearPortOverrides();
+  }
+  // The device set up for cfg, as a send leaves it, and the port open.
+  void Configure(const model::Konfig& cfg) {
+    emulator::MemoryImage m = dev_->Memory();
+    std::copy(m.begin(), m.end(), std::begin(model::EE));
+    model::BerechneParameter(cfg, 0);
+    std::copy(std::begin(model::EE), std::end(model::EE), m.begin());
+    dev_->SetMemory(m);
+    ASSERT_EQ(kommun::InitInterface(), 1);
+  }
+  QuietPopups popups_;
+  emulator::QD517* dev_ = nullptr;
+};
+
+TEST_F(ReadSample, AMillivoltRangeShowsTheVoltsAThousandTimes) {
+  model::Konfig mV;
+  mV.MeasTask = 1;
+  mV.InpUnit = 2;
+  mV.MinInp = 0.0f;
+  mV.MaxInp = 100.0f;
+  Configure(mV);
+  dev_->SetInput(0.05);
+  const measure::Reading inMillivolts = measure::ReadSample(mV);
+  ASSERT_TRUE(inMillivolts.ok);
+  EXPECT_NEAR(inMillivolts.value, 50.0, 0.05);
+  EXPECT_EQ(kommun::Measurand, inMillivolts.value);
+  EXPECT_FALSE(inMillivolts.reopened);
+
+  model::Konfig volts = mV;  // the same device words
+  volts.InpUnit = 1;
+  volts.MinInp = 0.0f;
+  volts.MaxInp = 0.1f;
+  const measure::Reading inVolts = measure::ReadSample(volts);
+  ASSERT_TRUE(inVolts.ok);
+  EXPECT_NEAR(inVolts.value * 1000.0f, inMillivolts.value, 0.01);
+}
+
+TEST_F(ReadSample, ACurrentRangeReadsInMilliampereWithTheTripState) {
+  model::Konfig mA;  // 4 to 20 mA in, the device's own trip at 90 %
+  Configure(mA);
+  dev_->SetInput(0.012);
+  const measure::Reading r = measure::ReadSample(mA);
+  ASSERT_TRUE(r.ok);
+  EXPECT_NEAR(r.value, 12.0, 0.01);
+  EXPECT_EQ(r.trip, kommun::AlarmState);
+}
+
+TEST_F(ReadSample, AFailedReadOpensThePortAfreshAndKeepsTheLastValue) {
+  model::Konfig mA;
+  Configure(mA);
+  dev_->SetInput(0.016);
+  const measure::Reading good = measure::ReadSample(mA);
+  ASSERT_TRUE(good.ok);
+  dev_->DropNext(2);
+  const measure::Reading failed = measure::ReadSample(mA);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_TRUE(failed.reopened);
+  EXPECT_EQ(failed.value, good.value);
+  EXPECT_EQ(kommun::CommPortOpen, 1);
+  EXPECT_EQ(popups_.errors, 0);
+  // The fresh port brings the device back.
+  const measure::Reading again = measure::ReadSample(mA);
+  EXPECT_TRUE(again.ok);
+  EXPECT_FALSE(again.reopened);
+}
+
+TEST_F(ReadSample, NoPortToOpenAgainIsReportedAndTheReadFails) {
+  model::Konfig mA;
+  Configure(mA);
+  dev_->DropNext(2);
+  runtime::SetPortOverride(1, "/nonexistent/qd517-port");
+  const measure::Reading r = measure::ReadSample(mA);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.reopened);
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(popups_.errors, 1);
+}
+
+// ---- the simulation's codes --------------------------------------------------
+
+// The example limits: -10 % of 4..20 mA at code -1000, +110 % at 11000.
+constexpr int16_t kLimUnten = -1000;
+constexpr float kLimBereich = 12000.0f;
+
+TEST(SimulationCodes, AValueIsSentAsItsRawCode) {
+  model::Konfig cfg;  // 4 to 20 mA
+  struct Case {
+    float value;
+    bool clamp;
+    int16_t code;
+  };
+  for (const Case& c : {Case{12.0f, true, 5000}, Case{4.0f, true, 0}, Case{20.0f, true, 10000},
+                        Case{900000.0f, true, 32767}, Case{-900000.0f, true, -32768},
+                        // Beyond 16 bits it is limited even without clamp.
+                        Case{900000.0f, false, 32767}, Case{NAN, true, 0}})
+    EXPECT_EQ(simulate::InputCode(cfg, kLimUnten, kLimBereich, c.value, c.clamp), c.code)
+        << c.value;
+  cfg.MinInp = cfg.MaxInp = 5.0f;  // an empty range simulates its begin
+  EXPECT_EQ(simulate::InputCode(cfg, kLimUnten, kLimBereich, 7.0f, true), 0);
+}
+
+TEST(SimulationCodes, TheTripStateIsOneCodeBeyondTheBand) {
+  model::Konfig cfg;
+  struct Case {
+    bool highLimit;
+    bool trip;
+    int16_t grEin, grAus, code;
+  };
+  const Case cases[] = {
+      {true, true, 7000, 6900, 7001},     {true, false, 7000, 6900, 6899},
+      {false, true, 7000, 6900, 6899},    {false, false, 7000, 6900, 7001},
+      {true, true, 32767, -32768, 32767}, {true, false, 32767, -32768, -32768},
+  };
+  for (const Case& c : cases) {
+    simulate::Thresholds t;
+    t.highLimit = c.highLimit;
+    t.grEin = c.grEin;
+    t.grAus = c.grAus;
+    t.limUnten = kLimUnten;
+    t.limBereich = kLimBereich;
+    EXPECT_EQ(simulate::TripStateCode(cfg, t, c.trip, false), c.code)
+        << c.highLimit << " " << c.trip;
+  }
+}
+
+TEST(SimulationCodes, WhileALinearizedDeviceIsAdjustedOnlyTheRangeEndsServe) {
+  model::Konfig cfg;  // 4 to 20 mA
+  for (const auto& [value, end] : std::vector<std::pair<float, float>>{
+           {11.99f, 4.0f}, {12.0f, 20.0f}, {-50.0f, 4.0f}, {19.0f, 20.0f}})
+    EXPECT_EQ(simulate::RangeEnd(cfg, value), end) << value;
+  simulate::Thresholds t;
+  t.limUnten = kLimUnten;
+  t.limBereich = kLimBereich;
+  t.highLimit = true;
+  EXPECT_EQ(simulate::TripStateCode(cfg, t, true, true), 10000);  // the end trips
+  EXPECT_EQ(simulate::TripStateCode(cfg, t, false, true), 0);
+  t.highLimit = false;
+  EXPECT_EQ(simulate::TripStateCode(cfg, t, true, true), 0);  // the begin trips
+}
+
+TEST(SimulationCodes, ThresholdsComeFromTheMemoryImage) {
+  uint16_t ee[128] = {};
+  ee[mem::OptionFlags] = mem::kHighLimit | 0x0001;
+  ee[mem::GrEin] = 7000;
+  ee[mem::GrAus] = static_cast<uint16_t>(-200);
+  ee[mem::LimUnten] = static_cast<uint16_t>(-1000);
+  ee[mem::LimOben] = 11000;
+  const simulate::Thresholds t = simulate::ThresholdsOf(ee);
+  EXPECT_TRUE(t.highLimit);
+  EXPECT_EQ(t.grEin, 7000);
+  EXPECT_EQ(t.grAus, -200);
+  EXPECT_EQ(t.limUnten, -1000);
+  EXPECT_FLOAT_EQ(t.limBereich, 12000.0f);
+  ee[mem::OptionFlags] = 0x0001;
+  EXPECT_FALSE(simulate::ThresholdsOf(ee).highLimit);
+}
+
+// ---- the adjustment's words --------------------------------------------------
+
+TEST(AdjustmentWords, CalibrationWordsComeAndGoKeepingTheLowByteOfWord33) {
+  uint16_t ee[128] = {};
+  ee[mem::MulA] = 0x7FFF;
+  ee[mem::AddB] = static_cast<uint16_t>(-4915);
+  ee[mem::AddC] = 1234;
+  ee[mem::SftN] = 0x0305;
+  const adjust::Calibration c = adjust::CalibrationOf(ee);
+  EXPECT_EQ(c.mulA, 32767);
+  EXPECT_EQ(c.addB, -4915);
+  EXPECT_EQ(c.addC, 1234);
+  EXPECT_EQ(c.sftN, 3);
+  uint16_t other[128] = {};
+  other[mem::SftN] = 0x0A77;
+  adjust::PutCalibration(other, c);
+  EXPECT_EQ(other[mem::MulA], 0x7FFF);
+  EXPECT_EQ(other[mem::AddB], static_cast<uint16_t>(-4915));
+  EXPECT_EQ(other[mem::AddC], 1234);
+  EXPECT_EQ(other[mem::SftN], 0x0377);
+}
+
+TEST(AdjustmentWords, TheDeviceRunsLinearWhileTrimmed) {
+  struct Case {
+    uint16_t flags;
+    unsigned char high;
+  };
+  for (const Case& c :
+       {Case{0x2D03, 0x0D}, Case{0x0D03, 0x0D}, Case{0xFFFF, 0xDF}, Case{0x2000, 0x00}})
+    EXPECT_EQ(adjust::FlagsWithoutLinearization(c.flags), c.high) << std::hex << c.flags;
+}
+
+TEST(AdjustmentWords, TrimsChangeTheCalibrationAsTheAdjustmentCalculationDoes) {
+  std::fill(std::begin(model::EE), std::end(model::EE), 0);
+  model::EE[mem::CurrFullScale] = 24576;  // uA at full-scale code
+  model::EE[mem::InpCurrFullScale] = mem::kInput100mA;
+  model::Konfig cfg;
+  const adjust::Calibration plain = adjust::TrimmedCalibration(cfg);
+  cfg.TrimZero = 1.0f;
+  const adjust::Calibration trimmed = adjust::TrimmedCalibration(cfg);
+  EXPECT_EQ(trimmed.mulA, plain.mulA);  // the zero trim only moves the offset
+  EXPECT_NE(trimmed.addC, plain.addC);
+  model::BerechneParameter(cfg, 1);
+  const adjust::Calibration again = adjust::CalibrationOf(model::EE);
+  EXPECT_EQ(trimmed.mulA, again.mulA);
+  EXPECT_EQ(trimmed.addB, again.addB);
+  EXPECT_EQ(trimmed.addC, again.addC);
+  EXPECT_EQ(trimmed.sftN, again.sftN);
+}
+
+}  // namespace
