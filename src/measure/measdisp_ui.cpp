@@ -3,7 +3,6 @@
 #include "measure/measdisp_ui.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "link/kommun.h"
 #include "measure/decimals.h"
@@ -110,8 +109,7 @@ void InitMeasDisp() {
   ShowChartAxes();
   ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT, alarmtext[0]);
   ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT, alarmtext[1]);
-  const float m = std::max(std::fabs(Lese.MinInp), std::fabs(Lese.MaxInp));
-  ui::SetCtrlAttribute(p, MEASDISP_VALUE, ui::ATTR_PRECISION, ValueDecimals(Lese.InpUnit, m));
+  ui::SetCtrlAttribute(p, MEASDISP_VALUE, ui::ATTR_PRECISION, ValueDecimals(Lese));
   ui::SetCtrlAttribute(p, MEASDISP_COMLED, ui::ATTR_ON_COLOR, ui::VAL_GREEN);
 }
 

@@ -1,9 +1,6 @@
 // Simulation of input values and trip states on the running device.
 #include "simulate/simulat_ui.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "link/kommun.h"
 #include "measure/decimals.h"
 #include "model/konfig.h"
@@ -91,9 +88,8 @@ void InitSimulation() {
   LimUnten = t.limUnten;
   LimBereich = t.limBereich;
 
-  const float m = std::max(std::fabs(Sim.MinInp), std::fabs(Sim.MaxInp));
-  ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_PRECISION,
-                       measure::ValueDecimals(Sim.InpUnit, m));
+  ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_PRECISION, measure::ValueDecimals(Sim));
+  const float m = measure::RangeMagnitude(Sim);
   if (m > 0.0f) ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_INCR_VALUE, m / 100.0);
 }
 

@@ -12,6 +12,7 @@
 #include "adjust/calibration.h"
 #include "emulator/qd517.h"
 #include "link/kommun.h"
+#include "measure/decimals.h"
 #include "measure/run.h"
 #include "model/calcpara.h"
 #include "model/konfig.h"
@@ -37,6 +38,25 @@ TEST(MeasurandInUnit, OnlyAMillivoltRangeScales) {
   for (const Case& c : {Case{12.5f, 0, 12.5f}, Case{1.25f, 1, 1.25f}, Case{1.25f, 2, 1250.0f},
                         Case{-0.004f, 2, -4.0f}, Case{0.0f, 2, 0.0f}})
     EXPECT_FLOAT_EQ(model::MeasurandInUnit(c.reported, c.inpUnit), c.shown) << c.inpUnit;
+}
+
+// ---- the decimals of a range ------------------------------------------------
+
+TEST(ValueDecimals, OfARangeByItsLargerEnd) {
+  struct Case {
+    int inpUnit;
+    float min, max;
+    int decimals;
+  };
+  model::Konfig cfg;
+  for (const Case& c :
+       {Case{0, 4.0f, 20.0f, 3}, Case{1, -5.0f, 1.0f, 4}, Case{1, -100.0f, 10.0f, 2},
+        Case{1, 0.0f, 1000.0f, 1}, Case{2, -5000.0f, 0.0f, 3}, Case{2, 0.0f, 7.9f, 4}}) {
+    cfg.InpUnit = c.inpUnit;
+    cfg.MinInp = c.min;
+    cfg.MaxInp = c.max;
+    EXPECT_EQ(measure::ValueDecimals(cfg), c.decimals) << c.min << ".." << c.max;
+  }
 }
 
 // ---- the trimmed output span --------------------------------------------------
