@@ -218,8 +218,7 @@ int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh
     // A re-open clears a port the driver has wedged; while a simulation or
     // adjustment runs the port stays open.
     if (ReopenAfter(attempt) && !SimActive && !AdjustActive) {
-      CloseInterface();
-      const bool reopened = InitInterface() != 0;
+      const bool reopened = ReopenInterface() != 0;
       Trace(TraceEntry::Kind::Reopen, nullptr, 0,
             reopened ? TraceEntry::Verdict::Ok : TraceEntry::Verdict::PortError);
     }
