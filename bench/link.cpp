@@ -12,7 +12,7 @@
 #include "link/kommun.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
-#include "support.h"
+#include "support/emu_tool.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "files/configfile.h"
+#include "files/support.h"
 #include "runtime/ini.h"
 #include "runtime/textfile.h"
-#include "support.h"
 #include "support/no_block.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "link/fixture.h"
 
 #include <fstream>
 

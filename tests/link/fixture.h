@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "emulator/qd517.h"
-#include "support.h"
+#include "support/emu_tool.h"
 #include "support/fresh_device.h"
 
 namespace linktest {

@@ -1,0 +1,121 @@
+// --json on show, read, words, measure-once and ports: one JSON document
+// each, the field names of show, numbers as numbers; and the port listing
+// with the settings' entries and a present port.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <string>
+
+#include "runtime/ports.h"
+#include "runtime/present_ports.h"
+#include "support/emu_tool.h"
+
+namespace linktest {
+namespace {
+
+constexpr const char* kDevice = " --device emu:QD517-1,fast";
+
+QJsonObject Document(const CtlRun& r) {
+  QJsonParseError error{};
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << r.out;
+  EXPECT_TRUE(doc.isObject()) << r.out;
+  return doc.object();
+}
+
+TEST(CliJson, ConfigurationFieldsAsShowNamesThemWithNumbersAsNumbers) {
+  TempDir dir;
+  const std::string file = dir.path() + "/d.qd5";
+  ASSERT_EQ(Ctl(dir, "read --out " + file + kDevice).exitCode, 0);
+  const CtlRun shown = Ctl(dir, "show --json " + file);
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  const QJsonObject o = Document(shown);
+  // Every field show prints, under its name, and nothing else.
+  const CtlRun text = Ctl(dir, "show " + file);
+  int fields = 0;
+  for (std::size_t at = 0; at < text.out.size(); at = text.out.find('\n', at) + 1) {
+    const std::string name = text.out.substr(at, text.out.find(" =", at) - at);
+    EXPECT_TRUE(o.contains(QString::fromStdString(name))) << name;
+    ++fields;
+  }
+  EXPECT_EQ(o.size(), fields);
+  EXPECT_TRUE(o["MaxInp"].isDouble());
+  EXPECT_EQ(o["MaxInp"].toDouble(), 20.0);
+  EXPECT_EQ(o["EnergDel"].toDouble(), 0.2) << "the float's shortest decimal";
+  EXPECT_EQ(o["TripType"].toInt(), 2);
+  EXPECT_TRUE(o["Tag"].isString());
+  ASSERT_TRUE(o["LinTable"].isArray());
+  EXPECT_TRUE(o["LinTable"].toArray().first().isDouble());
+  // read --json has the same fields; the file keeps fewer decimals of some.
+  const CtlRun read = Ctl(dir, std::string("read --json") + kDevice);
+  EXPECT_EQ(read.exitCode, 0) << read.err;
+  const QJsonObject received = Document(read);
+  EXPECT_EQ(received.keys(), o.keys());
+  EXPECT_EQ(received["MaxInp"].toDouble(), 20.0);
+  EXPECT_EQ(received["LinTable"], o["LinTable"]);
+  EXPECT_EQ(Ctl(dir, "read --json --out x.qd5" + std::string(kDevice)).exitCode, 2);
+}
+
+TEST(CliJson, WordsAndMeasuredValue) {
+  TempDir dir;
+  const QJsonObject words = Document(Ctl(dir, std::string("words 16 4 --json") + kDevice));
+  EXPECT_EQ(words["first"].toInt(), 16);
+  const QJsonArray values = words["words"].toArray();
+  ASSERT_EQ(values.size(), 4);
+  EXPECT_EQ(values[0].toInt(), 0x8000);
+  EXPECT_EQ(values[1].toInt(), 10000);
+  EXPECT_EQ(values[2].toInt(), 20000);
+
+  const QJsonObject m = Document(Ctl(dir, std::string("measure-once --json") + kDevice));
+  EXPECT_TRUE(m["value"].isDouble());
+  EXPECT_EQ(m["unit"].toString(), QStringLiteral("mA"));
+  EXPECT_EQ(m["decimals"].toInt(), 3);
+}
+
+TEST(CliPorts, ListsTheTableThenThePresentPortsOneALine) {
+  TempDir dir;
+  const CtlRun r = Ctl(dir, "ports");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("COM1    /dev/ttyS0\nCOM2    /dev/ttyS1\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nCOM16   /dev/ttyS15\n"), std::string::npos);
+  const QJsonObject o = Document(Ctl(dir, "ports --json"));
+  ASSERT_EQ(o["table"].toArray().size(), 16);
+  EXPECT_EQ(o["table"].toArray()[0].toObject()["device"].toString(), QStringLiteral("/dev/ttyS0"));
+  // As many present ports as lines after the table.
+  const auto lines = std::count(r.out.begin(), r.out.end(), '\n');
+  EXPECT_EQ(o["present"].toArray().size(), lines - 16);
+  EXPECT_EQ(Ctl(dir, "ports --device /dev/ttyS0").exitCode, 2) << "lists, opens nothing";
+}
+
+// A pseudo-terminal is no port the system lists, so the present port is
+// given here as the system would give an adapter.
+TEST(CliPorts, ListingNamesWhatEachEntryOpensAndThePresentPorts) {
+  runtime::ClearPortOverrides();
+  runtime::SetPortOverride(2, "emu:QD517-1");
+  runtime::SetPortOverride(3, "/dev/ttyUSB0");
+  const runtime::PresentPort adapter{
+      "/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI",
+      "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"};
+  const runtime::PresentPort bare{"/dev/pts/7", "", "", "", ""};
+  const auto lines = runtime::PortListing({adapter, bare}, "demo device");
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[0], "COM1    /dev/ttyS0");
+  EXPECT_EQ(lines[1], "COM2    demo device (emu:QD517-1)");
+  EXPECT_EQ(lines[2], "COM3    /dev/ttyUSB0");
+  EXPECT_EQ(lines[15], "COM16   /dev/ttyS15");
+  EXPECT_EQ(lines[16],
+            "present  /dev/ttyUSB0  FT232R USB UART, FTDI, A50285BI, "
+            "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+  EXPECT_EQ(lines[17], "present  /dev/pts/7");
+  // What the table keeps for a present port: the name that outlives re-plugging.
+  EXPECT_EQ(runtime::StableName(adapter), adapter.byId);
+  EXPECT_EQ(runtime::StableName(bare), "/dev/pts/7");
+  EXPECT_TRUE(runtime::EntryOf(2).demo);
+  EXPECT_FALSE(runtime::EntryOf(3).demo);
+  runtime::ClearPortOverrides();
+}
+
+}  // namespace
+}  // namespace linktest

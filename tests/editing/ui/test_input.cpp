@@ -1,0 +1,125 @@
+// The measuring input group: the range check behind both range controls,
+// the task and unit rings, and the connection picture.
+#include "model/konfig.h"
+#include "model/options.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "support/edit_fixture.h"
+
+using namespace ids;
+
+namespace edittest {
+namespace {
+
+using model::Save;
+
+struct RangeCase {
+  const char* name;
+  int measTask, inpUnit, inp100mA, ex;
+  float minInp, maxInp;  // stored before the entry
+  int control;           // MAIN_MININP or MAIN_MAXINP
+  const char* typed;
+  float wantMin, wantMax;
+  int wantSchema;
+};
+
+class RangeEntry : public EditTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(RangeEntry, IsCorrectedStoredAndShown) {
+  const RangeCase& c = GetParam();
+  model::Inp100mA = c.inp100mA;
+  model::EXSupport = c.ex;
+  Save.MeasTask = c.measTask;
+  Save.InpUnit = c.inpUnit;
+  Save.MinInp = c.minInp;
+  Save.MaxInp = c.maxInp;
+  shell::ShowAll();
+
+  Type(shell::MainPanel, c.control, QString::fromLatin1(c.typed));
+
+  EXPECT_FLOAT_EQ(Save.MinInp, c.wantMin);
+  EXPECT_FLOAT_EQ(Save.MaxInp, c.wantMax);
+  // The controls show four decimals.
+  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MININP), c.wantMin, 5e-5);
+  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), c.wantMax, 5e-5);
+  EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), c.wantSchema);
+}
+
+constexpr float kThird100 = 100.0f / 60.0f;  // smallest end magnitude of the 100 mA input
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeEntry,
+    ::testing::Values(
+        RangeCase{"End200Becomes100", 0, 0, 1, 0, 4, 20, MAIN_MAXINP, "200", 4, 100, 3},
+        RangeCase{"End0_01Becomes0_025", 0, 0, 0, 0, 0, 1, MAIN_MAXINP, "0.01", 0, 0.025f, 3},
+        RangeCase{"EqualMagnitudesMoveTheEnd", 0, 0, 1, 0, -1, 5, MAIN_MAXINP, "1", -1, kThird100,
+                  3},
+        RangeCase{"EqualMagnitudesMoveTheBegin", 0, 0, 1, 0, -5, 1, MAIN_MININP, "-1", -kThird100,
+                  1, 3},
+        RangeCase{"Begin19_5Becomes18", 0, 0, 1, 0, 4, 20, MAIN_MININP, "19.5", 18, 20, 3},
+        RangeCase{"BeginAboveEnd", 0, 0, 1, 0, 4, 20, MAIN_MININP, "25", 17.5f, 20, 3},
+        RangeCase{"MilliVolt500Schema0", 1, 2, 1, 0, 0, 1000, MAIN_MAXINP, "500", 0, 500, 0},
+        RangeCase{"End2000VBecomes1000", 1, 1, 1, 0, 0, 10, MAIN_MAXINP, "2000", 0, 1000, 2},
+        RangeCase{"Ex50Becomes30", 1, 1, 1, 1, 0, 20, MAIN_MAXINP, "50", 0, 30, 1},
+        // A freshly typed negative begin keeps its sign on an Ex device.
+        RangeCase{"ExTypedNegativeBeginKeepsItsSign", 1, 1, 1, 1, 0, 20, MAIN_MININP, "-50", -30,
+                  20, 1},
+        RangeCase{"CurrentBeginBelowLimit", 0, 0, 0, 0, 0.2f, 1, MAIN_MININP, "-3", -1.5f, 1, 3}),
+    NameOf());
+
+TEST_F(EditTest, ArrowStepCommitsTheRangeEnd) {
+  shell::ShowAll();  // 4 to 20 mA, steps of 0.1
+  StepUp(shell::MainPanel, MAIN_MAXINP);
+  EXPECT_FLOAT_EQ(Save.MaxInp, 20.1f);
+  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20.1, 5e-5);
+}
+
+TEST_F(EditTest, TaskSwitchFromVoltageLimitsTheRangeToTheCurrentInput) {
+  model::Inp100mA = 0;
+  Save.MeasTask = 1;
+  Save.InpUnit = 1;
+  Save.MinInp = 0;
+  Save.MaxInp = 10;
+  shell::ShowAll();
+
+  Choose(shell::MainPanel, MAIN_MEASTASK, 0);
+
+  EXPECT_EQ(Save.MeasTask, 0);
+  EXPECT_EQ(Save.InpUnit, 0);
+  EXPECT_FLOAT_EQ(Save.MinInp, 0.0f);
+  EXPECT_FLOAT_EQ(Save.MaxInp, 1.5f);
+  EXPECT_EQ(Index(shell::MainPanel, MAIN_INPUNIT), 0);
+  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 1.5, 5e-5);
+  EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), 3);
+}
+
+TEST_F(EditTest, UnitSwitchToMilliVoltRescalesAndSelectsVoltage) {
+  shell::ShowAll();  // current, mA, 4 to 20
+
+  Choose(shell::MainPanel, MAIN_INPUNIT, 2);
+
+  EXPECT_EQ(Save.MeasTask, 1);
+  EXPECT_EQ(Save.InpUnit, 2);
+  EXPECT_FLOAT_EQ(Save.MinInp, 4000.0f);
+  EXPECT_FLOAT_EQ(Save.MaxInp, 20000.0f);
+  EXPECT_EQ(Index(shell::MainPanel, MAIN_MEASTASK), 1);
+  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20000.0, 5e-5);
+  EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), 1);
+
+  Choose(shell::MainPanel, MAIN_INPUNIT, 1);  // back to V divides again
+  EXPECT_EQ(Save.InpUnit, 1);
+  EXPECT_FLOAT_EQ(Save.MinInp, 4.0f);
+  EXPECT_FLOAT_EQ(Save.MaxInp, 20.0f);
+}
+
+TEST_F(EditTest, ReselectingTheStoredTaskOrUnitChangesNothing) {
+  shell::ShowAll();
+  Save.MaxInp = 200.0f;  // a re-check would limit this to 100
+  Choose(shell::MainPanel, MAIN_MEASTASK, 0);
+  Choose(shell::MainPanel, MAIN_INPUNIT, 0);
+  EXPECT_FLOAT_EQ(Save.MaxInp, 200.0f);
+  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20.0, 5e-5);  // not re-shown either
+}
+
+}  // namespace
+}  // namespace edittest

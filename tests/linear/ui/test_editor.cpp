@@ -1,0 +1,430 @@
+// The linearization editor on its panel: opening, typed and dragged points,
+// functions, interpolation with its anchor markers, Done and Cancel.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "linear/editor_ui.h"
+#include "linear/linear.h"
+#include "linear/linear_panel.h"
+#include "linear/linear_ui.h"
+#include "model/konfig.h"
+#include "qcustomplot.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "support/edit_fixture.h"
+
+using namespace ids;
+
+namespace edittest {
+namespace {
+
+namespace ui = runtime::ui;
+using model::Save;
+
+class Editor : public EditTest {
+ protected:
+  void Open() {
+    shell::ShowAll();
+    Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+  }
+  static int L() { return shell::linearHandle; }
+  static int Cursors() {
+    int n = -1;
+    ui::GetCtrlAttribute(L(), LINEAR_GRAPH, ui::ATTR_NUM_CURSORS, &n);
+    return n;
+  }
+  static int CursorAttr(int c, int attribute) {
+    int v = -1;
+    ui::GetCursorAttribute(L(), LINEAR_GRAPH, c, attribute, &v);
+    return v;
+  }
+  static void CursorAt(int c, double* x, double* y) {
+    ui::GetGraphCursor(L(), LINEAR_GRAPH, c, x, y);
+  }
+  static bool Visible(int panel) {
+    QWidget* w = ui::PanelWindow(panel);
+    return w && w->isVisible();
+  }
+};
+
+TEST_F(Editor, OpensOnTheStraightLineAtZeroPercent) {
+  Open();
+  EXPECT_TRUE(Visible(L()));
+  EXPECT_FALSE(Visible(shell::MainPanel));
+  int menuBar = -1;
+  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBar);
+  EXPECT_EQ(menuBar, 0);
+
+  EXPECT_EQ(linear::cursor, 3);
+  EXPECT_EQ(linear::yinp[0], -6.0f);
+  EXPECT_EQ(linear::yinp[56], 106.0f);
+  EXPECT_EQ(Number(L(), LINEAR_INPUT), 0.0);
+  EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 0.0);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 0);
+  EXPECT_EQ(Index(L(), LINEAR_INTERPOL), 0);
+  // One blue cursor the user drags, on the current point.
+  EXPECT_EQ(Cursors(), 1);
+  EXPECT_EQ(CursorAttr(1, ui::ATTR_CURSOR_COLOR), ui::VAL_BLUE);
+  EXPECT_EQ(CursorAttr(1, ui::ATTR_CURSOR_POINT_STYLE), ui::VAL_EMPTY_CIRCLE);
+  EXPECT_EQ(CursorAttr(1, ui::ATTR_CROSS_HAIR_STYLE), ui::VAL_NO_CROSS);
+  EXPECT_EQ(CursorAttr(1, ui::ATTR_CURSOR_MODE), ui::VAL_DRAG_CURSOR);
+  double cx = -1, cy = -1;
+  CursorAt(1, &cx, &cy);
+  EXPECT_EQ(cx, 0.0);
+  EXPECT_EQ(cy, 0.0);
+  // The unit items name the main panel's units.
+  EXPECT_EQ(Text(L(), LINEAR_INPUNIT), "%");
+  std::string unit;
+  ui::GetLabelFromIndex(L(), LINEAR_OUTPUNIT, 1, &unit);
+  EXPECT_EQ(unit, "mA");
+}
+
+TEST_F(Editor, TypedInputSnapsToTheGridInTheInputUnit) {
+  Open();  // 4 to 20 mA
+  Choose(L(), LINEAR_INPUNIT, 1);
+  EXPECT_EQ(linear::StpSelInp, 1);
+  double step = 0;
+  ui::GetCtrlAttribute(L(), LINEAR_INPUT, ui::ATTR_INCR_VALUE, &step);
+  EXPECT_NEAR(step, 2.0 / 6.25, 1e-6);
+
+  struct {
+    const char* typed;
+    int point;
+    double shown;
+  } const cases[] = {{"12", 28, 12.0}, {"12.1", 28, 12.0}, {"30", 56, 20.96}, {"-100", 0, 3.04}};
+  for (const auto& c : cases) {
+    Type(L(), LINEAR_INPUT, QString::fromLatin1(c.typed));
+    EXPECT_EQ(linear::cursor, c.point) << c.typed;
+    EXPECT_NEAR(Number(L(), LINEAR_INPUT), c.shown, 5e-4) << c.typed;
+  }
+  EXPECT_EQ(std::memcmp(linear::yinp, Save.LinTable, sizeof linear::yinp), 0);  // table unchanged
+}
+
+TEST_F(Editor, TypedOutputMakesTheCurveUserDefinedAndAFunctionDiscardsIt) {
+  Open();
+  Type(L(), LINEAR_INPUT, "50");
+  EXPECT_EQ(linear::cursor, 28);
+  Type(L(), LINEAR_OUTPUT, "70");
+  EXPECT_EQ(linear::yinp[28], 70.0f);
+  EXPECT_EQ(linear::LinFunktInp, 1);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
+  EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 70.0);
+
+  Choose(L(), LINEAR_FUNCTION, 0);
+  EXPECT_EQ(linear::LinFunktInp, 0);
+  EXPECT_EQ(linear::yinp[28], 50.0f);
+  EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 50.0);
+}
+
+TEST_F(Editor, OutputInTheOutputUnit) {
+  Open();  // output 4 to 20 mA
+  Choose(L(), LINEAR_OUTPUNIT, 1);
+  Type(L(), LINEAR_INPUT, "50");
+  EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 12.0, 5e-4);
+  Type(L(), LINEAR_OUTPUT, "16");
+  EXPECT_FLOAT_EQ(linear::yinp[28], 75.0f);
+  EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 16.0, 5e-4);
+}
+
+TEST_F(Editor, SplineThroughTheOnlyAnchorAtPoint28) {
+  Open();
+  Choose(L(), LINEAR_INTERPOL, 2);
+  Type(L(), LINEAR_INPUT, "50");
+  Type(L(), LINEAR_OUTPUT, "80");
+
+  EXPECT_EQ(linear::fixed_ix[28], 1);
+  EXPECT_EQ(linear::yinp[3], 0.0f);
+  EXPECT_EQ(linear::yinp[28], 80.0f);
+  EXPECT_EQ(linear::yinp[53], 100.0f);
+  // The clamped spline through (0, 0), (50, 80), (100, 100).
+  EXPECT_NEAR(linear::yinp[15], 28.61568, 1e-3);  // 24 %
+  EXPECT_NEAR(linear::yinp[41], 99.58528, 1e-3);  // 76 %
+  EXPECT_NEAR(linear::yinp[4], 0.25856, 1e-3);    // 2 %
+  EXPECT_EQ(linear::yinp[2], -2.0f);              // outside the anchors: untouched
+  EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 80.0);
+
+  // One red marker per anchor; cursor 1 is dragged and sits on the point.
+  ASSERT_EQ(Cursors(), 3);
+  for (int c = 1; c <= 3; ++c) {
+    EXPECT_EQ(CursorAttr(c, ui::ATTR_CURSOR_COLOR), ui::VAL_RED) << c;
+    EXPECT_EQ(CursorAttr(c, ui::ATTR_CURSOR_POINT_STYLE), ui::VAL_SOLID_CIRCLE) << c;
+    EXPECT_EQ(CursorAttr(c, ui::ATTR_CROSS_HAIR_STYLE), ui::VAL_NO_CROSS) << c;
+    EXPECT_EQ(CursorAttr(c, ui::ATTR_CURSOR_MODE), c == 1 ? 1 : 0) << c;
+  }
+  double cx = 0, cy = 0;
+  CursorAt(1, &cx, &cy);
+  EXPECT_EQ(cx, 50.0);
+  EXPECT_EQ(cy, 80.0);
+  CursorAt(2, &cx, &cy);
+  EXPECT_EQ(cx, 50.0);
+  CursorAt(3, &cx, &cy);
+  EXPECT_EQ(cx, 100.0);
+  EXPECT_EQ(cy, 100.0);
+}
+
+TEST_F(Editor, EveryAnchorGetsAMarker) {
+  Open();
+  Choose(L(), LINEAR_INTERPOL, 1);
+  for (int k = 4; k <= 52; ++k) {
+    linear::cursor = k;
+    Type(L(), LINEAR_OUTPUT, QString::number(2 * (k - 3) + 1));
+  }
+  EXPECT_EQ(Cursors(), 51);
+  double cx = 0, cy = 0;
+  CursorAt(51, &cx, &cy);
+  EXPECT_EQ(cx, 100.0);
+  CursorAt(2, &cx, &cy);
+  EXPECT_EQ(cx, 2.0);
+  EXPECT_EQ(cy, 3.0);
+}
+
+TEST_F(Editor, AnInterpolationChoiceAloneChangesNothing) {
+  Open();
+  Choose(L(), LINEAR_INTERPOL, 1);
+  EXPECT_EQ(linear::interpol, 1);
+  EXPECT_EQ(std::memcmp(linear::yinp, Save.LinTable, sizeof linear::yinp), 0);
+  EXPECT_EQ(Cursors(), 1);
+  EXPECT_EQ(CursorAttr(1, ui::ATTR_CURSOR_COLOR), ui::VAL_BLUE);
+}
+
+TEST_F(Editor, DraggedCursorSetsTheNearestPoint) {
+  Open();
+  Drag(L(), LINEAR_GRAPH, 10.0, 10.0, 30.4, 50.0);
+  EXPECT_EQ(linear::cursor, 18);             // 30 %
+  EXPECT_NEAR(linear::yinp[18], 50.0, 1.0);  // to the pixel
+  EXPECT_EQ(linear::LinFunktInp, 1);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
+  EXPECT_EQ(Number(L(), LINEAR_INPUT), 30.0);
+  EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), linear::yinp[18], 5e-4);
+  EXPECT_NEAR(linear::yinp[8], 10.0, 1.0);  // the press at 10 % set point 8 on the way
+}
+
+TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
+  const model::Konfig before = Save;
+  AnswerConfigListWith(0);
+  AnswerUnsavedWith(UNSAVED_DISCARD);  // Cancel asks about the changed point
+  Open();
+  Type(L(), LINEAR_OUTPUT, "7");
+  Click(L(), LINEAR_CANCEL);
+  EXPECT_EQ(unsavedAsked_, 1);
+  EXPECT_EQ(std::memcmp(Save.LinTable, before.LinTable, sizeof Save.LinTable), 0);
+  EXPECT_EQ(Save.LinFunkt, 0);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 0);
+  EXPECT_TRUE(Visible(shell::MainPanel));
+  EXPECT_FALSE(Visible(L()));
+
+  Open();  // rebuilt from Save
+  EXPECT_EQ(linear::yinp[3], 0.0f);
+  Type(L(), LINEAR_OUTPUT, "7");
+  Click(L(), LINEAR_DONE);
+  EXPECT_EQ(Save.LinTable[3], 7.0f);
+  EXPECT_EQ(Save.LinFunkt, 1);
+  EXPECT_EQ(Text(shell::MainPanel, MAIN_LINEAR), shell::LinearText[1]);
+  EXPECT_TRUE(Visible(shell::MainPanel));
+  int menuBar = -1;
+  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBar);
+  EXPECT_EQ(menuBar, 1);
+}
+
+TEST_F(Editor, DoneWithoutEditStoresTheFunctionShown) {
+  linear::BerechneFunktion(linear::kFunctionSqrt, Save.LinTable, Save);
+  Save.LinFunkt = 2;
+  const model::Konfig before = Save;
+  Open();
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 2);
+  Click(L(), LINEAR_DONE);
+  EXPECT_EQ(Save.LinFunkt, 2);
+  EXPECT_EQ(std::memcmp(Save.LinTable, before.LinTable, sizeof Save.LinTable), 0);
+}
+
+TEST_F(Editor, AFunctionNumberBeyondTheRingOpensAsUserDefined) {
+  Save.LinFunkt = 9;  // loaded from a file unchecked
+  Open();
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
+  Click(L(), LINEAR_CANCEL);
+  EXPECT_EQ(Save.LinFunkt, 9);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
+  Open();
+  Click(L(), LINEAR_DONE);
+  EXPECT_EQ(Save.LinFunkt, 1);
+}
+
+TEST_F(Editor, OutputRangeWithoutSpanKeepsThePoint) {
+  Save.MinOutp = Save.MaxOutp = 4.0f;  // loaded from a file unchecked
+  linear::StpSelOut = 1;
+  Open();
+  Type(L(), LINEAR_OUTPUT, "5");
+  EXPECT_EQ(linear::yinp[3], 0.0f);
+  EXPECT_EQ(linear::LinFunktInp, 0);
+}
+
+// --- a fast drag, undo, and Cancel after changes ------------------------------------
+
+// A mouse that moves fast reports positions several grid points apart:
+// every point passed over lies on the line between two reported positions,
+// in both directions and over several moves (no saw-teeth of untouched
+// points between them).
+TEST_F(Editor, AFastDragSetsEveryPointPassedOver) {
+  struct Move {
+    double x, y;
+  };
+  struct Path {
+    const char* name;
+    std::vector<Move> moves;  // the first is the press
+  };
+  const Path paths[] = {
+      {"right", {{10.0, 10.0}, {50.0, 70.0}}},
+      {"left", {{80.0, 20.0}, {40.0, 60.0}}},
+      {"there and back", {{0.0, 30.0}, {60.0, 30.0}, {20.0, 90.0}}},
+  };
+  for (const Path& p : paths) {
+    SCOPED_TRACE(p.name);
+    Save = model::Konfig{};
+    Open();
+    auto* plot = qobject_cast<QCustomPlot*>(Widget(L(), LINEAR_GRAPH));
+    ASSERT_NE(plot, nullptr);
+    const auto at = [plot](const Move& m) {
+      return QPoint(static_cast<int>(std::lround(plot->xAxis->coordToPixel(m.x))),
+                    static_cast<int>(std::lround(plot->yAxis->coordToPixel(m.y))));
+    };
+    QTest::mousePress(plot, Qt::LeftButton, {}, at(p.moves.front()));
+    for (size_t i = 1; i < p.moves.size(); ++i) QTest::mouseMove(plot, at(p.moves[i]));
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, at(p.moves.back()));
+    QCoreApplication::processEvents();
+    // Each stretch between two positions, the later one winning where they
+    // overlap: the expected value of every point the drag covered.
+    std::vector<double> expected(linear::kPoints, std::nan(""));
+    const auto point = [](double x) { return static_cast<int>(std::lround(x / 2.0)) + 3; };
+    for (size_t i = 1; i < p.moves.size(); ++i) {
+      const int a = point(p.moves[i - 1].x), b = point(p.moves[i].x);
+      for (int k = std::min(a, b); k <= std::max(a, b); ++k) {
+        const double t = static_cast<double>(k - a) / (b - a);
+        expected[static_cast<size_t>(k)] = p.moves[i - 1].y + (p.moves[i].y - p.moves[i - 1].y) * t;
+      }
+    }
+    for (int k = 0; k < linear::kPoints; ++k) {
+      if (std::isnan(expected[static_cast<size_t>(k)])) {
+        EXPECT_EQ(linear::yinp[k], 2.0f * (k - 3)) << "point " << k << " was not passed";
+      } else {
+        EXPECT_NEAR(linear::yinp[k], expected[static_cast<size_t>(k)], 1.5) << "point " << k;
+      }
+    }
+    Click(L(), LINEAR_DONE);
+  }
+}
+
+// With interpolation on, the points a fast drag passed over become support
+// points as they would under a slow drag.
+TEST_F(Editor, AFastDragWithInterpolationKeepsThePassedPoints) {
+  Open();
+  Choose(L(), LINEAR_INTERPOL, linear::kInterpolLinear);
+  Drag(L(), LINEAR_GRAPH, 20.0, 20.0, 40.0, 60.0);
+  for (int k = 13; k <= 23; ++k) {
+    EXPECT_EQ(linear::fixed_ix[k], 1) << k;
+    EXPECT_NEAR(linear::yinp[k], 20.0 + 4.0 * (k - 13), 1.5) << k;
+  }
+  // Beyond the last support point the line runs on to point 53 at 100 %.
+  EXPECT_NEAR(linear::yinp[53], 100.0, 1e-3);
+}
+
+// Ctrl+Z takes back one change after the other: a typed point, a whole drag,
+// a function chosen; then there is nothing left and Undo is dimmed.
+TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
+  Open();
+  EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
+  const std::vector<float> opened(linear::yinp, linear::yinp + linear::kPoints);
+  Type(L(), LINEAR_OUTPUT, "7");
+  const std::vector<float> typed(linear::yinp, linear::yinp + linear::kPoints);
+  Drag(L(), LINEAR_GRAPH, 10.0, 10.0, 60.0, 30.0);
+  const std::vector<float> dragged(linear::yinp, linear::yinp + linear::kPoints);
+  Choose(L(), LINEAR_FUNCTION, linear::kFunctionSqrt);
+  EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 0);
+
+  const auto table = [] {
+    return std::vector<float>(linear::yinp, linear::yinp + linear::kPoints);
+  };
+  // Pressed with the focus nowhere (as after the drag on the graph) or in
+  // the output value typed last, which has no typing of its own to undo.
+  const auto ctrlZ = [](bool inOutput = true) {
+    QWidget* window = ui::PanelWindow(shell::linearHandle)->window();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 5000));
+    QWidget* output = ui::CtrlWidget(shell::linearHandle, LINEAR_OUTPUT);
+    if (inOutput) {
+      output->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(output, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+      QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    }
+    QCoreApplication::processEvents();
+  };
+  ctrlZ(false);
+  EXPECT_EQ(table(), dragged);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), linear::kFunctionUser);
+  EXPECT_EQ(linear::LinFunktInp, linear::kFunctionUser);
+  ctrlZ();
+  EXPECT_EQ(table(), typed);
+  EXPECT_EQ(linear::cursor, 3);  // back on the point the step changed
+  EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 7.0, 1e-4);
+  ctrlZ();
+  EXPECT_EQ(table(), opened);
+  EXPECT_EQ(linear::LinFunktInp, linear::kFunctionLinear);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), linear::kFunctionLinear);
+  EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
+  ctrlZ();  // nothing left: nothing changes
+  EXPECT_EQ(table(), opened);
+  // Undone all the way, Cancel has nothing to ask about.
+  AnswerConfigListWith(0);
+  Click(L(), LINEAR_CANCEL);
+  EXPECT_EQ(unsavedAsked_, 0);
+  EXPECT_FALSE(Visible(L()));
+}
+
+// The history is kept within its size and starts afresh with every opening.
+TEST_F(Editor, UndoKeepsTheNewestStepsAndForgetsThemOnReopening) {
+  Open();
+  for (int i = 0; i <= linear::kUndoSteps + 5; ++i) Type(L(), LINEAR_OUTPUT, QString::number(i));
+  int undone = 0;
+  while (Dimmed(L(), LINEAR_UNDO) == 0 && undone < 2 * linear::kUndoSteps) {
+    Click(L(), LINEAR_UNDO);
+    ++undone;
+  }
+  EXPECT_EQ(undone, linear::kUndoSteps);
+  EXPECT_EQ(linear::yinp[3], 5.0f);  // the oldest steps went
+  Click(L(), LINEAR_DONE);
+  Open();
+  EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
+}
+
+// Cancel after changed points asks first: Cancel goes back to the points,
+// Discard drops them. The question offers no Save here.
+TEST_F(Editor, CancelAsksWhenPointsWereChanged) {
+  const model::Konfig before = Save;
+  AnswerConfigListWith(0);
+  for (const int answer : {UNSAVED_CANCEL, UNSAVED_DISCARD}) {
+    SCOPED_TRACE(answer);
+    if (!Visible(L())) Open();
+    Type(L(), LINEAR_OUTPUT, "7");
+    AnswerUnsavedWith(answer);
+    const int asked = unsavedAsked_;
+    Click(L(), LINEAR_CANCEL);
+    EXPECT_EQ(unsavedAsked_, asked + 1);
+    EXPECT_EQ(Visible(L()), answer == UNSAVED_CANCEL);
+    if (answer == UNSAVED_CANCEL) {
+      EXPECT_EQ(linear::yinp[3], 7.0f);
+    }
+  }
+  EXPECT_TRUE(model::SameConfiguration(Save, before));
+  EXPECT_EQ(unsavedShownSave_, 0);
+}
+
+}  // namespace
+}  // namespace edittest

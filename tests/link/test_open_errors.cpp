@@ -1,0 +1,98 @@
+// A port that will not open says why, from a real open: there is no such
+// device, the user may not open it (and which group to join), or another
+// program has it.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "link/fixture.h"
+#include "link/kommun.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+#include "support/emu_tool.h"
+
+namespace linktest {
+namespace {
+
+// Answers every request with the word 0x1234.
+ScriptedPty::Reply Answering() {
+  return [](const uint8_t r[5]) { return Frame(r[0], r[1], 0x12, 0x34); };
+}
+
+bool HaveSetpriv() {
+  return std::system("command -v setpriv >/dev/null 2>&1") == 0;
+}
+
+TEST(OpenErrors, NoSuchDevice) {
+  TempDir dir;
+  const std::string path = dir.path() + "/ttyUSB7";
+  const CtlRun r = Ctl(dir, "words 0 1 --device " + path);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "qd517ctl: Serial link error: The serial port " + path +
+                       " does not exist. Is the adapter plugged in, and is this the right port?\n");
+}
+
+TEST(OpenErrors, PermissionDeniedNamesTheGroupToJoin) {
+  if (geteuid() != 0 || !HaveSetpriv()) GTEST_SKIP() << "needs root to drop to nobody";
+  const group* dialout = getgrnam("dialout");
+  if (!dialout) GTEST_SKIP() << "no dialout group";
+  TempDir dir;
+  chmod(dir.path().c_str(), 0755);  // nobody may run in it
+  ScriptedPty device(Answering());
+  ASSERT_FALSE(device.Path().empty());
+  // As a USB adapter's node is made: root's, read and write for its group.
+  ASSERT_EQ(chown(device.Path().c_str(), 0, dialout->gr_gid), 0);
+  ASSERT_EQ(chmod(device.Path().c_str(), 0660), 0);
+  const std::string asNobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+  const std::string ctl = "'" QD_BIN_DIR "/qd517ctl' words 0 1 --device " + device.Path();
+
+  const CtlRun denied = Shell(dir, asNobody + ctl);
+  EXPECT_EQ(denied.exitCode, 1);
+  EXPECT_EQ(denied.err, "qd517ctl: Serial link error: You may not open the serial port " +
+                            device.Path() +
+                            ". Ask to be made a member of the group dialout, "
+                            "then log in again.\n");
+  // The advice is right: as a member of that group the same user gets in.
+  const CtlRun member = Shell(dir, "setpriv --reuid=nobody --regid=nogroup --groups=" +
+                                       std::to_string(dialout->gr_gid) + " " + ctl);
+  EXPECT_EQ(member.exitCode, 0) << member.err;
+  EXPECT_EQ(member.out, "  0 0x1234\n");
+}
+
+TEST(OpenErrors, InUseByAnotherProgram) {
+  ResetLink();
+  RecordingPopups popups;
+  runtime::SetPopups(&popups);
+  TempDir dir;
+  ScriptedPty device(Answering());
+  ASSERT_FALSE(device.Path().empty());
+  // This process holds the port as the program would.
+  runtime::SetPortOverride(2, device.Path());
+  ASSERT_EQ(runtime::rs232::OpenComConfig(2, "COM2", 1200, 0, 8, 1, 512, 512), 0);
+
+  const CtlRun busy = Ctl(dir, "words 0 1 --device " + device.Path());
+  EXPECT_EQ(busy.exitCode, 1);
+  EXPECT_EQ(busy.err, "qd517ctl: Serial link error: The serial port " + device.Path() +
+                          " is in use by another program. Close that program, then try "
+                          "again.\n");
+  // And the program itself, opening it a second time, says the same.
+  runtime::SetPortOverride(1, device.Path());
+  EXPECT_EQ(kommun::InitInterface(), 0);
+  EXPECT_EQ(kommun::status, runtime::rs232::kOpenBusy);
+  ASSERT_EQ(popups.ErrorNumbers(), std::vector<int>{22});
+
+  runtime::rs232::CloseCom(2);
+  const CtlRun free = Ctl(dir, "words 0 1 --device " + device.Path());
+  EXPECT_EQ(free.exitCode, 0) << free.err;
+  runtime::ClearPortOverrides();
+  ResetLink();
+  runtime::SetPopups(nullptr);
+}
+
+}  // namespace
+}  // namespace linktest

@@ -1,0 +1,126 @@
+// The measured-value display against the virtual device: the trip
+// indicator, the communication lamp, the decimals rule and the real timer.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "link/kommun.h"
+#include "measure/decimals.h"
+#include "measure/measdisp_panel.h"
+#include "measure/measdisp_ui.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "runtime/ui_widgets.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
+#include "support/modes_fixture.h"
+
+using namespace ids;
+
+namespace modestest {
+namespace {
+
+namespace ui = runtime::ui;
+
+int Visible(int control) {
+  QWidget* w = ui::CtrlWidget(shell::measdisp, control);
+  return w && !w->isHidden() ? 1 : 0;
+}
+
+ui::detail::Led* ComLed() {
+  return dynamic_cast<ui::detail::Led*>(ui::CtrlWidget(shell::measdisp, MEASDISP_COMLED));
+}
+
+using Display = ModesTest;
+
+TEST_F(Display, FirstTickSetsTheTripIndicatorEvenWhenNotTripped) {
+  Start();
+  OpenDisplay();
+  ASSERT_EQ(kommun::ReqAlarmState, 1);
+  EXPECT_EQ(measure::almdisp, 2);
+  // Shown by hand: only the first tick's own decision may hide it.
+  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, 1);
+  Tick();
+  EXPECT_EQ(measure::almdisp, 0);
+  EXPECT_EQ(Visible(MEASDISP_TRIPPED), 0);
+}
+
+TEST_F(Display, IndicatorFollowsTheTripOutput) {
+  Start();
+  OpenDisplay();
+  Tick();
+  Device().SetInput(0.0195);  // above the 90 % trip point of 4 to 20 mA
+  shell::WaitPainted(0.4);    // longer than the 0.2 s energize delay
+  Tick();
+  EXPECT_EQ(kommun::AlarmState, 1);
+  EXPECT_EQ(Visible(MEASDISP_TRIPPED), 1);
+  double shown = 0;
+  ui::GetCtrlVal(shell::measdisp, MEASDISP_VALUE, &shown);
+  EXPECT_NEAR(shown, 19.5, 0.01);
+}
+
+TEST_F(Display, LampTurnsRedOnAFailedReadAndGreenAgain) {
+  Start();
+  OpenDisplay();
+  Device().DropNext(2);
+  Tick();
+  EXPECT_EQ(ComLed()->OnColor(), QColor(255, 0, 0));
+  EXPECT_FALSE(ComLed()->Lit());
+  EXPECT_EQ(kommun::CommPortOpen, 1);  // closed and opened again
+  Tick();
+  EXPECT_EQ(ComLed()->OnColor(), QColor(0, 255, 0));
+}
+
+TEST_F(Display, UnitAndDecimalsOfTheRange) {
+  Start();
+  OpenDisplay();
+  std::string unitText;
+  ui::GetCtrlVal(shell::measdisp, MEASDISP_UNIT, &unitText);
+  EXPECT_EQ(unitText, "mA");
+  int decimals = -1;
+  ui::GetCtrlAttribute(shell::measdisp, MEASDISP_VALUE, ui::ATTR_PRECISION, &decimals);
+  EXPECT_EQ(decimals, 3);  // 4 to 20 mA
+  EXPECT_STREQ(measure::alarmtext[0], "Not tripped");
+  EXPECT_STREQ(measure::alarmtext[1], "Tripped");
+}
+
+TEST(ValueDecimals, RangesOfTheExamples) {
+  struct Case {
+    int unit;
+    float m;
+    int decimals;
+  } cases[] = {{0, 20.0f, 3},  {1, 5.0f, 4},    {1, 100.0f, 2}, {1, 1000.0f, 1},
+               {2, 100.0f, 3}, {2, 5000.0f, 3}, {2, 7.9f, 4},   {0, 7.99f, 4},
+               {0, 80.0f, 2},  {1, 799.9f, 2},  {1, 800.0f, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(measure::ValueDecimals(c.unit, c.m), c.decimals) << c.unit << " " << c.m;
+}
+
+TEST_F(Display, EndingTheDisplayClosesThePortAndShowsTheMainPanel) {
+  Start();
+  OpenDisplay();
+  EXPECT_EQ(kommun::CommPortOpen, 1);
+  Click(shell::measdisp, MEASDISP_END);
+  EXPECT_EQ(shell::measdisp, 0);
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_TRUE(MainPanelShown());
+}
+
+TEST_F(Display, TheRealTimerTicks) {
+  Start();
+  OpenDisplay();
+  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_INTERVAL, 0.05);
+  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 1);
+  Click(shell::measdisp, MEASDISP_START);
+  QElapsedTimer limit;
+  limit.start();
+  while (measure::measIX < 3 && limit.elapsed() < 10000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(5);
+  }
+  EXPECT_GE(measure::measIX, 3);
+}
+
+}  // namespace
+}  // namespace modestest

@@ -1,0 +1,172 @@
+// The recording viewer on a recorded file: the points it plots, failed
+// samples as gaps, the trip state on its own axis, and the CSV and pictures
+// it exports, through its real buttons.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "measure/measdisp_panel.h"
+#include "measure/recording.h"
+#include "measure/recview_ui.h"
+#include "qcustomplot.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "support/modes_fixture.h"
+
+using namespace ids;
+
+namespace modestest {
+namespace {
+
+namespace ui = runtime::ui;
+
+const char kRun[] =
+    "PUMP 3\r\n========================\r\nTAG: FT-101\r\n   4.00 <->   20.00 [mA]\r\n"
+    "   0.50 [s]\r\n05.03.2026,mA,Tripped,COM status\r\n"
+    "10:59:30,   4.00,Not tripped,OK\r\n10:59:30,   8.00,Not tripped,OK\r\n"
+    "10:59:31,   8.00,Not tripped,--\r\n10:59:31,  19.50,Tripped,OK\r\n"
+    "10:59:32,  19.00,Tripped,OK\r\n";
+
+struct Viewed {
+  int shown = 0;
+  size_t points = 0, gaps = 0, statePoints = 0;
+  std::string xLabel, yLabel, y2Label, info, tip;
+  bool zoomAndPan = false;
+};
+
+class RecordingViewer : public ModesTest {
+ protected:
+  // Opens the file in the viewer; while it waits, looks at it, presses the
+  // given buttons and closes it.
+  Viewed View(const std::string& path, std::vector<int> buttons = {}) {
+    Viewed v;
+    buttons.push_back(RECVIEW_CLOSE);
+    ui::SetModalHook([&](ui::ModalMoment moment, int panel) {
+      if (moment != ui::ModalMoment::WaitStarted || panel <= 0) return;
+      auto* plot = qobject_cast<QCustomPlot*>(ui::CtrlWidget(panel, RECVIEW_GRAPH));
+      if (!plot) return;
+      // The viewer waits again after each button it handled: one press a wait.
+      if (v.shown++) {
+        if (!buttons.empty()) {
+          const int b = buttons.front();
+          buttons.erase(buttons.begin());
+          Click(panel, b);
+        }
+        return;
+      }
+      v.points = static_cast<size_t>(plot->graph(0)->data()->size());
+      for (auto it = plot->graph(0)->data()->constBegin(); it != plot->graph(0)->data()->constEnd();
+           ++it)
+        v.gaps += std::isnan(it->value) ? 1 : 0;
+      if (plot->graphCount() > 1)
+        v.statePoints = static_cast<size_t>(plot->graph(1)->data()->size());
+      v.xLabel = plot->xAxis->label().toStdString();
+      v.yLabel = plot->yAxis->label().toStdString();
+      v.y2Label = plot->yAxis2->visible() ? plot->yAxis2->label().toStdString() : "";
+      v.zoomAndPan = plot->interactions().testFlag(QCP::iRangeDrag) &&
+                     plot->interactions().testFlag(QCP::iRangeZoom);
+      ui::GetCtrlVal(panel, RECVIEW_INFO, &v.info);
+      const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
+      if (QWidget* window = ui::PanelWindow(panel); window && !shots.isEmpty())
+        window->grab().save(shots + QStringLiteral("/recording_viewer_window.png"));
+      // The tooltip of the sample under the mouse.
+      const int px = static_cast<int>(plot->xAxis->coordToPixel(1.5));
+      const QPoint at(px, plot->height() / 2);
+      QHelpEvent tip(QEvent::ToolTip, at, plot->mapToGlobal(at));
+      QCoreApplication::sendEvent(plot, &tip);
+      v.tip = QToolTip::text().toStdString();
+      const int b = buttons.front();
+      buttons.erase(buttons.begin());
+      Click(panel, b);
+    });
+    measure::ShowRecording(path);
+    return v;
+  }
+};
+
+TEST_F(RecordingViewer, PlotsEverySampleWithGapsAndTheTripState) {
+  Start();
+  const std::string dat = File("run.dat");
+  std::ofstream(dat, std::ios::binary) << kRun;
+  const Viewed v = View(dat);
+  EXPECT_GE(v.shown, 1);
+  EXPECT_EQ(v.points, 5u);
+  EXPECT_EQ(v.gaps, 1u);  // the failed sample breaks the line
+  EXPECT_EQ(v.statePoints, 5u);
+  EXPECT_EQ(v.xLabel, "Time since the first sample [s]");
+  EXPECT_EQ(v.yLabel, "Measured value [mA]");
+  EXPECT_EQ(v.y2Label, "Trip state");
+  EXPECT_TRUE(v.zoomAndPan);
+  EXPECT_NE(v.info.find("FT-101"), std::string::npos) << v.info;
+  EXPECT_NE(v.info.find("5 samples, 1 failed"), std::string::npos) << v.info;
+  EXPECT_EQ(v.tip, "10:59:31: 19.50 mA");
+}
+
+TEST_F(RecordingViewer, ExportsTheCsvBytesAndPictures) {
+  Start();
+  const std::string dat = File("run.dat");
+  std::ofstream(dat, std::ios::binary) << kRun;
+  std::vector<std::string> answers = {File("run.csv"), File("run.png"), File("run.pdf")};
+  ui::SetFileSelectAnswerer([&](const ui::FileSelectRequest&) {
+    std::string a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  });
+  View(dat, {RECVIEW_CSV, RECVIEW_PICTURE, RECVIEW_PICTURE});
+  EXPECT_EQ(ReadFile(File("run.csv")),
+            "time,value,unit,trip\n10:59:30,4.00,mA,0\n10:59:30,8.00,mA,0\n10:59:31,,mA,\n"
+            "10:59:31,19.50,mA,1\n10:59:32,19.00,mA,1\n");
+  EXPECT_EQ(ReadFile(File("run.png")).substr(1, 3), "PNG");
+  EXPECT_EQ(ReadFile(File("run.pdf")).substr(0, 4), "%PDF");
+  const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
+  if (!shots.isEmpty())
+    QFile::copy(QString::fromStdString(File("run.png")), shots + "/recording_viewer.png");
+}
+
+TEST_F(RecordingViewer, AFileThatIsNoRecordingGetsAMessage) {
+  Start();
+  std::string said;
+  ui::SetGenericMessageAnswerer([&](const std::string&, const std::string& text) {
+    said = text;
+    return 1;
+  });
+  const std::string junk = File("junk.dat");
+  std::ofstream(junk, std::ios::binary) << std::string("\x00\xff\x1b[2J\n,,,\n", 10);
+  EXPECT_EQ(View(junk).shown, 0);
+  EXPECT_EQ(said, "This is not a measurement file, or it cannot be read.");
+  said.clear();
+  EXPECT_EQ(View(Dir()).shown, 0);  // a folder
+  EXPECT_FALSE(said.empty());
+}
+
+// The menu item and the display's button both ask for the file.
+TEST_F(RecordingViewer, MenuAndDisplayButtonOpenIt) {
+  Start();
+  const std::string dat = File("run.dat");
+  std::ofstream(dat, std::ios::binary) << kRun;
+  int asked = 0;
+  ui::SetFileSelectAnswerer([&](const ui::FileSelectRequest& r) {
+    ++asked;
+    EXPECT_EQ(r.defaultSpec, "*.dat");
+    return std::string();  // cancelled
+  });
+  QAction* item = ui::MenuItemAction(shell::menuHandle, MENUBAR_OPEN_RECORDING);
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  OpenDisplay();
+  Click(shell::measdisp, MEASDISP_VIEWREC);
+  EXPECT_EQ(asked, 2);
+}
+
+}  // namespace
+}  // namespace modestest

@@ -1,0 +1,83 @@
+#include "runtime/ui/ui_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <memory>
+
+namespace uitest {
+
+int TestCtrlCallback(int panel, int control, int event, void*, int, int) {
+  events.push_back({panel, control, event});
+  return 0;
+}
+int TestPanelCallback(int panel, int event, void*, int, int) {
+  events.push_back({panel, 0, event});
+  return 0;
+}
+void TestMenuCallback(int menuBar, int item, void*, int panel) {
+  menuEvents.push_back({menuBar, item, panel});
+}
+
+namespace {
+
+// The application object of the whole suite, created before the first test.
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+    runtime::ui::RegisterCtrlCallbacks({{"TestCtrlCallback", &TestCtrlCallback}});
+    runtime::ui::RegisterPanelCallbacks({{"TestPanelCallback", &TestPanelCallback}});
+    runtime::ui::RegisterMenuCallbacks({{"TestMenuCallback", &TestMenuCallback}});
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app_.reset();
+  }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);  // gtest owns it
+
+}  // namespace
+
+void UiTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  oldDir_ = runtime::ProgramDir();
+  runtime::SetProgramDir(Dir());
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(QD_TEST_UIR), dir_.filePath(QStringLiteral("TestPan.uir"))));
+  events.clear();
+  menuEvents.clear();
+  runtime::ui::SetUserEventTimeout(10000);  // a test that forgets to answer fails, never hangs
+}
+
+void UiTest::TearDown() {
+  for (int p : loaded_) runtime::ui::DiscardPanel(p);
+  runtime::ui::RemovePopup(1);
+  runtime::ui::SetModalHook(nullptr);
+  runtime::ui::SetFileSelectAnswerer(nullptr);
+  runtime::ui::SetGenericMessageAnswerer(nullptr);
+  runtime::ui::SetPrintToFile({});
+  runtime::ui::SetUserEventTimeout(0);
+  Settle();
+  runtime::SetProgramDir(oldDir_);
+}
+
+int UiTest::Load(int parent, int panelId) {
+  const int h = runtime::ui::LoadPanel(parent, "TestPan.uir", panelId);
+  if (h > 0 && parent == 0) loaded_.push_back(h);
+  return h;
+}
+
+void UiTest::Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace uitest

@@ -1,0 +1,204 @@
+// Switching the user language through the menu: the window is built anew in
+// the chosen language and shows the same configuration and options.
+#include <QFile>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <cstring>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "editing/texts.h"
+#include "files/settings.h"
+#include "link/kommun.h"
+#include "model/konfig.h"
+#include "model/options.h"
+#include "runtime/status.h"
+#include "shell/language_ui.h"
+#include "shell/ui/language_fixture.h"
+
+using namespace ids;
+
+namespace langtest {
+namespace {
+
+namespace ui = runtime::ui;
+
+struct Handles {
+  int main, bkgnd, menu, linear;
+};
+
+Handles Current() {
+  return {shell::MainPanel, shell::BkgndPanel, shell::menuHandle, shell::linearHandle};
+}
+
+std::string Label(int panel, int control) {
+  std::string s;
+  EXPECT_GE(ui::GetCtrlAttribute(panel, control, ui::ATTR_LABEL_TEXT, &s), 0) << control;
+  return s;
+}
+
+std::string ItemLabel(int panel, int control, int index) {
+  std::string s;
+  EXPECT_GE(ui::GetLabelFromIndex(panel, control, index, &s), 0) << control;
+  return s;
+}
+
+int Checked(int item) {
+  int on = -1;
+  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_CHECKED, &on);
+  return on;
+}
+
+TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuildsTheWindow) {
+  ASSERT_EQ(Start(), 0);
+  // A configuration and options unlike the defaults, on a port other than 1.
+  model::Save.RippleSuppr = 1;
+  model::Save.RespTime = 6;
+  model::Save.TripType = 1;
+  model::Save.MinOutp = 0.0f;
+  model::Save.MaxOutp = 10.0f;
+  model::Save.OutpType = 1;
+  std::memcpy(model::Save.Tag, "TAG-0815", 8);
+  model::TripSupport = 0;
+  model::EXSupport = 1;
+  model::Inp100mA = 0;
+  kommun::CommPort = 3;
+  Choose(MENUBAR_ENGLISH);  // marks the port and shows Save
+  model::Konfig before;
+  std::memcpy(&before, &model::Save, sizeof before);
+
+  Handles previous = Current();
+  for (const Lang& l : {kLanguages[0], kLanguages[2], kLanguages[3], kLanguages[1]}) {
+    SCOPED_TRACE(l.name);
+    Choose(l.item);
+    EXPECT_EQ(files::Language, l.language);
+    EXPECT_EQ(shell::LanguageFile, l.lwl);
+    EXPECT_EQ(std::memcmp(&before, &model::Save, sizeof before), 0);
+    EXPECT_EQ(model::TripSupport, 0);
+    EXPECT_EQ(model::EXSupport, 1);
+    EXPECT_EQ(model::Inp100mA, 0);
+    EXPECT_EQ(kommun::CommPort, 3);
+
+    // Every panel of the window is new.
+    const Handles now = Current();
+    EXPECT_GT(now.main, 0);
+    EXPECT_NE(now.main, previous.main);
+    EXPECT_NE(now.bkgnd, previous.bkgnd);
+    EXPECT_NE(now.menu, previous.menu);
+    EXPECT_NE(now.linear, previous.linear);
+    previous = now;
+
+    // Texts of the language: a label of the main panel and the title.
+    EXPECT_EQ(Label(shell::MainPanel, MAIN_MODIFYLINEAR),
+              Translated(l, "MAIN", "&Edit characteristic…"));
+    std::string title;
+    ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
+    // The tag typed above is not saved anywhere: the title marks it.
+    EXPECT_EQ(title, Translated(l, "BKGND", "untitled") + "* \u2013 QD500nova " +
+                         Translated(l, "BKGND", "– QD517 configuration and service"));
+
+    // Exactly the chosen language checked, the port still checked.
+    for (const Lang& other : kLanguages)
+      EXPECT_EQ(Checked(other.item), other.language == l.language ? 1 : 0) << other.name;
+    EXPECT_EQ(Checked(MENUBAR_COM1 + 2), 1);
+    EXPECT_EQ(Checked(MENUBAR_COM1), 0);
+
+    // The mains frequencies read the same in every language; the response
+    // times are those of the stored frequency, at the stored index.
+    EXPECT_EQ(ItemLabel(shell::MainPanel, MAIN_RIPPLESUPPR, 0), "50 Hz");
+    int ripple = -1, resp = -1, count = 0;
+    ui::GetCtrlIndex(shell::MainPanel, MAIN_RIPPLESUPPR, &ripple);
+    ui::GetCtrlIndex(shell::MainPanel, MAIN_RESPTIME, &resp);
+    ui::GetNumListItems(shell::MainPanel, MAIN_RESPTIME, &count);
+    EXPECT_EQ(ripple, 1);
+    EXPECT_EQ(resp, 6);
+    ASSERT_EQ(count, editing::kRespTimes);
+    for (int i = 0; i < editing::kRespTimes; ++i)
+      EXPECT_EQ(ItemLabel(shell::MainPanel, MAIN_RESPTIME, i), editing::resptext[1][i]) << i;
+  }
+}
+
+TEST_F(LanguageTest, AChangeIsStoredInTheSettingsFile) {
+  ASSERT_EQ(Start(), 0);
+  Choose(MENUBAR_DUTCH);
+  EXPECT_NE(shelltest::ReadFile(File("qd500.ini")).find("Lang = 3\r\n"), std::string::npos);
+  files::Language = 1;
+  ASSERT_TRUE(files::ReadINIFile());
+  EXPECT_EQ(files::Language, 3);
+}
+
+// --- the language files ---------------------------------------------------------------
+
+struct Message {
+  std::string context, source;
+};
+
+// Every source text of the forms, as the translation sources list them.
+std::vector<Message> SourceTexts() {
+  std::vector<Message> all;
+  QFile f(QStringLiteral(QD_SOURCE_DIR "/resources/lang/QD500_eng.ts"));
+  if (!f.open(QIODevice::ReadOnly)) return all;
+  QXmlStreamReader xml(&f);
+  std::string context;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("name")) context = xml.readElementText().toStdString();
+    if (xml.name() == QLatin1String("source"))
+      all.push_back({context, xml.readElementText().toStdString()});
+  }
+  return all;
+}
+
+TEST(LanguageFiles, EveryTextOfEveryFormIsTranslatedInEachFile) {
+  const std::vector<Message> texts = SourceTexts();
+  std::set<std::string> forms;
+  for (const Message& m : texts) forms.insert(m.context);
+  ASSERT_GE(forms.size(), 10u);  // the main panel, the editor, the popups, the menu bar, ...
+  ASSERT_TRUE(forms.count("MAIN") && forms.count("MENUBAR") && forms.count("ERRORBOX"));
+
+  for (const Lang& l : kLanguages) {
+    SCOPED_TRACE(l.name);
+    QTranslator t;
+    ASSERT_TRUE(t.load(QStringLiteral(QD_BIN_DIR "/") + QString::fromLatin1(l.lwl)));
+    std::map<std::string, int> changed;
+    for (const Message& m : texts) {
+      const QString s = t.translate(m.context.c_str(), m.source.c_str());
+      // A text missing from the file, or left unfinished, comes back empty.
+      EXPECT_FALSE(s.isEmpty()) << m.context << ": " << m.source;
+      if (!s.isEmpty() && s.toStdString() != m.source) ++changed[m.context];
+    }
+    // The German file really replaces the English source texts, in every form.
+    if (l.language == 0) {
+      for (const std::string& form : forms) EXPECT_GT(changed[form], 0) << form;
+    }
+  }
+}
+
+// The status bar is built anew with the window; what it said stays, and the
+// protection it reports is said in the new language.
+TEST_F(LanguageTest, TheStatusBarKeepsItsFieldsAcrossALanguageChange) {
+  ASSERT_EQ(Start(), 0);
+  runtime::StatusPort("COM1 /dev/ttyUSB0");
+  runtime::StatusLink("last exchange fine");
+  runtime::StatusProtection(1);
+  for (const Lang& l : kLanguages) {
+    SCOPED_TRACE(l.name);
+    ui::MenuItemAction(shell::menuHandle, l.item)->trigger();
+    Settle();
+    std::string port, link, protection;
+    ui::GetStatusBarText(shell::BkgndPanel, 1, &port);
+    ui::GetStatusBarText(shell::BkgndPanel, 2, &link);
+    ui::GetStatusBarText(shell::BkgndPanel, 3, &protection);
+    EXPECT_EQ(port, "COM1 /dev/ttyUSB0");
+    EXPECT_EQ(link, "last exchange fine");
+    EXPECT_EQ(protection, Translated(l, "BKGND", "Password protection on"));
+    if (l.language == 0) {
+      EXPECT_EQ(protection, "Passwortschutz ein");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace langtest

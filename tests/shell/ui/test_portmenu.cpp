@@ -1,0 +1,182 @@
+// The Port menu: what each COM item opens, the serial ports present after
+// them, and a present port chosen for the COM number in use, as the settings
+// file keeps it.
+#include <QAction>
+#include <QMenu>
+#include <string>
+#include <vector>
+
+#include "link/kommun.h"
+#include "runtime/ports.h"
+#include "runtime/present_ports.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "shell/mainpan_panel.h"
+#include "shell/portmenu_ui.h"
+#include "shell/qd517_ui.h"
+#include "support/shell_fixture.h"
+
+using namespace ids;
+
+namespace shelltest {
+namespace {
+
+namespace ui = runtime::ui;
+
+constexpr const char* kById = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K3-if00-port0";
+
+std::vector<runtime::PresentPort> Adapters() {
+  return {{"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A10K3", kById},
+          {"/dev/ttyACM0", "", "", "", ""},
+          {"/dev/ttyUSB1", "R&D adapter", "", "", ""}};
+}
+
+std::string Text(int item) {
+  std::string text = "(none)";
+  ui::GetMenuItemText(shell::menuHandle, item, &text);
+  return text;
+}
+
+int Checked(int item) {
+  int v = -1;
+  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_CHECKED, &v);
+  return v;
+}
+
+int Dimmed(int item) {
+  int v = -1;
+  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_DIMMED, &v);
+  return v;
+}
+
+void Choose(int item) {
+  QAction* a = ui::MenuItemAction(shell::menuHandle, item);
+  ASSERT_NE(a, nullptr) << item;
+  a->trigger();
+}
+
+// The settings file after a start with COM 3 and the given [Ports] lines.
+std::string Settings(const std::string& ports) {
+  return "[Interface]\r\nCOM = 3\r\n\r\n[Options]\r\nLang = 1\r\n\r\n" +
+         (ports.empty() ? std::string() : "[Ports]\r\n" + ports + "\r\n") +
+         "[Type]\r\nEX version = 0\r\nInput100mA = 1\r\nTrip point = 1\r\n\r\n";
+}
+
+class PortMenuTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    shell::SetPresentPortSource([this] { return present_; });
+  }
+  void TearDown() override {
+    shell::SetPresentPortSource(nullptr);
+    ShellTest::TearDown();
+  }
+  int StartWith(const std::string& settings) {
+    WriteFile(File("qd500.ini"), settings);
+    return Start();
+  }
+
+  std::vector<runtime::PresentPort> present_ = Adapters();
+};
+
+TEST_F(PortMenuTest, ComItemsSayWhatTheyOpenAndThePresentPortsFollowASeparator) {
+  ASSERT_EQ(StartWith(Settings("COM2 = emu:QD517-1\r\nCOM3 = /dev/ttyUSB7\r\n")), 0);
+  EXPECT_EQ(Text(MENUBAR_COM1), "COM&1 - /dev/ttyS0");
+  EXPECT_EQ(Text(MENUBAR_COM2), "COM&2 - demo device (emu:QD517-1)");
+  EXPECT_EQ(Text(MENUBAR_COM3), "COM&3 - /dev/ttyUSB7");
+  EXPECT_EQ(Text(MENUBAR_COM10), "COM1&0 - /dev/ttyS9");
+  EXPECT_EQ(Text(MENUBAR_COM16), "COM1&6 - /dev/ttyS15");
+  EXPECT_EQ(Checked(MENUBAR_COM3), 1);
+
+  EXPECT_EQ(Text(MENUBAR_PRESENT_PORT1),
+            std::string("/dev/ttyUSB0 - FT232R USB UART, FTDI, A10K3, ") + kById);
+  EXPECT_EQ(Text(MENUBAR_PRESENT_PORT1 + 1), "/dev/ttyACM0");
+  EXPECT_EQ(Text(MENUBAR_PRESENT_PORT1 + 2), "/dev/ttyUSB1 - R&&D adapter");
+  EXPECT_EQ(Text(MENUBAR_PRESENT_PORT1 + 3), "(none)");
+  for (int i = 0; i < 3; ++i) EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1 + i), 1) << i;
+
+  // COM1 to COM16, one separator, then the present ports, in that order.
+  QMenu* menu = ui::MenuItemAction(shell::menuHandle, MENUBAR_PORT)->menu();
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 16 + 1 + 3);
+  EXPECT_EQ(actions[15], ui::MenuItemAction(shell::menuHandle, MENUBAR_COM16));
+  EXPECT_TRUE(actions[16]->isSeparator());
+  EXPECT_EQ(actions[17], ui::MenuItemAction(shell::menuHandle, MENUBAR_PRESENT_PORT1));
+}
+
+TEST_F(PortMenuTest, ChoosingAPresentPortMapsTheComNumberInUseToIt) {
+  ASSERT_EQ(StartWith(Settings("")), 0);
+  ASSERT_EQ(ReadFile(File("qd500.ini")), Settings(""));
+
+  Choose(MENUBAR_PRESENT_PORT1);  // the by-id name, which outlives a change of socket
+  EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(std::string("COM3 = ") + kById + "\r\n"));
+  EXPECT_EQ(kommun::CommPort, 3);
+  EXPECT_EQ(Checked(MENUBAR_COM3), 1);
+  EXPECT_EQ(Checked(MENUBAR_PRESENT_PORT1), 1);
+  EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1 + 1), 1);
+  EXPECT_EQ(Text(MENUBAR_COM3), std::string("COM&3 - ") + kById);
+
+  Choose(MENUBAR_PRESENT_PORT1 + 1);  // no by-id name: its path
+  EXPECT_EQ(ReadFile(File("qd500.ini")), Settings("COM3 = /dev/ttyACM0\r\n"));
+  EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1), 1);
+  EXPECT_EQ(Checked(MENUBAR_PRESENT_PORT1 + 1), 1);
+
+  // Another COM number opens none of the present ports; the mapping stays.
+  Choose(MENUBAR_COM1);
+  EXPECT_EQ(Checked(MENUBAR_COM1), 1);
+  EXPECT_NE(Checked(MENUBAR_COM3), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1 + i), 1) << i;
+  EXPECT_EQ(Text(MENUBAR_COM3), "COM&3 - /dev/ttyACM0");
+  EXPECT_EQ(ReadFile(File("qd500.ini")),
+            "[Interface]\r\nCOM = 1\r\n\r\n[Options]\r\nLang = 1\r\n\r\n"
+            "[Ports]\r\nCOM3 = /dev/ttyACM0\r\n\r\n"
+            "[Type]\r\nEX version = 0\r\nInput100mA = 1\r\nTrip point = 1\r\n\r\n");
+}
+
+TEST_F(PortMenuTest, APresentPortNamedByItsPathInTheFileIsMarked) {
+  ASSERT_EQ(StartWith(Settings("COM3 = /dev/ttyUSB0\r\n")), 0);
+  EXPECT_EQ(Checked(MENUBAR_PRESENT_PORT1), 1);
+  EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1 + 1), 1);
+}
+
+TEST_F(PortMenuTest, AComNumberOutsideTheTableMapsNothing) {
+  const std::string settings =
+      "[Interface]\r\nCOM = 19\r\n\r\n[Options]\r\nLang = 1\r\n\r\n"
+      "[Type]\r\nEX version = 0\r\nInput100mA = 1\r\nTrip point = 1\r\n\r\n";
+  ASSERT_EQ(StartWith(settings), 0);
+  Choose(MENUBAR_PRESENT_PORT1);
+  EXPECT_EQ(ReadFile(File("qd500.ini")), settings);
+  EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1), 1);
+  for (int n = 1; n <= runtime::kPortCount; ++n) EXPECT_EQ(runtime::PortOverride(n), "") << n;
+}
+
+TEST_F(PortMenuTest, PresentPortsAreLockedWithTheComItemsWhileAModeRuns) {
+  ASSERT_EQ(StartWith(Settings("")), 0);
+  shell::ActivateMenu(1, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Dimmed(MENUBAR_PRESENT_PORT1 + i), 1) << i;
+  shell::ActivateMenu(0, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Dimmed(MENUBAR_PRESENT_PORT1 + i), 0) << i;
+}
+
+TEST_F(PortMenuTest, AMachineWithMorePortsThanItemsShowsTheFirstOnes) {
+  present_.clear();
+  for (int i = 0; i < kPresentPortItems + 6; ++i)
+    present_.push_back({"/dev/ttyUSB" + std::to_string(i), "", "", "", ""});
+  ASSERT_EQ(StartWith(Settings("")), 0);
+  const int last = MENUBAR_PRESENT_PORT1 + kPresentPortItems - 1;
+  EXPECT_EQ(Text(last), "/dev/ttyUSB" + std::to_string(kPresentPortItems - 1));
+  EXPECT_EQ(Text(last + 1), "(none)");
+}
+
+TEST_F(PortMenuTest, NoPresentPortsLeaveTheComItemsAlone) {
+  present_.clear();
+  ASSERT_EQ(StartWith(Settings("")), 0);
+  QMenu* menu = ui::MenuItemAction(shell::menuHandle, MENUBAR_PORT)->menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions().size(), 16);  // no separator with nothing under it
+}
+
+}  // namespace
+}  // namespace shelltest

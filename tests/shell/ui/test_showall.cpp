@@ -1,0 +1,244 @@
+// The main panel's view of Save: the input schema picture, the trip group,
+// every field, and the characteristic.
+#include <QColor>
+#include <cstdio>
+#include <limits>
+#include <ostream>
+
+#include "linear/linear.h"
+#include "linear/linear_panel.h"
+#include "model/konfig.h"
+#include "model/options.h"
+#include "model/pacascii.h"
+#include "qcustomplot.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "support/shell_fixture.h"
+
+using namespace ids;
+
+namespace shelltest {
+namespace {
+
+namespace ui = runtime::ui;
+using model::Save;
+
+int Index(int control) {
+  int v = -1;
+  ui::GetCtrlIndex(shell::MainPanel, control, &v);
+  return v;
+}
+double Number(int control) {
+  double v = -999.0;
+  ui::GetCtrlVal(shell::MainPanel, control, &v);
+  return v;
+}
+std::string Text(int control) {
+  std::string v;
+  ui::GetCtrlVal(shell::MainPanel, control, &v);
+  return v;
+}
+int Dimmed(int control) {
+  int v = -1;
+  ui::GetCtrlAttribute(shell::MainPanel, control, ui::ATTR_DIMMED, &v);
+  return v;
+}
+
+struct SchemaCase {
+  const char* name;
+  int measTask;
+  int inpUnit;
+  float minInp, maxInp;
+  int schema;
+};
+
+void PrintTo(const SchemaCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Schema : public ShellTest, public ::testing::WithParamInterface<SchemaCase> {};
+
+TEST_P(Schema, PictureFollowsTheLargerRangeEnd) {
+  ASSERT_EQ(Start(), 0);
+  const SchemaCase& c = GetParam();
+  Save.MeasTask = c.measTask;
+  Save.InpUnit = c.inpUnit;
+  Save.MinInp = c.minInp;
+  Save.MaxInp = c.maxInp;
+  shell::ShowAll();
+  EXPECT_EQ(Index(MAIN_SCHEMA), c.schema);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, Schema,
+                         ::testing::Values(SchemaCase{"mV_0_1700", 1, 2, 0.0f, 1700.0f, 0},
+                                           SchemaCase{"mV_0_1700_2", 1, 2, 0.0f, 1700.2f, 1},
+                                           SchemaCase{"V_minus1_7_to_0", 1, 1, -1.7f, 0.0f, 0},
+                                           SchemaCase{"V_0_1_70002", 1, 1, 0.0f, 1.70002f, 1},
+                                           SchemaCase{"V_0_100", 1, 1, 0.0f, 100.0f, 1},
+                                           SchemaCase{"V_0_100_5", 1, 1, 0.0f, 100.5f, 2},
+                                           SchemaCase{"V_minus500_0", 1, 1, -500.0f, 0.0f, 2},
+                                           SchemaCase{"mV_0_150000", 1, 2, 0.0f, 150000.0f, 2},
+                                           SchemaCase{"current_4_20", 0, 0, 4.0f, 20.0f, 3},
+                                           SchemaCase{"current_any_values", 0, 1, -500.0f, 9000.0f,
+                                                      3}),
+                         NameOf());
+
+// --- trip group -----------------------------------------------------------------
+
+constexpr int kTripDependents[] = {MAIN_TRIPPOINT,     MAIN_HYSTERESIS, MAIN_TRIPLABEL2,
+                                   MAIN_ALARMFUNCTION, MAIN_POWEROFF,   MAIN_ENERGDEL,
+                                   MAIN_DEENERGDEL,    MAIN_TRIPLABEL1, MAIN_TRIPLABEL5,
+                                   MAIN_TRIPLABEL3,    MAIN_TRIPLABEL4};
+
+struct TripCase {
+  const char* name;
+  int tripSupport;
+  int tripType;
+  int ringDimmed;
+  int othersDimmed;
+  int tripOff;
+};
+
+void PrintTo(const TripCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TripGroup : public ShellTest, public ::testing::WithParamInterface<TripCase> {};
+
+TEST_P(TripGroup, FollowsTheOptionAndTheTripType) {
+  ASSERT_EQ(Start(), 0);
+  const TripCase& c = GetParam();
+  model::TripSupport = c.tripSupport;
+  Save.TripType = c.tripType;
+  shell::ShowAll();
+  EXPECT_EQ(Dimmed(MAIN_TRIPTYPE), c.ringDimmed);
+  for (int control : kTripDependents) EXPECT_EQ(Dimmed(control), c.othersDimmed) << control;
+  EXPECT_EQ(Index(MAIN_TRIPOFF), c.tripOff);
+  EXPECT_EQ(Index(MAIN_TRIPTYPE), c.tripType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TripGroup,
+                         ::testing::Values(TripCase{"NoTripOutput_HighLimit", 0, 2, 1, 1, 1},
+                                           TripCase{"NoTripOutput_Off", 0, 0, 1, 1, 1},
+                                           TripCase{"TripOutput_Off", 1, 0, 0, 1, 1},
+                                           TripCase{"TripOutput_LowLimit", 1, 1, 0, 0, 0},
+                                           TripCase{"TripOutput_HighLimit", 1, 2, 0, 0, 0}),
+                         NameOf());
+
+// --- the fields -----------------------------------------------------------------------
+
+void Pack(unsigned char* field, int nbytes, const char* text) {
+  char buffer[model::kPackedMaxBytes / 3 * 4 + 1] = {};
+  std::snprintf(buffer, sizeof buffer, "%s", text);
+  model::PackASCII(field, buffer, nbytes, '\n');
+}
+
+TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
+  ASSERT_EQ(Start(), 0);
+  Save.MeasTask = 1;
+  Save.InpUnit = 1;
+  Save.MinInp = -2.5f;
+  Save.MaxInp = 7.25f;
+  Save.RippleSuppr = 1;
+  Save.OutpType = 1;
+  Save.MinOutp = 0.5f;
+  Save.MaxOutp = 9.75f;
+  Save.TrimZero = -1.25f;
+  Save.TrimSpan = 2.5f;
+  Save.RespTime = 6;
+  Save.Inversion = 1;
+  Save.TripType = 1;
+  Save.PowerOff = 0;
+  Save.AlarmFunction = 1;
+  Save.TripPoint = 12.5f;
+  Save.Hysteresis = 3.0f;
+  Save.EnergDel = 0.5f;
+  Save.DeenergDel = 1.5f;
+  Save.LinFunkt = 2;
+  Pack(Save.Tag, model::kTagBytes, "ab-12");
+  Pack(Save.Descr, model::kDescrBytes, "Tank 3\nlevel");
+  shell::ShowAll();
+
+  EXPECT_EQ(Index(MAIN_MEASTASK), 1);
+  EXPECT_EQ(Index(MAIN_INPUNIT), 1);
+  EXPECT_EQ(Index(MAIN_RIPPLESUPPR), 1);
+  EXPECT_EQ(Number(MAIN_MININP), -2.5);
+  EXPECT_EQ(Number(MAIN_MAXINP), 7.25);
+  EXPECT_EQ(Index(MAIN_OUTPTYPE), 1);
+  EXPECT_EQ(Index(MAIN_RESPTIME), 6);
+  EXPECT_EQ(Index(MAIN_INVERSION), 1);
+  EXPECT_EQ(Number(MAIN_MINOUTP), 0.5);
+  EXPECT_EQ(Number(MAIN_MAXOUTP), 9.75);
+  EXPECT_EQ(Number(MAIN_TRIMZERO), -1.25);
+  EXPECT_EQ(Number(MAIN_TRIMSPAN), 2.5);
+  EXPECT_EQ(Text(MAIN_OUTPUNIT), "V");
+  EXPECT_EQ(Index(MAIN_TRIPTYPE), 1);
+  EXPECT_EQ(Index(MAIN_POWEROFF), 0);
+  EXPECT_EQ(Index(MAIN_ALARMFUNCTION), 1);
+  EXPECT_EQ(Number(MAIN_TRIPPOINT), 12.5);
+  EXPECT_EQ(Number(MAIN_HYSTERESIS), 3.0);
+  EXPECT_EQ(Number(MAIN_ENERGDEL), 0.5);
+  EXPECT_EQ(Number(MAIN_DEENERGDEL), 1.5);
+  EXPECT_EQ(Text(MAIN_TAG), "AB-12");
+  EXPECT_EQ(Text(MAIN_DESCR), "TANK 3\nLEVEL");
+  EXPECT_EQ(Text(MAIN_LINEAR), shell::LinearText[2]);
+  EXPECT_EQ(ui::GetActivePanel(), shell::MainPanel);
+
+  Save.OutpType = 0;
+  shell::ShowAll();
+  EXPECT_EQ(Text(MAIN_OUTPUNIT), "mA");
+}
+
+TEST_F(ShellTest, ValuesOutsideTheirRingsShowNothingWrongAndCrashNothing) {
+  // A configuration file is loaded without range checks.
+  ASSERT_EQ(Start(), 0);
+  Save.LinFunkt = 9;
+  Save.OutpType = 7;
+  Save.RippleSuppr = -3;
+  Save.MeasTask = 5;
+  Save.TripType = 12;
+  Save.MinInp = std::numeric_limits<float>::quiet_NaN();
+  shell::ShowAll();
+  EXPECT_EQ(Text(MAIN_LINEAR), "");
+  EXPECT_EQ(Text(MAIN_OUTPUNIT), "V");
+  EXPECT_EQ(Index(MAIN_SCHEMA), 3);
+}
+
+// --- characteristic --------------------------------------------------------------------
+
+QCustomPlot* Graph(int panel, int control) {
+  return qobject_cast<QCustomPlot*>(ui::CtrlWidget(panel, control));
+}
+
+TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
+  ASSERT_EQ(Start(), 0);
+  const float y[3] = {1.0f, 2.0f, 3.0f};
+  ui::PlotXY(shell::linearHandle, LINEAR_GRAPH, linear::x, y, 3, ui::VAL_BLUE);
+  Save.Inversion = 1;  // the table itself carries the inversion
+  for (int i = 0; i < model::kTablePoints; ++i) Save.LinTable[i] = 100.0f - 0.5f * i;
+  shell::DrawCharacteristic();
+
+  QCustomPlot* main = Graph(shell::MainPanel, MAIN_GRAPH);
+  ASSERT_NE(main, nullptr);
+  ASSERT_EQ(main->plottableCount(), 1);
+  auto* curve = qobject_cast<QCPCurve*>(main->plottable(0));
+  ASSERT_NE(curve, nullptr);
+  EXPECT_EQ(curve->pen().color(), QColor(255, 0, 0));
+  EXPECT_EQ(curve->pen().style(), Qt::SolidLine);
+  EXPECT_EQ(curve->lineStyle(), QCPCurve::lsLine);
+  ASSERT_EQ(curve->data()->size(), model::kTablePoints);
+  int i = 0;
+  for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it, ++i) {
+    EXPECT_EQ(it->key, static_cast<double>(linear::x[i]));
+    EXPECT_EQ(it->value, static_cast<double>(Save.LinTable[i]));
+  }
+  QCustomPlot* editor = Graph(shell::linearHandle, LINEAR_GRAPH);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->plottableCount(), 0);
+}
+
+}  // namespace
+}  // namespace shelltest

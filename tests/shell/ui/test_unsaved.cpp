@@ -1,0 +1,249 @@
+// Unsaved changes: the title's mark, and the question that New, Open,
+// Receive, Exit and the close box ask while Save differs from what was last
+// loaded, saved, received or sent; each answer does what it says.
+#include <QAction>
+#include <QTimer>
+#include <QWidget>
+#include <cstring>
+#include <deque>
+
+#include "emulator/qd517.h"
+#include "files/configfile.h"
+#include "linear/linear_panel.h"
+#include "model/konfig.h"
+#include "model/pacascii.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "support/edit_fixture.h"
+#include "support/event_loop.h"
+#include "support/fresh_device.h"
+
+using namespace ids;
+
+namespace edittest {
+namespace {
+
+namespace ui = runtime::ui;
+using model::Save;
+
+std::string Tag() {
+  char text[9];
+  model::UnpackASCII(Save.Tag, text, model::kTagBytes, '\n');
+  return text;
+}
+
+std::string Title() {
+  std::string title;
+  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
+  return title;
+}
+
+bool RunUntilEnd(int timeoutMs) {
+  return testsupport::RunUntilProgramEnds(timeoutMs);
+}
+
+class Unsaved : public EditTest {
+ protected:
+  void SetUp() override {
+    EditTest::SetUp();
+    // A receive must get the factory's device, not what an earlier test sent.
+    device_ = testsupport::FreshDevice("emu:QD517-1,fast");
+    ASSERT_NE(device_, nullptr);
+    AnswerConfigListWith(0);
+    // Save dialogs get mine.qd5 (empty: cancelled), open dialogs other.qd5.
+    ui::SetFileSelectAnswerer([this](const ui::FileSelectRequest& r) {
+      fileAsks_.push_back({r.defaultSpec, r.typeList, r.title, r.buttonType, r.allowMakeDir});
+      return r.buttonType == ui::VAL_LOAD_BUTTON ? File("other.qd5") : savePath_;
+    });
+    // A file to open, saved through the program: saving it leaves nothing
+    // unsaved.
+    savePath_ = File("other.qd5");
+    Type(shell::MainPanel, MAIN_TAG, "OTHER");
+    EXPECT_EQ(Title().rfind("untitled* \u2013 ", 0), 0u) << Title();
+    Menu(MENUBAR_SAVE);
+    EXPECT_EQ(Title().rfind("other.qd5 \u2013 ", 0), 0u) << Title();
+    savePath_ = File("mine.qd5");
+    fileAsks_.clear();
+  }
+  void TearDown() override {
+    ui::SetFileSelectAnswerer(nullptr);
+    EditTest::TearDown();
+  }
+  // The user's own change, typed into the tag, not saved anywhere yet.
+  void TypeChange() {
+    Type(shell::MainPanel, MAIN_TAG, "MINE");
+    ASSERT_EQ(Tag(), "MINE");
+    ASSERT_EQ(Title().rfind("other.qd5* \u2013 ", 0), 0u) << Title();
+  }
+  std::string savePath_;
+  emulator::QD517* device_ = nullptr;
+};
+
+enum class Way { New, Open, Receive, Exit, CloseBox };
+enum class Reply { SaveFirst, Discard, Cancel, SaveCancelled };
+
+struct Case {
+  const char* name;
+  Way way;
+  Reply reply;
+};
+
+class WayOut : public Unsaved, public ::testing::WithParamInterface<Case> {
+ protected:
+  // Takes the way out as the user does; true when the program ended.
+  bool TakeWayOut(Way way) {
+    switch (way) {
+      case Way::New:
+        Menu(MENUBAR_NEW);
+        return false;
+      case Way::Open:
+        Menu(MENUBAR_OPEN);
+        return false;
+      case Way::Receive:
+        Menu(MENUBAR_RECEIVE);
+        return false;
+      case Way::Exit:
+        QTimer::singleShot(0,
+                           [] { ui::MenuItemAction(shell::menuHandle, MENUBAR_EXIT)->trigger(); });
+        return RunUntilEnd(1500);
+      case Way::CloseBox:
+        QTimer::singleShot(0, [] { ui::PanelWindow(shell::BkgndPanel)->close(); });
+        return RunUntilEnd(1500);
+    }
+    return false;
+  }
+};
+
+TEST_P(WayOut, AsksAndDoesWhatTheAnswerSays) {
+  const Case& c = GetParam();
+  TypeChange();
+  const long readsBefore = device_->RequestCount('R');
+  AnswerUnsavedWith(c.reply == Reply::Discard  ? UNSAVED_DISCARD
+                    : c.reply == Reply::Cancel ? UNSAVED_CANCEL
+                                               : UNSAVED_SAVE);
+  if (c.reply == Reply::SaveCancelled) savePath_.clear();
+  const bool ended = TakeWayOut(c.way);
+  EXPECT_EQ(unsavedAsked_, 1);
+
+  const bool saved = c.reply == Reply::SaveFirst;
+  const bool goesOn = saved || c.reply == Reply::Discard;
+  // Save writes the changes first, exactly as File > Save does.
+  const std::string mine = ReadFile(File("mine.qd5"));
+  EXPECT_EQ(mine.find("MINE") != std::string::npos, saved);
+  EXPECT_EQ(fileAsks_.empty() ? -1 : fileAsks_.front().buttonType,
+            c.reply == Reply::SaveFirst || c.reply == Reply::SaveCancelled ? ui::VAL_SAVE_BUTTON
+            : goesOn && c.way == Way::Open                                 ? ui::VAL_LOAD_BUTTON
+                                                                           : -1);
+  // The way out is taken only after Save or Discard.
+  switch (c.way) {
+    case Way::New:
+      EXPECT_EQ(Tag(), goesOn ? "" : "MINE");
+      break;
+    case Way::Open:
+      EXPECT_EQ(Tag(), goesOn ? "OTHER" : "MINE");
+      EXPECT_EQ(configListsShown_, goesOn ? 1 : 0);
+      break;
+    case Way::Receive:
+      EXPECT_EQ(device_->RequestCount('R') > readsBefore, goesOn);
+      EXPECT_EQ(Tag(), goesOn ? "" : "MINE");
+      break;
+    case Way::Exit:
+    case Way::CloseBox:
+      EXPECT_EQ(ended, goesOn);
+      break;
+  }
+  // Whatever came in is kept as it is now; after Cancel the changes are
+  // still there and still marked.
+  if (!ended) {
+    EXPECT_EQ(Title().find("* \u2013 ") != std::string::npos, !goesOn) << Title();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WayOut,
+    ::testing::Values(Case{"NewSave", Way::New, Reply::SaveFirst},
+                      Case{"NewDiscard", Way::New, Reply::Discard},
+                      Case{"NewCancel", Way::New, Reply::Cancel},
+                      Case{"NewSaveCancelled", Way::New, Reply::SaveCancelled},
+                      Case{"OpenSave", Way::Open, Reply::SaveFirst},
+                      Case{"OpenDiscard", Way::Open, Reply::Discard},
+                      Case{"OpenCancel", Way::Open, Reply::Cancel},
+                      Case{"ReceiveSave", Way::Receive, Reply::SaveFirst},
+                      Case{"ReceiveDiscard", Way::Receive, Reply::Discard},
+                      Case{"ReceiveCancel", Way::Receive, Reply::Cancel},
+                      Case{"ReceiveSaveCancelled", Way::Receive, Reply::SaveCancelled},
+                      Case{"ExitSave", Way::Exit, Reply::SaveFirst},
+                      Case{"ExitDiscard", Way::Exit, Reply::Discard},
+                      Case{"ExitCancel", Way::Exit, Reply::Cancel},
+                      Case{"ExitSaveCancelled", Way::Exit, Reply::SaveCancelled},
+                      Case{"CloseBoxSave", Way::CloseBox, Reply::SaveFirst},
+                      Case{"CloseBoxDiscard", Way::CloseBox, Reply::Discard},
+                      Case{"CloseBoxCancel", Way::CloseBox, Reply::Cancel},
+                      Case{"CloseBoxSaveCancelled", Way::CloseBox, Reply::SaveCancelled}),
+    NameOf());
+
+// Nothing to lose, nothing to ask: after a save, a load, a receive and a
+// send, and when a change is put back by hand.
+TEST_F(Unsaved, NoQuestionWhileSaveIsWhatWasLastKept) {
+  Menu(MENUBAR_NEW);   // just saved
+  Menu(MENUBAR_OPEN);  // just made new
+  EXPECT_EQ(Tag(), "OTHER");
+  Menu(MENUBAR_RECEIVE);  // just loaded
+  Type(shell::MainPanel, MAIN_TAG, "SENT");
+  Menu(MENUBAR_SEND);
+  EXPECT_EQ(Title().rfind("other.qd5 \u2013 ", 0), 0u) << Title();  // just sent
+  Type(shell::MainPanel, MAIN_TAG, "CHANGED");
+  Type(shell::MainPanel, MAIN_TAG, "SENT");  // put back
+  EXPECT_EQ(Title().rfind("other.qd5 \u2013 ", 0), 0u) << Title();
+  Menu(MENUBAR_NEW);
+  EXPECT_EQ(unsavedAsked_, 0);
+  EXPECT_EQ(Tag(), "");
+}
+
+// A send that does not reach the device leaves the changes unsaved.
+TEST_F(Unsaved, AFailedSendKeepsTheMark) {
+  TypeChange();
+  device_->SetSilent(true);
+  Menu(MENUBAR_SEND);
+  device_->SetSilent(false);
+  EXPECT_FALSE(errors_.empty());
+  EXPECT_NE(Title().find("* \u2013 "), std::string::npos) << Title();
+}
+
+// A save that fails keeps the changes as unsaved, and the question's Save
+// then keeps the program where it is.
+TEST_F(Unsaved, AFailedSaveIsNoWayOut) {
+  TypeChange();
+  savePath_ = File("no-such-folder/mine.qd5");
+  AnswerUnsavedWith(UNSAVED_SAVE);
+  Menu(MENUBAR_NEW);
+  EXPECT_EQ(unsavedAsked_, 1);
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(Tag(), "MINE");
+  EXPECT_NE(Title().find("* \u2013 "), std::string::npos) << Title();
+}
+
+// The close box while the characteristic editor holds changed points asks
+// about the points first (they are not in Save yet); Cancel keeps editing.
+TEST_F(Unsaved, TheCloseBoxAsksAboutPointsChangedInTheEditor) {
+  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+  Type(shell::linearHandle, LINEAR_OUTPUT, "7");
+  for (const int answer : {UNSAVED_CANCEL, UNSAVED_DISCARD}) {
+    SCOPED_TRACE(answer);
+    AnswerUnsavedWith(answer);
+    const int asked = unsavedAsked_;
+    QTimer::singleShot(0, [] { ui::PanelWindow(shell::BkgndPanel)->close(); });
+    const bool ended = RunUntilEnd(1500);
+    EXPECT_EQ(ended, answer == UNSAVED_DISCARD);
+    // Only the points are asked about: Save itself was just saved.
+    EXPECT_EQ(unsavedAsked_, asked + 1);
+    EXPECT_EQ(unsavedShownSave_, 0);
+  }
+}
+
+}  // namespace
+}  // namespace edittest

@@ -1,0 +1,200 @@
+#include "support/modes_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QSpinBox>
+#include <fstream>
+#include <iterator>
+
+#include "adjust/adjust_ui.h"
+#include "files/settings.h"
+#include "link/kommun.h"
+#include "measure/measdisp_panel.h"
+#include "measure/measdisp_ui.h"
+#include "model/konfig.h"
+#include "model/options.h"
+#include "runtime/clock.h"
+#include "runtime/paths.h"
+#include "runtime/popup.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/modes_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/startup_ui.h"
+#include "simulate/simulat_ui.h"
+
+using namespace ids;
+
+namespace modestest {
+
+namespace ui = runtime::ui;
+
+namespace {
+
+void DiscardIfLoaded(int& handle) {
+  if (handle > 0) ui::DiscardPanel(handle);
+  handle = 0;
+}
+
+}  // namespace
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ModesTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  oldDir_ = runtime::ProgramDir();
+  runtime::SetProgramDir(Dir());
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
+                          dir_.filePath(QStringLiteral("MainPan.uir"))));
+  runtime::ClearPortOverrides();
+  runtime::SetPortOverride(1, std::string("emu:") + Variant() + ",fast");
+  // The virtual device lives for the whole run: every test starts it anew.
+  Device().SetMemory(FreshMemory());
+  Device().SetSilent(false);
+  Device().SetDemo(false);
+  Device().DropNext(0);
+  Device().SetInput(0.012);
+  model::Save = model::Konfig{};
+  model::TripSupport = 1;
+  model::EXSupport = 0;
+  model::Inp100mA = 1;
+  kommun::CommPort = 1;
+  kommun::CommPortOpen = 0;
+  kommun::SimActive = 0;
+  kommun::AdjustActive = 0;
+  files::Language = 1;
+  shell::LanguageFile = "QD500eng.lwl";
+  shell::RegisterCallbacks();
+  measure::RegisterMeasDispCallbacks();
+  simulate::RegisterSimulatCallbacks();
+  adjust::RegisterAdjustCallbacks();
+  shell::InstallPopups();
+  runtime::FixClock({2026, 3, 5, 10, 59, 30});
+  ui::SetUserEventTimeout(10000);  // a popup nobody answers fails the test, never hangs it
+  ui::SetGenericMessageAnswerer([](const std::string&, const std::string&) { return 1; });
+  ui::SetModalHook([this](ui::ModalMoment moment, int panel) {
+    if (moment != ui::ModalMoment::WaitStarted || panel <= 0) return;
+    Shown s;
+    ui::GetCtrlIndex(panel, ERRORBOX_KIND, &s.kind);
+    ui::GetCtrlIndex(panel, ERRORBOX_MESSAGE, &s.message);
+    errors_.push_back(s);
+    if (auto* ok = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, ERRORBOX_OK))) ok->click();
+  });
+}
+
+void ModesTest::TearDown() {
+  measure::CloseMeasFile(measure::MeasFileHandle);
+  kommun::SimActive = 0;
+  kommun::AdjustActive = 0;
+  kommun::CloseInterface();
+  ui::RemovePopup(1);
+  measure::optionimage = 0;
+  for (int* handle : {&shell::measdisp, &shell::simdisp, &shell::adjdisp, &shell::MainPanel,
+                      &shell::BkgndPanel, &shell::AboutHandle})
+    DiscardIfLoaded(*handle);
+  shell::linearHandle = 0;
+  shell::menuHandle = 0;
+  shell::pHandle = 0;
+  ui::SetModalHook(nullptr);
+  ui::SetGenericMessageAnswerer(nullptr);
+  ui::SetFileSelectAnswerer(nullptr);
+  ui::SetPrintToFile("");
+  ui::SetUserEventTimeout(0);
+  runtime::ReleaseClock();
+  runtime::SetPopups(nullptr);
+  runtime::ClearPortOverrides();
+  Settle();
+  runtime::SetProgramDir(oldDir_);
+}
+
+emulator::QD517& ModesTest::Device() {
+  emulator::QD517* device = runtime::rs232::VirtualDevice(1);
+  EXPECT_NE(device, nullptr);
+  return *device;
+}
+
+emulator::MemoryImage ModesTest::FreshMemory() const {
+  emulator::Options options;
+  emulator::ParseVariant(Variant(), options);
+  return emulator::DefaultMemory(options);
+}
+
+void ModesTest::Start() {
+  ASSERT_EQ(shell::StartUp(0.0), 0);
+}
+
+void ModesTest::OpenDisplay() {
+  shell::CmMeasDisplay(shell::menuHandle, MENUBAR_MEASDISPLAY, nullptr, shell::MainPanel);
+  ASSERT_GT(shell::measdisp, 0);
+  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
+}
+
+void ModesTest::OpenSimulation() {
+  shell::CmSimulation(shell::menuHandle, MENUBAR_SIMULATION, nullptr, shell::MainPanel);
+  ASSERT_GT(shell::simdisp, 0);
+}
+
+void ModesTest::OpenAdjustment() {
+  shell::CmAdjust(shell::menuHandle, MENUBAR_ADJUST, nullptr, shell::MainPanel);
+  ASSERT_GT(shell::adjdisp, 0);
+}
+
+void ModesTest::Tick(int times) {
+  for (int k = 0; k < times; ++k)
+    measure::CmReadMeas(shell::measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, nullptr, 0, 0);
+}
+
+void ModesTest::Click(int panel, int control) {
+  auto* button = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, control));
+  ASSERT_NE(button, nullptr) << "control " << control;
+  button->click();
+}
+
+void ModesTest::Commit(int panel, int control, double value) {
+  QWidget* w = ui::CtrlWidget(panel, control);
+  ASSERT_NE(w, nullptr) << "control " << control;
+  w->setFocus();
+  if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
+    d->setValue(value);
+    emit d->editingFinished();
+  } else if (auto* i = qobject_cast<QSpinBox*>(w)) {
+    i->setValue(static_cast<int>(value));
+    emit i->editingFinished();
+  } else {
+    FAIL() << "control " << control << " is no numeric";
+  }
+}
+
+void ModesTest::Choose(int panel, int control, int index) {
+  auto* combo = qobject_cast<QComboBox*>(ui::CtrlWidget(panel, control));
+  ASSERT_NE(combo, nullptr) << "control " << control;
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+void ModesTest::Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace modestest
+
+namespace modestest {
+
+bool ModesTest::MainPanelShown() {
+  QWidget* w = ui::PanelWindow(shell::MainPanel);
+  return w && w->isVisible();
+}
+
+}  // namespace modestest

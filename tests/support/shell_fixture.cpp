@@ -1,0 +1,121 @@
+#include "support/shell_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <fstream>
+#include <iterator>
+
+#include "files/configfile.h"
+#include "files/settings.h"
+#include "linear/linear_ui.h"
+#include "link/kommun.h"
+#include "model/konfig.h"
+#include "model/options.h"
+#include "runtime/paths.h"
+#include "runtime/popup.h"
+#include "runtime/ports.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "shell/language_ui.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/startup_ui.h"
+#include "support/event_loop.h"
+
+namespace shelltest {
+
+namespace ui = runtime::ui;
+
+namespace {
+
+void DiscardIfLoaded(int& handle) {
+  if (handle > 0) ui::DiscardPanel(handle);
+  handle = 0;
+}
+
+}  // namespace
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+void ShellTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  oldDir_ = runtime::ProgramDir();
+  runtime::SetProgramDir(Dir());
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
+                          dir_.filePath(QStringLiteral("MainPan.uir"))));
+  runtime::ClearPortOverrides();
+  model::Save = model::Konfig{};
+  model::TripSupport = 1;
+  model::EXSupport = 0;
+  model::Inp100mA = 1;
+  kommun::CommPort = 1;
+  kommun::SimActive = 0;
+  kommun::AdjustActive = 0;
+  files::Language = 1;
+  shell::LanguageFile = "QD500eng.lwl";
+  shell::RegisterCallbacks();
+  shell::InstallPopups();
+  ui::SetUserEventTimeout(10000);  // a popup nobody answers fails the test, never hangs it
+  ui::SetGenericMessageAnswerer([this](const std::string& title, const std::string& text) {
+    generic_.emplace_back(title, text);
+    return 1;
+  });
+}
+
+void ShellTest::TearDown() {
+  kommun::SimActive = 0;
+  kommun::AdjustActive = 0;
+  kommun::CloseInterface();
+  ui::RemovePopup(1);
+  for (int* handle : {&shell::measdisp, &shell::simdisp, &shell::adjdisp, &shell::MainPanel,
+                      &shell::BkgndPanel, &shell::AboutHandle})
+    DiscardIfLoaded(*handle);
+  shell::linearHandle = 0;
+  shell::menuHandle = 0;
+  shell::pHandle = 0;
+  ui::SetModalHook(nullptr);
+  ui::SetGenericMessageAnswerer(nullptr);
+  ui::SetUserEventTimeout(0);
+  runtime::SetPopups(nullptr);
+  runtime::ClearPortOverrides();
+  Settle();
+  runtime::SetProgramDir(oldDir_);
+}
+
+int ShellTest::Start() {
+  return shell::StartUp(0.0);
+}
+
+void ShellTest::AnswerPopupsWith(int answer, int kindCtrl, int messageCtrl) {
+  ui::SetModalHook([this, answer, kindCtrl, messageCtrl](ui::ModalMoment moment, int panel) {
+    if (moment != ui::ModalMoment::WaitStarted || panel <= 0) return;
+    Shown s;
+    s.panel = panel;
+    ui::GetCtrlIndex(panel, kindCtrl, &s.kindIndex);
+    ui::GetCtrlIndex(panel, messageCtrl, &s.messageIndex);
+    ui::GetLabelFromIndex(panel, messageCtrl, s.messageIndex, &s.message);
+    shown_.push_back(s);
+    if (auto* button = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, answer)))
+      button->click();
+  });
+}
+
+void ShellTest::Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+bool ShellTest::RunLoop(int timeoutMs) {
+  return testsupport::RunUntilProgramEnds(timeoutMs);
+}
+
+}  // namespace shelltest

@@ -1,0 +1,379 @@
+#include "support/xfer_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "emulator/control.h"
+#include "files/configfile.h"
+#include "files/settings.h"
+#include "link/kommun.h"
+#include "model/calcpara.h"
+#include "model/memmap.h"
+#include "model/options.h"
+#include "model/pacascii.h"
+#include "password/password_panel.h"
+#include "password/passwort.h"
+#include "password/passwort_ui.h"
+#include "runtime/paths.h"
+#include "runtime/popup.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+#include "runtime/ui.h"
+#include "runtime/ui_qt.h"
+#include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/messages_ui.h"
+#include "shell/qd517_ui.h"
+#include "shell/startup_ui.h"
+#include "shell/transfer_ui.h"
+#include "support/typing.h"
+
+using namespace ids;
+
+namespace xfertest {
+
+namespace ui = runtime::ui;
+namespace mem = model::mem;
+
+namespace {
+
+std::string PopupName(int panel) {
+  QWidget* form = ui::PanelForm(panel);
+  return form ? form->objectName().toStdString() : std::string();
+}
+
+// The control that ends each popup without agreeing to anything.
+int Dismiss(const std::string& popup) {
+  if (popup == "ERRORBOX") return ERRORBOX_OK;
+  if (popup == "WARNINGBOX") return WARNINGBOX_NO;
+  if (popup == "PASSWORD") return PASSWORD_CANCEL;
+  if (popup == "NEWPASSWORD") return NEWPASSWORD_CANCEL;
+  if (popup == "UNSAVED") return UNSAVED_CANCEL;
+  if (popup == "COMPARE") return COMPARE_CLOSE;
+  if (popup == "CONFIGLIST") return CONFIGLIST_CANCEL;
+  return 0;
+}
+
+void Click(int panel, int control, bool mouse = false) {
+  auto* b = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, control));
+  if (!b) return;
+  if (mouse) {
+    // The press and the release come as two events, as from a real mouse:
+    // the press moves the focus, the release is the click.
+    QTest::mousePress(b, Qt::LeftButton);
+    QTimer::singleShot(0, b, [b] { QTest::mouseRelease(b, Qt::LeftButton); });
+  } else {
+    b->click();
+  }
+}
+
+// The head row and the cells of a table control.
+std::vector<std::vector<std::string>> Cells(int panel, int control) {
+  std::vector<std::vector<std::string>> rows;
+  auto* table = qobject_cast<QTableWidget*>(ui::CtrlWidget(panel, control));
+  if (!table) return rows;
+  std::vector<std::string> head;
+  for (int c = 0; c < table->columnCount(); ++c)
+    head.push_back(
+        table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text().toStdString() : "");
+  rows.push_back(head);
+  for (int r = 0; r < table->rowCount(); ++r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < table->columnCount(); ++c)
+      row.push_back(table->item(r, c) ? table->item(r, c)->text().toStdString() : "");
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Types like a user and tells whether the entry showed nothing but masks.
+bool Type(int panel, int control, const std::string& text, bool focus) {
+  auto* e = qobject_cast<QLineEdit*>(ui::CtrlWidget(panel, control));
+  if (!e) return false;
+  if (focus) {
+    // A dialog counts as active while the main window it belongs to has the
+    // focus, so waiting for the dialog's window alone can end early; the
+    // focus goes to the entry only once the dialog is the active window.
+    QWidget* dialog = e->window();
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 5000));
+    e->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(e->hasFocus());
+  }
+  const QString characters = QString::fromStdString(text);
+  testsupport::TypeCharacters(e, characters);
+  const QString shown = e->displayText();
+  const auto typed = std::min<qsizetype>(characters.size(), 12);
+  return e->echoMode() == QLineEdit::Password && e->maxLength() == 12 && shown.size() == typed &&
+         shown.count(QLatin1Char('*')) == typed;
+}
+
+// With QD_SCREENSHOTS naming a folder, each answered popup is saved there
+// as the user saw it, for looking at the forms.
+void SaveScreenshot(int panel, const std::string& popup) {
+  const QString folder = qEnvironmentVariable("QD_SCREENSHOTS");
+  QWidget* window = ui::PanelWindow(panel);
+  if (folder.isEmpty() || !window) return;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QString name = QString::fromStdString(std::string(test->name()) + "_" + popup);
+  name.replace(QLatin1Char('/'), QLatin1Char('_'));
+  window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+std::vector<uint16_t> PasswordWords(const char* text) {
+  char work[16] = {};
+  std::snprintf(work, sizeof work, "%s", text);
+  unsigned char packed[model::kPasswordBytes];
+  model::PackASCII(packed, work, model::kPasswordBytes, 10);
+  std::vector<uint16_t> words;
+  for (int j = 0; j < 3; ++j)
+    words.push_back(static_cast<uint16_t>(packed[2 * j] | (packed[2 * j + 1] << 8)));
+  return words;
+}
+
+void XferTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  oldDir_ = runtime::ProgramDir();
+  runtime::SetProgramDir(dir_.path().toStdString());
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
+                          dir_.filePath(QStringLiteral("MainPan.uir"))));
+  runtime::ClearPortOverrides();
+  model::Save = model::Konfig{};
+  std::fill(std::begin(model::EE), std::end(model::EE), 0);
+  kommun::CommPort = 1;
+  kommun::SimActive = 0;
+  kommun::AdjustActive = 0;
+  shell::RegisterCallbacks();
+  shell::RegisterTransferCallbacks();
+  password::RegisterPasswordCallbacks();
+  ui::SetUserEventTimeout(10000);  // a popup nobody answers fails the test, never hangs it
+  ui::SetGenericMessageAnswerer([](const std::string&, const std::string& text) {
+    ADD_FAILURE() << "unexpected message: " << text;
+    return 1;
+  });
+  ASSERT_EQ(shell::StartUp(0.0), 0);
+  ui::SetModalHook([this](ui::ModalMoment moment, int panel) {
+    if (panel <= 0 || (moment == ui::ModalMoment::WaitStarted && panel == answering_)) return;
+    const std::string name = PopupName(panel);
+    if (moment == ui::ModalMoment::PopupInstalled) {
+      if (name == "TRANSFER") ++transfersOpened_;
+      return;
+    }
+    Seen s;
+    s.popup = name;
+    const int kindCtrl = name == "ERRORBOX" ? ERRORBOX_KIND : WARNINGBOX_KIND;
+    const int messageCtrl = name == "ERRORBOX" ? ERRORBOX_MESSAGE : WARNINGBOX_MESSAGE;
+    if (name == "ERRORBOX" || name == "WARNINGBOX") {
+      ui::GetCtrlIndex(panel, kindCtrl, &s.kind);
+      ui::GetCtrlIndex(panel, messageCtrl, &s.message);
+      ui::GetLabelFromIndex(panel, messageCtrl, s.message, &s.text);
+      int items = 0;
+      ui::GetNumListItems(panel, messageCtrl, &items);
+      for (int i = 0; i < items; ++i) {
+        std::string label;
+        ui::GetLabelFromIndex(panel, messageCtrl, i, &label);
+        s.messages.push_back(label);
+      }
+    }
+    if (name == "COMPARE") {
+      ui::GetPanelAttribute(panel, ui::ATTR_TITLE, &s.title);
+      ui::GetCtrlVal(panel, COMPARE_SUMMARY, &s.summary);
+      s.fields = Cells(panel, COMPARE_FIELDS);
+      s.words = Cells(panel, COMPARE_WORDS);
+      int visible = 1;
+      ui::GetCtrlAttribute(panel, COMPARE_FIELDS, ui::ATTR_VISIBLE, &visible);
+      s.fieldsShown = visible != 0;
+    }
+    if (script_.empty() || script_.front().popup != name) {
+      ADD_FAILURE() << "unexpected popup " << name << " (" << s.kind << ", " << s.message << ": "
+                    << s.text << ")";
+      seen_.push_back(s);
+      Click(panel, Dismiss(name));
+      return;
+    }
+    const Answer a = script_.front();
+    script_.pop_front();
+    if (name == "PASSWORD") {
+      s.masked = Type(panel, PASSWORD_ENTRY, a.first, a.mouse);
+    } else if (name == "NEWPASSWORD") {
+      s.masked = Type(panel, NEWPASSWORD_ENTRY, a.first, a.mouse) &&
+                 Type(panel, NEWPASSWORD_CONFIRM, a.second, a.mouse);
+    }
+    seen_.push_back(s);
+    SaveScreenshot(panel, name);
+    if (name == "CONFIGLIST") {  // the button is the line to pick, taken with Enter
+      auto* list = qobject_cast<QListWidget*>(ui::CtrlWidget(panel, CONFIGLIST_LIST));
+      if (!list) return;
+      list->setCurrentRow(a.button);
+      QTest::keyClick(list, Qt::Key_Return);
+      return;
+    }
+    if (a.button == Answer::kEnter) {
+      const int last = name == "NEWPASSWORD" ? NEWPASSWORD_CONFIRM : PASSWORD_ENTRY;
+      if (QWidget* entry = ui::CtrlWidget(panel, last)) QTest::keyClick(entry, Qt::Key_Return);
+      return;
+    }
+    if (a.mouse) answering_ = panel;  // its click is still on its way
+    Click(panel, a.button, a.mouse);
+  });
+}
+
+void XferTest::TearDown() {
+  kommun::SimActive = 0;
+  kommun::AdjustActive = 0;
+  kommun::CloseInterface();
+  ui::SetModalHook(nullptr);
+  ui::RemovePopup(1);
+  for (int* handle : {&shell::MainPanel, &shell::BkgndPanel, &shell::AboutHandle}) {
+    if (*handle > 0) ui::DiscardPanel(*handle);
+    *handle = 0;
+  }
+  shell::linearHandle = shell::menuHandle = shell::pHandle = 0;
+  ui::SetGenericMessageAnswerer(nullptr);
+  ui::SetUserEventTimeout(0);
+  runtime::SetPopups(nullptr);
+  runtime::ClearPortOverrides();
+  tool_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  runtime::SetProgramDir(oldDir_);
+}
+
+emulator::MemoryImage XferTest::Factory(const std::string& variant) {
+  emulator::Options options;
+  EXPECT_TRUE(emulator::ParseVariant(variant, options));
+  return emulator::DefaultMemory(options);
+}
+
+void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool lineTimed) {
+  line_ = line;
+  kommun::CloseInterface();
+  if (line == Line::InProcess) {
+    runtime::SetPortOverride(1, lineTimed ? "emu:QD517-1" : "emu:QD517-1,fast");
+    dev_ = runtime::rs232::VirtualDevice(1);
+    ASSERT_NE(dev_, nullptr);
+    // The port's device lives for the whole run: no fault of an earlier
+    // test may reach this one.
+    dev_->onFrame = nullptr;
+    dev_->SetSilent(false);
+    dev_->DropNext(0);
+    dev_->BadCrcNext(0);
+    dev_->BadEchoNext(0);
+    dev_->PartialNext(0, 0);
+    dev_->NoiseBeforeNext(0, 1);
+    dev_->SetReplyDelay(std::chrono::milliseconds(0));
+    dev_->SetMemory(memory);
+    for (int c = 0; c < 128; ++c) base_[c] = dev_->RequestCount(static_cast<char>(c));
+    return;
+  }
+  const std::string file = dir_.filePath(QStringLiteral("device.mem")).toStdString();
+  std::ofstream(file, std::ios::binary) << emulator::FormatMemory(memory);
+  tool_ = std::make_unique<linktest::EmuTool>(std::vector<std::string>{"--memory", file});
+  ASSERT_TRUE(tool_->Started());
+  runtime::SetPortOverride(1, tool_->Pty());
+  dev_ = nullptr;
+}
+
+emulator::MemoryImage XferTest::Memory() {
+  emulator::MemoryImage m{};
+  if (dev_) return dev_->Memory();
+  std::vector<uint16_t> words;
+  EXPECT_TRUE(tool_ && tool_->Dump(words));
+  std::copy_n(words.begin(), std::min<size_t>(words.size(), m.size()), m.begin());
+  return m;
+}
+
+void XferTest::ExpectMemory(const emulator::MemoryImage& expected) {
+  const emulator::MemoryImage m = Memory();
+  for (int w = 0; w < 128; ++w) EXPECT_EQ(m[w], expected[w]) << "word " << w;
+}
+
+emulator::MemoryImage XferTest::ExpectedAfterSend(const model::Konfig& cfg,
+                                                  const emulator::MemoryImage& before) {
+  uint16_t image[128];
+  std::copy(std::begin(model::EE), std::end(model::EE), image);
+  std::copy(before.begin(), before.end(), std::begin(model::EE));
+  model::Konfig work = cfg;
+  model::BerechneParameter(work, 0);
+  emulator::MemoryImage m = before;
+  const int last = cfg.LinFunkt ? 120 : 63;
+  for (int w = 24; w <= last; ++w) {
+    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) m[w] = model::EE[w];
+  }
+  for (int w = 121; w <= 127; ++w) m[w] = model::EE[w];
+  m[125] = static_cast<uint16_t>(m[125] | (before[125] & mem::kPasswordFlags));
+  std::copy(std::begin(image), std::end(image), std::begin(model::EE));
+  return m;
+}
+
+long XferTest::Count(char command) const {
+  if (!dev_) return -1;
+  return dev_->RequestCount(command) - base_[static_cast<unsigned char>(command)];
+}
+
+void XferTest::ExpectCount(char command, long expected) const {
+  if (dev_) {
+    EXPECT_EQ(Count(command), expected) << "requests " << command;
+  }
+}
+
+void XferTest::Choose(int item, std::vector<Answer> script) {
+  script_.assign(script.begin(), script.end());
+  transfersOpened_ = 0;
+  seen_.clear();
+  QAction* action = ui::MenuItemAction(shell::menuHandle, item);
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(action->isEnabled());
+  action->trigger();
+  EXPECT_TRUE(script_.empty()) << script_.size() << " popup(s) never came, next "
+                               << script_.front().popup;
+}
+
+void XferTest::Scramble() {
+  ui::SetCtrlIndex(shell::MainPanel, MAIN_TRIPTYPE, (model::Save.TripType + 1) % 3);
+  ui::SetCtrlIndex(shell::MainPanel, MAIN_INVERSION, 1 - model::Save.Inversion);
+  ui::SetCtrlIndex(shell::MainPanel, MAIN_MEASTASK, 1 - model::Save.MeasTask);
+}
+
+void XferTest::ExpectPanelShowsSave() {
+  int index = -1;
+  ui::GetCtrlIndex(shell::MainPanel, MAIN_TRIPTYPE, &index);
+  EXPECT_EQ(index, model::Save.TripType);
+  ui::GetCtrlIndex(shell::MainPanel, MAIN_INVERSION, &index);
+  EXPECT_EQ(index, model::Save.Inversion);
+  ui::GetCtrlIndex(shell::MainPanel, MAIN_MEASTASK, &index);
+  EXPECT_EQ(index, model::Save.MeasTask);
+  double v = 0.0;
+  ui::GetCtrlVal(shell::MainPanel, MAIN_MININP, &v);
+  EXPECT_NEAR(v, model::Save.MinInp, 0.01);
+  ui::GetCtrlVal(shell::MainPanel, MAIN_MAXINP, &v);
+  EXPECT_NEAR(v, model::Save.MaxInp, 0.01);
+}
+
+int XferTest::Checked(int item) {
+  int v = -1;
+  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_CHECKED, &v);
+  return v;
+}
+
+void XferTest::ExpectClosedDown() {
+  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(shell::pHandle, 0);
+  EXPECT_EQ(ui::RemovePopup(0), ui::UIE_NOT_FOUND);
+  EXPECT_EQ(ui::GetActivePanel(), shell::MainPanel);
+}
+
+}  // namespace xfertest
