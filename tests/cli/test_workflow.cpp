@@ -108,6 +108,28 @@ TEST_F(CliWorkflow, TripVariantWarningNeedsYes) {
   EXPECT_EQ(after[16], before_[16]);
 }
 
+// The send's device checks are the program's: a device with the 1.5 mA
+// input, while the options say 100 mA, stops the send with its message.
+TEST_F(CliWorkflow, SendStopsOnTheDevicesLimitsWithTheProgramsMessage) {
+  Start({"--input", "1.5mA"});
+  const std::string file = dir_.path() + "/current.qd5";
+  {
+    TempDir other;
+    EmuTool device;
+    ASSERT_TRUE(device.Started());
+    const CtlRun r = Ctl(other, "read --out " + file + " --device " + device.Pty());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
+  const CtlRun refused = Run("send " + file);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("The device has the 1.5 mA current input, but the 100 mA input is "
+                             "chosen in Options."),
+            std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("nothing was written"), std::string::npos) << refused.err;
+  EXPECT_EQ(Memory(), before_);
+}
+
 TEST_F(CliWorkflow, PasswordCommandsAndAProtectedSend) {
   Start({});
   const std::string file = StoredConfiguration();
