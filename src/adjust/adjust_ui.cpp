@@ -114,7 +114,7 @@ void InitAdjust() {
   if (!DeviceLinearized()) return;
   // A curve would bend the trims: the device runs linear while they are set.
   SavedLinFunkt = Adj.LinFunkt;
-  Adj.LinFunkt = 0;
+  Adj.LinFunkt = model::kLinFunktLinear;
   kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::OptionFlags),
                   FlagsWithoutLinearization(EE[mem::OptionFlags]), 0);
   TemporaryModification();
@@ -151,7 +151,7 @@ int CmAdjDone(int panel, int /*control*/, int event, void* /*callbackData*/, int
   if (event != ui::EVENT_COMMIT) return 0;
   kommun::AdjustActive = 0;
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
-  if (DeviceLinearized() && Adj.LinFunkt == 0) {
+  if (DeviceLinearized() && Adj.LinFunkt == model::kLinFunktLinear) {
     // The table and the calibration words of the curve with the new trims.
     runtime::TransferWindow(0, 0, 0.0);
     Adj.LinFunkt = SavedLinFunkt;

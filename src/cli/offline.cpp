@@ -160,7 +160,7 @@ files::Titles EnglishTitles() {
 
 files::FileResult StoreRecord(const std::string& out, bool append, const model::Konfig& r,
                               int tripSupport) {
-  const char* ripple = runtime::texts_en::kRipple[r.RippleSuppr == 0 ? 0 : 1];
+  const char* ripple = runtime::texts_en::kRipple[r.RippleSuppr == model::kRippleSuppr50Hz ? 0 : 1];
   return files::StoreConfig(out, append, r, tripSupport, EnglishTitles(), ripple, runtime::Now());
 }
 

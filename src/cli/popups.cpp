@@ -23,7 +23,7 @@ const char* Item(const char* const (&ring)[N], int index) {
 // an output limit follows the output type of the edited configuration.
 const char* UnitOf(int kind) {
   if (kind == 3) return " mA";
-  return model::Save.OutpType == 0 ? " mA" : " V";
+  return model::Save.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ bool ParseSeconds(const std::string& text, float& out) {
 }
 
 const char* UnitText(int inpUnit) {
-  return inpUnit >= 0 && inpUnit <= 2 ? en::kInputUnit[inpUnit] : "";
+  return inpUnit >= model::kInpUnitMilliampere && inpUnit <= model::kInpUnitMillivolt
+             ? en::kInputUnit[inpUnit]
+             : "";
 }
 
 struct RecordOptions {

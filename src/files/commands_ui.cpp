@@ -234,7 +234,7 @@ void CmExSupport(int menuBar, int menuItem, void*, int) {
 void CmInp100mA(int menuBar, int, void*, int) {
   SetCheckMarks(menuBar, {MENUBAR_INP100MA, MENUBAR_INP1_5MA}, MENUBAR_INP100MA);
   model::Inp100mA = 1;
-  if (Save.MeasTask == 0) model::DefaultCurrentRange(Save, true);
+  if (Save.MeasTask == model::kMeasTaskCurrent) model::DefaultCurrentRange(Save, true);
   shell::ShowAll();
   NewINIFile();
 }
@@ -242,7 +242,7 @@ void CmInp100mA(int menuBar, int, void*, int) {
 void CmInp1_5mA(int menuBar, int, void*, int) {
   SetCheckMarks(menuBar, {MENUBAR_INP100MA, MENUBAR_INP1_5MA}, MENUBAR_INP1_5MA);
   model::Inp100mA = 0;
-  if (Save.MeasTask == 0) model::DefaultCurrentRange(Save, false);
+  if (Save.MeasTask == model::kMeasTaskCurrent) model::DefaultCurrentRange(Save, false);
   shell::ShowAll();
   NewINIFile();
 }

@@ -47,10 +47,12 @@ std::string Unpacked(const unsigned char* packed, int nbytes) {
 
 const char* InputUnit(const model::Konfig& r) {
   namespace en = runtime::texts_en;
-  return r.InpUnit >= 0 && r.InpUnit <= 2 ? en::kInputUnit[r.InpUnit] : "";
+  return r.InpUnit >= model::kInpUnitMilliampere && r.InpUnit <= model::kInpUnitMillivolt
+             ? en::kInputUnit[r.InpUnit]
+             : "";
 }
 const char* OutputUnit(const model::Konfig& r) {
-  return r.OutpType == 0 ? "mA" : "V";
+  return r.OutpType == model::kOutpTypeCurrent ? "mA" : "V";
 }
 
 // Where a field lives in a record. The unit of the input range goes with
@@ -135,7 +137,7 @@ constexpr int kMoreDecimals = 4;
 std::string Text(const model::Konfig& r, Field field, int point, const CompareTexts& t, int more);
 
 bool HasTable(const model::Konfig& r) {
-  return r.LinFunkt != 0;
+  return r.LinFunkt != model::kLinFunktLinear;
 }
 
 // Whether field f of `other` would change what a send of `r` writes.
@@ -223,8 +225,9 @@ std::string Text(const model::Konfig& r, Field field, int point, const CompareTe
     case Field::RippleSuppr:
       return Item(t.ripple, r.RippleSuppr);
     case Field::RespTime:
-      return r.RespTime < 15 ? en::kRespTime[r.RippleSuppr == 1 ? 1 : 0][r.RespTime]
-                             : std::to_string(r.RespTime);
+      return r.RespTime < model::kRespTimeCount
+                 ? en::kRespTime[r.RippleSuppr == model::kRippleSuppr60Hz ? 1 : 0][r.RespTime]
+                 : std::to_string(r.RespTime);
     case Field::OutpType:
       return Item(t.signalKind, r.OutpType);
     case Field::MinOutp:

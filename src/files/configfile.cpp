@@ -238,7 +238,7 @@ void InitNeueDatei() {
   model::Save = model::Konfig{};
   model::DefaultCurrentRange(model::Save, model::Inp100mA != 0);
   linear::InitGrid();
-  linear::BerechneFunktion(linear::kFunctionLinear, model::Save.LinTable, model::Save);
+  linear::BerechneFunktion(model::kLinFunktLinear, model::Save.LinTable, model::Save);
 }
 
 std::string HeaderLine(const Titles& titles) {
@@ -253,14 +253,17 @@ std::string DataLine(const model::Konfig& r, int tripSupport, const std::string&
   // enter the line.
   const std::string tag = Unpacked(r.Tag, model::kTagBytes, kApostrophe);
   const std::string descr = Unpacked(r.Descr, model::kDescrBytes, kApostrophe);
-  const double scale = r.InpUnit == 2 ? 1000.0 : 1.0;  // a range in mV is written in V
+  const double scale =
+      r.InpUnit == model::kInpUnitMillivolt ? 1000.0 : 1.0;  // a range in mV is written in V
   std::string line;
   AppendF(line, "%s\t%02u.%02u.%04u\t%02u:%02u:%02u\t%s\t%s\t", tag.c_str(), when.day, when.month,
           when.year, when.hour, when.minute, when.second,
           tripSupport ? kVariantTrip : kVariantNoTrip, descr.c_str());
-  AppendF(line, "%s\t%10.4f\t%10.4f\t%s\t%2d\t", r.MeasTask == 0 ? kUnitMilliamp : kUnitVolt,
-          r.MinInp / scale, r.MaxInp / scale, FieldText(rippleText).c_str(), r.RespTime);
-  AppendF(line, "%s\t%10.4f\t%10.4f\t%10.4f\t%10.4f\t", r.OutpType == 0 ? kUnitMilliamp : kUnitVolt,
+  AppendF(line, "%s\t%10.4f\t%10.4f\t%s\t%2d\t",
+          r.MeasTask == model::kMeasTaskCurrent ? kUnitMilliamp : kUnitVolt, r.MinInp / scale,
+          r.MaxInp / scale, FieldText(rippleText).c_str(), r.RespTime);
+  AppendF(line, "%s\t%10.4f\t%10.4f\t%10.4f\t%10.4f\t",
+          r.OutpType == model::kOutpTypeCurrent ? kUnitMilliamp : kUnitVolt,
           static_cast<double>(r.MinOutp), static_cast<double>(r.MaxOutp),
           static_cast<double>(r.TrimZero), static_cast<double>(r.TrimSpan));
   AppendF(line, "%1d\t%10.4f\t%10.4f\t%10.4f\t%10.4f\t%1d\t%1d\t", r.TripType,
@@ -283,13 +286,13 @@ LoadedConfig ParseConfigLine(std::string_view line) {
   Pack(r.Tag, p[0], model::kTagBytes);
   loaded.tripSupport = p[3] == kVariantTrip ? 1 : 0;
   Pack(r.Descr, p[4], model::kDescrBytes);
-  r.MeasTask = p[5] == kUnitMilliamp ? 0 : 1;
+  r.MeasTask = p[5] == kUnitMilliamp ? model::kMeasTaskCurrent : model::kMeasTaskVoltage;
   r.InpUnit = r.MeasTask;
   r.MinInp = ToFloat(p[6]);
   r.MaxInp = ToFloat(p[7]);
-  r.RippleSuppr = p[8] == kRipple50 ? 0 : 1;
+  r.RippleSuppr = p[8] == kRipple50 ? model::kRippleSuppr50Hz : model::kRippleSuppr60Hz;
   r.RespTime = static_cast<unsigned char>(std::clamp(ToInt(p[9]), 0, UCHAR_MAX));
-  r.OutpType = p[10] == kUnitMilliamp ? 0 : 1;
+  r.OutpType = p[10] == kUnitMilliamp ? model::kOutpTypeCurrent : model::kOutpTypeVoltage;
   r.MinOutp = ToFloat(p[11]);
   r.MaxOutp = ToFloat(p[12]);
   r.TrimZero = ToFloat(p[13]);
@@ -305,10 +308,11 @@ LoadedConfig ParseConfigLine(std::string_view line) {
   r.Inversion = ToInt(p[23]);
   ReadTable(p[24], r.LinTable);
   // Millivolt rule: the file holds volts; a range below 1 V comes back in mV.
-  if (r.MeasTask == 1 && std::max(std::fabs(r.MinInp), std::fabs(r.MaxInp)) < 1.0f) {
+  if (r.MeasTask == model::kMeasTaskVoltage &&
+      std::max(std::fabs(r.MinInp), std::fabs(r.MaxInp)) < 1.0f) {
     r.MinInp *= 1000.0f;
     r.MaxInp *= 1000.0f;
-    r.InpUnit = 2;
+    r.InpUnit = model::kInpUnitMillivolt;
   }
   return loaded;
 }

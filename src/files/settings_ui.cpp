@@ -30,7 +30,7 @@ void DeviceTypeMenuMarker() {
 void TripPointSupport(int dim) {
   ui::SetCtrlAttribute(shell::MainPanel, MAIN_TRIPTYPE, ui::ATTR_DIMMED, dim);
   // Without a trip function the values that describe it mean nothing.
-  if (dim == 0 && model::Save.TripType == 0) dim = 1;
+  if (dim == 0 && model::Save.TripType == model::kTripTypeNone) dim = 1;
   for (int control : {MAIN_TRIPPOINT, MAIN_HYSTERESIS, MAIN_TRIPLABEL2, MAIN_ALARMFUNCTION,
                       MAIN_POWEROFF, MAIN_ENERGDEL, MAIN_DEENERGDEL, MAIN_TRIPLABEL1,
                       MAIN_TRIPLABEL5, MAIN_TRIPLABEL3, MAIN_TRIPLABEL4})

@@ -20,7 +20,7 @@ namespace linear {
 namespace ui = runtime::ui;
 using model::Save;
 
-int LinFunktInp = kFunctionLinear;
+int LinFunktInp = model::kLinFunktLinear;
 float gainx = 1.0f;
 float gainy = 1.0f;
 
@@ -61,8 +61,8 @@ int lastDragPoint = -1;
 
 // A point set by the user: the curve becomes user-defined.
 void PointEdited() {
-  LinFunktInp = kFunctionUser;
-  ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION, kFunctionUser);
+  LinFunktInp = model::kLinFunktUser;
+  ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION, model::kLinFunktUser);
   if (interpol != kInterpolNone) CalcInterpol();
   ShowGraph();
 }

@@ -31,9 +31,9 @@ float GridValue(int i) {
 // function number is one of the three laws.
 double PowerLaw(int function, double t) {
   switch (function) {
-    case kFunctionSqrt:
+    case model::kLinFunktSqrt:
       return 100.0 * std::sqrt(t);
-    case kFunctionPow15:
+    case model::kLinFunktPow15:
       return 100.0 * t * std::sqrt(t);
     default:
       return 100.0 * t * t * std::sqrt(t);
@@ -87,17 +87,18 @@ void InitGrid() {
 }
 
 void BerechneFunktion(int function, float* table, const model::Konfig& config) {
-  if (function == kFunctionUser) return;
-  if (function == kFunctionLinear) {
+  if (function == model::kLinFunktUser) return;
+  if (function == model::kLinFunktLinear) {
     for (int i = 0; i < kPoints; ++i) table[i] = GridValue(i);
   } else {
-    if (function == kFunctionSqrt || function == kFunctionPow15 || function == kFunctionPow25) {
+    if (function == model::kLinFunktSqrt || function == model::kLinFunktPow15 ||
+        function == model::kLinFunktPow25) {
       for (int i = kFirstAnchor; i <= kLastAnchor; ++i)
         table[i] = static_cast<float>(PowerLaw(function, (i - kFirstAnchor) / 50.0));
     }
     ExtendEnds(table);
   }
-  if (config.Inversion != 0) {
+  if (config.Inversion != model::kInversionOff) {
     for (int i = 0; i < kPoints / 2; ++i) std::swap(table[i], table[kPoints - 1 - i]);
   }
 }

@@ -11,13 +11,6 @@ constexpr int kPoints = model::kTablePoints;
 constexpr int kFirstAnchor = 3;
 constexpr int kLastAnchor = 53;
 
-// Characteristic function numbers (field LinFunkt).
-constexpr int kFunctionLinear = 0;
-constexpr int kFunctionUser = 1;
-constexpr int kFunctionSqrt = 2;
-constexpr int kFunctionPow15 = 3;
-constexpr int kFunctionPow25 = 4;
-
 // Interpolation modes (interpol).
 constexpr int kInterpolNone = 0;
 constexpr int kInterpolLinear = 1;

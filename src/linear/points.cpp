@@ -8,14 +8,8 @@
 
 namespace linear {
 
-namespace {
-
-constexpr int kFunctions = 5;
-
-}  // namespace
-
 int FunctionItem(int linFunkt) {
-  return linFunkt >= 0 && linFunkt < kFunctions ? linFunkt : kFunctionUser;
+  return linFunkt >= 0 && linFunkt < model::kLinFunktCount ? linFunkt : model::kLinFunktUser;
 }
 
 float Gain(float begin, float end) {

@@ -12,7 +12,7 @@ namespace measure {
 
 constexpr int ValueDecimals(int inpUnit, float m) {
   if (m < 8.0f) return 4;
-  if (inpUnit == 2) return 3;
+  if (inpUnit == model::kInpUnitMillivolt) return 3;
   if (m < 80.0f) return 3;
   if (m < 800.0f) return 2;
   return 1;

@@ -73,7 +73,8 @@ void StoreLinCodes(const Konfig& k, float c, float d, float F) {
   const auto [L, H] = TrimmedOutputCodes(c, d, k.TrimZero, k.TrimSpan, F);
   for (int i = 0; i < kTablePoints; ++i) {
     const int code = ftoint(Sgl(L + k.LinTable[i] / 100.0 * (static_cast<double>(H) - L)));
-    const int word = k.Inversion != 0 ? mem::LinCodes + kTablePoints - 1 - i : mem::LinCodes + i;
+    const int word =
+        k.Inversion != kInversionOff ? mem::LinCodes + kTablePoints - 1 - i : mem::LinCodes + i;
     EE[word] = SignedWord(code);
   }
 }
@@ -90,13 +91,13 @@ void TripOff(uint16_t* ee) {
 void StoreTrip(const Konfig& k, int A, float nw) {
   uint16_t* ee = EE;
   const bool hasTrip = (ee[mem::DeviceOptions] & mem::kOptTripOutput) != 0;
-  if (!hasTrip || (k.TripType != 1 && k.TripType != 2)) {
+  if (!hasTrip || (k.TripType != kTripTypeLowLimit && k.TripType != kTripTypeHighLimit)) {
     TripOff(ee);
     return;
   }
   const float h = Sgl(kCode * nw * k.Hysteresis / 100.0);
   const float p = Sgl(A + kCode * nw * k.TripPoint / 100.0);
-  if (k.TripType == 2) {
+  if (k.TripType == kTripTypeHighLimit) {
     ee[mem::GrEin] = SignedWord(ftoint(p));
     ee[mem::GrAus] = SignedWord(ftoint(Sgl(static_cast<double>(p) - h)));
     ee[mem::OptionFlags] |= mem::kHighLimit;
@@ -104,7 +105,7 @@ void StoreTrip(const Konfig& k, int A, float nw) {
     ee[mem::GrAus] = SignedWord(ftoint(p));
     ee[mem::GrEin] = SignedWord(ftoint(Sgl(static_cast<double>(p) + h)));
   }
-  const double perSecond = k.RippleSuppr == 1 ? 60.0 : 50.0;
+  const double perSecond = k.RippleSuppr == kRippleSuppr60Hz ? 60.0 : 50.0;
   ee[mem::EnergCount] = CountWord(ftoint(Sgl(k.EnergDel * perSecond)));
   ee[mem::DeenergCount] = CountWord(ftoint(Sgl(k.DeenergDel * perSecond)));
 }
@@ -143,7 +144,7 @@ int BerechneParameter(const Konfig& k, int adjust) {
 
   // Ranges in A or V.
   float a = k.MinInp, b = k.MaxInp, c = k.MinOutp, d = k.MaxOutp;
-  if (k.InpUnit != 1) {
+  if (k.InpUnit != kInpUnitVolt) {
     a = Sgl(a / 1000.0);
     b = Sgl(b / 1000.0);
   }
@@ -157,7 +158,7 @@ int BerechneParameter(const Konfig& k, int adjust) {
   mem::SetHighByte(ee[mem::FunctionFlags], function);
 
   float F;
-  if (k.OutpType == 0) {
+  if (k.OutpType == kOutpTypeCurrent) {
     F = Sgl(ee[mem::CurrFullScale] / 1000000.0);
     c = Sgl(c / 1000.0);
     d = Sgl(d / 1000.0);
@@ -170,14 +171,14 @@ int BerechneParameter(const Konfig& k, int adjust) {
   ee[mem::TrimZeroCode] = TrimCode(k.TrimZero);
   ee[mem::TrimSpanCode] = TrimCode(k.TrimSpan);
 
-  if (function != 0) {
+  if (function != kLinFunktLinear) {
     StoreLinCodes(k, c, d, F);
     // The straight-line stage then spreads the measuring range over the
     // codes -25600..25600 and leaves the shaping to the table.
     d = Sgl(25600.0 * F / kCode);
     c = -d;
   }
-  if (k.Inversion != 0) {
+  if (k.Inversion != kInversionOff) {
     ee[mem::FunctionFlags] |= mem::kInverted;
     std::swap(c, d);
     SwapWords(ee, mem::OutBegin, mem::OutEnd);
@@ -185,7 +186,7 @@ int BerechneParameter(const Konfig& k, int adjust) {
 
   // Input range: the smallest whose full scale covers the range.
   int r;
-  if (k.MeasTask == 0) {
+  if (k.MeasTask == kMeasTaskCurrent) {
     r = 3;
     MaxInput[3] = Sgl(ee[mem::InpCurrFullScale] / 100000.0);
   } else {
@@ -196,7 +197,8 @@ int BerechneParameter(const Konfig& k, int adjust) {
   const int shift = InputShift(Sgl(Quot(MaxInput[r], m)));
 
   // Without a table the trims act on the input range.
-  if (function == 0 && (adjust != 0 || ee[mem::TrimZeroCode] != 0 || ee[mem::TrimSpanCode] != 0)) {
+  if (function == kLinFunktLinear &&
+      (adjust != 0 || ee[mem::TrimZeroCode] != 0 || ee[mem::TrimSpanCode] != 0)) {
     const float w = Sgl(static_cast<double>(b) - a);
     a = Sgl(a - static_cast<double>(w) * k.TrimZero / 100.0);
     b = Sgl(a + static_cast<double>(w) * (100.0 - k.TrimSpan) / 100.0);
@@ -229,10 +231,10 @@ int BerechneParameter(const Konfig& k, int adjust) {
   StoreTrip(k, A, nw);
   mem::SetLowByte(ee[mem::RespShift], k.RespTime);
 
-  if (k.PowerOff != 0) ee[mem::OptionFlags] |= mem::kPowerOff;
-  if (k.AlarmFunction != 0) ee[mem::OptionFlags] |= mem::kAlarmFunction;
-  if (k.RippleSuppr == 1) ee[mem::OptionFlags] |= mem::kRipple60Hz;
-  if (function != 0) ee[mem::OptionFlags] |= mem::kLinearization;
+  if (k.PowerOff != kPowerOffNotTripped) ee[mem::OptionFlags] |= mem::kPowerOff;
+  if (k.AlarmFunction != kAlarmFunctionOff) ee[mem::OptionFlags] |= mem::kAlarmFunction;
+  if (k.RippleSuppr == kRippleSuppr60Hz) ee[mem::OptionFlags] |= mem::kRipple60Hz;
+  if (function != kLinFunktLinear) ee[mem::OptionFlags] |= mem::kLinearization;
 
   mem::PutText(ee, mem::DescrWords, k.Descr, kDescrBytes);
   mem::PutText(ee, mem::TagWords, k.Tag, kTagBytes);

@@ -11,8 +11,6 @@ namespace model {
 
 namespace {
 
-constexpr int kUnitMilliVolt = 2;
-constexpr int kTaskVoltage = 1;
 constexpr float kExLimit = 30.0f;  // volts an Ex device may measure
 
 }  // namespace
@@ -25,7 +23,7 @@ InputVariant ProgramInputVariant() {
 
 int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float end) {
   float b = begin, e = end;
-  if (k.InpUnit == kUnitMilliVolt) {
+  if (k.InpUnit == kInpUnitMillivolt) {
     b /= 1000.0f;
     e /= 1000.0f;
   }
@@ -34,7 +32,7 @@ int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float en
   // The hardware input range the larger end falls into, and its limit.
   int schema = 3;
   float limit = v.inp100mA ? 100.0f : 1.5f;
-  if (k.MeasTask == kTaskVoltage) {
+  if (k.MeasTask == kMeasTaskVoltage) {
     schema = 2;
     limit = 1000.0f;
     if (a <= 100.0) {
@@ -50,7 +48,7 @@ int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float en
   // a sixtieth of the range limit.
   const float smallest = limit / 60.0f;
   const bool smallEnds = schema == 0 || schema == 3;
-  const bool ex = k.MeasTask == kTaskVoltage && v.ex;
+  const bool ex = k.MeasTask == kMeasTaskVoltage && v.ex;
 
   // Only the edited end is held to the range limit; the end magnitude rule
   // may move the other one. Each rule is applied once, in this order.
@@ -78,7 +76,7 @@ int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float en
     if (e > limit) e = limit;
   }
 
-  if (k.InpUnit == kUnitMilliVolt) {
+  if (k.InpUnit == kInpUnitMillivolt) {
     b *= 1000.0f;
     e *= 1000.0f;
   }
@@ -95,12 +93,12 @@ int RecheckMeasRange(Konfig& k, InputVariant v) {
 int ConnectionPicture(const Konfig& k) {
   double a = std::fabs(static_cast<double>(k.MinInp));
   double b = std::fabs(static_cast<double>(k.MaxInp));
-  if (k.InpUnit == kUnitMilliVolt) {
+  if (k.InpUnit == kInpUnitMillivolt) {
     a /= 1000.0;
     b /= 1000.0;
   }
   const double m = std::max(a, b);
-  if (k.MeasTask != kTaskVoltage) return 3;
+  if (k.MeasTask != kMeasTaskVoltage) return 3;
   if (m <= 1.70001) return 0;
   if (m <= 100.0) return 1;
   return 2;
@@ -114,11 +112,11 @@ void ChooseMeasTask(Konfig& k, InputVariant v, int task) {
 
 void ChooseInputUnit(Konfig& k, InputVariant v, int unit) {
   k.MeasTask = unit;
-  if (unit == kUnitMilliVolt) {
-    k.MeasTask = kTaskVoltage;
+  if (unit == kInpUnitMillivolt) {
+    k.MeasTask = kMeasTaskVoltage;
     k.MinInp *= 1000.0f;
     k.MaxInp *= 1000.0f;
-  } else if (k.InpUnit == kUnitMilliVolt) {
+  } else if (k.InpUnit == kInpUnitMillivolt) {
     k.MinInp /= 1000.0f;
     k.MaxInp /= 1000.0f;
   }
@@ -134,19 +132,19 @@ void DefaultCurrentRange(Konfig& k, bool inp100mA) {
 // ---- output ---------------------------------------------------------------------
 
 OutputLimits OutputLimitsOf(int outpType) {
-  if (outpType == 0) return OutputLimits{-20.0f, 20.0f, 1.0f};
+  if (outpType == kOutpTypeCurrent) return OutputLimits{-20.0f, 20.0f, 1.0f};
   return OutputLimits{-10.0f, 10.0f, 1.0f};
 }
 
 void ChooseOutputType(Konfig& k, int outpType) {
-  if (outpType == 0) {
+  if (outpType == kOutpTypeCurrent) {
     k.MinOutp *= 2.0f;
     k.MaxOutp *= 2.0f;
-    k.OutpType = 0;
+    k.OutpType = kOutpTypeCurrent;
   } else {
     k.MinOutp /= 2.0f;
     k.MaxOutp /= 2.0f;
-    k.OutpType = 1;
+    k.OutpType = kOutpTypeVoltage;
   }
   const OutputLimits l = OutputLimitsOf(k.OutpType);
   if (k.MaxOutp - k.MinOutp < l.minSpan) {
@@ -178,10 +176,10 @@ float CorrectOutputEnd(const Konfig& k, float end) {
 // ---- trip output ----------------------------------------------------------------
 
 void ChooseTripType(Konfig& k, int tripType) {
-  if (k.TripType == 0) {
+  if (k.TripType == kTripTypeNone) {
     k.EnergDel = 0.2f;
     k.DeenergDel = 0.2f;
-    k.TripPoint = tripType == 2 ? 90.0f : 10.0f;
+    k.TripPoint = tripType == kTripTypeHighLimit ? 90.0f : 10.0f;
     k.Hysteresis = 1.0f;
   }
   k.TripType = tripType;
@@ -195,8 +193,8 @@ float CorrectTripPoint(const Konfig& k, float percent) {
     v = -10.0f;
   else if (v > 110.0f)
     v = 110.0f;
-  if (k.TripType == 2 && v - k.Hysteresis < -10.0f) v = k.Hysteresis - 10.0f;
-  if (k.TripType == 1 && v + k.Hysteresis > 110.0f) v = 110.0f - k.Hysteresis;
+  if (k.TripType == kTripTypeHighLimit && v - k.Hysteresis < -10.0f) v = k.Hysteresis - 10.0f;
+  if (k.TripType == kTripTypeLowLimit && v + k.Hysteresis > 110.0f) v = 110.0f - k.Hysteresis;
   return v;
 }
 
@@ -208,8 +206,8 @@ float CorrectHysteresis(const Konfig& k, float percent) {
   else if (v > 100.0f)
     v = 100.0f;
   // The release point lands exactly on the limit it would cross.
-  if (k.TripType == 2 && k.TripPoint - v < -10.0f) v = k.TripPoint + 10.0f;
-  if (k.TripType == 1 && k.TripPoint + v > 110.0f) v = 110.0f - k.TripPoint;
+  if (k.TripType == kTripTypeHighLimit && k.TripPoint - v < -10.0f) v = k.TripPoint + 10.0f;
+  if (k.TripType == kTripTypeLowLimit && k.TripPoint + v > 110.0f) v = 110.0f - k.TripPoint;
   // A trip point already on (or beyond) the limit leaves no room: the
   // hysteresis still never drops below its smallest value, since none or
   // a negative one would make the trip output chatter or never release.

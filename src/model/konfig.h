@@ -29,27 +29,57 @@ struct LinearTable {
 };
 }  // namespace detail
 
+// Codes of the coded fields of Konfig. The fields themselves stay int:
+// configuration files and device words carry these numbers, and a file may
+// hold a number that has no name here.
+enum OutpTypeCode : int { kOutpTypeCurrent = 0, kOutpTypeVoltage = 1 };  // mA, V
+enum MeasTaskCode : int { kMeasTaskCurrent = 0, kMeasTaskVoltage = 1 };
+enum InpUnitCode : int { kInpUnitMilliampere = 0, kInpUnitVolt = 1, kInpUnitMillivolt = 2 };
+enum LinFunktCode : int {
+  kLinFunktLinear = 0,
+  kLinFunktUser = 1,  // the user's table
+  kLinFunktSqrt = 2,
+  kLinFunktPow15 = 3,  // x^1.5
+  kLinFunktPow25 = 4,  // x^2.5
+};
+constexpr int kLinFunktCount = 5;
+enum InversionCode : int { kInversionOff = 0, kInversionOn = 1 };  // rising, falling
+enum TripTypeCode : int {
+  kTripTypeNone = 0,
+  kTripTypeLowLimit = 1,   // releases at trip point plus hysteresis
+  kTripTypeHighLimit = 2,  // releases at trip point minus hysteresis
+};
+// State the trip output takes when the device loses its power.
+enum PowerOffCode : int { kPowerOffNotTripped = 0, kPowerOffTripped = 1 };
+enum AlarmFunctionCode : int { kAlarmFunctionOff = 0, kAlarmFunctionOn = 1 };
+enum RippleSupprCode : int { kRippleSuppr50Hz = 0, kRippleSuppr60Hz = 1 };
+// RespTime is an index into the device's 15 response times.
+constexpr int kRespTimeCount = 15;
+// Choosing a measuring task sets the unit of the same number.
+static_assert(int{kMeasTaskCurrent} == int{kInpUnitMilliampere} &&
+              int{kMeasTaskVoltage} == int{kInpUnitVolt});
+
 // One device configuration in engineering units. Plain data, copied whole
 // by assignment; the field order is the order the program lists fields in.
 struct Konfig {
-  int OutpType = 0;  // 0 current output (mA), 1 voltage output (V)
-  int MeasTask = 0;  // 0 current input, 1 voltage input
-  int InpUnit = 0;   // 0 mA, 1 V, 2 mV
+  int OutpType = kOutpTypeCurrent;
+  int MeasTask = kMeasTaskCurrent;
+  int InpUnit = kInpUnitMilliampere;
   float MinOutp = 4.0f;
   float MaxOutp = 20.0f;
   float MinInp = 4.0f;   // 0.2 when the 1.5 mA input option is chosen
   float MaxInp = 20.0f;  // 1.0 likewise
-  int LinFunkt = 0;      // 0 linear, 1 user table, 2 sqrt, 3 x^1.5, 4 x^2.5
-  int Inversion = 0;
+  int LinFunkt = kLinFunktLinear;
+  int Inversion = kInversionOff;
   float EnergDel = 0.2f;    // s
   float DeenergDel = 0.2f;  // s
   float TripPoint = 90.0f;  // % of the measuring range
   float Hysteresis = 1.0f;  // %
-  int TripType = 2;         // 0 none, 1 low-limit, 2 high-limit
-  int PowerOff = 1;
-  int AlarmFunction = 0;
-  unsigned char RespTime = 0;  // index 0..14
-  int RippleSuppr = 0;         // 0 50 Hz, 1 60 Hz
+  int TripType = kTripTypeHighLimit;
+  int PowerOff = kPowerOffTripped;
+  int AlarmFunction = kAlarmFunctionOff;
+  unsigned char RespTime = 0;  // 0 .. kRespTimeCount - 1
+  int RippleSuppr = kRippleSuppr50Hz;
   unsigned char Descr[kDescrBytes] = {};
   unsigned char Tag[kTagBytes] = {};
   float TrimZero = 0.0f;  // % of output span

@@ -31,7 +31,7 @@ void RestoreTrip(Konfig& k, uint16_t flags) {
   const int B = limOben - q;
   // An image without a measuring span (never one the calculation wrote)
   // would divide by zero; it gets the neutral values of a trip function off.
-  if (k.TripType == 0 || B == A) {
+  if (k.TripType == kTripTypeNone || B == A) {
     k.TripPoint = 50.0f;
     k.Hysteresis = 0.5f;
     return;
@@ -58,21 +58,21 @@ int RestoreConfig(Konfig& k, int takeOptions) {
   k.MaxInp = mem::GetFloat(ee, mem::InpEnd);
   const float m = std::max(std::fabs(k.MinInp), std::fabs(k.MaxInp));
   if (r == 3) {
-    k.MeasTask = 0;
-    k.InpUnit = 0;
+    k.MeasTask = kMeasTaskCurrent;
+    k.InpUnit = kInpUnitMilliampere;
     k.MinInp *= 1000.0f;
     k.MaxInp *= 1000.0f;
   } else {
-    k.MeasTask = 1;
+    k.MeasTask = kMeasTaskVoltage;
     if (m < 1.0f) {
       k.MinInp *= 1000.0f;
       k.MaxInp *= 1000.0f;
-      k.InpUnit = 2;
+      k.InpUnit = kInpUnitMillivolt;
     } else {
-      k.InpUnit = 1;
+      k.InpUnit = kInpUnitVolt;
     }
   }
-  k.RippleSuppr = Bit(flags, mem::kRipple60Hz) ? 1 : 0;
+  k.RippleSuppr = Bit(flags, mem::kRipple60Hz) ? kRippleSuppr60Hz : kRippleSuppr50Hz;
 
   int tripPossible = 1;
   if (takeOptions != 0) {
@@ -83,34 +83,35 @@ int RestoreConfig(Konfig& k, int takeOptions) {
   const bool thresholdsOff = ee[mem::GrEin] == static_cast<uint16_t>(mem::kTripOff) &&
                              ee[mem::GrAus] == static_cast<uint16_t>(mem::kTripOff);
   if (tripPossible == 0 || thresholdsOff)
-    k.TripType = 0;
+    k.TripType = kTripTypeNone;
   else
-    k.TripType = Bit(flags, mem::kHighLimit) ? 2 : 1;
+    k.TripType = Bit(flags, mem::kHighLimit) ? kTripTypeHighLimit : kTripTypeLowLimit;
   RestoreTrip(k, flags);
 
   mem::GetText(ee, mem::DescrWords, k.Descr, kDescrBytes);
   mem::GetText(ee, mem::TagWords, k.Tag, kTagBytes);
   k.TrimZero = static_cast<float>(mem::Signed(ee[mem::TrimZeroCode])) / 1000.0f;
   k.TrimSpan = static_cast<float>(mem::Signed(ee[mem::TrimSpanCode])) / 1000.0f;
-  k.PowerOff = Bit(flags, mem::kPowerOff) ? 1 : 0;
-  k.AlarmFunction = Bit(flags, mem::kAlarmFunction) ? 1 : 0;
+  k.PowerOff = Bit(flags, mem::kPowerOff) ? kPowerOffTripped : kPowerOffNotTripped;
+  k.AlarmFunction = Bit(flags, mem::kAlarmFunction) ? kAlarmFunctionOn : kAlarmFunctionOff;
 
   const float perSecond = Bit(flags, mem::kRipple60Hz) ? 60.0f : 50.0f;
   k.EnergDel = static_cast<float>(ee[mem::EnergCount]) / perSecond;
   k.DeenergDel = static_cast<float>(ee[mem::DeenergCount]) / perSecond;
 
   const uint16_t functionFlags = ee[mem::FunctionFlags];
-  k.LinFunkt = Bit(flags, mem::kLinearization) ? (mem::HighByte(functionFlags) & 7) : 0;
-  k.OutpType = Bit(flags, mem::kCurrentOutput) ? 0 : 1;
+  k.LinFunkt =
+      Bit(flags, mem::kLinearization) ? (mem::HighByte(functionFlags) & 7) : kLinFunktLinear;
+  k.OutpType = Bit(flags, mem::kCurrentOutput) ? kOutpTypeCurrent : kOutpTypeVoltage;
   k.MinOutp = mem::GetFloat(ee, mem::OutBegin);
   k.MaxOutp = mem::GetFloat(ee, mem::OutEnd);
   if (Bit(functionFlags, mem::kInverted)) {
-    k.Inversion = 1;
+    k.Inversion = kInversionOn;
     std::swap(k.MinOutp, k.MaxOutp);
   } else {
-    k.Inversion = 0;
+    k.Inversion = kInversionOff;
   }
-  if (k.OutpType == 0) {
+  if (k.OutpType == kOutpTypeCurrent) {
     k.MinOutp *= 1000.0f;
     k.MaxOutp *= 1000.0f;
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/konfig.h"
+
 namespace shell {
 
 // Language file of every localized panel load (a name in the program
@@ -15,7 +17,7 @@ extern std::string WindowTitleBase;
 
 // Names of the five characteristic functions in the current language, as
 // the linearization editor's function ring gives them.
-constexpr int kLinearFunctions = 5;
+constexpr int kLinearFunctions = model::kLinFunktCount;
 constexpr int kLinearTextSize = 30;  // 29 characters and the terminator
 extern char LinearText[kLinearFunctions][kLinearTextSize];
 

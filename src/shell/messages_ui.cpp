@@ -32,7 +32,7 @@ constexpr std::size_t kMessageChars = 99;  // the slot's text without its termin
 
 const char* Unit(int kind) {
   if (kind == 3) return " mA";  // the device's current input limit
-  return model::Save.OutpType == 0 ? " mA" : " V";
+  return model::Save.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
 }
 
 // Puts message number with the value and its unit into the composition

@@ -71,7 +71,7 @@ void ShowTripGroup() {
   int off = 1;
   if (model::TripSupport) {
     files::TripPointSupport(0);
-    off = Save.TripType == 0 ? 1 : 0;
+    off = Save.TripType == model::kTripTypeNone ? 1 : 0;
   } else {
     files::TripPointSupport(1);
   }
@@ -180,7 +180,8 @@ void ShowAll() {
   ShowValue(MAIN_MAXOUTP, Save.MaxOutp);
   ShowValue(MAIN_TRIMZERO, Save.TrimZero);
   ShowValue(MAIN_TRIMSPAN, Save.TrimSpan);
-  ui::SetCtrlVal(MainPanel, MAIN_OUTPUNIT, editing::Ausgeinh[Save.OutpType == 0 ? 0 : 1]);
+  ui::SetCtrlVal(MainPanel, MAIN_OUTPUNIT,
+                 editing::Ausgeinh[Save.OutpType == model::kOutpTypeCurrent ? 0 : 1]);
   ui::SetCtrlIndex(MainPanel, MAIN_TRIPTYPE, Save.TripType);
   ui::SetCtrlIndex(MainPanel, MAIN_POWEROFF, Save.PowerOff);
   ui::SetCtrlIndex(MainPanel, MAIN_ALARMFUNCTION, Save.AlarmFunction);

@@ -45,7 +45,8 @@ bool ReadConfigurationWords() {
 // The table the device holds, in percent of the trimmed output span, read
 // back on the very codes of that span the table was sent with.
 void TableFromDevice(model::Konfig& cfg) {
-  const uint16_t fullScale = cfg.OutpType == 0 ? EE[mem::CurrFullScale] : EE[mem::VoltFullScale];
+  const uint16_t fullScale =
+      cfg.OutpType == model::kOutpTypeCurrent ? EE[mem::CurrFullScale] : EE[mem::VoltFullScale];
   const float F = static_cast<float>(fullScale / 1000.0);
   const auto [lo, hi] =
       model::TrimmedOutputCodes(cfg.MinOutp, cfg.MaxOutp, cfg.TrimZero, cfg.TrimSpan, F);
@@ -55,7 +56,7 @@ void TableFromDevice(model::Konfig& cfg) {
   for (int i = 0; i < model::kTablePoints; ++i) {
     const auto code = static_cast<int16_t>(EE[mem::LinCodes + i]);
     const float v = static_cast<float>(100.0 * (code - lo) / (hi - lo));
-    cfg.LinTable[cfg.Inversion ? model::kTablePoints - 1 - i : i] = v;
+    cfg.LinTable[cfg.Inversion != model::kInversionOff ? model::kTablePoints - 1 - i : i] = v;
   }
 }
 
@@ -66,7 +67,7 @@ bool TripVariantAccepted() {
   if (conflict == model::TripVariantConflict::None) return true;
   const bool deviceHasTrip = conflict == model::TripVariantConflict::DeviceHasTrip;
   if (deviceHasTrip ? !runtime::Warning(1, 1) : !runtime::Warning(0, 0)) return false;
-  model::Save.TripType = 0;
+  model::Save.TripType = model::kTripTypeNone;
   model::TripSupport = deviceHasTrip ? 1 : 0;
   files::NewINIFile();
   return true;
@@ -96,7 +97,7 @@ SendResult CheckedSend(uint16_t passwordFlags) {
   // configuration; writing the next block would not make it whole, so the
   // send stops there, but the device is still restarted so that it runs from
   // whatever its memory now holds.
-  const int n = model::Save.LinFunkt != 0 ? 97 : 40;
+  const int n = model::Save.LinFunkt != model::kLinFunktLinear ? 97 : 40;
   bool written = kommun::WrEEProm(Addr(mem::MulA), n, 1) == 0;
   if (written) written = kommun::WrEEProm(Addr(mem::OutBegin), 7, 0) == 0;
   const bool restarted = kommun::ResetQD() == 0;
@@ -120,9 +121,10 @@ int LeseKonfig(model::Konfig& cfg, int takeOptions) {
   runtime::TransferWindow(2, 100, 0.0);
   model::RestoreConfig(cfg, takeOptions);
   kommun::ReqAlarmState =
-      ((EE[mem::DeviceOptions] & mem::kOptTripOutput) && cfg.TripType != 0) ? 1 : 0;
+      ((EE[mem::DeviceOptions] & mem::kOptTripOutput) && cfg.TripType != model::kTripTypeNone) ? 1
+                                                                                               : 0;
   linear::BerechneFunktion(cfg.LinFunkt, cfg.LinTable, cfg);
-  if (cfg.LinFunkt != 0) TableFromDevice(cfg);
+  if (cfg.LinFunkt != model::kLinFunktLinear) TableFromDevice(cfg);
   runtime::TransferWindow(1, 0, 0.0);
   return 1;
 }
@@ -150,7 +152,7 @@ int ReceiveConfiguration() {
 int ReadForCompare(const model::Konfig& record, model::Konfig& device, files::Image& words) {
   if (!LeseKonfig(device, 0)) return 0;
   const bool deviceTable = (EE[mem::OptionFlags] & mem::kLinearization) != 0;
-  const bool read = deviceTable || record.LinFunkt == 0 ||
+  const bool read = deviceTable || record.LinFunkt == model::kLinFunktLinear ||
                     kommun::RdEEProm(Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
   kommun::CloseInterface();
   std::copy(std::begin(EE), std::end(EE), words.begin());
@@ -161,7 +163,7 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
   differing.clear();
   files::Image sent;
   std::copy(std::begin(EE), std::end(EE), sent.begin());
-  const bool table = model::Save.LinFunkt != 0;
+  const bool table = model::Save.LinFunkt != model::kLinFunktLinear;
   if (!kommun::InitInterface()) {
     kommun::CloseInterface();
     return VerifyResult::ReadFailed;

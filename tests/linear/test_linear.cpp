@@ -40,16 +40,16 @@ TEST(Grid, HoldsItsValuesFromTheStart) {
 
 TEST_F(LinearTest, LinearFunctionAndItsMirror) {
   float table[kPoints] = {};
-  BerechneFunktion(kFunctionLinear, table, model::Konfig{});
+  BerechneFunktion(model::kLinFunktLinear, table, model::Konfig{});
   for (int i = 0; i < kPoints; ++i) EXPECT_EQ(table[i], 2.0f * static_cast<float>(i) - 6.0f);
-  BerechneFunktion(kFunctionLinear, table, Inverted());
+  BerechneFunktion(model::kLinFunktLinear, table, Inverted());
   for (int i = 0; i < kPoints; ++i) EXPECT_EQ(table[i], 106.0f - 2.0f * static_cast<float>(i));
 }
 
 TEST_F(LinearTest, DefaultRecordHoldsTheLinearTable) {
   model::Konfig k;
   float table[kPoints] = {};
-  BerechneFunktion(kFunctionLinear, table, k);
+  BerechneFunktion(model::kLinFunktLinear, table, k);
   for (int i = 0; i < kPoints; ++i) EXPECT_EQ(k.LinTable[i], table[i]);
   EXPECT_EQ(k.LinTable[0], -6.0f);
   EXPECT_EQ(k.LinTable[56], 106.0f);
@@ -57,7 +57,7 @@ TEST_F(LinearTest, DefaultRecordHoldsTheLinearTable) {
 
 TEST_F(LinearTest, SquareRootContinuesItsEndSegments) {
   float table[kPoints] = {};
-  BerechneFunktion(kFunctionSqrt, table, model::Konfig{});
+  BerechneFunktion(model::kLinFunktSqrt, table, model::Konfig{});
   EXPECT_EQ(table[3], 0.0f);
   EXPECT_EQ(table[53], 100.0f);
   EXPECT_NEAR(table[4], 14.142f, 0.0005f);
@@ -72,7 +72,9 @@ TEST_F(LinearTest, PowerLawsByNumber) {
   const struct {
     int function;
     float mid;  // at 50 % of the range
-  } cases[] = {{kFunctionSqrt, 70.7107f}, {kFunctionPow15, 35.3553f}, {kFunctionPow25, 17.6777f}};
+  } cases[] = {{model::kLinFunktSqrt, 70.7107f},
+               {model::kLinFunktPow15, 35.3553f},
+               {model::kLinFunktPow25, 17.6777f}};
   for (const auto& c : cases) {
     float table[kPoints] = {};
     BerechneFunktion(c.function, table, model::Konfig{});
@@ -84,8 +86,8 @@ TEST_F(LinearTest, PowerLawsByNumber) {
 
 TEST_F(LinearTest, PowerLawMirrorIsTheCurveOfTheMirroredInput) {
   float rising[kPoints] = {}, mirrored[kPoints] = {};
-  BerechneFunktion(kFunctionPow15, rising, model::Konfig{});
-  BerechneFunktion(kFunctionPow15, mirrored, Inverted());
+  BerechneFunktion(model::kLinFunktPow15, rising, model::Konfig{});
+  BerechneFunktion(model::kLinFunktPow15, mirrored, Inverted());
   for (int i = 0; i < kPoints; ++i) EXPECT_EQ(mirrored[i], rising[kPoints - 1 - i]) << i;
   EXPECT_EQ(mirrored[3], 100.0f);  // y(100 - x), not 100 - y(x)
   EXPECT_NEAR(mirrored[28], 35.3553f, 0.0001f);
@@ -95,7 +97,7 @@ TEST_F(LinearTest, UserTableIsNeverTouched) {
   for (const model::Konfig& k : {model::Konfig{}, Inverted()}) {
     float table[kPoints];
     for (int i = 0; i < kPoints; ++i) table[i] = static_cast<float>(i * i) * 0.5f;
-    BerechneFunktion(kFunctionUser, table, k);
+    BerechneFunktion(model::kLinFunktUser, table, k);
     for (int i = 0; i < kPoints; ++i) EXPECT_EQ(table[i], static_cast<float>(i * i) * 0.5f);
   }
 }

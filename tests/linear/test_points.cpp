@@ -79,8 +79,8 @@ TEST(EditorPoints, AnOutputRangeWithoutSpanGivesNoPercent) {
 TEST(EditorPoints, FunctionItemOfARecord) {
   EXPECT_EQ(linear::FunctionItem(0), 0);
   EXPECT_EQ(linear::FunctionItem(4), 4);
-  EXPECT_EQ(linear::FunctionItem(5), linear::kFunctionUser);
-  EXPECT_EQ(linear::FunctionItem(-1), linear::kFunctionUser);
+  EXPECT_EQ(linear::FunctionItem(5), model::kLinFunktUser);
+  EXPECT_EQ(linear::FunctionItem(-1), model::kLinFunktUser);
 }
 
 TEST(EditorPoints, DoneTakesTheCurveAndOnlyAChangeCounts) {
@@ -88,21 +88,21 @@ TEST(EditorPoints, DoneTakesTheCurveAndOnlyAChangeCounts) {
   float table[model::kTablePoints];
   std::copy(std::begin(k.LinTable), std::end(k.LinTable), table);
   EXPECT_FALSE(linear::CurveChanged(k, table, k.LinFunkt));
-  EXPECT_TRUE(linear::CurveChanged(k, table, linear::kFunctionSqrt));
+  EXPECT_TRUE(linear::CurveChanged(k, table, model::kLinFunktSqrt));
   table[28] = 70.0f;
   EXPECT_TRUE(linear::CurveChanged(k, table, k.LinFunkt));
 
-  linear::TakeCurve(k, table, linear::kFunctionUser);
-  EXPECT_EQ(k.LinFunkt, linear::kFunctionUser);
+  linear::TakeCurve(k, table, model::kLinFunktUser);
+  EXPECT_EQ(k.LinFunkt, model::kLinFunktUser);
   EXPECT_EQ(k.LinTable[28], 70.0f);
-  EXPECT_FALSE(linear::CurveChanged(k, table, linear::kFunctionUser));
+  EXPECT_FALSE(linear::CurveChanged(k, table, model::kLinFunktUser));
 }
 
 TEST(EditorPoints, AFunctionBeyondTheRingOpensAsUserDefinedWithoutAChange) {
   model::Konfig k;
   k.LinFunkt = 9;  // loaded unchecked
   EXPECT_FALSE(linear::CurveChanged(k, k.LinTable, linear::FunctionItem(k.LinFunkt)));
-  EXPECT_TRUE(linear::CurveChanged(k, k.LinTable, linear::kFunctionLinear));
+  EXPECT_TRUE(linear::CurveChanged(k, k.LinTable, model::kLinFunktLinear));
 }
 
 }  // namespace

@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TripType,
 
 TEST(Inversion, MirrorsTheTableAndTwiceRestoresIt) {
   Konfig k;
-  linear::BerechneFunktion(linear::kFunctionSqrt, k.LinTable, k);
+  linear::BerechneFunktion(model::kLinFunktSqrt, k.LinTable, k);
   const Konfig before = k;
   model::ChooseInversion(k, 1);
   EXPECT_EQ(k.Inversion, 1);

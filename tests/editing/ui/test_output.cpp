@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TripTypeChange,
                          NameOf());
 
 TEST_F(EditTest, InversionTwiceRestoresTheTable) {
-  linear::BerechneFunktion(linear::kFunctionSqrt, Save.LinTable, Save);
+  linear::BerechneFunktion(model::kLinFunktSqrt, Save.LinTable, Save);
   const model::Konfig before = Save;
   shell::ShowAll();
 

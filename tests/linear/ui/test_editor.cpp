@@ -235,7 +235,7 @@ TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
 }
 
 TEST_F(Editor, DoneWithoutEditStoresTheFunctionShown) {
-  linear::BerechneFunktion(linear::kFunctionSqrt, Save.LinTable, Save);
+  linear::BerechneFunktion(model::kLinFunktSqrt, Save.LinTable, Save);
   Save.LinFunkt = 2;
   const model::Konfig before = Save;
   Open();
@@ -345,7 +345,7 @@ TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
   const std::vector<float> typed(linear::yinp, linear::yinp + linear::kPoints);
   Drag(L(), LINEAR_GRAPH, 10.0, 10.0, 60.0, 30.0);
   const std::vector<float> dragged(linear::yinp, linear::yinp + linear::kPoints);
-  Choose(L(), LINEAR_FUNCTION, linear::kFunctionSqrt);
+  Choose(L(), LINEAR_FUNCTION, model::kLinFunktSqrt);
   EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 0);
 
   const auto table = [] {
@@ -368,16 +368,16 @@ TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
   };
   ctrlZ(false);
   EXPECT_EQ(table(), dragged);
-  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), linear::kFunctionUser);
-  EXPECT_EQ(linear::LinFunktInp, linear::kFunctionUser);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), model::kLinFunktUser);
+  EXPECT_EQ(linear::LinFunktInp, model::kLinFunktUser);
   ctrlZ();
   EXPECT_EQ(table(), typed);
   EXPECT_EQ(linear::cursor, 3);  // back on the point the step changed
   EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 7.0, 1e-4);
   ctrlZ();
   EXPECT_EQ(table(), opened);
-  EXPECT_EQ(linear::LinFunktInp, linear::kFunctionLinear);
-  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), linear::kFunctionLinear);
+  EXPECT_EQ(linear::LinFunktInp, model::kLinFunktLinear);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), model::kLinFunktLinear);
   EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
   ctrlZ();  // nothing left: nothing changes
   EXPECT_EQ(table(), opened);

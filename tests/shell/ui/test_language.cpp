@@ -113,8 +113,8 @@ TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuild
     ui::GetNumListItems(shell::MainPanel, MAIN_RESPTIME, &count);
     EXPECT_EQ(ripple, 1);
     EXPECT_EQ(resp, 6);
-    ASSERT_EQ(count, editing::kRespTimes);
-    for (int i = 0; i < editing::kRespTimes; ++i)
+    ASSERT_EQ(count, model::kRespTimeCount);
+    for (int i = 0; i < model::kRespTimeCount; ++i)
       EXPECT_EQ(ItemLabel(shell::MainPanel, MAIN_RESPTIME, i), editing::resptext[1][i]) << i;
   }
 }
