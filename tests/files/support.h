@@ -20,18 +20,12 @@
 #include "runtime/paths.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
+#include "support/files.h"
 
 namespace filestest {
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 class RecordingPopups final : public runtime::Popups {
  public:

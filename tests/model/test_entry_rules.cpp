@@ -11,17 +11,13 @@
 #include "model/entry_rules.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "support/param_names.h"
 
 namespace {
 
 using model::Konfig;
 
-struct NameOf {
-  template <class P>
-  std::string operator()(const ::testing::TestParamInfo<P>& p) const {
-    return p.param.name;
-  }
-};
+using testsupport::NameOf;
 
 // ---- measuring range ------------------------------------------------------------
 

@@ -52,29 +52,11 @@ bool IsPanel(int panel, const char* name) {
 
 }  // namespace
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
 void EditTest::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
-  oldDir_ = runtime::ProgramDir();
-  runtime::SetProgramDir(Dir());
-  ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
-                          dir_.filePath(QStringLiteral("MainPan.uir"))));
   // A port left open by an earlier test would keep that test's device.
   kommun::CloseInterface();
-  runtime::ClearPortOverrides();
-  model::Save = model::Konfig{};
-  kommun::CommPort = 1;
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
+  ProgramTest::SetUp();
+  if (HasFatalFailure()) return;
   files::Language = 1;
   shell::LanguageFile = "QD500eng.lwl";
   // The modules' handlers, as the program registers them before any panel
@@ -108,7 +90,7 @@ void EditTest::TearDown() {
   runtime::ReleaseClock();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
-  runtime::SetProgramDir(oldDir_);
+  ProgramTest::TearDown();
 }
 
 QWidget* EditTest::Widget(int panel, int control) {

@@ -11,19 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+#include "support/param_names.h"
+#include "support/program_fixture.h"
+
 class QWidget;
 
 namespace edittest {
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
-struct NameOf {
-  template <class P>
-  std::string operator()(const ::testing::TestParamInfo<P>& p) const {
-    return p.param.name;
-  }
-};
+using testsupport::NameOf;
 
 // What an error popup showed.
 struct ErrorShown {
@@ -31,13 +30,10 @@ struct ErrorShown {
   int message = -1;
 };
 
-class EditTest : public ::testing::Test {
+class EditTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-
-  std::string Dir() const { return dir_.path().toStdString(); }
-  std::string File(const std::string& name) const { return Dir() + "/" + name; }
 
   static QWidget* Widget(int panel, int control);
   // Replaces the text of a numeric or text control by typing and presses
@@ -75,8 +71,6 @@ class EditTest : public ::testing::Test {
   // Answers file selections with path (empty: cancel), recording the asks.
   void AnswerFileSelectWith(const std::string& path);
 
-  QTemporaryDir dir_;
-  std::string oldDir_;
   int configPick_ = -1;
   std::vector<std::string> listed_;
   std::vector<ErrorShown> errors_;

@@ -46,18 +46,9 @@ void DiscardIfLoaded(int& handle) {
 
 }  // namespace
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void ModesTest::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
-  oldDir_ = runtime::ProgramDir();
-  runtime::SetProgramDir(Dir());
-  ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
-                          dir_.filePath(QStringLiteral("MainPan.uir"))));
-  runtime::ClearPortOverrides();
+  ProgramTest::SetUp();
+  if (HasFatalFailure()) return;
   runtime::SetPortOverride(1, std::string("emu:") + Variant() + ",fast");
   // The virtual device lives for the whole run: every test starts it anew.
   Device().SetMemory(FreshMemory());
@@ -65,14 +56,10 @@ void ModesTest::SetUp() {
   Device().SetDemo(false);
   Device().DropNext(0);
   Device().SetInput(0.012);
-  model::Save = model::Konfig{};
   model::TripSupport = 1;
   model::EXSupport = 0;
   model::Inp100mA = 1;
-  kommun::CommPort = 1;
   kommun::CommPortOpen = 0;
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
   files::Language = 1;
   shell::LanguageFile = "QD500eng.lwl";
   shell::RegisterCallbacks();
@@ -115,7 +102,7 @@ void ModesTest::TearDown() {
   runtime::SetPopups(nullptr);
   runtime::ClearPortOverrides();
   Settle();
-  runtime::SetProgramDir(oldDir_);
+  ProgramTest::TearDown();
 }
 
 emulator::QD517& ModesTest::Device() {

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "emulator/qd517.h"
+#include "support/files.h"
+#include "support/param_names.h"
+#include "support/program_fixture.h"
 
 namespace modestest {
 
-std::string ReadFile(const std::string& path);
+using testsupport::ReadFile;
 
-// Names the cases of a parameterized test by their field `name`.
-struct NameOf {
-  template <class P>
-  std::string operator()(const ::testing::TestParamInfo<P>& p) const {
-    return p.param.name;
-  }
-};
+using testsupport::NameOf;
 
 // What an error popup showed.
 struct Shown {
@@ -28,7 +25,7 @@ struct Shown {
   int message = -1;
 };
 
-class ModesTest : public ::testing::Test {
+class ModesTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -36,8 +33,6 @@ class ModesTest : public ::testing::Test {
   // The device variant behind port 1 ("QD517-1", "QD517-0").
   virtual const char* Variant() const { return "QD517-1"; }
 
-  std::string Dir() const { return dir_.path().toStdString(); }
-  std::string File(const std::string& name) const { return Dir() + "/" + name; }
   emulator::QD517& Device();
   // The memory a new device of the variant has.
   emulator::MemoryImage FreshMemory() const;
@@ -58,8 +53,6 @@ class ModesTest : public ::testing::Test {
   // Whether the main panel is on the screen (its sub-window shown).
   static bool MainPanelShown();
 
-  QTemporaryDir dir_;
-  std::string oldDir_;
   std::vector<Shown> errors_;  // error popups, answered OK
 };
 

@@ -36,30 +36,12 @@ void DiscardIfLoaded(int& handle) {
 
 }  // namespace
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
 void ShellTest::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
-  oldDir_ = runtime::ProgramDir();
-  runtime::SetProgramDir(Dir());
-  ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
-                          dir_.filePath(QStringLiteral("MainPan.uir"))));
-  runtime::ClearPortOverrides();
-  model::Save = model::Konfig{};
+  ProgramTest::SetUp();
+  if (HasFatalFailure()) return;
   model::TripSupport = 1;
   model::EXSupport = 0;
   model::Inp100mA = 1;
-  kommun::CommPort = 1;
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
   files::Language = 1;
   shell::LanguageFile = "QD500eng.lwl";
   shell::RegisterCallbacks();
@@ -88,7 +70,7 @@ void ShellTest::TearDown() {
   runtime::SetPopups(nullptr);
   runtime::ClearPortOverrides();
   Settle();
-  runtime::SetProgramDir(oldDir_);
+  ProgramTest::TearDown();
 }
 
 int ShellTest::Start() {

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+#include "support/param_names.h"
+#include "support/program_fixture.h"
+
 namespace shelltest {
 
 // The settings file a start without one leaves behind.
@@ -16,16 +20,10 @@ inline constexpr const char* kDefaultSettings =
     "[Options]\r\nLang = 1\r\n\r\n"
     "[Type]\r\nEX version = 0\r\nInput100mA = 1\r\nTrip point = 1\r\n\r\n";
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
-// Names the cases of a parameterized test by their field `name`.
-struct NameOf {
-  template <class P>
-  std::string operator()(const ::testing::TestParamInfo<P>& p) const {
-    return p.param.name;
-  }
-};
+using testsupport::NameOf;
 
 // What a popup showed when the user was asked.
 struct Shown {
@@ -35,13 +33,11 @@ struct Shown {
   std::string message;  // label of the selected message item
 };
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  std::string Dir() const { return dir_.path().toStdString(); }
-  std::string File(const std::string& name) const { return Dir() + "/" + name; }
   // Start-up without the splash's wait; generic popups are recorded and
   // answered with their first button.
   int Start();
@@ -53,8 +49,6 @@ class ShellTest : public ::testing::Test {
   // Runs the event loop until something ends it, at most timeoutMs.
   static bool RunLoop(int timeoutMs);
 
-  QTemporaryDir dir_;
-  std::string oldDir_;
   std::vector<Shown> shown_;
   std::vector<std::pair<std::string, std::string>> generic_;  // title, text
 };

@@ -145,17 +145,9 @@ std::vector<uint16_t> PasswordWords(const char* text) {
 }
 
 void XferTest::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
-  oldDir_ = runtime::ProgramDir();
-  runtime::SetProgramDir(dir_.path().toStdString());
-  ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
-                          dir_.filePath(QStringLiteral("MainPan.uir"))));
-  runtime::ClearPortOverrides();
-  model::Save = model::Konfig{};
+  ProgramTest::SetUp();
+  if (HasFatalFailure()) return;
   std::fill(std::begin(model::EE), std::end(model::EE), 0);
-  kommun::CommPort = 1;
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
   shell::RegisterCallbacks();
   shell::RegisterTransferCallbacks();
   password::RegisterPasswordCallbacks();
@@ -249,7 +241,7 @@ void XferTest::TearDown() {
   tool_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
-  runtime::SetProgramDir(oldDir_);
+  ProgramTest::TearDown();
 }
 
 emulator::MemoryImage XferTest::Factory(const std::string& variant) {

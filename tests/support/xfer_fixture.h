@@ -17,6 +17,7 @@
 #include "emulator/qd517.h"
 #include "model/konfig.h"
 #include "support/emu_tool.h"
+#include "support/program_fixture.h"
 
 namespace xfertest {
 
@@ -61,7 +62,7 @@ struct Seen {
 // The words of an 8-character password as the device stores them in 61..63.
 std::vector<uint16_t> PasswordWords(const char* text);
 
-class XferTest : public ::testing::Test {
+class XferTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -94,8 +95,6 @@ class XferTest : public ::testing::Test {
   // progress popup it opened closed again.
   void ExpectClosedDown();
 
-  QTemporaryDir dir_;
-  std::string oldDir_;
   Line line_ = Line::InProcess;
   emulator::QD517* dev_ = nullptr;
   std::unique_ptr<linktest::EmuTool> tool_;

@@ -1,0 +1,30 @@
+#pragma once
+// The base of every suite that starts the real program: a fresh temporary
+// folder as the program directory with a copy of the built MainPan.uir, no
+// port mapped elsewhere, and the program-wide state every such test starts
+// from. The panel fixtures derive from it and add what their panels need.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+
+namespace testsupport {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // Derived fixtures call these first and last; after SetUp they return at
+  // once if it failed.
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string Dir() const { return dir_.path().toStdString(); }
+  std::string File(const std::string& name) const { return Dir() + "/" + name; }
+
+  // The configuration, port and mode flags of a fresh start.
+  static void ResetProgramState();
+
+  QTemporaryDir dir_;
+  std::string oldDir_;
+};
+
+}  // namespace testsupport
