@@ -1,6 +1,6 @@
 // The application object of a GUI suite, created before its first test and
-// destroyed after its last. Suites that start the real program link this
-// file; they run offscreen unless a display is given.
+// destroyed after its last. Every suite of a ui/ folder links this file;
+// they run offscreen unless a display is given.
 #include <gtest/gtest.h>
 
 #include <QApplication>

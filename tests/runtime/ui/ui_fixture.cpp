@@ -1,8 +1,6 @@
 #include "runtime/ui/ui_fixture.h"
 
-#include <QApplication>
 #include <QFile>
-#include <memory>
 
 namespace uitest {
 
@@ -20,29 +18,20 @@ void TestMenuCallback(int menuBar, int item, void*, int panel) {
 
 namespace {
 
-// The application object of the whole suite, created before the first test.
-class QtEnvironment : public ::testing::Environment {
+// The suite's callbacks, registered before the first test as the program
+// registers its handlers before it loads a panel. The application object is
+// the one every GUI suite shares (support/qt_app.cpp).
+class CallbackEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
     runtime::ui::RegisterCtrlCallbacks({{"TestCtrlCallback", &TestCtrlCallback}});
     runtime::ui::RegisterPanelCallbacks({{"TestPanelCallback", &TestPanelCallback}});
     runtime::ui::RegisterMenuCallbacks({{"TestMenuCallback", &TestMenuCallback}});
   }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app_.reset();
-  }
-
- private:
-  std::unique_ptr<QApplication> app_;
 };
 
 [[maybe_unused]] auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);  // gtest owns it
+    ::testing::AddGlobalTestEnvironment(new CallbackEnvironment);  // gtest owns it
 
 }  // namespace
 
