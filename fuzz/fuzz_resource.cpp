@@ -11,14 +11,26 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!runtime::ResourceFileIsSound(std::string_view(reinterpret_cast<const char*>(data), size)))
     return 0;
+  // Qt warns about every damaged compressed file; millions of lines would
+  // only slow the run down.
+  static const bool quiet = [] {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return true;
+  }();
+  (void)quiet;
   const QString root = QStringLiteral("/fuzz");
   if (!QResource::registerResource(data, root)) return 0;
-  QDirIterator it(QStringLiteral(":/fuzz"), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    QFile f(it.next());
-    if (f.open(QIODevice::ReadOnly)) (void)f.readAll().size();
+  {
+    // The iterator holds the registered tree while it lives: Qt refuses to
+    // unregister a tree in use, and every input's tree would stay behind.
+    QDirIterator it(QStringLiteral(":/fuzz"),
+                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      QFile f(it.next());
+      if (f.open(QIODevice::ReadOnly)) (void)f.readAll().size();
+    }
   }
-  QResource::unregisterResource(data, root);
+  if (!QResource::unregisterResource(data, root)) __builtin_trap();  // it would leak
   return 0;
 }

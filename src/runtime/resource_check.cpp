@@ -69,14 +69,23 @@ bool ResourceFileIsSound(std::string_view d) {
   const u64 nodeCount = (size - tree) / nodeSize;
   if (nodeCount < 1) return false;
   // Names and folders as a program's resources have them: a file name of
-  // up to 255 characters, a few folders deep. A damaged tree could
-  // otherwise make a path of gigabytes.
+  // 1 to 255 characters, a few folders deep. A damaged tree could otherwise
+  // make a path of gigabytes. Qt builds paths from the names, so an empty
+  // name, "." or ".." or one with a slash would name the folder it is in
+  // (or another one): listing the folder would go round it for ever.
   constexpr u64 kMaxName = 255, kMaxDepth = 16;
   auto nameOk = [&](u64 off) {
     const u64 at = names + off;
     if (at + 6 > size) return false;
     const u64 length = Be16(d, at);
-    return length <= kMaxName && at + 6 + 2 * length <= size;
+    if (length < 1 || length > kMaxName || at + 6 + 2 * length > size) return false;
+    u64 dots = 0;
+    for (u64 i = 0; i < length; ++i) {
+      const u64 c = Be16(d, at + 6 + 2 * i);
+      if (c == '/' || c == '\\' || c == 0) return false;
+      dots += c == '.' ? 1 : 0;
+    }
+    return !(dots == length && length <= 2);
   };
   std::vector<std::pair<u64, u64>> pending{{0, 0}};  // node, depth
   std::vector<bool> seen(static_cast<std::size_t>(nodeCount), false);

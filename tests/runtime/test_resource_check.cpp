@@ -190,13 +190,14 @@ void Put16(std::string& s, unsigned v) {
   s += static_cast<char>(v & 0xff);
 }
 
-// A resource file of format 3 holding one file (named "a", or nameLength
-// times "a") with the given node flags (1 zlib, 4 zstd) and stored bytes.
-std::string BuildResource(unsigned flags, const std::string& payload, unsigned nameLength = 1) {
+// A resource file of format 3 holding one file named `name` with the
+// given node flags (1 zlib, 4 zstd) and stored bytes.
+std::string BuildNamedResource(unsigned flags, const std::string& payload,
+                               const std::string& name) {
   std::string names;
-  Put16(names, nameLength);
+  Put16(names, static_cast<unsigned>(name.size()));
   Put32(names, 0x61);  // the name's hash; Qt only compares it
-  for (unsigned i = 0; i < nameLength; ++i) Put16(names, 'a');
+  for (const char c : name) Put16(names, static_cast<unsigned char>(c));
   std::string data;
   Put32(data, static_cast<std::uint32_t>(payload.size()));
   data += payload;
@@ -214,6 +215,11 @@ std::string BuildResource(unsigned flags, const std::string& payload, unsigned n
   // The file: name, flags, country and language, data offset, time.
   Put32(file, 0), Put16(file, flags), Put32(file, 0), Put32(file, 0), file += std::string(8, '\0');
   return file;
+}
+
+// The same with the file named "a", or nameLength times "a".
+std::string BuildResource(unsigned flags, const std::string& payload, unsigned nameLength = 1) {
+  return BuildNamedResource(flags, payload, std::string(nameLength, 'a'));
 }
 
 // A zstd frame header that names its content size in eight bytes.
@@ -262,6 +268,17 @@ TEST(ResourceFileCheck, RefusesOffsetsOutsideTheFile) {
 TEST(ResourceFileCheck, RefusesOverlongNames) {
   EXPECT_TRUE(runtime::ResourceFileIsSound(BuildResource(0, "<ui/>", 255)));
   EXPECT_FALSE(runtime::ResourceFileIsSound(BuildResource(0, "<ui/>", 256)));
+}
+
+// Qt makes a file's path of the folder's path, a slash and the name: a name
+// that is empty, a dot or two, or holds a slash names a folder instead, and
+// listing the folders would go round it for ever.
+TEST(ResourceFileCheck, RefusesNamesThatAreNoFileName) {
+  for (const char* name : {"a.ui", ".a", "a..", "..."})
+    EXPECT_TRUE(runtime::ResourceFileIsSound(BuildNamedResource(0, "<ui/>", name))) << name;
+  const std::vector<std::string> refused{"", ".", "..", "a/b", "/", "a\\b", std::string("a\0b", 3)};
+  for (const std::string& name : refused)
+    EXPECT_FALSE(runtime::ResourceFileIsSound(BuildNamedResource(0, "<ui/>", name))) << name;
 }
 
 // Folders within folders, `depth` deep, holding one file at the bottom.
