@@ -350,5 +350,29 @@ TEST_F(CalcParaTest, LongestDelayFitsItsCount) {
   EXPECT_EQ(EE[mem::EnergCount], 60000);
 }
 
+// ---- the trimmed output span --------------------------------------------------
+
+TEST(TrimmedOutputCodes, TrimsMoveAndStretchTheSpan) {
+  struct Case {
+    float c, d, trimZero, trimSpan, fullScale;
+    float lo, hi;
+  };
+  const Case cases[] = {
+      {4.0f, 20.0f, 0.0f, 0.0f, 20.0f, 4915.2f, 24576.0f},
+      // 1 % of 16 mA moves the begin to 4.16 mA; 2 % more span ends at 20.48 mA.
+      {4.0f, 20.0f, 1.0f, 2.0f, 20.0f, 5111.808f, 25165.824f},
+      {0.0f, 10.0f, -5.0f, 0.0f, 10.0f, -1228.8f, 23347.2f},
+      {0.004f, 0.02f, 0.0f, -10.0f, 0.024576f, 4000.0f, 18400.0f},
+      // A device without an output full scale: no codes.
+      {4.0f, 20.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    const model::CodeSpan s =
+        model::TrimmedOutputCodes(c.c, c.d, c.trimZero, c.trimSpan, c.fullScale);
+    EXPECT_FLOAT_EQ(s.lo, c.lo) << c.c << ".." << c.d << " trims " << c.trimZero;
+    EXPECT_FLOAT_EQ(s.hi, c.hi) << c.c << ".." << c.d << " trims " << c.trimZero;
+  }
+}
+
 }  // namespace
 }  // namespace model

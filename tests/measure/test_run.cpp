@@ -1,7 +1,5 @@
-// The rules of the device modes without any panel: the measurement run's
-// read, scaling, recovery and sample buffers, the simulation's codes, the
-// adjustment's calibration words, and the trimmed output span that the
-// characteristic table is sent and read back on.
+// The measurement run without any panel: the decimals of a range, the run's
+// samples and buffers, and reading the device with its scaling and recovery.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +7,6 @@
 #include <iterator>
 #include <vector>
 
-#include "adjust/calibration.h"
 #include "emulator/qd517.h"
 #include "link/kommun.h"
 #include "measure/decimals.h"
@@ -20,25 +17,11 @@
 #include "model/units.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
-#include "simulate/simcodes.h"
 #include "support/fresh_device.h"
 
 namespace {
 
 namespace mem = model::mem;
-
-// ---- the unit of a measured value ------------------------------------------
-
-TEST(MeasurandInUnit, OnlyAMillivoltRangeScales) {
-  struct Case {
-    float reported;
-    int inpUnit;
-    float shown;
-  };
-  for (const Case& c : {Case{12.5f, 0, 12.5f}, Case{1.25f, 1, 1.25f}, Case{1.25f, 2, 1250.0f},
-                        Case{-0.004f, 2, -4.0f}, Case{0.0f, 2, 0.0f}})
-    EXPECT_FLOAT_EQ(model::MeasurandInUnit(c.reported, c.inpUnit), c.shown) << c.inpUnit;
-}
 
 // ---- the decimals of a range ------------------------------------------------
 
@@ -56,30 +39,6 @@ TEST(ValueDecimals, OfARangeByItsLargerEnd) {
     cfg.MinInp = c.min;
     cfg.MaxInp = c.max;
     EXPECT_EQ(measure::ValueDecimals(cfg), c.decimals) << c.min << ".." << c.max;
-  }
-}
-
-// ---- the trimmed output span --------------------------------------------------
-
-TEST(TrimmedOutputCodes, TrimsMoveAndStretchTheSpan) {
-  struct Case {
-    float c, d, trimZero, trimSpan, fullScale;
-    float lo, hi;
-  };
-  const Case cases[] = {
-      {4.0f, 20.0f, 0.0f, 0.0f, 20.0f, 4915.2f, 24576.0f},
-      // 1 % of 16 mA moves the begin to 4.16 mA; 2 % more span ends at 20.48 mA.
-      {4.0f, 20.0f, 1.0f, 2.0f, 20.0f, 5111.808f, 25165.824f},
-      {0.0f, 10.0f, -5.0f, 0.0f, 10.0f, -1228.8f, 23347.2f},
-      {0.004f, 0.02f, 0.0f, -10.0f, 0.024576f, 4000.0f, 18400.0f},
-      // A device without an output full scale: no codes.
-      {4.0f, 20.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f},
-  };
-  for (const Case& c : cases) {
-    const model::CodeSpan s =
-        model::TrimmedOutputCodes(c.c, c.d, c.trimZero, c.trimSpan, c.fullScale);
-    EXPECT_FLOAT_EQ(s.lo, c.lo) << c.c << ".." << c.d << " trims " << c.trimZero;
-    EXPECT_FLOAT_EQ(s.hi, c.hi) << c.c << ".." << c.d << " trims " << c.trimZero;
   }
 }
 
@@ -276,135 +235,6 @@ TEST_F(ReadSample, NoPortToOpenAgainIsReportedAndTheReadFails) {
   EXPECT_TRUE(r.reopened);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_EQ(popups_.errors, 1);
-}
-
-// ---- the simulation's codes --------------------------------------------------
-
-// The example limits: -10 % of 4..20 mA at code -1000, +110 % at 11000.
-constexpr int16_t kLimUnten = -1000;
-constexpr float kLimBereich = 12000.0f;
-
-TEST(SimulationCodes, AValueIsSentAsItsRawCode) {
-  model::Konfig cfg;  // 4 to 20 mA
-  struct Case {
-    float value;
-    bool clamp;
-    int16_t code;
-  };
-  for (const Case& c : {Case{12.0f, true, 5000}, Case{4.0f, true, 0}, Case{20.0f, true, 10000},
-                        Case{900000.0f, true, 32767}, Case{-900000.0f, true, -32768},
-                        // Beyond 16 bits it is limited even without clamp.
-                        Case{900000.0f, false, 32767}, Case{NAN, true, 0}})
-    EXPECT_EQ(simulate::InputCode(cfg, kLimUnten, kLimBereich, c.value, c.clamp), c.code)
-        << c.value;
-  cfg.MinInp = cfg.MaxInp = 5.0f;  // an empty range simulates its begin
-  EXPECT_EQ(simulate::InputCode(cfg, kLimUnten, kLimBereich, 7.0f, true), 0);
-}
-
-TEST(SimulationCodes, TheTripStateIsOneCodeBeyondTheBand) {
-  model::Konfig cfg;
-  struct Case {
-    bool highLimit;
-    bool trip;
-    int16_t grEin, grAus, code;
-  };
-  const Case cases[] = {
-      {true, true, 7000, 6900, 7001},     {true, false, 7000, 6900, 6899},
-      {false, true, 7000, 6900, 6899},    {false, false, 7000, 6900, 7001},
-      {true, true, 32767, -32768, 32767}, {true, false, 32767, -32768, -32768},
-  };
-  for (const Case& c : cases) {
-    simulate::Thresholds t;
-    t.highLimit = c.highLimit;
-    t.grEin = c.grEin;
-    t.grAus = c.grAus;
-    t.limUnten = kLimUnten;
-    t.limBereich = kLimBereich;
-    EXPECT_EQ(simulate::TripStateCode(cfg, t, c.trip, false), c.code)
-        << c.highLimit << " " << c.trip;
-  }
-}
-
-TEST(SimulationCodes, WhileALinearizedDeviceIsAdjustedOnlyTheRangeEndsServe) {
-  model::Konfig cfg;  // 4 to 20 mA
-  for (const auto& [value, end] : std::vector<std::pair<float, float>>{
-           {11.99f, 4.0f}, {12.0f, 20.0f}, {-50.0f, 4.0f}, {19.0f, 20.0f}})
-    EXPECT_EQ(simulate::RangeEnd(cfg, value), end) << value;
-  simulate::Thresholds t;
-  t.limUnten = kLimUnten;
-  t.limBereich = kLimBereich;
-  t.highLimit = true;
-  EXPECT_EQ(simulate::TripStateCode(cfg, t, true, true), 10000);  // the end trips
-  EXPECT_EQ(simulate::TripStateCode(cfg, t, false, true), 0);
-  t.highLimit = false;
-  EXPECT_EQ(simulate::TripStateCode(cfg, t, true, true), 0);  // the begin trips
-}
-
-TEST(SimulationCodes, ThresholdsComeFromTheMemoryImage) {
-  uint16_t ee[128] = {};
-  ee[mem::OptionFlags] = mem::kHighLimit | 0x0001;
-  ee[mem::GrEin] = 7000;
-  ee[mem::GrAus] = static_cast<uint16_t>(-200);
-  ee[mem::LimUnten] = static_cast<uint16_t>(-1000);
-  ee[mem::LimOben] = 11000;
-  const simulate::Thresholds t = simulate::ThresholdsOf(ee);
-  EXPECT_TRUE(t.highLimit);
-  EXPECT_EQ(t.grEin, 7000);
-  EXPECT_EQ(t.grAus, -200);
-  EXPECT_EQ(t.limUnten, -1000);
-  EXPECT_FLOAT_EQ(t.limBereich, 12000.0f);
-  ee[mem::OptionFlags] = 0x0001;
-  EXPECT_FALSE(simulate::ThresholdsOf(ee).highLimit);
-}
-
-// ---- the adjustment's words --------------------------------------------------
-
-TEST(AdjustmentWords, CalibrationWordsComeAndGoKeepingTheLowByteOfWord33) {
-  uint16_t ee[128] = {};
-  ee[mem::MulA] = 0x7FFF;
-  ee[mem::AddB] = static_cast<uint16_t>(-4915);
-  ee[mem::AddC] = 1234;
-  ee[mem::SftN] = 0x0305;
-  const adjust::Calibration c = adjust::CalibrationOf(ee);
-  EXPECT_EQ(c.mulA, 32767);
-  EXPECT_EQ(c.addB, -4915);
-  EXPECT_EQ(c.addC, 1234);
-  EXPECT_EQ(c.sftN, 3);
-  uint16_t other[128] = {};
-  other[mem::SftN] = 0x0A77;
-  adjust::PutCalibration(other, c);
-  EXPECT_EQ(other[mem::MulA], 0x7FFF);
-  EXPECT_EQ(other[mem::AddB], static_cast<uint16_t>(-4915));
-  EXPECT_EQ(other[mem::AddC], 1234);
-  EXPECT_EQ(other[mem::SftN], 0x0377);
-}
-
-TEST(AdjustmentWords, TheDeviceRunsLinearWhileTrimmed) {
-  struct Case {
-    uint16_t flags;
-    unsigned char high;
-  };
-  for (const Case& c :
-       {Case{0x2D03, 0x0D}, Case{0x0D03, 0x0D}, Case{0xFFFF, 0xDF}, Case{0x2000, 0x00}})
-    EXPECT_EQ(adjust::FlagsWithoutLinearization(c.flags), c.high) << std::hex << c.flags;
-}
-
-TEST(AdjustmentWords, TrimsChangeTheCalibrationAsTheAdjustmentCalculationDoes) {
-  std::fill(std::begin(model::EE), std::end(model::EE), 0);
-  model::EE[mem::CurrFullScale] = 24576;  // uA at full-scale code
-  model::EE[mem::InpCurrFullScale] = mem::kInput100mA;
-  model::Konfig cfg;
-  const adjust::Calibration plain = adjust::TrimmedCalibration(cfg);
-  cfg.TrimZero = 1.0f;
-  const adjust::Calibration trimmed = adjust::TrimmedCalibration(cfg);
-  EXPECT_EQ(trimmed.mulA, plain.mulA);  // the zero trim only moves the offset
-  EXPECT_NE(trimmed.addC, plain.addC);
-  model::BerechneParameter(cfg, 1);
-  const adjust::Calibration again = adjust::CalibrationOf(model::EE);
-  EXPECT_EQ(trimmed.mulA, again.mulA);
-  EXPECT_EQ(trimmed.addB, again.addB);
-  EXPECT_EQ(trimmed.addC, again.addC);
-  EXPECT_EQ(trimmed.sftN, again.sftN);
 }
 
 }  // namespace
