@@ -10,6 +10,7 @@
 #include "files/configfile.h"
 #include "measure/recording.h"
 #include "model/memmap.h"
+#include "model/message_ids.h"
 #include "runtime/texts_en.h"
 #include "transfer/transfer.h"
 
@@ -68,7 +69,8 @@ int CsvOfRecording(const std::string& path) {
   const measure::RecordingResult result = measure::LoadRecording(path, r);
   const std::string name = Shown(path == "-" ? "standard input" : path);
   if (result == measure::RecordingResult::CannotOpen) {
-    std::fprintf(stderr, "qd517ctl: %s: %s\n", name.c_str(), runtime::texts_en::kErrorMessage[11]);
+    std::fprintf(stderr, "qd517ctl: %s: %s\n", name.c_str(),
+                 runtime::texts_en::kErrorMessage[model::kMsgCannotOpenFile]);
     return 1;
   }
   if (result == measure::RecordingResult::NotARecording) {

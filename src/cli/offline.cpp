@@ -15,6 +15,7 @@
 #include "files/configfile.h"
 #include "model/calcpara.h"
 #include "model/konfig.h"
+#include "model/message_ids.h"
 #include "model/pacascii.h"
 #include "runtime/clock.h"
 #include "runtime/texts_en.h"
@@ -31,15 +32,17 @@ constexpr long kDefaultDevice[kDeviceWords] = {0x8000, 10000, 20000, 10000};
 int FileFailure(const std::string& file, files::FileResult result, int index) {
   namespace en = runtime::texts_en;
   if (result == files::FileResult::CannotOpen)
-    std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(), en::kErrorMessage[11]);
+    std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(),
+                 en::kErrorMessage[model::kMsgCannotOpenFile]);
   if (result == files::FileResult::NotAFile)
     std::fprintf(stderr, "qd517ctl: %s: %s It is not a regular file.\n", file.c_str(),
-                 en::kErrorMessage[11]);
+                 en::kErrorMessage[model::kMsgCannotOpenFile]);
   if (result == files::FileResult::DiskFull)
     std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(),
-                 en::kErrorMessage[files::kDiskFullMessage]);
+                 en::kErrorMessage[model::kMsgDiskFull]);
   if (result == files::FileResult::BadHeader)
-    std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(), en::kErrorMessage[13]);
+    std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(),
+                 en::kErrorMessage[model::kMsgNotConfigFile]);
   if (result == files::FileResult::NoSuchItem) {
     std::vector<std::string> items;
     files::ListConfigs(file, items);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/konfig.h"
+#include "model/message_ids.h"
 #include "runtime/rs232.h"
 #include "runtime/texts_en.h"
 
@@ -13,6 +14,10 @@ namespace cli {
 namespace {
 
 namespace en = runtime::texts_en;
+static_assert(std::size(en::kErrorMessage) == model::kErrorMessageCount);
+static_assert(std::size(en::kErrorKind) == model::kErrorKindCount);
+static_assert(std::size(en::kWarningMessage) == model::kWarningMessageCount);
+static_assert(std::size(en::kWarningKind) == model::kWarningKindCount);
 
 template <size_t N>
 const char* Item(const char* const (&ring)[N], int index) {
@@ -22,7 +27,7 @@ const char* Item(const char* const (&ring)[N], int index) {
 // Unit of a value appended to a message: the input limit is always in mA,
 // an output limit follows the output type of the edited configuration.
 const char* UnitOf(int kind) {
-  if (kind == 3) return " mA";
+  if (kind == model::kErrorKindInputLimit) return " mA";
   return model::Save.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
 }
 

@@ -16,6 +16,7 @@
 #include "measure/measfile.h"
 #include "measure/run.h"
 #include "model/konfig.h"
+#include "model/message_ids.h"
 #include "runtime/clock.h"
 #include "runtime/platform.h"
 #include "runtime/popup.h"
@@ -96,7 +97,7 @@ int Record(const RecordOptions& o) {
   int file = toStdout ? measure::OpenMeasStream(runtime::platform::kStandardOutput)
                       : measure::OpenMeasFile(out);
   if (file == -1) {
-    runtime::Error(6, 11, 0.0f);
+    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
     kommun::CloseInterface();
     return kExitLink;
   }

@@ -13,6 +13,7 @@
 #include "cli/session.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/message_ids.h"
 #include "model/options.h"
 #include "password/passwort.h"
 #include "runtime/platform.h"
@@ -39,8 +40,9 @@ class AskingPopups final : public runtime::Popups {
   }
   int Warning(int kind, int number) override {
     namespace en = runtime::texts_en;
-    const char* text = number == 0 || number == 1 ? en::kWarningMessage[number] : "";
-    const char* title = kind == 0 || kind == 1 ? en::kWarningKind[kind] : "";
+    const char* text =
+        number >= 0 && number < model::kWarningMessageCount ? en::kWarningMessage[number] : "";
+    const char* title = kind >= 0 && kind < model::kWarningKindCount ? en::kWarningKind[kind] : "";
     if (answers.yes) {
       std::fprintf(stderr, "qd517ctl: %s: %s (answered yes)\n", title, text);
       return 1;

@@ -14,6 +14,7 @@
 #include "files/settings.h"
 #include "linear/linear.h"
 #include "model/entry_rules.h"
+#include "model/message_ids.h"
 #include "model/options.h"
 #include "model/pacascii.h"
 #include "runtime/popup.h"
@@ -383,9 +384,11 @@ std::string WithConfigExtension(const std::string& path) {
 
 void ReportFailure(FileResult result) {
   if (result == FileResult::CannotOpen || result == FileResult::NotAFile)
-    runtime::Error(6, 11, 0.0f);
-  if (result == FileResult::DiskFull) runtime::Error(6, kDiskFullMessage, 0.0f);
-  if (result == FileResult::BadHeader) runtime::Error(8, 13, 0.0f);
+    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
+  if (result == FileResult::DiskFull)
+    runtime::Error(model::kErrorKindFile, model::kMsgDiskFull, 0.0f);
+  if (result == FileResult::BadHeader)
+    runtime::Error(model::kErrorKindFileFormat, model::kMsgNotConfigFile, 0.0f);
 }
 
 }  // namespace files

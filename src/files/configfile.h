@@ -77,12 +77,8 @@ FileResult StoreConfig(const std::string& path, bool append, const model::Konfig
 // ".qd5", so that Open and Append list the file again.
 std::string WithConfigExtension(const std::string& path);
 
-// Message of the error popup for a file that could not be written
-// because the disk is full.
-constexpr int kDiskFullMessage = 19;
-
-// Shows the message of a failed load or store (file error 11, disk full
-// 19, format error 13); nothing for Ok or NoSuchItem.
+// Shows the message of a failed load or store (cannot open, disk full,
+// not a configuration file); nothing for Ok or NoSuchItem.
 void ReportFailure(FileResult result);
 
 }  // namespace files

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "link/kommun.h"
+#include "model/message_ids.h"
 #include "model/options.h"
 #include "runtime/ini.h"
 #include "runtime/paths.h"
@@ -21,8 +22,6 @@ constexpr const char* kPortsSection = "Ports";
 // "File error: the settings cannot be saved ...", told once until a write
 // succeeds again: every option change rewrites the file, and one message
 // says all there is to say.
-constexpr int kFileErrorKind = 6;
-constexpr int kSettingsNotSaved = 18;
 bool unsavedTold = false;
 
 // Where each option lives in the file, in the order the options are taken.
@@ -78,7 +77,7 @@ int NewINIFile() {
     unsavedTold = false;
   } else if (!unsavedTold) {
     unsavedTold = true;
-    runtime::Error(kFileErrorKind, kSettingsNotSaved, 0.0f);
+    runtime::Error(model::kErrorKindFile, model::kMsgSettingsNotSaved, 0.0f);
   }
   return 1;
 }

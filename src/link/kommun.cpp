@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "link/trace.h"
+#include "model/message_ids.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -270,25 +271,26 @@ void DisplayRS232Error() {
     int kind;
     int number;
   };
-  Choice c{0, 3};  // any other negative value: general port failure
+  using model::kErrorKindLink;
+  Choice c{kErrorKindLink, model::kMsgPortError};  // any other negative value
   if (status == rs::kInvalidPort) {
-    c = {0, 0};
+    c = {kErrorKindLink, model::kMsgInvalidPort};
   } else if (status == rs::kPortNotOpen) {
-    c = {0, 1};
+    c = {kErrorKindLink, model::kMsgPortNotOpen};
   } else if (status == rs::kTimeout) {
-    c = {1, 2};
+    c = {model::kErrorKindTimeout, model::kMsgTimeout};
   } else if (status == rs::kOpenDenied) {
-    c = {0, 20};
+    c = {kErrorKindLink, model::kMsgPortDenied};
   } else if (status == rs::kOpenMissing) {
-    c = {0, 21};
+    c = {kErrorKindLink, model::kMsgPortMissing};
   } else if (status == rs::kOpenBusy) {
-    c = {0, 22};
+    c = {kErrorKindLink, model::kMsgPortBusy};
   } else if (status == kStatusBadReply) {
-    c = {0, 5};
+    c = {kErrorKindLink, model::kMsgReplyDamaged};
   } else if (status == 0) {
-    c = {0, 6};
+    c = {kErrorKindLink, model::kMsgNoDevice};
   } else if (status > 0) {
-    c = {0, 4};  // incomplete transfer
+    c = {kErrorKindLink, model::kMsgReplyIncomplete};
   }
   runtime::Error(c.kind, c.number, 0.0f);
 }

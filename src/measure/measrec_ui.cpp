@@ -7,6 +7,7 @@
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
 #include "model/konfig.h"
+#include "model/message_ids.h"
 #include "runtime/clock.h"
 #include "runtime/popup.h"
 #include "runtime/ui.h"
@@ -37,9 +38,6 @@ namespace {
 // then the running samples keep the number and the times they started with.
 int pendingSamples = 500;
 float pendingInterval = 1.0f;
-
-constexpr int kErrorKindFile = 6;
-constexpr int kMsgCannotOpen = 11;
 
 // The open file belongs to the run that opened it: it is closed whenever
 // that run ends, whatever the check box says by then, so that no later run
@@ -109,7 +107,7 @@ int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/
   MeasFileHandle = OpenMeasFile(MeasFile);
   if (MeasFileHandle == -1) {
     savetofile = 0;
-    runtime::Error(kErrorKindFile, kMsgCannotOpen, 0.0f);
+    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
     return 0;
   }
   ui::ResetTimer(shell::measdisp, MEASDISP_TIMER);  // sample 0 one full interval on

@@ -6,6 +6,7 @@
 
 #include "measure/measdisp_panel.h"
 #include "measure/recording.h"
+#include "model/message_ids.h"
 #include "runtime/popup.h"
 #include "runtime/textfile.h"
 #include "runtime/ui.h"
@@ -65,7 +66,8 @@ void ExportCsv(int panel, const Recording& r) {
   if (ui::FileSelectPopup("", "*.csv", "*.csv", Text(panel, kCsvTitle), ui::VAL_SAVE_BUTTON, 0, 1,
                           1, 1, &path) <= 0)
     return;
-  if (!runtime::WriteFileAtomic(path, RecordingCsv(r))) runtime::Error(6, 11, 0.0f);
+  if (!runtime::WriteFileAtomic(path, RecordingCsv(r)))
+    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
 }
 
 void ExportPicture(int panel) {
@@ -73,7 +75,8 @@ void ExportPicture(int panel) {
   if (ui::FileSelectPopup("", "*.png", "*.png;*.pdf", Text(panel, kPictureTitle),
                           ui::VAL_SAVE_BUTTON, 0, 0, 1, 1, &path) <= 0)
     return;
-  if (ui::SaveGraphPicture(panel, RECVIEW_GRAPH, path) != 0) runtime::Error(6, 11, 0.0f);
+  if (ui::SaveGraphPicture(panel, RECVIEW_GRAPH, path) != 0)
+    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
 }
 
 }  // namespace

@@ -17,18 +17,23 @@ LimitConflict CheckDeviceLimits(const Konfig& k, const uint16_t (&ee)[128], int 
   const uint16_t w19 = ee[mem::InpCurrFullScale];
   if ((ee[mem::DeviceOptions] & mem::kOptEx) && k.MeasTask == kMeasTaskVoltage) {
     const float L = k.InpUnit == kInpUnitVolt ? 30.0f : 30000.0f;
-    if (k.MaxInp > L || std::fabs(k.MinInp) > L) return {2, 7, 0.0f};
+    if (k.MaxInp > L || std::fabs(k.MinInp) > L)
+      return {kErrorKindExLimit, kMsgExVoltageLimit, 0.0f};
   }
-  if (w19 == mem::kInput100mA && inp100mA == 0) return {10, 17, 0.0f};
-  if (w19 == mem::kInput1_5mA && inp100mA == 1) return {10, 16, 0.0f};
+  if (w19 == mem::kInput100mA && inp100mA == 0)
+    return {kErrorKindInputVariant, kMsgDeviceHas100mA, 0.0f};
+  if (w19 == mem::kInput1_5mA && inp100mA == 1)
+    return {kErrorKindInputVariant, kMsgDeviceHas1_5mA, 0.0f};
   if (k.MeasTask == kMeasTaskCurrent) {
     const float I = static_cast<float>(w19 / 100.0);
-    if (std::fabs(k.MinInp) > I || std::fabs(k.MaxInp) > I) return {3, 8, I};
+    if (std::fabs(k.MinInp) > I || std::fabs(k.MaxInp) > I)
+      return {kErrorKindInputLimit, kMsgInputLimit, I};
   }
   const float limit = k.OutpType == kOutpTypeCurrent
                           ? static_cast<float>(ee[mem::CurrFullScale] / 1000.0)
                           : static_cast<float>(ee[mem::VoltFullScale] / 1000.0);
-  if (std::fabs(k.MinOutp) > limit || std::fabs(k.MaxOutp) > limit) return {4, 9, limit};
+  if (std::fabs(k.MinOutp) > limit || std::fabs(k.MaxOutp) > limit)
+    return {kErrorKindOutputLimit, kMsgOutputLimit, limit};
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/konfig.h"
+#include "model/message_ids.h"
 
 namespace model {
 

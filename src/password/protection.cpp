@@ -5,6 +5,7 @@
 #include "model/eeword.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/message_ids.h"
 #include "model/pacascii.h"
 #include "password/change_record.h"
 #include "password/passwort.h"
@@ -21,15 +22,6 @@ using model::EE;
 namespace {
 
 Prompts prompts;
-
-// Messages of kind 9 (password) besides the wrong password (14) and the
-// differing entries (15).
-constexpr int kPasswordKind = 9;
-constexpr int kWrongPassword = 14;
-constexpr int kEntriesDiffer = 15;
-constexpr int kChangeCompleted = 23;    // a cut change was finished
-constexpr int kChangeInterrupted = 24;  // the device may hold part of the new password
-constexpr int kChangeNotKept = 25;      // nothing written: the change could not be kept
 
 constexpr unsigned char Addr(int word) {
   return static_cast<unsigned char>(mem::ByteAddress(word));
@@ -123,7 +115,8 @@ bool WriteWords(const Words& words) {
       if (written && kommun::WrEEProm(Addr(word), 1, 0) != 0) written = false;
     }
   }
-  if (!written) runtime::Error(kPasswordKind, kChangeInterrupted, 0.0f);
+  if (!written)
+    runtime::Error(model::kErrorKindPassword, model::kMsgPasswordChangeInterrupted, 0.0f);
   return written;
 }
 
@@ -137,7 +130,7 @@ int FinishCutChange(const char* typed) {
   if (!change_record::FindCut(ImageWords(), typed, newWords, name)) return 0;
   if (!WriteWords(newWords)) return -1;
   change_record::Forget(name);
-  runtime::Error(kPasswordKind, kChangeCompleted, 0.0f);
+  runtime::Error(model::kErrorKindPassword, model::kMsgPasswordChangeCompleted, 0.0f);
   return 1;
 }
 
@@ -151,7 +144,7 @@ int AskForPassword() {
   int ok = std::strcmp(entered, expected) == 0 ? 1 : FinishCutChange(entered);
   Wipe(entered, sizeof entered);
   Wipe(expected, sizeof expected);
-  if (ok == 0) runtime::Error(kPasswordKind, kWrongPassword, 0.0f);
+  if (ok == 0) runtime::Error(model::kErrorKindPassword, model::kMsgWrongPassword, 0.0f);
   return ok == 1 ? 1 : 0;
 }
 
@@ -182,7 +175,7 @@ int NewPassword() {
       Wipe(packed, sizeof packed);
       result = 1;
     } else {
-      runtime::Error(kPasswordKind, kEntriesDiffer, 0.0f);
+      runtime::Error(model::kErrorKindPassword, model::kMsgPasswordsDiffer, 0.0f);
     }
     Wipe(a, sizeof a);
     Wipe(b, sizeof b);
@@ -226,7 +219,7 @@ bool WriteChange(const Words& oldWords) {
   Wipe(oldText, sizeof oldText);
   Wipe(newText, sizeof newText);
   if (kept.empty()) {
-    runtime::Error(kPasswordKind, kChangeNotKept, 0.0f);
+    runtime::Error(model::kErrorKindPassword, model::kMsgPasswordChangeNotKept, 0.0f);
     return false;
   }
   if (!WriteWords(newWords)) return false;

@@ -2,61 +2,102 @@
 // English texts that the program needs without a panel: the command-line
 // tool prints them and writes them into file headers. They are the source
 // texts of the panels too; the panel tests check that both agree.
+// Each ring is indexed by the names of model/message_ids.h.
 
 namespace runtime::texts_en {
 
-// Message ring of the error popup, items 0 to 25 (10 is the composition
-// slot). Texts shown with a value end where the value follows; in those of
-// a port that would not open, %1 stands for the device and %2 for its group.
+// Message ring of the error popup, by ErrorMessage (kMsgComposed is the
+// composition slot). Texts shown with a value end where the value follows;
+// in those of a port that would not open, %1 stands for the device and %2
+// for its group.
 inline constexpr const char* kErrorMessage[26] = {
+    // kMsgInvalidPort
     "The serial port number is not valid.",
+    // kMsgPortNotOpen
     "The serial port is not open.",
+    // kMsgTimeout
     "The device did not answer in time.",
+    // kMsgPortError
     "The serial port reported an error.",
+    // kMsgReplyIncomplete
     "The device's reply was incomplete.",
+    // kMsgReplyDamaged
     "The device's reply was damaged (checksum or echo wrong).",
+    // kMsgNoDevice
     "Nothing was transferred: no device answered on this port.",
+    // kMsgExVoltageLimit
     "This Ex device accepts voltage measuring ranges up to 30 V only.",
+    // kMsgInputLimit
     "The measuring range exceeds the device's current input limit of",
+    // kMsgOutputLimit
     "The output range exceeds the device's output limit of",
+    // kMsgComposed
     "",
+    // kMsgCannotOpenFile
     "The file cannot be opened.",
+    // kMsgAdjustmentRuns
     "The simulation cannot be ended while the adjustment of a linearized device runs. "
     "End the adjustment first.",
+    // kMsgNotConfigFile
     "This is not a QD500 configuration file: its first line is missing or damaged.",
+    // kMsgWrongPassword
     "The password is wrong.",
+    // kMsgPasswordsDiffer
     "The two entries of the new password differ.",
+    // kMsgDeviceHas1_5mA
     "The device has the 1.5 mA current input, but the 100 mA input is chosen in Options.",
+    // kMsgDeviceHas100mA
     "The device has the 100 mA current input, but the 1.5 mA input is chosen in Options.",
+    // kMsgSettingsNotSaved
     "The settings cannot be saved: neither the program folder nor your configuration folder "
     "can be written. Changed options last only until the program ends.",
+    // kMsgDiskFull
     "The disk is full: the file could not be written. Nothing was changed.",
+    // kMsgPortDenied
     "You may not open the serial port %1. Ask to be made a member of the group %2, then log in "
     "again.",
+    // kMsgPortMissing
     "The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?",
+    // kMsgPortBusy
     "The serial port %1 is in use by another program. Close that program, then try again.",
+    // kMsgPasswordChangeCompleted
     "An interrupted password change was completed: the device now holds the new password.",
+    // kMsgPasswordChangeInterrupted
     "The password change was interrupted: the device may hold part of the new password. Repeat "
     "the password command with the old or the new password to finish it.",
+    // kMsgPasswordChangeNotKept
     "The password was not changed: the record that lets an interrupted change be finished cannot "
     "be saved in the program folder or in your configuration folder.",
 };
 
-// Kind ring of the error popup, items 0 to 10 (5 is never used).
+// Kind ring of the error popup, by ErrorKind (5 is never used).
 inline constexpr const char* kErrorKind[11] = {
-    "Serial link error", "Serial link time-out", "Ex limit",    "Input limit", "Output limit",  "",
-    "File error",        "Simulation",           "File format", "Password",    "Input variant",
+    "Serial link error",     // kErrorKindLink
+    "Serial link time-out",  // kErrorKindTimeout
+    "Ex limit",              // kErrorKindExLimit
+    "Input limit",           // kErrorKindInputLimit
+    "Output limit",          // kErrorKindOutputLimit
+    "",
+    "File error",     // kErrorKindFile
+    "Simulation",     // kErrorKindSimulation
+    "File format",    // kErrorKindFileFormat
+    "Password",       // kErrorKindPassword
+    "Input variant",  // kErrorKindInputVariant
 };
 
+// Message and kind rings of the warning popup, by WarningMessage and
+// WarningKind.
 inline constexpr const char* kWarningMessage[2] = {
+    // kWarningDeviceWithoutTrip
     "The device has no trip output, but Options say it has one. Send the configuration "
     "with the trip function switched off?",
+    // kWarningDeviceWithTrip
     "The device has a trip output, but Options say it has none. Send the configuration "
     "with the trip function switched off?",
 };
 inline constexpr const char* kWarningKind[2] = {
-    "Device without trip output",
-    "Device with trip output",
+    "Device without trip output",  // kWarningKindWithoutTrip
+    "Device with trip output",     // kWarningKindWithTrip
 };
 
 // Column titles of a configuration file, in column order: the labels of the

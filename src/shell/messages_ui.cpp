@@ -8,6 +8,7 @@
 
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/message_ids.h"
 #include "runtime/popup.h"
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
@@ -27,11 +28,10 @@ namespace {
 
 bool transferCancelled = false;
 
-constexpr int kComposedMessage = 10;       // the error ring's slot for a text with a value
 constexpr std::size_t kMessageChars = 99;  // the slot's text without its terminator
 
 const char* Unit(int kind) {
-  if (kind == 3) return " mA";  // the device's current input limit
+  if (kind == model::kErrorKindInputLimit) return " mA";  // the device's current input limit
   return model::Save.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
 }
 
@@ -44,20 +44,18 @@ void ComposeMessage(int panel, int kind, int number, float value) {
   std::snprintf(formatted, sizeof formatted, "%7.2f", static_cast<double>(value));
   const std::string composed =
       std::string(Utf8Prefix(text, kMessageChars)) + formatted + Unit(kind);
-  ui::ReplaceListItem(panel, ERRORBOX_MESSAGE, kComposedMessage,
-                      Utf8Prefix(composed, kMessageChars), kComposedMessage);
+  ui::ReplaceListItem(panel, ERRORBOX_MESSAGE, model::kMsgComposed,
+                      Utf8Prefix(composed, kMessageChars), model::kMsgComposed);
 }
 
 // The messages of a port that would not open name the device and the group
 // to join. They are not cut to the slot's length: the advice is at the end.
-constexpr int kFirstPortMessage = 20;
-constexpr int kLastPortMessage = 22;
 
 void ComposePortMessage(int panel, int number) {
   std::string text;
   ui::GetLabelFromIndex(panel, ERRORBOX_MESSAGE, number, &text);
-  ui::ReplaceListItem(panel, ERRORBOX_MESSAGE, kComposedMessage,
-                      runtime::rs232::FillOpenFailure(text), kComposedMessage);
+  ui::ReplaceListItem(panel, ERRORBOX_MESSAGE, model::kMsgComposed,
+                      runtime::rs232::FillOpenFailure(text), model::kMsgComposed);
 }
 
 class WindowPopups final : public runtime::Popups {
@@ -99,10 +97,10 @@ int Error(int kind, int number, float value) {
   ui::SetCtrlIndex(panel, ERRORBOX_KIND, kind);
   if (value > 0.0f) {
     ComposeMessage(panel, kind, number, value);
-    number = kComposedMessage;
-  } else if (number >= kFirstPortMessage && number <= kLastPortMessage) {
+    number = model::kMsgComposed;
+  } else if (model::IsPortOpenMessage(number)) {
     ComposePortMessage(panel, number);
-    number = kComposedMessage;
+    number = model::kMsgComposed;
   }
   ui::SetCtrlIndex(panel, ERRORBOX_MESSAGE, number);
   int eventPanel = 0, control = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "link/trace.h"
+#include "model/message_ids.h"
 #include "runtime/popup.h"
 #include "runtime/textfile.h"
 #include "runtime/ui.h"
@@ -95,7 +96,8 @@ int CmTrafficSave(int panel, int, int event, void*, int, int) {
   ui::GetPanelAttribute(panel, ui::ATTR_TITLE, &title);
   if (ui::FileSelectPopup("", "*.txt", "*.txt", title, ui::VAL_SAVE_BUTTON, 0, 0, 1, 1, &path) <= 0)
     return 0;
-  if (!runtime::WriteFileAtomic(path, ListedText(panel))) runtime::Error(6, 11, 0.0f);
+  if (!runtime::WriteFileAtomic(path, ListedText(panel)))
+    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "measure/decimals.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/message_ids.h"
 #include "model/units.h"
 #include "runtime/popup.h"
 #include "runtime/ui.h"
@@ -32,8 +33,6 @@ float LimBereich = 0.0f;
 
 namespace {
 
-constexpr int kErrorKindSimulation = 7;
-constexpr int kMsgAdjustRuns = 12;
 constexpr double kTripSettleSeconds = 0.5;
 constexpr double kInputSettleSeconds = 1.0;
 // Working values of the trip delays while simulating: the trip output
@@ -131,7 +130,7 @@ int CmSimDone(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
   if (LinearizedAdjustment()) {
-    runtime::Error(kErrorKindSimulation, kMsgAdjustRuns, 0.0f);
+    runtime::Error(model::kErrorKindSimulation, model::kMsgAdjustmentRuns, 0.0f);
     return 1;
   }
   kommun::SimActive = 0;

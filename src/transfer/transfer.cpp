@@ -10,6 +10,7 @@
 #include "model/calcpara.h"
 #include "model/device_checks.h"
 #include "model/memmap.h"
+#include "model/message_ids.h"
 #include "model/options.h"
 #include "model/restore.h"
 #include "password/passwort.h"
@@ -66,7 +67,10 @@ bool TripVariantAccepted() {
   const model::TripVariantConflict conflict = model::CheckTripVariant(EE, model::TripSupport);
   if (conflict == model::TripVariantConflict::None) return true;
   const bool deviceHasTrip = conflict == model::TripVariantConflict::DeviceHasTrip;
-  if (deviceHasTrip ? !runtime::Warning(1, 1) : !runtime::Warning(0, 0)) return false;
+  if (deviceHasTrip
+          ? !runtime::Warning(model::kWarningKindWithTrip, model::kWarningDeviceWithTrip)
+          : !runtime::Warning(model::kWarningKindWithoutTrip, model::kWarningDeviceWithoutTrip))
+    return false;
   model::Save.TripType = model::kTripTypeNone;
   model::TripSupport = deviceHasTrip ? 1 : 0;
   files::NewINIFile();

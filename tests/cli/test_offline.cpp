@@ -13,6 +13,7 @@
 
 #include "files/configfile.h"
 #include "files/support.h"
+#include "model/message_ids.h"
 #include "model/pacascii.h"
 #include "runtime/texts_en.h"
 
@@ -358,10 +359,11 @@ TEST_F(Offline, CopyOntoAFullDiskSaysTheDiskIsFull) {
   const CtlRun r = Ctl({"copy", file, "--pick", "1", "--out", disk + "/out.qd5"});
   ::umount2(disk.c_str(), MNT_DETACH);
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find(runtime::texts_en::kErrorMessage[files::kDiskFullMessage]),
+  EXPECT_NE(r.err.find(runtime::texts_en::kErrorMessage[model::kMsgDiskFull]), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find(runtime::texts_en::kErrorMessage[model::kMsgCannotOpenFile]),
             std::string::npos)
       << r.err;
-  EXPECT_EQ(r.err.find(runtime::texts_en::kErrorMessage[11]), std::string::npos) << r.err;
 }
 
 }  // namespace

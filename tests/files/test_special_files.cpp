@@ -9,6 +9,7 @@
 
 #include "files/configfile.h"
 #include "files/support.h"
+#include "model/message_ids.h"
 #include "runtime/ini.h"
 #include "runtime/textfile.h"
 #include "support/no_block.h"
@@ -124,7 +125,7 @@ TEST_F(FullDisk, SavingAndAppendingSayTheDiskIsFullAndChangeNothing) {
   files::ReportFailure(FileResult::DiskFull);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, 6);
-  EXPECT_EQ(popups_.errors[0].number, files::kDiskFullMessage);
+  EXPECT_EQ(popups_.errors[0].number, model::kMsgDiskFull);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
 #include "model/memmap.h"
+#include "model/message_ids.h"
 #include "password/password_panel.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -92,7 +93,7 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   GrabAndAnswer("error-longest", ERRORBOX_OK);
   shell::Error(7, 12, 0.0f);
   GrabAndAnswer("error-diskfull", ERRORBOX_OK);
-  shell::Error(6, files::kDiskFullMessage, 0.0f);
+  shell::Error(6, model::kMsgDiskFull, 0.0f);
   GrabAndAnswer("warning", WARNINGBOX_NO);
   shell::Warning(1, 1);
   ui::SetModalHook(nullptr);
