@@ -29,21 +29,15 @@ int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float en
   }
   const float a = std::max(std::fabs(b), std::fabs(e));
 
-  // The hardware input range the larger end falls into, and its limit.
-  int schema = 3;
-  float limit = v.inp100mA ? 100.0f : 1.5f;
-  if (k.MeasTask == kMeasTaskVoltage) {
-    schema = 2;
-    limit = 1000.0f;
-    if (a <= 100.0) {
-      schema = 1;
-      limit = 100.0f;
-      if (a <= 1.7001) {
-        schema = 0;
-        limit = 1.7f;
-      }
-    }
-  }
+  // The hardware input range the larger end falls into.
+  const auto schemaOf = [&k](float magnitude) {
+    if (k.MeasTask != kMeasTaskVoltage) return 3;
+    if (magnitude > 100.0) return 2;
+    return magnitude <= 1.7001 ? 0 : 1;
+  };
+  const int schema = schemaOf(a);
+  constexpr float kVoltageLimits[3] = {1.7f, 100.0f, 1000.0f};
+  const float limit = schema == 3 ? (v.inp100mA ? 100.0f : 1.5f) : kVoltageLimits[schema];
   // The sensitive ranges cannot resolve a range whose ends both lie within
   // a sixtieth of the range limit.
   const float smallest = limit / 60.0f;
@@ -76,13 +70,17 @@ int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float en
     if (e > limit) e = limit;
   }
 
+  // The picture shows where to wire the range as stored, which the rules
+  // above may have moved into another hardware range (200 V typed on an Ex
+  // device is stored as 30 V and measured on the 100 V input).
+  const int stored = schemaOf(std::max(std::fabs(b), std::fabs(e)));
   if (k.InpUnit == kInpUnitMillivolt) {
     b *= 1000.0f;
     e *= 1000.0f;
   }
   k.MaxInp = e;
   k.MinInp = b;
-  return schema;
+  return stored;
 }
 
 int RecheckMeasRange(Konfig& k, InputVariant v) {

@@ -24,8 +24,9 @@ InputVariant ProgramInputVariant();
 // Corrects the measuring range after its begin (which 0) or end (which 1)
 // was edited; begin and end are in the unit k.InpUnit, the corrected pair
 // goes into k.MinInp and k.MaxInp (any other which stores the pair as it
-// is). Returns the connection picture (0 to 3) of the hardware input range
-// the larger entered end falls into.
+// is). The limits are those of the hardware input range the larger entered
+// end falls into; returns the connection picture (0 to 3) of the range as
+// corrected, which is where the device measures it.
 int CorrectMeasRange(Konfig& k, InputVariant v, int which, float begin, float end);
 
 // Both ends of the stored range again, the begin first, the end on the

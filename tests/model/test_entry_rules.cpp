@@ -72,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"Ex50Becomes30", 1, 1, true, true, 0, 20, 1, 50, 0, 30, 1},
         // A freshly typed negative begin keeps its sign on an Ex device.
         RangeCase{"ExTypedNegativeBeginKeepsItsSign", 1, 1, true, true, 0, 20, 0, -50, -30, 20, 1},
+        // The picture is that of the range as stored: typed into the 1000 V
+        // range, the value the Ex limit leaves is wired to the 100 V input.
+        RangeCase{"Ex200IsStoredAs30OnThe100VInput", 1, 1, true, true, 0, 20, 1, 200, 0, 30, 1},
+        RangeCase{"ExBeginMinus500IsStoredAsMinus30", 1, 1, true, true, 0, 20, 0, -500, -30, 20, 1},
+        // The span rule brings an end typed beyond 1.7 V back into the
+        // sensitive input: the stored range is wired there.
+        RangeCase{"SpanRuleKeepsTheSensitiveInput", 1, 1, true, false, -1.7f, 1, 1, -5, -1.7f,
+                  -1.2f, 0},
         // The Ex limit holds the voltage input only.
         RangeCase{"ExLeavesTheCurrentInput", 0, 0, true, true, 4, 20, 1, 50, 4, 50, 3},
         RangeCase{"CurrentBeginBelowLimit", 0, 0, false, false, 0.2f, 1, 0, -3, -1.5f, 1, 3},

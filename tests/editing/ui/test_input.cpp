@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"MilliVolt500Schema0", 1, 2, 1, 0, 0, 1000, MAIN_MAXINP, "500", 0, 500, 0},
         RangeCase{"End2000VBecomes1000", 1, 1, 1, 0, 0, 10, MAIN_MAXINP, "2000", 0, 1000, 2},
         RangeCase{"Ex50Becomes30", 1, 1, 1, 1, 0, 20, MAIN_MAXINP, "50", 0, 30, 1},
+        // Typed into the 1000 V range, stored as 30 V: wired to the 100 V input.
+        RangeCase{"Ex200ShowsThePictureOfThe30VStored", 1, 1, 1, 1, 0, 20, MAIN_MAXINP, "200", 0,
+                  30, 1},
+        RangeCase{"SpanRuleShowsTheSensitiveInput", 1, 1, 1, 0, -1.7f, 1, MAIN_MAXINP, "-5", -1.7f,
+                  -1.2f, 0},
         // A freshly typed negative begin keeps its sign on an Ex device.
         RangeCase{"ExTypedNegativeBeginKeepsItsSign", 1, 1, 1, 1, 0, 20, MAIN_MININP, "-50", -30,
                   20, 1},
