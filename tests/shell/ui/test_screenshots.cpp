@@ -60,6 +60,10 @@ TEST_F(Screenshots, EveryPopup) {
   shell::Error(7, 12, 0.0f);
   GrabAndAnswer("error-plain", ERRORBOX_OK);
   shell::Error(1, 2, 0.0f);
+  GrabAndAnswer("error-password-interrupted", ERRORBOX_OK);
+  shell::Error(9, 24, 0.0f);
+  GrabAndAnswer("error-password-completed", ERRORBOX_OK);
+  shell::Error(9, 23, 0.0f);
   GrabAndAnswer("warning", WARNINGBOX_NO);
   shell::Warning(1, 1);
   ui::SetModalHook(nullptr);
@@ -96,6 +100,10 @@ TEST_F(Screenshots, EveryPopup) {
     Save(ui::PanelWindow(shell::BkgndPanel), std::string("main-window-") + l.name);
     GrabAndAnswer(std::string("error-longest-") + l.name, ERRORBOX_OK);
     shell::Error(7, 12, 0.0f);
+    GrabAndAnswer(std::string("error-password-interrupted-") + l.name, ERRORBOX_OK);
+    shell::Error(9, 24, 0.0f);
+    GrabAndAnswer(std::string("error-password-not-kept-") + l.name, ERRORBOX_OK);
+    shell::Error(9, 25, 0.0f);
     GrabAndAnswer(std::string("warning-") + l.name, WARNINGBOX_NO);
     shell::Warning(0, 0);
     ui::SetModalHook(nullptr);
