@@ -14,10 +14,15 @@ int anzsamples = 500;
 
 Reading ReadSample(const model::Konfig& cfg) {
   Reading r;
+  // A read that fails after the value came in (the trip state did not)
+  // leaves the link holding that value unscaled, from a sample that counts
+  // as failed: the last good value stands instead, as for any failed read.
+  const float lastGood = kommun::Measurand;
   r.ok = kommun::ReadMeasurand() != 0;
   if (r.ok) {
     kommun::Measurand = model::MeasurandInUnit(kommun::Measurand, cfg.InpUnit);
   } else {
+    kommun::Measurand = lastGood;
     kommun::ReopenInterface();
     r.reopened = true;
   }

@@ -9,6 +9,7 @@
 
 #include "emulator/qd517.h"
 #include "link/kommun.h"
+#include "link/trace.h"
 #include "measure/decimals.h"
 #include "measure/run.h"
 #include "model/calcpara.h"
@@ -223,6 +224,48 @@ TEST_F(ReadSample, AFailedReadOpensThePortAfreshAndKeepsTheLastValue) {
   const measure::Reading again = measure::ReadSample(mA);
   EXPECT_TRUE(again.ok);
   EXPECT_FALSE(again.reopened);
+}
+
+// Drops the replies to the two tries of the request after the first reply
+// that comes in whole: the value of a sample arrives, its trip state not.
+class FailAfterFirstReply : public kommun::TraceSink {
+ public:
+  explicit FailAfterFirstReply(emulator::QD517* dev) : dev_(dev) {}
+  void Frame(const kommun::TraceEntry& e) override {
+    if (armed_ && e.kind == kommun::TraceEntry::Kind::Received &&
+        e.verdict == kommun::TraceEntry::Verdict::Ok) {
+      armed_ = false;
+      dev_->DropNext(2);
+    }
+  }
+
+ private:
+  emulator::QD517* dev_;
+  bool armed_ = true;
+};
+
+TEST_F(ReadSample, AValueWhoseTripStateFailedIsNotShownUnscaled) {
+  model::Konfig mV;
+  mV.MeasTask = 1;
+  mV.InpUnit = 2;
+  mV.MinInp = 0.0f;
+  mV.MaxInp = 100.0f;
+  Configure(mV);
+  dev_->SetInput(0.05);
+  const measure::Reading good = measure::ReadSample(mV);
+  ASSERT_TRUE(good.ok);
+  ASSERT_NEAR(good.value, 50.0, 0.05);
+
+  dev_->SetInput(0.08);
+  FailAfterFirstReply cut(dev_);
+  kommun::TraceSink* before = kommun::SetTraceSink(&cut);
+  const measure::Reading failed = measure::ReadSample(mV);
+  kommun::SetTraceSink(before);
+  EXPECT_FALSE(failed.ok);
+  // Not the raw reading in volts under a millivolt unit, from a sample
+  // that failed.
+  EXPECT_EQ(failed.value, good.value);
+  EXPECT_EQ(kommun::Measurand, good.value);
 }
 
 TEST_F(ReadSample, NoPortToOpenAgainIsReportedAndTheReadFails) {
