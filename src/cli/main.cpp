@@ -1,8 +1,11 @@
 // qd517ctl: the command-line companion of QD500nova.
 #include "cli/commands.h"
 #include "cli/compare.h"
+#include "transfer/program.h"
 
 int main(int argc, char** argv) {
+  app::ResetCoreState();
+  app::InstallSettingsHook();
   cli::CommandLine commandLine;
   cli::AddFileCommands(commandLine);
   cli::AddDeviceCommands(commandLine);

@@ -1,6 +1,7 @@
 // Offline commands of qd517ctl: they work on configuration files only and
 // never write the settings file. A configuration is picked as the program's
 // configuration list numbers it, 1 for the first.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <memory>
@@ -214,10 +215,13 @@ int Calc(const CalcOptions& o) {
     throw UsageError("--device needs four words W16,W17,W18,W19 from 0 to 0xFFFF");
   files::LoadedConfig loaded;
   if (!LoadPicked(o.picked, false, loaded)) return kExitLink;
-  for (auto& w : model::EE) w = 0;
-  for (int i = 0; i < kDeviceWords; ++i) model::EE[16 + i] = static_cast<uint16_t>(words[i]);
-  model::BerechneParameter(loaded.record, o.adjust ? 1 : 0);
-  for (int i = 0; i < 128; ++i) std::printf("%3d 0x%04X\n", i, static_cast<unsigned>(model::EE[i]));
+  uint16_t ee[model::kEEWords] = {};
+  float maxInput[4];
+  std::copy(std::begin(model::MaxInput), std::end(model::MaxInput), maxInput);
+  for (int i = 0; i < kDeviceWords; ++i) ee[16 + i] = static_cast<uint16_t>(words[i]);
+  model::Calculate(loaded.record, o.adjust ? 1 : 0, ee, maxInput);
+  for (int i = 0; i < model::kEEWords; ++i)
+    std::printf("%3d 0x%04X\n", i, static_cast<unsigned>(ee[i]));
   return kExitOk;
 }
 

@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "files/settings.h"
+#include "link/kommun.h"
 #include "runtime/present_ports.h"
 
 namespace cli {
@@ -38,7 +39,7 @@ QJsonObject PortsJson(const std::vector<runtime::PresentPort>& present) {
 }
 
 int Ports(bool json) {
-  files::ReadINIFile();  // its [Ports] entries; a missing file leaves the defaults
+  files::ReadINIFile(kommun::CommPort);  // its [Ports] entries; a missing file leaves the defaults
   const auto present = runtime::PresentPorts();
   if (json) return PrintJson(PortsJson(present)) ? kExitOk : kExitLink;
   for (const auto& line : runtime::PortListing(present, "demo device"))

@@ -219,7 +219,7 @@ void CmTripSupport(int menuBar, int menuItem, void*, int) {
   SetCheckMarks(menuBar, {MENUBAR_TRIP_YES, MENUBAR_TRIP_NO}, menuItem);
   model::TripSupport = menuItem == MENUBAR_TRIP_YES ? 1 : 0;
   TripPointSupport(model::TripSupport ? 0 : 1);
-  NewINIFile();
+  NewINIFile(kommun::CommPort);
   shell::ShowAll();
 }
 
@@ -228,7 +228,7 @@ void CmExSupport(int menuBar, int menuItem, void*, int) {
   model::EXSupport = menuItem == MENUBAR_EX_YES ? 1 : 0;
   // The stored range under the new limit; the range check shows it.
   editing::RecheckMeasRange();
-  NewINIFile();
+  NewINIFile(kommun::CommPort);
 }
 
 void CmInp100mA(int menuBar, int, void*, int) {
@@ -236,7 +236,7 @@ void CmInp100mA(int menuBar, int, void*, int) {
   model::Inp100mA = 1;
   if (Save.MeasTask == model::kMeasTaskCurrent) model::DefaultCurrentRange(Save, true);
   shell::ShowAll();
-  NewINIFile();
+  NewINIFile(kommun::CommPort);
 }
 
 void CmInp1_5mA(int menuBar, int, void*, int) {
@@ -244,7 +244,7 @@ void CmInp1_5mA(int menuBar, int, void*, int) {
   model::Inp100mA = 0;
   if (Save.MeasTask == model::kMeasTaskCurrent) model::DefaultCurrentRange(Save, false);
   shell::ShowAll();
-  NewINIFile();
+  NewINIFile(kommun::CommPort);
 }
 
 void CmCom(int menuBar, int menuItem, void*, int) {
@@ -254,7 +254,7 @@ void CmCom(int menuBar, int menuItem, void*, int) {
   ui::SetMenuBarAttribute(menuBar, menuItem, ui::ATTR_CHECKED, 1);
   // The port is opened anew by the next device operation.
   kommun::CommPort = menuItem - (MENUBAR_COM1 - 1);
-  NewINIFile();
+  NewINIFile(kommun::CommPort);
   shell::MarkPortMenu();
   shell::ShowPort();
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "model/calcpara.h"
 #include "model/memmap.h"
@@ -266,18 +267,15 @@ std::string Text(const model::Konfig& r, Field field, int point, const CompareTe
 }  // namespace
 
 Image SentWords(const model::Konfig& record, const Image& base) {
-  // The calculation works on the program's image; it is put back as it was.
-  uint16_t saved[128];
-  float savedMaxInput[4];
-  std::copy(std::begin(model::EE), std::end(model::EE), saved);
-  std::copy(std::begin(model::MaxInput), std::end(model::MaxInput), savedMaxInput);
-  std::copy(base.begin(), base.end(), model::EE);
-  model::BerechneParameter(record, 0);
-  model::EE[mem::FunctionFlags] |= base[mem::FunctionFlags] & mem::kPasswordFlags;
+  // The calculation works on a copy: the program's image stays as it is.
+  uint16_t ee[model::kEEWords];
+  float maxInput[4];
+  std::copy(base.begin(), base.end(), ee);
+  std::copy(std::begin(model::MaxInput), std::end(model::MaxInput), maxInput);
+  model::Calculate(record, 0, ee, maxInput);
+  ee[mem::FunctionFlags] |= base[mem::FunctionFlags] & mem::kPasswordFlags;
   Image out;
-  std::copy(std::begin(model::EE), std::end(model::EE), out.begin());
-  std::copy(saved, saved + 128, model::EE);
-  std::copy(savedMaxInput, savedMaxInput + 4, model::MaxInput);
+  std::copy(std::begin(ee), std::end(ee), out.begin());
   return out;
 }
 

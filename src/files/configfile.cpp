@@ -22,8 +22,6 @@
 
 namespace files {
 
-std::string filename;
-
 namespace {
 
 constexpr int kTagChars = model::kTagBytes / 3 * 4;
@@ -353,9 +351,9 @@ FileResult LoadConfig(const std::string& path, int index, LoadedConfig& loaded) 
   return r;
 }
 
-void UseLoadedVariant(int tripSupport) {
+void UseLoadedVariant(int tripSupport, int commPort) {
   model::TripSupport = tripSupport;
-  NewINIFile();
+  NewINIFile(commPort);
 }
 
 FileResult StoreConfig(const std::string& path, bool append, const model::Konfig& record,

@@ -9,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "files/state.h"
 #include "model/konfig.h"
 #include "runtime/clock.h"
 
 namespace files {
 
 // The configuration file chosen last in an open, save or append popup.
-extern std::string filename;
+inline std::string& filename = state().filename;
 
 constexpr int kTitleCount = 25;
 using Titles = std::array<std::string, kTitleCount>;
@@ -61,8 +62,9 @@ FileResult ListConfigs(const std::string& path, std::vector<std::string>& items)
 // Configuration index (0 is the first) of a file. Changes no option: a
 // caller that loads into Save applies the variant with UseLoadedVariant.
 FileResult LoadConfig(const std::string& path, int index, LoadedConfig& loaded);
-// A loaded file line decides the trip option, which is saved at once.
-void UseLoadedVariant(int tripSupport);
+// A loaded file line decides the trip option, which is saved at once
+// together with the serial port number commPort.
+void UseLoadedVariant(int tripSupport, int commPort);
 
 // Saves the record into a new file (header and one line; an old file is
 // replaced only once the new one is complete) or appends its line to a

@@ -3,22 +3,25 @@
 // configuration folder when the program's folder cannot be written): the device-type
 // options, the serial port number, the user language and the port table's
 // overrides. Read once at start-up; rewritten in full whenever an option may
-// have changed. The in-memory options are the master.
+// have changed. The in-memory options are the master. The serial port's
+// number belongs to the link; the file is given it and hands it back.
+#include "files/state.h"
 
 namespace files {
 
 // User language: 0 German, 1 English, 2 French, 3 Dutch.
-extern int Language;
+inline int& Language = state().Language;
 
-// Takes the options from the file; a missing or blank key leaves its option
-// as it is. 1 when the file was read, 0 when it could not be opened.
-int ReadINIFile();
+// Takes the options and the serial port number (into commPort) from the
+// file; a missing or blank key leaves its value as it is. 1 when the file
+// was read, 0 when it could not be opened.
+int ReadINIFile(int& commPort);
 
-// Writes the file from the current options, replacing the old one in one
+// Writes the file from the current options and commPort, replacing the old one in one
 // step: beside the program while that folder can be written, else in the
 // user's configuration folder. Always 1: a failing write changes nothing;
 // the first failure is told in an error popup, the next ones only after a
 // write has succeeded again.
-int NewINIFile();
+int NewINIFile(int commPort);
 
 }  // namespace files

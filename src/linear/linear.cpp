@@ -10,16 +10,10 @@
 
 namespace linear {
 
-// clang-format off
-float x[kPoints] = {
-    -6,  -4,  -2,   0,   2,   4,   6,   8,  10,  12,  14,  16,  18,  20,  22,  24,  26,  28,  30,
-    32,  34,  36,  38,  40,  42,  44,  46,  48,  50,  52,  54,  56,  58,  60,  62,  64,  66,  68,
-    70,  72,  74,  76,  78,  80,  82,  84,  86,  88,  90,  92,  94,  96,  98, 100, 102, 104, 106};
-// clang-format on
-float yinp[kPoints] = {};
-int fixed_ix[kPoints] = {};
-int cursor = 0;
-int interpol = kInterpolNone;
+LinearState& state() {
+  static LinearState s;
+  return s;
+}
 
 namespace {
 

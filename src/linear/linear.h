@@ -16,11 +16,29 @@ constexpr int kInterpolNone = 0;
 constexpr int kInterpolLinear = 1;
 constexpr int kInterpolSpline = 2;
 
-extern float x[kPoints];       // input grid in % of the measuring range: 2 * (i - 3)
-extern float yinp[kPoints];    // the editor's working table, output in % of the output range
-extern int fixed_ix[kPoints];  // 1: support point set by the user (only 4..52)
-extern int cursor;             // grid index being edited
-extern int interpol;           // kInterpolNone, kInterpolLinear or kInterpolSpline
+// The tables' program-wide state, in one place so that start-up and every
+// test begin from the same values.
+struct LinearState {
+  float x[kPoints];              // input grid in % of the measuring range: 2 * (i - 3)
+  float yinp[kPoints] = {};      // the editor's working table, output in % of the output range
+  int fixed_ix[kPoints] = {};    // 1: support point set by the user (only 4..52)
+  int cursor = 0;                // grid index being edited
+  int interpol = kInterpolNone;  // kInterpolNone, kInterpolLinear or kInterpolSpline
+
+  LinearState() {
+    for (int i = 0; i < kPoints; ++i) x[i] = static_cast<float>(2 * (i - kFirstAnchor));
+  }
+  void Reset() { *this = LinearState{}; }
+};
+
+// The one instance, made on first use: safe to reach from any initializer.
+LinearState& state();
+
+inline float (&x)[kPoints] = state().x;
+inline float (&yinp)[kPoints] = state().yinp;
+inline int (&fixed_ix)[kPoints] = state().fixed_ix;
+inline int& cursor = state().cursor;
+inline int& interpol = state().interpol;
 
 // Fills the grid x; it holds these values from the start as well.
 void InitGrid();

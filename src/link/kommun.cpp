@@ -13,16 +13,10 @@
 
 namespace kommun {
 
-int CommPort = 1;
-int CommPortOpen = 0;
-int status = 0;
-unsigned char TxStr[5] = {};
-unsigned char RxStr[5] = {};
-float Measurand = 0.0f;
-int AlarmState = 0;
-int ReqAlarmState = 0;
-int SimActive = 0;
-int AdjustActive = 0;
+LinkState& state() {
+  static LinkState s;
+  return s;
+}
 
 namespace {
 

@@ -7,22 +7,38 @@
 namespace kommun {
 
 // ---- program-wide state of the link -----------------------------------------
-extern int CommPort;            // serial port number 1..16
-extern int CommPortOpen;        // 1 while the port is open
-extern int status;              // result of the last serial operation, or 99
-extern unsigned char TxStr[5];  // request frame; byte 4 is the CRC
-extern unsigned char RxStr[5];  // last reply frame
+struct LinkState {
+  int CommPort = 1;             // serial port number 1..16
+  int CommPortOpen = 0;         // 1 while the port is open
+  int status = 0;               // result of the last serial operation, or 99
+  unsigned char TxStr[5] = {};  // request frame; byte 4 is the CRC
+  unsigned char RxStr[5] = {};  // last reply frame
+  // Last measured value (V, or mA for the current input) and trip state.
+  float Measurand = 0.0f;
+  int AlarmState = 0;
+  // 1 when ReadMeasurand also reads the trip output state.
+  int ReqAlarmState = 0;
+  // Mode flags of the simulation and the adjustment: while either is set the
+  // port is never closed.
+  int SimActive = 0;
+  int AdjustActive = 0;
 
-// Last measured value (V, or mA for the current input) and trip state.
-extern float Measurand;
-extern int AlarmState;
-// 1 when ReadMeasurand also reads the trip output state.
-extern int ReqAlarmState;
+  void Reset() { *this = LinkState{}; }
+};
 
-// Mode flags of the simulation and the adjustment: while either is set the
-// port is never closed.
-extern int SimActive;
-extern int AdjustActive;
+// The one instance, made on first use: safe to reach from any initializer.
+LinkState& state();
+
+inline int& CommPort = state().CommPort;
+inline int& CommPortOpen = state().CommPortOpen;
+inline int& status = state().status;
+inline unsigned char (&TxStr)[5] = state().TxStr;
+inline unsigned char (&RxStr)[5] = state().RxStr;
+inline float& Measurand = state().Measurand;
+inline int& AlarmState = state().AlarmState;
+inline int& ReqAlarmState = state().ReqAlarmState;
+inline int& SimActive = state().SimActive;
+inline int& AdjustActive = state().AdjustActive;
 
 // Command bytes.
 constexpr unsigned char kCmdRead = 'R';

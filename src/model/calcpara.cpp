@@ -69,13 +69,13 @@ void SwapWords(uint16_t* ee, int w1, int w2) {
 }
 
 // The characteristic table as output codes of the trimmed output range.
-void StoreLinCodes(const Konfig& k, float c, float d, float F) {
+void StoreLinCodes(const Konfig& k, float c, float d, float F, uint16_t* ee) {
   const auto [L, H] = TrimmedOutputCodes(c, d, k.TrimZero, k.TrimSpan, F);
   for (int i = 0; i < kTablePoints; ++i) {
     const int code = ftoint(Sgl(L + k.LinTable[i] / 100.0 * (static_cast<double>(H) - L)));
     const int word =
         k.Inversion != kInversionOff ? mem::LinCodes + kTablePoints - 1 - i : mem::LinCodes + i;
-    EE[word] = SignedWord(code);
+    ee[word] = SignedWord(code);
   }
 }
 
@@ -88,8 +88,7 @@ void TripOff(uint16_t* ee) {
 // Thresholds and delays. A trip type other than low or high limit, which
 // only an unchecked file can hold, switches the trip function off
 // completely, including the high-limit bit that keeps the output quiet.
-void StoreTrip(const Konfig& k, int A, float nw) {
-  uint16_t* ee = EE;
+void StoreTrip(const Konfig& k, int A, float nw, uint16_t* ee) {
   const bool hasTrip = (ee[mem::DeviceOptions] & mem::kOptTripOutput) != 0;
   if (!hasTrip || (k.TripType != kTripTypeLowLimit && k.TripType != kTripTypeHighLimit)) {
     TripOff(ee);
@@ -138,8 +137,7 @@ CodeSpan TrimmedOutputCodes(float c, float d, float trimZero, float trimSpan, fl
   return {Sgl(kCode * Quot(z, fullScale)), Sgl(kCode * Quot(e, fullScale))};
 }
 
-int BerechneParameter(const Konfig& k, int adjust) {
-  uint16_t* ee = EE;
+void Calculate(const Konfig& k, int adjust, uint16_t (&ee)[kEEWords], float (&maxInput)[4]) {
   if (adjust == 0) ee[mem::OptionFlags] &= 0x00FF;
 
   // Ranges in A or V.
@@ -172,7 +170,7 @@ int BerechneParameter(const Konfig& k, int adjust) {
   ee[mem::TrimSpanCode] = TrimCode(k.TrimSpan);
 
   if (function != kLinFunktLinear) {
-    StoreLinCodes(k, c, d, F);
+    StoreLinCodes(k, c, d, F, ee);
     // The straight-line stage then spreads the measuring range over the
     // codes -25600..25600 and leaves the shaping to the table.
     d = Sgl(25600.0 * F / kCode);
@@ -188,13 +186,13 @@ int BerechneParameter(const Konfig& k, int adjust) {
   int r;
   if (k.MeasTask == kMeasTaskCurrent) {
     r = 3;
-    MaxInput[3] = Sgl(ee[mem::InpCurrFullScale] / 100000.0);
+    maxInput[3] = Sgl(ee[mem::InpCurrFullScale] / 100000.0);
   } else {
     r = 2;
-    if (m <= MaxInput[1]) r = 1;
-    if (m <= MaxInput[0]) r = 0;
+    if (m <= maxInput[1]) r = 1;
+    if (m <= maxInput[0]) r = 0;
   }
-  const int shift = InputShift(Sgl(Quot(MaxInput[r], m)));
+  const int shift = InputShift(Sgl(Quot(maxInput[r], m)));
 
   // Without a table the trims act on the input range.
   if (function == kLinFunktLinear &&
@@ -204,7 +202,7 @@ int BerechneParameter(const Konfig& k, int adjust) {
     b = Sgl(a + static_cast<double>(w) * (100.0 - k.TrimSpan) / 100.0);
   }
 
-  const float fs = Sgl(std::ldexp(static_cast<double>(MaxInput[r]), -shift));
+  const float fs = Sgl(std::ldexp(static_cast<double>(maxInput[r]), -shift));
   const float na = Sgl(Quot(a, fs));
   const float nb = Sgl(Quot(b, fs));
   const float nw = Sgl(Quot(static_cast<double>(b) - a, fs));
@@ -228,7 +226,7 @@ int BerechneParameter(const Konfig& k, int adjust) {
   ee[mem::LimOben] = SignedWord(B + t);
   ee[mem::LimUnten] = SignedWord(A - t);
 
-  StoreTrip(k, A, nw);
+  StoreTrip(k, A, nw, ee);
   mem::SetLowByte(ee[mem::RespShift], k.RespTime);
 
   if (k.PowerOff != kPowerOffNotTripped) ee[mem::OptionFlags] |= mem::kPowerOff;
@@ -238,6 +236,10 @@ int BerechneParameter(const Konfig& k, int adjust) {
 
   mem::PutText(ee, mem::DescrWords, k.Descr, kDescrBytes);
   mem::PutText(ee, mem::TagWords, k.Tag, kTagBytes);
+}
+
+int BerechneParameter(const Konfig& record, int adjust) {
+  Calculate(record, adjust, EE, MaxInput);
   return 1;
 }
 

@@ -33,11 +33,15 @@ struct CodeSpan {
 };
 CodeSpan TrimmedOutputCodes(float c, float d, float trimZero, float trimSpan, float fullScale);
 
-// Computes the configuration words of record into EE (and, for a current
-// input, MaxInput[3] from word 19). adjust 0 is the full calculation before
-// a send; adjust 1 the adjustment calculation, which applies both trims and
-// keeps the flag bits already in word 30. Needs words 16 to 19 read from
-// the device beforehand. Always returns 1.
+// Computes the configuration words of record into the memory image ee (and,
+// for a current input, maxInput[3] from word 19). adjust 0 is the full
+// calculation before a send; adjust 1 the adjustment calculation, which
+// applies both trims and keeps the flag bits already in word 30. Needs words
+// 16 to 19 read from the device beforehand; maxInput holds the full scales
+// of the input ranges. Words the calculation does not own stay as they are.
+void Calculate(const Konfig& record, int adjust, uint16_t (&ee)[kEEWords], float (&maxInput)[4]);
+
+// Calculate on the program's image EE and MaxInput. Always returns 1.
 int BerechneParameter(const Konfig& record, int adjust);
 
 }  // namespace model

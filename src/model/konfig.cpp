@@ -7,11 +7,10 @@
 
 namespace model {
 
-Konfig Save;
-Konfig Lese;
-Konfig Sim;
-Konfig Adj;
-Konfig Kept;
+ModelState& state() {
+  static ModelState s;
+  return s;
+}
 
 namespace {
 
@@ -40,20 +39,5 @@ bool SameConfiguration(const Konfig& a, const Konfig& b) {
          a.RippleSuppr == b.RippleSuppr && SameBytes(a.Descr, b.Descr) && SameBytes(a.Tag, b.Tag) &&
          SameFloat(a.TrimZero, b.TrimZero) && SameFloat(a.TrimSpan, b.TrimSpan);
 }
-
-uint16_t EE[128] = {};
-
-float MaxInput[4] = {1.7f, 100.0f, 1000.0f, 0.1f};
-
-}  // namespace model
-
-#include "model/options.h"
-
-namespace model {
-
-int TripSupport = 1;
-int EXSupport = 0;
-int Inp100mA = 1;
-void (*SaveOptionsHook)() = nullptr;
 
 }  // namespace model

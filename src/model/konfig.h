@@ -3,6 +3,8 @@
 // program-wide values of the device model.
 #include <cstdint>
 
+#include "model/options.h"
+
 namespace model {
 
 // Packed blanks: four blanks (6-bit code 32) fill three bytes 0x82 0x08 0x20.
@@ -96,15 +98,49 @@ struct Konfig {
   }
 };
 
-// The four instances: edited, last read from the device, simulation, adjustment.
-extern Konfig Save;
-extern Konfig Lese;
-extern Konfig Sim;
-extern Konfig Adj;
+// Words in the device's non-volatile memory.
+constexpr int kEEWords = 128;
 
-// What Save was when it was last loaded, saved, received or sent (or made
-// new): Save has unsaved changes exactly while it differs from this copy.
-extern Konfig Kept;
+// Full-scale magnitudes of the four input ranges in V or A at start.
+inline constexpr float kMaxInputAtStart[4] = {1.7f, 100.0f, 1000.0f, 0.1f};
+
+// Everything the model holds for the whole program, in one place so that
+// start-up and every test begin from the same values.
+struct ModelState {
+  // The four instances: edited, last read from the device, simulation, adjustment.
+  Konfig Save;
+  Konfig Lese;
+  Konfig Sim;
+  Konfig Adj;
+  // What Save was when it was last loaded, saved, received or sent (or made
+  // new): Save has unsaved changes exactly while it differs from this copy.
+  Konfig Kept;
+  // Image of the device's non-volatile memory, zero at start.
+  uint16_t EE[kEEWords] = {};
+  // Full-scale magnitudes of the four input ranges in V or A; entry 3 is
+  // replaced by the device's own current-input full scale (word 19 / 100000).
+  float MaxInput[4] = {kMaxInputAtStart[0], kMaxInputAtStart[1], kMaxInputAtStart[2],
+                       kMaxInputAtStart[3]};
+  Options options;
+
+  void Reset() { *this = ModelState{}; }
+};
+
+// The one instance, made on first use: safe to reach from any initializer.
+ModelState& state();
+
+// The names the program reaches the model's state by.
+inline Konfig& Save = state().Save;
+inline Konfig& Lese = state().Lese;
+inline Konfig& Sim = state().Sim;
+inline Konfig& Adj = state().Adj;
+inline Konfig& Kept = state().Kept;
+inline uint16_t (&EE)[kEEWords] = state().EE;
+inline float (&MaxInput)[4] = state().MaxInput;
+inline int& TripSupport = state().options.TripSupport;
+inline int& EXSupport = state().options.EXSupport;
+inline int& Inp100mA = state().options.Inp100mA;
+inline void (*&SaveOptionsHook)() = state().options.SaveOptionsHook;
 
 // Field by field; floats by their bits, so that a value that is not a
 // number (from a hand-edited file) equals itself and -0 differs from 0.
@@ -115,12 +151,5 @@ inline bool Unsaved() {
 inline void KeepSave() {
   Kept = Save;
 }
-
-// Image of the device's non-volatile memory, 128 words, zero at start.
-extern uint16_t EE[128];
-
-// Full-scale magnitudes of the four input ranges in V or A; entry 3 is
-// replaced by the device's own current-input full scale (word 19 / 100000).
-extern float MaxInput[4];
 
 }  // namespace model

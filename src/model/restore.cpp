@@ -18,8 +18,7 @@ bool Bit(uint16_t word, uint16_t mask) {
 
 // Trip point and hysteresis from the whole-code thresholds, relative to the
 // range codes that lie 1/12 of the supervision window inside its limits.
-void RestoreTrip(Konfig& k, uint16_t flags) {
-  const uint16_t* ee = EE;
+void RestoreTrip(Konfig& k, uint16_t flags, const uint16_t* ee) {
   const int grEin = mem::Signed(ee[mem::GrEin]);
   const int grAus = mem::Signed(ee[mem::GrAus]);
   const int limOben = mem::Signed(ee[mem::LimOben]);
@@ -49,8 +48,7 @@ void KeepFinite(float& value) {
 
 }  // namespace
 
-int RestoreConfig(Konfig& k, int takeOptions) {
-  const uint16_t* ee = EE;
+Konfig Restore(const uint16_t (&ee)[kEEWords], Konfig k, int tripPossible) {
   const uint16_t flags = ee[mem::OptionFlags];
   const int r = mem::LowByte(flags);
 
@@ -74,19 +72,13 @@ int RestoreConfig(Konfig& k, int takeOptions) {
   }
   k.RippleSuppr = Bit(flags, mem::kRipple60Hz) ? kRippleSuppr60Hz : kRippleSuppr50Hz;
 
-  int tripPossible = 1;
-  if (takeOptions != 0) {
-    TripSupport = Bit(ee[mem::DeviceOptions], mem::kOptTripOutput) ? 1 : 0;
-    if (SaveOptionsHook != nullptr) SaveOptionsHook();
-    tripPossible = TripSupport;
-  }
   const bool thresholdsOff = ee[mem::GrEin] == static_cast<uint16_t>(mem::kTripOff) &&
                              ee[mem::GrAus] == static_cast<uint16_t>(mem::kTripOff);
   if (tripPossible == 0 || thresholdsOff)
     k.TripType = kTripTypeNone;
   else
     k.TripType = Bit(flags, mem::kHighLimit) ? kTripTypeHighLimit : kTripTypeLowLimit;
-  RestoreTrip(k, flags);
+  RestoreTrip(k, flags, ee);
 
   mem::GetText(ee, mem::DescrWords, k.Descr, kDescrBytes);
   mem::GetText(ee, mem::TagWords, k.Tag, kTagBytes);
@@ -117,6 +109,17 @@ int RestoreConfig(Konfig& k, int takeOptions) {
   }
   for (float* v : {&k.MinInp, &k.MaxInp, &k.MinOutp, &k.MaxOutp}) KeepFinite(*v);
   k.RespTime = static_cast<unsigned char>(mem::LowByte(ee[mem::RespShift]));
+  return k;
+}
+
+int RestoreConfig(Konfig& k, int takeOptions) {
+  int tripPossible = 1;
+  if (takeOptions != 0) {
+    TripSupport = Bit(EE[mem::DeviceOptions], mem::kOptTripOutput) ? 1 : 0;
+    if (SaveOptionsHook != nullptr) SaveOptionsHook();
+    tripPossible = TripSupport;
+  }
+  k = Restore(EE, k, tripPossible);
   return 1;
 }
 

@@ -120,7 +120,7 @@ int ChangeLanguage(int language) {
   if (!LadePanel(MAIN, 1)) return -3;
   FillResponseTimes();
   ShowAll();
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   return 0;
 }
 

@@ -54,7 +54,7 @@ void CmPresentPort(int, int item, void*, int) {
   const std::size_t index = static_cast<std::size_t>(item - MENUBAR_PRESENT_PORT1);
   if (index >= Shown().size() || !InTable(kommun::CommPort)) return;
   runtime::SetPortOverride(kommun::CommPort, runtime::StableName(Shown()[index]));
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   MarkPortMenu();
   ShowPort();
 }

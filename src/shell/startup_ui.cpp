@@ -29,6 +29,7 @@
 #include "shell/traffic_ui.h"
 #include "shell/transfer_ui.h"
 #include "simulate/simulat_ui.h"
+#include "transfer/program.h"
 
 using namespace ids;
 
@@ -78,6 +79,7 @@ void RegisterCallbacks() {
 int StartUp(double splashSeconds) {
   RegisterCallbacks();
   InstallPopups();
+  app::InstallSettingsHook();
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
   ui::SetAfterCallbackHook(&ShowTitle);
 
@@ -85,7 +87,7 @@ int StartUp(double splashSeconds) {
   ui::DisplayPanel(AboutHandle);
   ui::ProcessDrawEvents();
   SetOptionDefaults();
-  if (!files::ReadINIFile()) files::NewINIFile();
+  if (!files::ReadINIFile(kommun::CommPort)) files::NewINIFile(kommun::CommPort);
   kommun::AdjustActive = 0;
   kommun::SimActive = 0;
   files::filename.clear();

@@ -73,7 +73,7 @@ bool TripVariantAccepted() {
     return false;
   model::Save.TripType = model::kTripTypeNone;
   model::TripSupport = deviceHasTrip ? 1 : 0;
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   return true;
 }
 
@@ -149,7 +149,7 @@ int ReceiveConfiguration() {
   model::EXSupport = (EE[mem::DeviceOptions] & mem::kOptEx) ? 1 : 0;
   model::Save = model::Lese;
   model::KeepSave();
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   return 1;
 }
 

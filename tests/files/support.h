@@ -21,6 +21,7 @@
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "support/files.h"
+#include "support/program.h"
 
 namespace filestest {
 
@@ -48,17 +49,13 @@ class RecordingPopups final : public runtime::Popups {
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ResetProgram();
     std::string pattern = (std::filesystem::temp_directory_path() / "qd500-files-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     runtime::SetProgramDir(dir_);
     oldUserConfig_ = runtime::UserConfigDir();
     runtime::SetUserConfigDir(Path("user-config"));
-    model::TripSupport = 1;
-    model::EXSupport = 0;
-    model::Inp100mA = 1;
-    kommun::CommPort = 1;
-    files::Language = 1;
     runtime::ClearPortOverrides();
     runtime::FixClock(kWhen);
     runtime::SetPopups(&popups_);

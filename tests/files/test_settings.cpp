@@ -1,5 +1,6 @@
 #include "files/settings.h"
 #include "files/support.h"
+#include "link/kommun.h"
 
 namespace {
 
@@ -26,20 +27,20 @@ class Settings : public FilesTest {
 };
 
 TEST_F(Settings, DefaultsGiveExactlyTheElevenLines) {
-  EXPECT_EQ(files::ReadINIFile(), 0) << "no file yet";
-  EXPECT_EQ(files::NewINIFile(), 1);
+  EXPECT_EQ(files::ReadINIFile(kommun::CommPort), 0) << "no file yet";
+  EXPECT_EQ(files::NewINIFile(kommun::CommPort), 1);
   EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
 }
 
 TEST_F(Settings, AFileWithOnlyThePortGivesItAndTheOtherDefaults) {
   WriteFile(IniPath(), "[Interface]\r\nCOM = 3\r\n");
-  ASSERT_EQ(files::ReadINIFile(), 1);
+  ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
   EXPECT_EQ(kommun::CommPort, 3);
   EXPECT_EQ(files::Language, 1);
   EXPECT_EQ(model::TripSupport, 1);
   EXPECT_EQ(model::EXSupport, 0);
   EXPECT_EQ(model::Inp100mA, 1);
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   std::string expected = kDefaultFile;
   expected.replace(expected.find("COM = 1"), 7, "COM = 3");
   EXPECT_EQ(ReadFile(IniPath()), expected);
@@ -49,7 +50,7 @@ TEST_F(Settings, NamesMatchWithoutRegardToCaseAndValuesStandUnchecked) {
   WriteFile(IniPath(),
             "[interface]\ncom = 42\n[OPTIONS]\nlang=7\n[type]\ntrip POINT = 0\n"
             "ex version = 1\ninput100ma = 0\n");
-  ASSERT_EQ(files::ReadINIFile(), 1);
+  ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
   EXPECT_EQ(kommun::CommPort, 42);
   EXPECT_EQ(files::Language, 7);
   EXPECT_EQ(model::TripSupport, 0);
@@ -62,7 +63,7 @@ TEST_F(Settings, BlankOrBrokenValuesLeaveTheirOptionAlone) {
   files::Language = 2;
   WriteFile(IniPath(),
             "[Interface]\r\nCOM =\r\n[Options]\r\nLang = two\r\n[Type]\r\nEX version = 1\r\n");
-  ASSERT_EQ(files::ReadINIFile(), 1);
+  ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
   EXPECT_EQ(kommun::CommPort, 5);
   EXPECT_EQ(files::Language, 2);
   EXPECT_EQ(model::EXSupport, 1);
@@ -73,18 +74,18 @@ TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {
       IniPath(),
       "[Interface]\r\nCOM = 1\r\n\r\n[Ports]\r\ncom1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n"
       "COM17 = /dev/none\r\nCOM2 =\r\n\r\n");
-  ASSERT_EQ(files::ReadINIFile(), 1);
+  ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
   EXPECT_EQ(runtime::PortDevice(1), "emu:QD517-1");
   EXPECT_EQ(runtime::PortDevice(16), "/dev/ttyUSB0");
   EXPECT_EQ(runtime::PortDevice(2), "/dev/ttyS1");
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   std::string expected = kDefaultFile;
   expected.insert(expected.find("[Type]"),
                   "[Ports]\r\nCOM1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n\r\n");
   EXPECT_EQ(ReadFile(IniPath()), expected);
 
   runtime::ClearPortOverrides();
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
 }
 
@@ -100,7 +101,7 @@ TEST_F(Settings, TheModelSavesTheOptionsThroughItsHook) {
 TEST_F(Settings, AWriteThatCannotHappenChangesNothing) {
   runtime::SetProgramDir(Path("missing-dir"));
   runtime::SetUserConfigDir("");
-  EXPECT_EQ(files::NewINIFile(), 1);
+  EXPECT_EQ(files::NewINIFile(kommun::CommPort), 1);
   EXPECT_EQ(kommun::CommPort, 1);
   EXPECT_FALSE(std::filesystem::exists(Path("missing-dir")));
 }
@@ -118,34 +119,34 @@ class SettingsElsewhere : public Settings {
 };
 
 TEST_F(SettingsElsewhere, GoToTheUserFolderInTheSameFormAndAreReadFromThere) {
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
   EXPECT_TRUE(popups_.errors.empty());
 
   kommun::CommPort = 7;
   files::Language = 2;
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   kommun::CommPort = 1;
   files::Language = 1;
-  ASSERT_EQ(files::ReadINIFile(), 1);
+  ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
   EXPECT_EQ(kommun::CommPort, 7);
   EXPECT_EQ(files::Language, 2);
 }
 
 TEST_F(SettingsElsewhere, ThatCannotBeWrittenAnywhereAreToldOnceUntilAWriteSucceeds) {
   runtime::SetUserConfigDir(Path("plain/user"));
-  files::NewINIFile();
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
+  files::NewINIFile(kommun::CommPort);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, 6);
   EXPECT_EQ(popups_.errors[0].number, 18);
   EXPECT_FALSE(std::filesystem::exists(UserIni()));
 
   runtime::SetUserConfigDir(Path("user-config"));
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
   runtime::SetUserConfigDir(Path("plain/user"));
-  files::NewINIFile();
+  files::NewINIFile(kommun::CommPort);
   EXPECT_EQ(popups_.errors.size(), 2u) << "a new failure after a success is told again";
 }
 

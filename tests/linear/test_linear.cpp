@@ -5,21 +5,14 @@
 #include <cmath>
 
 #include "linear/linear.h"
+#include "support/program.h"
 
 namespace linear {
 namespace {
 
 class LinearTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    InitGrid();
-    for (int i = 0; i < kPoints; ++i) {
-      yinp[i] = 0.0f;
-      fixed_ix[i] = 0;
-    }
-    cursor = 0;
-    interpol = kInterpolNone;
-  }
+  void SetUp() override { testsupport::ResetProgram(); }
   static model::Konfig Inverted() {
     model::Konfig k;
     k.Inversion = 1;

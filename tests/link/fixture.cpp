@@ -7,6 +7,7 @@
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
+#include "support/program.h"
 
 namespace linktest {
 
@@ -22,10 +23,7 @@ void ResetLink() {
   kommun::SimActive = 0;
   kommun::AdjustActive = 0;
   kommun::CloseInterface();
-  kommun::CommPort = 1;
-  kommun::ReqAlarmState = 0;
-  kommun::Measurand = 0.0f;
-  kommun::AlarmState = 0;
+  testsupport::ResetProgram();
   runtime::ClearPortOverrides();
   runtime::rs232::SetWaitHook(nullptr);
 }

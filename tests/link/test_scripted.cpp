@@ -23,8 +23,6 @@ class Scripted : public ::testing::Test {
   void SetUp() override {
     ResetLink();
     runtime::SetPopups(&popups);
-    for (auto& w : model::EE) w = 0;
-    model::MaxInput[3] = 0.1f;
   }
   void TearDown() override {
     ResetLink();

@@ -2,23 +2,22 @@
 // Shared set-up of the model tests: a clean memory image holding the
 // factory words of a QD517-1 with 10 V and 20 mA output full scale and the
 // 100 mA current input, and the program-wide values reset to their start.
-#include <algorithm>
 #include <cstdint>
 
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "support/program.h"
 
 namespace model::testing {
 
 inline void ResetDevice() {
-  std::fill(std::begin(EE), std::end(EE), uint16_t{0});
+  testsupport::ResetProgram();
   EE[mem::DeviceOptions] = mem::kOptTripOutput;
   EE[mem::VoltFullScale] = 10000;
   EE[mem::CurrFullScale] = 20000;
   EE[mem::InpCurrFullScale] = mem::kInput100mA;
-  MaxInput[3] = 0.1f;
-  TripSupport = 1;
+  // The model's tests write no settings file.
   SaveOptionsHook = nullptr;
 }
 

@@ -57,7 +57,6 @@ void EditTest::SetUp() {
   kommun::CloseInterface();
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
-  files::Language = 1;
   shell::LanguageFile = "QD500eng.lwl";
   // The modules' handlers, as the program registers them before any panel
   // is loaded.

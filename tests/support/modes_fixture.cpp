@@ -56,11 +56,6 @@ void ModesTest::SetUp() {
   Device().SetDemo(false);
   Device().DropNext(0);
   Device().SetInput(0.012);
-  model::TripSupport = 1;
-  model::EXSupport = 0;
-  model::Inp100mA = 1;
-  kommun::CommPortOpen = 0;
-  files::Language = 1;
   shell::LanguageFile = "QD500eng.lwl";
   shell::RegisterCallbacks();
   measure::RegisterMeasDispCallbacks();

@@ -2,10 +2,9 @@
 
 #include <QFile>
 
-#include "link/kommun.h"
-#include "model/konfig.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
+#include "support/program.h"
 
 namespace testsupport {
 
@@ -24,10 +23,7 @@ void ProgramTest::TearDown() {
 }
 
 void ProgramTest::ResetProgramState() {
-  model::Save = model::Konfig{};
-  kommun::CommPort = 1;
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
+  ResetProgram();
 }
 
 }  // namespace testsupport

@@ -39,10 +39,6 @@ void DiscardIfLoaded(int& handle) {
 void ShellTest::SetUp() {
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
-  model::TripSupport = 1;
-  model::EXSupport = 0;
-  model::Inp100mA = 1;
-  files::Language = 1;
   shell::LanguageFile = "QD500eng.lwl";
   shell::RegisterCallbacks();
   shell::InstallPopups();

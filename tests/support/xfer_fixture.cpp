@@ -147,7 +147,6 @@ std::vector<uint16_t> PasswordWords(const char* text) {
 void XferTest::SetUp() {
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
-  std::fill(std::begin(model::EE), std::end(model::EE), 0);
   shell::RegisterCallbacks();
   shell::RegisterTransferCallbacks();
   password::RegisterPasswordCallbacks();

@@ -22,6 +22,7 @@
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
+#include "support/program.h"
 #include "transfer/transfer.h"
 
 namespace {
@@ -183,14 +184,13 @@ const RoundTrip kRows[] = {
 class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
  protected:
   void SetUp() override {
+    testsupport::ResetProgram();
     dir_ = std::filesystem::temp_directory_path() /
            ("qd-roundtrip-" + std::to_string(::getpid()) + "-" + GetParam().name);
     std::filesystem::create_directories(dir_);
     runtime::SetProgramDir(dir_.string());
     runtime::SetPopups(&popups_);
     password::SetPrompts({});
-    kommun::CommPort = 1;
-    kommun::SimActive = kommun::AdjustActive = 0;
     runtime::SetPortOverride(1, std::string("emu:QD517-1,fast"));
     emulator::Options options;
     ASSERT_TRUE(emulator::ParseVariant(GetParam().variant, options));

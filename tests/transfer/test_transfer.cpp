@@ -34,6 +34,7 @@
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 #include "support/cut_write.h"
+#include "support/program.h"
 #include "transfer/transfer.h"
 
 namespace {
@@ -108,6 +109,7 @@ void StorePassword(emulator::QD517& dev, const char* text) {
 class Transfer : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ResetProgram();
     dir_ = std::filesystem::temp_directory_path() /
            ("qd-transfer-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -118,13 +120,7 @@ class Transfer : public ::testing::Test {
     typedPassword.clear();
     cancelPassword = false;
     passwordPrompts = 0;
-    model::TripSupport = 1;
-    model::EXSupport = 0;
-    model::Inp100mA = 1;
     files::InitNeueDatei();
-    std::fill(std::begin(model::EE), std::end(model::EE), 0);
-    kommun::CommPort = 1;
-    kommun::SimActive = kommun::AdjustActive = 0;
     UseDevice("QD517-1");
   }
   void TearDown() override {

@@ -124,7 +124,7 @@ TEST_F(LanguageTest, AChangeIsStoredInTheSettingsFile) {
   Choose(MENUBAR_DUTCH);
   EXPECT_NE(shelltest::ReadFile(File("qd500.ini")).find("Lang = 3\r\n"), std::string::npos);
   files::Language = 1;
-  ASSERT_TRUE(files::ReadINIFile());
+  ASSERT_TRUE(files::ReadINIFile(kommun::CommPort));
   EXPECT_EQ(files::Language, 3);
 }
 

@@ -1,0 +1,10 @@
+#include "files/state.h"
+
+namespace files {
+
+FilesState& state() {
+  static FilesState s;
+  return s;
+}
+
+}  // namespace files

@@ -1,0 +1,9 @@
+#include "shell/state_ui.h"
+
+namespace app {
+
+void ResetState() {
+  ResetCoreState();
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "transfer/program.h"
+
+#include "files/settings.h"
+#include "files/state.h"
+#include "linear/linear.h"
+#include "link/kommun.h"
+#include "model/konfig.h"
+
+namespace app {
+
+void ResetCoreState() {
+  model::state().Reset();
+  linear::state().Reset();
+  kommun::state().Reset();
+  files::state().Reset();
+}
+
+void InstallSettingsHook() {
+  model::SaveOptionsHook = [] { files::NewINIFile(kommun::CommPort); };
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+// ResetProgram for the suites of the whole program.
+#include "shell/state_ui.h"
+#include "support/program.h"
+
+namespace testsupport {
+
+void ResetProgram() {
+  app::ResetState();
+  app::InstallSettingsHook();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,14 @@
+// ResetProgram for the portable cross-check, which builds only the model and
+// the characteristic tables (the rest of the ground storey needs Qt).
+#include "linear/linear.h"
+#include "model/konfig.h"
+#include "support/program.h"
+
+namespace testsupport {
+
+void ResetProgram() {
+  model::state().Reset();
+  linear::state().Reset();
+}
+
+}  // namespace testsupport
