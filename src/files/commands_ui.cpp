@@ -181,7 +181,7 @@ int OpenConfigFile(const std::string& path) {
   if (!ChooseConfiguration(path, loaded)) return 0;
   Save = loaded.record;
   model::KeepSave();
-  UseLoadedVariant(loaded.tripSupport);
+  UseLoadedVariant(loaded.tripSupport, kommun::CommPort);
   // The variant of the file is the program's variant now; the menu says so.
   DeviceTypeMenuMarker();
   return 1;
