@@ -170,16 +170,21 @@ class ReadSample : public ::testing::Test {
     dev_->SetMemory(m);
     ASSERT_EQ(kommun::InitInterface(), 1);
   }
+  // A voltage input of 0 to 100 mV.
+  static model::Konfig Millivolts100() {
+    model::Konfig mV;
+    mV.MeasTask = 1;
+    mV.InpUnit = 2;
+    mV.MinInp = 0.0f;
+    mV.MaxInp = 100.0f;
+    return mV;
+  }
   QuietPopups popups_;
   emulator::QD517* dev_ = nullptr;
 };
 
 TEST_F(ReadSample, AMillivoltRangeShowsTheVoltsAThousandTimes) {
-  model::Konfig mV;
-  mV.MeasTask = 1;
-  mV.InpUnit = 2;
-  mV.MinInp = 0.0f;
-  mV.MaxInp = 100.0f;
+  const model::Konfig mV = Millivolts100();
   Configure(mV);
   dev_->SetInput(0.05);
   const measure::Reading inMillivolts = measure::ReadSample(mV);
@@ -245,11 +250,7 @@ class FailAfterFirstReply : public kommun::TraceSink {
 };
 
 TEST_F(ReadSample, AValueWhoseTripStateFailedIsNotShownUnscaled) {
-  model::Konfig mV;
-  mV.MeasTask = 1;
-  mV.InpUnit = 2;
-  mV.MinInp = 0.0f;
-  mV.MaxInp = 100.0f;
+  const model::Konfig mV = Millivolts100();
   Configure(mV);
   dev_->SetInput(0.05);
   const measure::Reading good = measure::ReadSample(mV);
