@@ -69,12 +69,6 @@ bool ParseSeconds(const std::string& text, float& out) {
   return true;
 }
 
-const char* UnitText(int inpUnit) {
-  return inpUnit >= model::kInpUnitMilliampere && inpUnit <= model::kInpUnitMillivolt
-             ? en::kInputUnit[inpUnit]
-             : "";
-}
-
 struct RecordOptions {
   std::string out;
   std::string samples = "500";
@@ -107,7 +101,7 @@ int Record(const RecordOptions& o) {
   char date[measure::kDateSize];
   measure::FormatDate(start.day, start.month, start.year, date);
   const bool trip = kommun::ReqAlarmState != 0;
-  const char* unit = UnitText(model::Lese.InpUnit);
+  const char* unit = en::InputUnitText(model::Lese.InpUnit);
   measure::MeasHeader header;
   header.cfg = &model::Lese;
   header.unit = unit;

@@ -46,11 +46,10 @@ std::string Unpacked(const unsigned char* packed, int nbytes) {
   return text;
 }
 
+// The unit ring is indexed by the input unit code.
+static_assert(std::size(runtime::texts_en::kInputUnit) == model::kInpUnitMillivolt + 1);
 const char* InputUnit(const model::Konfig& r) {
-  namespace en = runtime::texts_en;
-  return r.InpUnit >= model::kInpUnitMilliampere && r.InpUnit <= model::kInpUnitMillivolt
-             ? en::kInputUnit[r.InpUnit]
-             : "";
+  return runtime::texts_en::InputUnitText(r.InpUnit);
 }
 const char* OutputUnit(const model::Konfig& r) {
   return r.OutpType == model::kOutpTypeCurrent ? "mA" : "V";

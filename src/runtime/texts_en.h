@@ -4,6 +4,8 @@
 // texts of the panels too; the panel tests check that both agree.
 // Each ring is indexed by the names of model/message_ids.h.
 
+#include <iterator>
+
 namespace runtime::texts_en {
 
 // Message ring of the error popup, by ErrorMessage (kMsgComposed is the
@@ -145,6 +147,13 @@ inline constexpr const char* kRipple[2] = {"50 Hz", "60 Hz"};
 
 // Input unit ring MAIN_INPUNIT.
 inline constexpr const char* kInputUnit[3] = {"mA", "V", "mV"};
+
+// The unit text of an input unit code; a code no unit has (a hand-edited
+// file) has no unit text rather than reading past the ring.
+constexpr const char* InputUnitText(int inpUnit) {
+  return inpUnit >= 0 && inpUnit < static_cast<int>(std::size(kInputUnit)) ? kInputUnit[inpUnit]
+                                                                           : "";
+}
 
 // Off and on texts of the power-off switch MAIN_POWEROFF; they also name the
 // trip state in measurement files.
