@@ -28,17 +28,24 @@ constexpr unsigned char Addr(int word) {
   return static_cast<unsigned char>(mem::ByteAddress(word));
 }
 
+// Words of the configuration block from MulA: up to the table codes, and
+// through them when the device holds a characteristic table.
+constexpr int ConfigBlockWords(bool table) {
+  return (table ? mem::LinCodes + model::kTablePoints : mem::LinCodes) - mem::MulA;
+}
+static_assert(ConfigBlockWords(true) == 97 && ConfigBlockWords(false) == 40);
+
 void FlushQueues() {
   runtime::rs232::FlushOutQ(kommun::CommPort);
   runtime::rs232::FlushInQ(kommun::CommPort);
 }
 
 // Words 16..19, 30, the configuration block and 121..127, as the device has
-// them. The block is 97 words long when the device holds a characteristic table.
+// them.
 bool ReadConfigurationWords() {
   if (kommun::RdEEProm(Addr(mem::DeviceOptions), 4, 0) != 0) return false;
   if (kommun::RdEEProm(Addr(mem::OptionFlags), 1, 0) != 0) return false;
-  const int n = (EE[mem::OptionFlags] & mem::kLinearization) ? 97 : 40;
+  const int n = ConfigBlockWords((EE[mem::OptionFlags] & mem::kLinearization) != 0);
   if (kommun::RdEEProm(Addr(mem::MulA), n, 1) != 0) return false;
   return kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
 }
@@ -101,7 +108,7 @@ SendResult CheckedSend(uint16_t passwordFlags) {
   // configuration; writing the next block would not make it whole, so the
   // send stops there, but the device is still restarted so that it runs from
   // whatever its memory now holds.
-  const int n = model::Save.LinFunkt != model::kLinFunktLinear ? 97 : 40;
+  const int n = ConfigBlockWords(model::Save.LinFunkt != model::kLinFunktLinear);
   bool written = kommun::WrEEProm(Addr(mem::MulA), n, 1) == 0;
   if (written) written = kommun::WrEEProm(Addr(mem::OutBegin), 7, 0) == 0;
   const bool restarted = kommun::ResetQD() == 0;
@@ -174,7 +181,7 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
   }
   FlushQueues();
   runtime::TransferWindow(0, 0, 0.0);
-  const int n = table ? 97 : 40;
+  const int n = ConfigBlockWords(table);
   const bool read = kommun::RdEEProm(Addr(mem::MulA), n, 1) == 0 &&
                     kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
   runtime::TransferWindow(1, 0, 0.0);
