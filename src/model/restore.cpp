@@ -112,11 +112,17 @@ Konfig Restore(const uint16_t (&ee)[kEEWords], Konfig k, int tripPossible) {
   return k;
 }
 
+void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]) {
+  TripSupport = Bit(ee[mem::DeviceOptions], mem::kOptTripOutput) ? 1 : 0;
+  Inp100mA = ee[mem::InpCurrFullScale] == mem::kInput100mA ? 1 : 0;
+  EXSupport = Bit(ee[mem::DeviceOptions], mem::kOptEx) ? 1 : 0;
+  if (SaveOptionsHook != nullptr) SaveOptionsHook();
+}
+
 int RestoreConfig(Konfig& k, int takeOptions) {
   int tripPossible = 1;
   if (takeOptions != 0) {
-    TripSupport = Bit(EE[mem::DeviceOptions], mem::kOptTripOutput) ? 1 : 0;
-    if (SaveOptionsHook != nullptr) SaveOptionsHook();
+    TakeDeviceOptions(EE);
     tripPossible = TripSupport;
   }
   k = Restore(EE, k, tripPossible);

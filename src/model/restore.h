@@ -9,9 +9,14 @@ namespace model {
 // function as off whatever the image holds.
 Konfig Restore(const uint16_t (&ee)[kEEWords], Konfig record, int tripPossible);
 
-// Restore from the program's image EE into record. With takeOptions 1
-// the device's trip-output variant becomes the program option TripSupport,
-// which is persisted at once through SaveOptionsHook. Always returns 1.
+// The device-type options of the device whose factory words 16..19 are in
+// ee become the program's (TripSupport, Inp100mA, EXSupport) and are
+// persisted at once through SaveOptionsHook.
+void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]);
+
+// Restore from the program's image EE into record. With takeOptions 1 the
+// device's options are taken over first (TakeDeviceOptions), so that its
+// trip-output variant decides the trip function. Always returns 1.
 int RestoreConfig(Konfig& record, int takeOptions);
 
 }  // namespace model

@@ -151,9 +151,6 @@ int ReceiveConfiguration() {
     return 0;
   }
   kommun::CloseInterface();
-  model::TripSupport = (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
-  model::Inp100mA = EE[mem::InpCurrFullScale] == mem::kInput100mA ? 1 : 0;
-  model::EXSupport = (EE[mem::DeviceOptions] & mem::kOptEx) ? 1 : 0;
   model::Save = model::Lese;
   model::KeepSave();
   files::NewINIFile(kommun::CommPort);

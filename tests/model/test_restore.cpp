@@ -211,6 +211,43 @@ TEST_F(RestoreTest, DeviceModesLeaveTheOptionsAlone) {
   EXPECT_EQ(back.TripType, 2);  // trip possible: the thresholds decide
 }
 
+// The hook persists the options, so it must see all three already taken.
+int hookTrip = -1, hookEx = -1, hookInp100mA = -1;
+void RecordingHook() {
+  hookTrip = TripSupport;
+  hookEx = EXSupport;
+  hookInp100mA = Inp100mA;
+}
+
+TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
+  BerechneParameter(testing::DefaultRecord(), 0);
+  struct Case {
+    uint16_t options, inputFullScale;
+    int trip, ex, inp100mA;
+  } cases[] = {
+      {mem::kOptTripOutput, mem::kInput100mA, 1, 0, 1},
+      {mem::kOptEx, mem::kInput1_5mA, 0, 1, 0},
+      {mem::kOptTripOutput | mem::kOptEx, 0, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    TripSupport = 1 - c.trip;
+    EXSupport = 1 - c.ex;
+    Inp100mA = 1 - c.inp100mA;
+    hookTrip = hookEx = hookInp100mA = -1;
+    EE[mem::DeviceOptions] = c.options;
+    EE[mem::InpCurrFullScale] = c.inputFullScale;
+    SaveOptionsHook = RecordingHook;
+    Konfig back;
+    RestoreConfig(back, 1);
+    EXPECT_EQ(TripSupport, c.trip) << c.options;
+    EXPECT_EQ(EXSupport, c.ex) << c.options;
+    EXPECT_EQ(Inp100mA, c.inp100mA) << c.options;
+    EXPECT_EQ(hookTrip, c.trip) << c.options;
+    EXPECT_EQ(hookEx, c.ex) << c.options;
+    EXPECT_EQ(hookInp100mA, c.inp100mA) << c.options;
+  }
+}
+
 TEST_F(RestoreTest, MissingHookIsNoFailure) {
   EE[mem::DeviceOptions] = 0;
   Konfig back;
