@@ -24,11 +24,10 @@ namespace mem = model::mem;
 using model::Adj;
 using model::EE;
 
-int16_t MulA = 0;
-int16_t AddB = 0;
-int16_t AddC = 0;
-unsigned char SftN = 0;
-int SavedLinFunkt = 0;
+AdjustState& state() {
+  static AdjustState s;
+  return s;
+}
 
 namespace {
 

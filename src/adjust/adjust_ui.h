@@ -7,12 +7,27 @@
 
 namespace adjust {
 
-// Calibration words as last sent to or read from the device.
-extern int16_t MulA;        // word 24, gain mantissa
-extern int16_t AddB;        // word 25, output offset
-extern int16_t AddC;        // word 32, input offset
-extern unsigned char SftN;  // high byte of word 33, gain exponent
-extern int SavedLinFunkt;   // LinFunkt of Adj while the linearization is off
+// The adjustment's program-wide state, in one place so that start-up and
+// every test begin from the same values.
+struct AdjustState {
+  // Calibration words as last sent to or read from the device.
+  int16_t MulA = 0;        // word 24, gain mantissa
+  int16_t AddB = 0;        // word 25, output offset
+  int16_t AddC = 0;        // word 32, input offset
+  unsigned char SftN = 0;  // high byte of word 33, gain exponent
+  int SavedLinFunkt = 0;   // LinFunkt of Adj while the linearization is off
+
+  void Reset() { *this = AdjustState{}; }
+};
+
+// The one instance, made on first use: safe to reach from any initializer.
+AdjustState& state();
+
+inline int16_t& MulA = state().MulA;
+inline int16_t& AddB = state().AddB;
+inline int16_t& AddC = state().AddC;
+inline unsigned char& SftN = state().SftN;
+inline int& SavedLinFunkt = state().SavedLinFunkt;
 
 // Computes the calibration words of Adj with its trims and sends them to the
 // device's working values.

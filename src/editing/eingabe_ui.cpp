@@ -18,9 +18,10 @@ namespace editing {
 namespace ui = runtime::ui;
 using model::Save;
 
-float bmin = -20.0f;
-float bmax = 20.0f;
-float bber = 1.0f;
+EditingState& state() {
+  static EditingState s;
+  return s;
+}
 
 namespace {
 

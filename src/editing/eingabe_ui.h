@@ -11,11 +11,24 @@ namespace editing {
 // (model/entry_rules.h); these handlers read a control, call the rule and
 // show what it stored.
 
-// Output limits of the output type in force, set by Bereichsgrenzen before
-// every output range check: lowest value, highest value, minimum span.
-extern float bmin;
-extern float bmax;
-extern float bber;
+// The main panel's program-wide state, in one place so that start-up and
+// every test begin from the same values.
+struct EditingState {
+  // Output limits of the output type in force, set by Bereichsgrenzen before
+  // every output range check: lowest value, highest value, minimum span.
+  float bmin = -20.0f;
+  float bmax = 20.0f;
+  float bber = 1.0f;
+
+  void Reset() { *this = EditingState{}; }
+};
+
+// The one instance, made on first use: safe to reach from any initializer.
+EditingState& state();
+
+inline float& bmin = state().bmin;
+inline float& bmax = state().bmax;
+inline float& bber = state().bber;
 
 // which 1: sets bmin, bmax and bber from Save.OutpType; any other value
 // leaves them.

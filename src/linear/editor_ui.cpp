@@ -20,10 +20,6 @@ namespace linear {
 namespace ui = runtime::ui;
 using model::Save;
 
-int LinFunktInp = model::kLinFunktLinear;
-float gainx = 1.0f;
-float gainy = 1.0f;
-
 namespace {
 
 constexpr float kInputStep = 2.0f;   // one grid step, in percent

@@ -3,15 +3,16 @@
 // by choosing a function or by setting points, dragged on the graph or
 // typed, with straight-line or spline interpolation between them. Done
 // stores the curve in Save, Cancel drops it.
+#include "linear/linear_ui.h"
 
 namespace linear {
 
 // Characteristic function being edited (0 to 4).
-extern int LinFunktInp;
+inline int& LinFunktInp = editorState().LinFunktInp;
 // Percent per input unit and per output unit of the ranges of Save, taken
 // when the editor opens.
-extern float gainx;
-extern float gainy;
+inline float& gainx = editorState().gainx;
+inline float& gainy = editorState().gainy;
 
 // Prepares the editor from Save each time it opens.
 void InitSTPDisp();

@@ -2,7 +2,9 @@
 
 namespace linear {
 
-int StpSelInp = 0;
-int StpSelOut = 0;
+EditorState& editorState() {
+  static EditorState s;
+  return s;
+}
 
 }  // namespace linear

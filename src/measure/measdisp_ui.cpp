@@ -23,10 +23,10 @@ namespace measure {
 namespace ui = runtime::ui;
 using model::Lese;
 
-int almdisp = 2;
-float interval = 1.0f;
-char unit[kUnitSize] = {};
-char alarmtext[2][kAlarmTextSize] = {};
+DisplayState& displayState() {
+  static DisplayState s;
+  return s;
+}
 
 namespace {
 

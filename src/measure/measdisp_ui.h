@@ -9,25 +9,52 @@
 
 namespace measure {
 
-// ---- the display (the run's samples: measure/run.h) --------------------------
-extern int almdisp;     // trip state shown by the indicator; 2 none yet
-extern float interval;  // seconds between ticks and samples
 constexpr int kUnitSize = 32;
-extern char unit[kUnitSize];  // unit of the measured value
 constexpr int kAlarmTextSize = 20;
-extern char alarmtext[2][kAlarmTextSize];  // trip state off and on, as the file names it
-
-// ---- recording --------------------------------------------------------------
-extern int savetofile;  // 1 when a run records to MeasFile
 constexpr int kMeasFileSize = 260;
-extern char MeasFile[kMeasFileSize];
-extern int MeasFileHandle;  // -1 when no file is open
-extern int NewOptions;      // 1 when the open popup changed N or the interval
-extern int optionimage;     // the options popup while it is open, else 0
-extern char start_time[kTimeSize];
-extern char akt_time[kTimeSize];
-extern char datum[kDateSize];
-extern int sstd, smin, ssek;  // start time of the run
+
+// The display's and the recording's program-wide state (the run's samples
+// are in measure/run.h), in one place so that start-up and every test begin
+// from the same values.
+struct DisplayState {
+  // ---- the display ----------------------------------------------------------
+  int almdisp = 2;                         // trip state shown by the indicator; 2 none yet
+  float interval = 1.0f;                   // seconds between ticks and samples
+  char unit[kUnitSize] = {};               // unit of the measured value
+  char alarmtext[2][kAlarmTextSize] = {};  // trip state off and on, as the file names it
+
+  // ---- recording ------------------------------------------------------------
+  int savetofile = 0;  // 1 when a run records to MeasFile
+  char MeasFile[kMeasFileSize] = {};
+  int MeasFileHandle = -1;  // -1 when no file is open
+  int NewOptions = 0;       // 1 when the open popup changed N or the interval
+  int optionimage = 0;      // the options popup while it is open, else 0
+  char start_time[kTimeSize] = "00:00:00";
+  char akt_time[kTimeSize] = "00:00:00";
+  char datum[kDateSize] = "01.01.2000";
+  int sstd = 0, smin = 0, ssek = 0;  // start time of the run
+
+  void Reset() { *this = DisplayState{}; }
+};
+
+// The one instance, made on first use: safe to reach from any initializer.
+DisplayState& displayState();
+
+inline int& almdisp = displayState().almdisp;
+inline float& interval = displayState().interval;
+inline char (&unit)[kUnitSize] = displayState().unit;
+inline char (&alarmtext)[2][kAlarmTextSize] = displayState().alarmtext;
+inline int& savetofile = displayState().savetofile;
+inline char (&MeasFile)[kMeasFileSize] = displayState().MeasFile;
+inline int& MeasFileHandle = displayState().MeasFileHandle;
+inline int& NewOptions = displayState().NewOptions;
+inline int& optionimage = displayState().optionimage;
+inline char (&start_time)[kTimeSize] = displayState().start_time;
+inline char (&akt_time)[kTimeSize] = displayState().akt_time;
+inline char (&datum)[kDateSize] = displayState().datum;
+inline int& sstd = displayState().sstd;
+inline int& smin = displayState().smin;
+inline int& ssek = displayState().ssek;
 
 // Control callbacks of MEASDISP.
 int CmReadMeas(int panel, int control, int event, void* callbackData, int eventData1,

@@ -22,16 +22,6 @@ namespace measure {
 
 namespace ui = runtime::ui;
 
-int savetofile = 0;
-char MeasFile[kMeasFileSize] = {};
-int MeasFileHandle = -1;
-int NewOptions = 0;
-int optionimage = 0;
-char start_time[kTimeSize] = "00:00:00";
-char akt_time[kTimeSize] = "00:00:00";
-char datum[kDateSize] = "01.01.2000";
-int sstd = 0, smin = 0, ssek = 0;
-
 namespace {
 
 // What the open options popup holds. They take effect when it closes: until

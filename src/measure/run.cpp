@@ -5,12 +5,15 @@
 
 namespace measure {
 
-int MeasStarted = 0;
-int measIX = 0;
-float meas[kBufferSize] = {};
-float alarm[kBufferSize] = {};
-unsigned char err[kBufferSize] = {};
-int anzsamples = 500;
+RunState& state() {
+  static RunState s;
+  return s;
+}
+
+void RunState::Reset() {
+  static const RunState start;
+  *this = start;
+}
 
 Reading ReadSample(const model::Konfig& cfg) {
   Reading r;

@@ -10,13 +10,29 @@
 
 namespace measure {
 
-// ---- the run's samples ------------------------------------------------------
-extern int MeasStarted;                 // 1 while a recording run is active
-extern int measIX;                      // index of the next sample of the run
-extern float meas[kBufferSize];         // samples in % of the measuring range
-extern float alarm[kBufferSize];        // trip state per sample, 0.0 or 1.0
-extern unsigned char err[kBufferSize];  // 1 when the read of that sample failed
-extern int anzsamples;                  // N: a run takes N + 1 samples
+// The run's program-wide state, in one place so that start-up and every
+// test begin from the same values.
+struct RunState {
+  int MeasStarted = 0;                  // 1 while a recording run is active
+  int measIX = 0;                       // index of the next sample of the run
+  float meas[kBufferSize] = {};         // samples in % of the measuring range
+  float alarm[kBufferSize] = {};        // trip state per sample, 0.0 or 1.0
+  unsigned char err[kBufferSize] = {};  // 1 when the read of that sample failed
+  int anzsamples = 500;                 // N: a run takes N + 1 samples
+
+  // In place: the sample buffers are too large for a temporary on the stack.
+  void Reset();
+};
+
+// The one instance, made on first use: safe to reach from any initializer.
+RunState& state();
+
+inline int& MeasStarted = state().MeasStarted;
+inline int& measIX = state().measIX;
+inline float (&meas)[kBufferSize] = state().meas;
+inline float (&alarm)[kBufferSize] = state().alarm;
+inline unsigned char (&err)[kBufferSize] = state().err;
+inline int& anzsamples = state().anzsamples;
 
 // One read of the device.
 struct Reading {

@@ -21,10 +21,6 @@ namespace shell {
 
 namespace ui = runtime::ui;
 
-std::string LanguageFile = "QD500eng.lwl";
-std::string WindowTitleBase;
-char LinearText[kLinearFunctions][kLinearTextSize] = {};
-
 namespace {
 
 constexpr const char* kLanguageFiles[] = {"QD500ger.lwl", "QD500eng.lwl", "QD500fra.lwl",

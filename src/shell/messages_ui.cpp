@@ -22,8 +22,6 @@ namespace shell {
 
 namespace ui = runtime::ui;
 
-int pHandle = 0;
-
 namespace {
 
 bool transferCancelled = false;

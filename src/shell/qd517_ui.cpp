@@ -27,15 +27,6 @@ namespace shell {
 namespace ui = runtime::ui;
 using model::Save;
 
-int AboutHandle = 0;
-int BkgndPanel = 0;
-int menuHandle = 0;
-int MainPanel = 0;
-int linearHandle = 0;
-int measdisp = 0;
-int simdisp = 0;
-int adjdisp = 0;
-
 namespace {
 
 // Of the file's name in the title; the rest of the title names the program.

@@ -2,6 +2,7 @@
 // The main module: the panel handles, the child panels of the background
 // panel with the locking of the menu, the main panel's view of the edited
 // configuration Save, and the end of the program.
+#include "shell/shell_state_ui.h"
 
 namespace shell {
 
@@ -9,14 +10,14 @@ namespace shell {
 inline constexpr const char* kResourceFile = "MainPan.uir";
 
 // Panel handles, 0 until loaded.
-extern int AboutHandle;   // splash and about panel, loaded once at start-up
-extern int BkgndPanel;    // the main window, rebuilt at every language change
-extern int menuHandle;    // its menu bar
-extern int MainPanel;     // the main panel, hidden during device modes
-extern int linearHandle;  // the linearization editor, loaded hidden
-extern int measdisp;      // measured-value display
-extern int simdisp;       // simulation
-extern int adjdisp;       // adjustment
+inline int& AboutHandle = state().AboutHandle;
+inline int& BkgndPanel = state().BkgndPanel;
+inline int& menuHandle = state().menuHandle;
+inline int& MainPanel = state().MainPanel;
+inline int& linearHandle = state().linearHandle;
+inline int& measdisp = state().measdisp;
+inline int& simdisp = state().simdisp;
+inline int& adjdisp = state().adjdisp;
 
 // Loads a child panel of the background panel (localized), records its
 // handle, sets the menu state for it, fits MAIN, LINEAR and MEASDISP below

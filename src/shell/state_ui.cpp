@@ -1,9 +1,26 @@
 #include "shell/state_ui.h"
 
+#include "adjust/adjust_ui.h"
+#include "editing/eingabe_ui.h"
+#include "linear/linear_ui.h"
+#include "measure/measdisp_ui.h"
+#include "measure/run.h"
+#include "shell/shell_state_ui.h"
+#include "simulate/simulat_ui.h"
+
 namespace app {
 
 void ResetState() {
   ResetCoreState();
+  // The run's samples are ground-storey state, but the measurement sits
+  // above transfer, whose core reset may not reach it: reset here.
+  measure::state().Reset();
+  editing::state().Reset();
+  linear::editorState().Reset();
+  shell::state().Reset();
+  measure::displayState().Reset();
+  simulate::state().Reset();
+  adjust::state().Reset();
 }
 
 }  // namespace app

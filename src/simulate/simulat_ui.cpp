@@ -25,11 +25,10 @@ namespace mem = model::mem;
 using model::EE;
 using model::Sim;
 
-unsigned char ObererGW = 1;
-int16_t GrEin = 0;
-int16_t GrAus = 0;
-int16_t LimUnten = 0;
-float LimBereich = 0.0f;
+SimulateState& state() {
+  static SimulateState s;
+  return s;
+}
 
 namespace {
 

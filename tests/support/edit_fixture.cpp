@@ -57,7 +57,6 @@ void EditTest::SetUp() {
   kommun::CloseInterface();
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
-  shell::LanguageFile = "QD500eng.lwl";
   // The modules' handlers, as the program registers them before any panel
   // is loaded.
   editing::RegisterEingabeCallbacks();
@@ -79,8 +78,6 @@ void EditTest::TearDown() {
     if (*handle > 0) ui::DiscardPanel(*handle);
     *handle = 0;
   }
-  shell::linearHandle = 0;
-  shell::menuHandle = 0;
   ui::SetModalHook(nullptr);
   ui::SetFileSelectAnswerer(nullptr);
   ui::SetGenericMessageAnswerer(nullptr);

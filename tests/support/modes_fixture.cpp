@@ -56,7 +56,6 @@ void ModesTest::SetUp() {
   Device().SetDemo(false);
   Device().DropNext(0);
   Device().SetInput(0.012);
-  shell::LanguageFile = "QD500eng.lwl";
   shell::RegisterCallbacks();
   measure::RegisterMeasDispCallbacks();
   simulate::RegisterSimulatCallbacks();
@@ -81,13 +80,9 @@ void ModesTest::TearDown() {
   kommun::AdjustActive = 0;
   kommun::CloseInterface();
   ui::RemovePopup(1);
-  measure::optionimage = 0;
   for (int* handle : {&shell::measdisp, &shell::simdisp, &shell::adjdisp, &shell::MainPanel,
                       &shell::BkgndPanel, &shell::AboutHandle})
     DiscardIfLoaded(*handle);
-  shell::linearHandle = 0;
-  shell::menuHandle = 0;
-  shell::pHandle = 0;
   ui::SetModalHook(nullptr);
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetFileSelectAnswerer(nullptr);

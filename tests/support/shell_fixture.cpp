@@ -39,7 +39,6 @@ void DiscardIfLoaded(int& handle) {
 void ShellTest::SetUp() {
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
-  shell::LanguageFile = "QD500eng.lwl";
   shell::RegisterCallbacks();
   shell::InstallPopups();
   ui::SetUserEventTimeout(10000);  // a popup nobody answers fails the test, never hangs it
@@ -57,9 +56,6 @@ void ShellTest::TearDown() {
   for (int* handle : {&shell::measdisp, &shell::simdisp, &shell::adjdisp, &shell::MainPanel,
                       &shell::BkgndPanel, &shell::AboutHandle})
     DiscardIfLoaded(*handle);
-  shell::linearHandle = 0;
-  shell::menuHandle = 0;
-  shell::pHandle = 0;
   ui::SetModalHook(nullptr);
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);

@@ -232,7 +232,6 @@ void XferTest::TearDown() {
     if (*handle > 0) ui::DiscardPanel(*handle);
     *handle = 0;
   }
-  shell::linearHandle = shell::menuHandle = shell::pHandle = 0;
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);
   runtime::SetPopups(nullptr);

@@ -1,0 +1,10 @@
+#include "shell/shell_state_ui.h"
+
+namespace shell {
+
+ShellState& state() {
+  static ShellState s;
+  return s;
+}
+
+}  // namespace shell

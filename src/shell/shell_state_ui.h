@@ -1,0 +1,41 @@
+#pragma once
+// The shell's program-wide state, in one place so that start-up and every
+// test begin from the same values. Reached by its names in shell/qd517_ui.h
+// (the panel handles), shell/messages_ui.h and shell/language_ui.h.
+#include <string>
+
+#include "model/konfig.h"
+
+namespace shell {
+
+constexpr int kLinearFunctions = model::kLinFunktCount;
+constexpr int kLinearTextSize = 30;  // 29 characters and the terminator
+
+struct ShellState {
+  // Panel handles, 0 until loaded.
+  int AboutHandle = 0;   // splash and about panel, loaded once at start-up
+  int BkgndPanel = 0;    // the main window, rebuilt at every language change
+  int menuHandle = 0;    // its menu bar
+  int MainPanel = 0;     // the main panel, hidden during device modes
+  int linearHandle = 0;  // the linearization editor, loaded hidden
+  int measdisp = 0;      // measured-value display
+  int simdisp = 0;       // simulation
+  int adjdisp = 0;       // adjustment
+  // Handle of the progress popup while it is open, else 0.
+  int pHandle = 0;
+  // Language file of every localized panel load (a name in the program
+  // directory); a missing file leaves the source texts, English.
+  std::string LanguageFile = "QD500eng.lwl";
+  // The program's part of the window title in the current language.
+  std::string WindowTitleBase;
+  // Names of the five characteristic functions in the current language, as
+  // the linearization editor's function ring gives them.
+  char LinearText[kLinearFunctions][kLinearTextSize] = {};
+
+  void Reset() { *this = ShellState{}; }
+};
+
+// The one instance, made on first use: safe to reach from any initializer.
+ShellState& state();
+
+}  // namespace shell
