@@ -56,10 +56,7 @@ class RunSamples : public ::testing::Test {
     cfg_.MinInp = 4.0f;
     cfg_.MaxInp = 20.0f;
   }
-  void TearDown() override {
-    measure::MeasStarted = 0;
-    measure::measIX = 0;
-  }
+  void TearDown() override { measure::state().Reset(); }
   static measure::Reading Good(float value, int trip) {
     measure::Reading r;
     r.ok = true;
