@@ -3,6 +3,7 @@
 // on the words the device reported about itself (16 to 19). They decide
 // only; the send shows the message and stops.
 #include <cstdint>
+#include <optional>
 
 #include "model/konfig.h"
 #include "model/message_ids.h"
@@ -17,14 +18,16 @@ enum class TripVariantConflict {
 };
 TripVariantConflict CheckTripVariant(const uint16_t (&ee)[128], int tripSupport);
 
-// The first conflict of k with the device's limits, as the error message
-// that names it: kind and number of the message and the limit it states
-// (number 0: none).
+// A conflict of a record with the device's limits, as the error message
+// that names it: kind and number of the message and the limit it states.
 struct LimitConflict {
   int kind = 0;
   int number = 0;
   float value = 0.0f;
 };
-LimitConflict CheckDeviceLimits(const Konfig& k, const uint16_t (&ee)[128], int inp100mA);
+// The first conflict of k with the device's limits; none is nullopt, apart
+// from every message number (0 is a message too).
+std::optional<LimitConflict> CheckDeviceLimits(const Konfig& k, const uint16_t (&ee)[128],
+                                               int inp100mA);
 
 }  // namespace model

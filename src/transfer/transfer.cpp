@@ -86,9 +86,9 @@ bool TripVariantAccepted() {
 
 // The limits the device reports about itself; each conflict is its own message.
 bool WithinDeviceLimits() {
-  const model::LimitConflict c = model::CheckDeviceLimits(model::Save, EE, model::Inp100mA);
-  if (c.number == 0) return true;
-  runtime::Error(c.kind, c.number, c.value);
+  const auto c = model::CheckDeviceLimits(model::Save, EE, model::Inp100mA);
+  if (!c) return true;
+  runtime::Error(c->kind, c->number, c->value);
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/device_checks.h"
@@ -52,7 +53,11 @@ TEST_P(Limits, TheFirstConflictNamesItsMessage) {
   k.MinOutp = c.minOutp;
   k.MaxOutp = c.maxOutp;
 
-  const model::LimitConflict got = model::CheckDeviceLimits(k, device.ee, c.inp100mA);
+  const std::optional<model::LimitConflict> conflict =
+      model::CheckDeviceLimits(k, device.ee, c.inp100mA);
+  // Rows without a conflict expect kind, number and value 0.
+  EXPECT_EQ(conflict.has_value(), c.number != 0) << "none is its own answer, not message 0";
+  const model::LimitConflict got = conflict.value_or(model::LimitConflict{});
 
   EXPECT_EQ(got.kind, c.kind);
   EXPECT_EQ(got.number, c.number);
