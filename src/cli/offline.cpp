@@ -164,7 +164,7 @@ files::Titles EnglishTitles() {
 
 files::FileResult StoreRecord(const std::string& out, bool append, const model::Konfig& r,
                               int tripSupport) {
-  const char* ripple = runtime::texts_en::kRipple[r.RippleSuppr == model::kRippleSuppr50Hz ? 0 : 1];
+  const char* ripple = runtime::texts_en::kRipple[model::SentRipple(r.RippleSuppr)];
   return files::StoreConfig(out, append, r, tripSupport, EnglishTitles(), ripple, runtime::Now());
 }
 

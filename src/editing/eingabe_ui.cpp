@@ -168,7 +168,7 @@ int CmRippleSuppr(int panel, int control, int event, void*, int, int) {
   Save.RippleSuppr = index;
   // The filter's settling times depend on the mains period; the stored
   // index stays and now shows the time of the other frequency.
-  const int row = index == model::kRippleSuppr50Hz ? 0 : 1;
+  const int row = model::SentRipple(index);
   for (int i = 0; i < model::kRespTimeCount; ++i)
     ui::ReplaceListItem(panel, MAIN_RESPTIME, i, resptext[row][i], i);
   return 0;

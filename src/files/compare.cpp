@@ -223,10 +223,10 @@ std::string Text(const model::Konfig& r, Field field, int point, const CompareTe
     case Field::MaxInp:
       return Number(r.MaxInp, 4 + more, InputUnit(r));
     case Field::RippleSuppr:
-      return Item(t.ripple, r.RippleSuppr);
+      return Item(t.ripple, model::SentRipple(r.RippleSuppr));
     case Field::RespTime:
       return r.RespTime < model::kRespTimeCount
-                 ? en::kRespTime[r.RippleSuppr == model::kRippleSuppr60Hz ? 1 : 0][r.RespTime]
+                 ? en::kRespTime[model::SentRipple(r.RippleSuppr)][r.RespTime]
                  : std::to_string(r.RespTime);
     case Field::OutpType:
       return Item(t.signalKind, r.OutpType);

@@ -104,7 +104,7 @@ void StoreTrip(const Konfig& k, int A, float nw, uint16_t* ee) {
     ee[mem::GrAus] = SignedWord(ftoint(p));
     ee[mem::GrEin] = SignedWord(ftoint(Sgl(static_cast<double>(p) + h)));
   }
-  const double perSecond = k.RippleSuppr == kRippleSuppr60Hz ? 60.0 : 50.0;
+  const double perSecond = SentRipple(k.RippleSuppr) == kRippleSuppr60Hz ? 60.0 : 50.0;
   ee[mem::EnergCount] = CountWord(ftoint(Sgl(k.EnergDel * perSecond)));
   ee[mem::DeenergCount] = CountWord(ftoint(Sgl(k.DeenergDel * perSecond)));
 }
@@ -231,7 +231,7 @@ void Calculate(const Konfig& k, int adjust, uint16_t (&ee)[kEEWords], float (&ma
 
   if (k.PowerOff != kPowerOffNotTripped) ee[mem::OptionFlags] |= mem::kPowerOff;
   if (k.AlarmFunction != kAlarmFunctionOff) ee[mem::OptionFlags] |= mem::kAlarmFunction;
-  if (k.RippleSuppr == kRippleSuppr60Hz) ee[mem::OptionFlags] |= mem::kRipple60Hz;
+  if (SentRipple(k.RippleSuppr) == kRippleSuppr60Hz) ee[mem::OptionFlags] |= mem::kRipple60Hz;
   if (function != kLinFunktLinear) ee[mem::OptionFlags] |= mem::kLinearization;
 
   mem::PutText(ee, mem::DescrWords, k.Descr, kDescrBytes);

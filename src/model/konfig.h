@@ -55,6 +55,15 @@ enum TripTypeCode : int {
 enum PowerOffCode : int { kPowerOffNotTripped = 0, kPowerOffTripped = 1 };
 enum AlarmFunctionCode : int { kAlarmFunctionOff = 0, kAlarmFunctionOn = 1 };
 enum RippleSupprCode : int { kRippleSuppr50Hz = 0, kRippleSuppr60Hz = 1 };
+// The mains frequency a ripple suppression code stands for, as the
+// calculation sends it: only kRippleSuppr60Hz is 60 Hz. Any other code (the
+// program writes none, a hand-edited record may hold one) reaches the
+// device as 50 Hz, so it is shown as 50 Hz too, and its response times are
+// those of 50 Hz. Also the row of the response-time texts and the item of
+// the ripple ring.
+constexpr RippleSupprCode SentRipple(int rippleSuppr) {
+  return rippleSuppr == kRippleSuppr60Hz ? kRippleSuppr60Hz : kRippleSuppr50Hz;
+}
 // RespTime is an index into the device's 15 response times.
 constexpr int kRespTimeCount = 15;
 // Choosing a measuring task sets the unit of the same number.

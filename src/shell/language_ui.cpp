@@ -63,7 +63,7 @@ void TakeFunctionNames() {
 // The response times depend on the mains frequency, not on the language.
 // The ring is refilled, not added to, so that it holds exactly one row.
 void FillResponseTimes() {
-  const int row = model::Save.RippleSuppr == model::kRippleSuppr60Hz ? 1 : 0;
+  const int row = model::SentRipple(model::Save.RippleSuppr);
   ui::ClearListCtrl(MainPanel, MAIN_RESPTIME);
   for (int i = 0; i < model::kRespTimeCount; ++i)
     ui::InsertListItem(MainPanel, MAIN_RESPTIME, i, editing::resptext[row][i], i);

@@ -160,7 +160,7 @@ void ShowAll() {
   ui::SetActivePanel(MainPanel);
   ui::SetCtrlIndex(MainPanel, MAIN_MEASTASK, Save.MeasTask);
   ui::SetCtrlIndex(MainPanel, MAIN_INPUNIT, Save.InpUnit);
-  ui::SetCtrlIndex(MainPanel, MAIN_RIPPLESUPPR, Save.RippleSuppr);
+  ui::SetCtrlIndex(MainPanel, MAIN_RIPPLESUPPR, model::SentRipple(Save.RippleSuppr));
   ui::SetCtrlIndex(MainPanel, MAIN_SCHEMA, model::ConnectionPicture(Save));
   ShowValue(MAIN_MININP, Save.MinInp);
   ShowValue(MAIN_MAXINP, Save.MaxInp);

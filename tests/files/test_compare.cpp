@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "files/compare.h"
+#include "model/calcpara.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
@@ -150,6 +151,41 @@ TEST(Compare, WordsASendLeavesAloneAreNoDifference) {
   EXPECT_EQ(std::find(w.begin(), w.end(), model::mem::LinCodes), w.end());
   EXPECT_NE(std::find(w.begin(), w.end(), model::mem::OptionFlags), w.end());
   EXPECT_NE(std::find(w.begin(), w.end(), model::mem::FunctionFlags), w.end());
+}
+
+// A ripple code no program writes (a hand-edited record) goes to the device
+// as 50 Hz; the compare shows it so, with the response times of 50 Hz.
+TEST(Compare, StrayRippleCodeReadsAsTheFrequencyTheDeviceGets) {
+  model::Konfig fifty, sixty, stray;
+  sixty.RippleSuppr = model::kRippleSuppr60Hz;
+  stray.RippleSuppr = 2;
+  for (model::Konfig* k : {&fifty, &sixty, &stray}) {
+    k->RespTime = 3;
+    k->EnergDel = 1.0f;
+  }
+  files::Image before;
+  std::copy(std::begin(model::EE), std::end(model::EE), before.begin());
+  model::EE[model::mem::DeviceOptions] = model::mem::kOptTripOutput;  // the delays count
+  model::BerechneParameter(stray, 0);
+  files::Image sent;
+  std::copy(std::begin(model::EE), std::end(model::EE), sent.begin());
+  model::BerechneParameter(fifty, 0);
+  EXPECT_TRUE(std::equal(sent.begin(), sent.end(), std::begin(model::EE)));
+  EXPECT_EQ(sent[model::mem::OptionFlags] & model::mem::kRipple60Hz, 0);
+  EXPECT_EQ(sent[model::mem::EnergCount], 50);
+  std::copy(before.begin(), before.end(), std::begin(model::EE));
+
+  EXPECT_EQ(files::ValueText(stray, Field::RippleSuppr, 0, kTexts), "50 Hz");
+  EXPECT_EQ(files::ValueText(stray, Field::RespTime, 0, kTexts),
+            files::ValueText(fifty, Field::RespTime, 0, kTexts));
+  EXPECT_NE(files::ValueText(stray, Field::RespTime, 0, kTexts),
+            files::ValueText(sixty, Field::RespTime, 0, kTexts));
+  const auto c = files::CompareRecords(sixty, stray, kFactory, kTexts);
+  const auto ripple = std::find_if(c.fields.begin(), c.fields.end(),
+                                   [](const auto& d) { return d.field == Field::RippleSuppr; });
+  ASSERT_NE(ripple, c.fields.end());
+  EXPECT_EQ(ripple->a, "60 Hz");
+  EXPECT_EQ(ripple->b, "50 Hz");
 }
 
 TEST(Compare, DamagedRecordsCompareWithoutHarmAndLeaveTheImageAlone) {
