@@ -21,6 +21,7 @@
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "support/files.h"
+#include "support/popups.h"
 #include "support/program.h"
 
 namespace filestest {
@@ -28,20 +29,7 @@ namespace filestest {
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
-class RecordingPopups final : public runtime::Popups {
- public:
-  struct Call {
-    int kind;
-    int number;
-  };
-  int Error(int kind, int number, float) override {
-    errors.push_back({kind, number});
-    return 1;
-  }
-  int Warning(int, int) override { return 0; }
-  void TransferWindow(int, int, double) override {}
-  std::vector<Call> errors;
-};
+using testsupport::RecordingPopups;
 
 // Each test gets its own directory as the program directory (and a folder
 // in it as the user's configuration folder), the option

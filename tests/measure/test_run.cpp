@@ -19,6 +19,7 @@
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "support/fresh_device.h"
+#include "support/popups.h"
 
 namespace {
 
@@ -131,17 +132,6 @@ TEST(PercentOfRange, OfTheRangeAndZeroForAnEmptyOne) {
 
 // ---- reading the device ------------------------------------------------------
 
-class QuietPopups final : public runtime::Popups {
- public:
-  int Error(int, int, float) override {
-    ++errors;
-    return 1;
-  }
-  int Warning(int, int) override { return 0; }
-  void TransferWindow(int, int, double) override {}
-  int errors = 0;
-};
-
 class ReadSample : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -176,7 +166,7 @@ class ReadSample : public ::testing::Test {
     mV.MaxInp = 100.0f;
     return mV;
   }
-  QuietPopups popups_;
+  testsupport::RecordingPopups popups_;
   emulator::QD517* dev_ = nullptr;
 };
 
@@ -221,7 +211,7 @@ TEST_F(ReadSample, AFailedReadOpensThePortAfreshAndKeepsTheLastValue) {
   EXPECT_TRUE(failed.reopened);
   EXPECT_EQ(failed.value, good.value);
   EXPECT_EQ(kommun::CommPortOpen, 1);
-  EXPECT_EQ(popups_.errors, 0);
+  EXPECT_EQ(popups_.errors.size(), 0u);
   // The fresh port brings the device back.
   const measure::Reading again = measure::ReadSample(mA);
   EXPECT_TRUE(again.ok);
@@ -275,7 +265,7 @@ TEST_F(ReadSample, NoPortToOpenAgainIsReportedAndTheReadFails) {
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.reopened);
   EXPECT_EQ(kommun::CommPortOpen, 0);
-  EXPECT_EQ(popups_.errors, 1);
+  EXPECT_EQ(popups_.errors.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the link tests: a popup recorder, a temporary program
+// Shared pieces of the link tests: the popup recorder, a temporary program
 // directory, the qd517-emu tool on a pseudo-terminal and a scripted device
 // on a pseudo-terminal of our own for replies the emulator never gives.
 #include <sys/types.h>
@@ -12,36 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/popup.h"
+#include "support/popups.h"
 
 namespace linktest {
 
-struct ErrorCall {
-  int kind;
-  int number;
-  float value;
-};
-
-// Records every popup call; warnings answer no.
-class RecordingPopups final : public runtime::Popups {
- public:
-  int Error(int kind, int number, float value) override {
-    errors.push_back({kind, number, value});
-    return 1;
-  }
-  int Warning(int, int) override { return 0; }
-  void TransferWindow(int operation, int percent, double) override {
-    if (operation == 2) progress.push_back(percent);
-  }
-  std::vector<int> ErrorNumbers() const {
-    std::vector<int> n;
-    for (const auto& e : errors) n.push_back(e.number);
-    return n;
-  }
-
-  std::vector<ErrorCall> errors;
-  std::vector<int> progress;
-};
+using testsupport::ErrorCall;
+using testsupport::RecordingPopups;
 
 // A fresh directory under the system's temporary folder, removed at the end.
 class TempDir {
