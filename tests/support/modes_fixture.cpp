@@ -37,15 +37,6 @@ namespace modestest {
 
 namespace ui = runtime::ui;
 
-namespace {
-
-void DiscardIfLoaded(int& handle) {
-  if (handle > 0) ui::DiscardPanel(handle);
-  handle = 0;
-}
-
-}  // namespace
-
 void ModesTest::SetUp() {
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
@@ -76,13 +67,7 @@ void ModesTest::SetUp() {
 
 void ModesTest::TearDown() {
   measure::CloseMeasFile(measure::MeasFileHandle);
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
-  kommun::CloseInterface();
-  ui::RemovePopup(1);
-  for (int* handle : {&shell::measdisp, &shell::simdisp, &shell::adjdisp, &shell::MainPanel,
-                      &shell::BkgndPanel, &shell::AboutHandle})
-    DiscardIfLoaded(*handle);
+  CloseProgram();
   ui::SetModalHook(nullptr);
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetFileSelectAnswerer(nullptr);

@@ -2,8 +2,11 @@
 
 #include <QFile>
 
+#include "link/kommun.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
+#include "runtime/ui.h"
+#include "shell/qd517_ui.h"
 #include "support/program.h"
 
 namespace testsupport {
@@ -24,6 +27,18 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::ResetProgramState() {
   ResetProgram();
+}
+
+void ProgramTest::CloseProgram() {
+  kommun::SimActive = 0;
+  kommun::AdjustActive = 0;
+  kommun::CloseInterface();
+  runtime::ui::RemovePopup(1);
+  for (int* handle : {&shell::measdisp, &shell::simdisp, &shell::adjdisp, &shell::MainPanel,
+                      &shell::BkgndPanel, &shell::AboutHandle}) {
+    if (*handle > 0) runtime::ui::DiscardPanel(*handle);
+    *handle = 0;
+  }
 }
 
 }  // namespace testsupport

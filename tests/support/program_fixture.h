@@ -23,6 +23,10 @@ class ProgramTest : public ::testing::Test {
   // The configuration, port and mode flags of a fresh start.
   static void ResetProgramState();
 
+  // Ends what a test of the running program may have left: the device's
+  // modes, the port, the progress popup and every panel still loaded.
+  static void CloseProgram();
+
   QTemporaryDir dir_;
   std::string oldDir_;
 };

@@ -27,15 +27,6 @@ namespace shelltest {
 
 namespace ui = runtime::ui;
 
-namespace {
-
-void DiscardIfLoaded(int& handle) {
-  if (handle > 0) ui::DiscardPanel(handle);
-  handle = 0;
-}
-
-}  // namespace
-
 void ShellTest::SetUp() {
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
@@ -49,13 +40,7 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
-  kommun::CloseInterface();
-  ui::RemovePopup(1);
-  for (int* handle : {&shell::measdisp, &shell::simdisp, &shell::adjdisp, &shell::MainPanel,
-                      &shell::BkgndPanel, &shell::AboutHandle})
-    DiscardIfLoaded(*handle);
+  CloseProgram();
   ui::SetModalHook(nullptr);
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);
