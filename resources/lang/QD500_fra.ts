@@ -479,7 +479,7 @@
     <message>
         <location line="+19"/>
         <source>The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?</source>
-        <translation>Le port série %1 n’existe pas. L’adaptateur est-il branché, et est-ce le bon port ?</translation>
+        <translation>Le port série %1 n’existe pas. L’adaptateur est-il branché, et est-ce le bon port ?</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1563,7 +1563,7 @@
     <message>
         <location line="+34"/>
         <source>The configuration has changes that are not saved in a file. Save them first?</source>
-        <translation>La configuration comporte des modifications qui ne sont enregistrées dans aucun fichier. Les enregistrer d&apos;abord ?</translation>
+        <translation>La configuration comporte des modifications qui ne sont enregistrées dans aucun fichier. Les enregistrer d&apos;abord ?</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -1573,7 +1573,7 @@
     <message>
         <location line="+29"/>
         <source>The points of the characteristic were changed. Discard the changes?</source>
-        <translation>Les points de la caractéristique ont été modifiés. Abandonner les modifications ?</translation>
+        <translation>Les points de la caractéristique ont été modifiés. Abandonner les modifications ?</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -1621,12 +1621,12 @@
     <message>
         <location line="+10"/>
         <source>The device has no trip output, but Options say it has one. Send the configuration with the trip function switched off?</source>
-        <translation>L&apos;appareil n&apos;a pas de sortie de seuil, mais les Options en indiquent une. Envoyer la configuration avec la fonction de seuil désactivée ?</translation>
+        <translation>L&apos;appareil n&apos;a pas de sortie de seuil, mais les Options en indiquent une. Envoyer la configuration avec la fonction de seuil désactivée ?</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The device has a trip output, but Options say it has none. Send the configuration with the trip function switched off?</source>
-        <translation>L&apos;appareil a une sortie de seuil, mais les Options indiquent qu&apos;il n&apos;en a pas. Envoyer la configuration avec la fonction de seuil désactivée ?</translation>
+        <translation>L&apos;appareil a une sortie de seuil, mais les Options indiquent qu&apos;il n&apos;en a pas. Envoyer la configuration avec la fonction de seuil désactivée ?</translation>
     </message>
     <message>
         <location line="+37"/>
