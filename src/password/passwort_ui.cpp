@@ -9,6 +9,7 @@
 
 #include "password/password_panel.h"
 #include "password/passwort.h"
+#include "runtime/status.h"
 #include "runtime/ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
@@ -101,12 +102,14 @@ int AskNewPasswordDialog(char* first, char* second, int size) {
 
 }  // namespace
 
+// The status bar names the protection the device holds once the flag word
+// is written; a refused or failed command leaves it as it was.
 void ActivatePassword(int, int, void*, int) {
-  SetProtection(1);
+  if (SetProtection(1)) runtime::StatusProtection(1);
 }
 
 void DeactivatePassword(int, int, void*, int) {
-  SetProtection(0);
+  if (SetProtection(0)) runtime::StatusProtection(0);
 }
 
 void ModifyPassword(int, int, void*, int) {

@@ -16,7 +16,9 @@
 #include "model/options.h"
 #include "password/password_panel.h"
 #include "runtime/ports.h"
+#include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
 #include "support/cut_write.h"
 #include "support/xfer_fixture.h"
 
@@ -490,6 +492,25 @@ TEST_P(Xfer, ActivateAndDeactivateWriteOnlyTheFlagWord) {
   EXPECT_EQ(transfersOpened_, 0);
   ExpectClosedDown();
   ExpectMemory(before);
+}
+
+// The status bar's protection field follows what the commands wrote.
+TEST_F(XferTest, ThePasswordCommandsShowTheProtectionTheyWrote) {
+  const auto protection = [] {
+    std::string text = "(none)";
+    EXPECT_EQ(runtime::ui::GetStatusBarText(shell::BkgndPanel, 3, &text), 0);
+    return text;
+  };
+  MemoryImage m = Factory("QD517-1");
+  StorePassword(m, "SECRET");
+  UseDevice(Line::InProcess, m);
+  Choose(MENUBAR_PW_ACTIVATE, {{"PASSWORD", PASSWORD_OK, "secret", ""}});
+  EXPECT_EQ(protection(), "Password protection on");
+  Choose(MENUBAR_PW_DEACTIVATE, {{"PASSWORD", PASSWORD_OK, "secret", ""}});
+  EXPECT_EQ(protection(), "Password protection off");
+  // Refused: the bar keeps what the device was last seen to hold.
+  Choose(MENUBAR_PW_ACTIVATE, {{"PASSWORD", PASSWORD_OK, "wrong", ""}, {"ERRORBOX", ERRORBOX_OK}});
+  EXPECT_EQ(protection(), "Password protection off");
 }
 
 // Enter in the entries ends the dialogs as OK does.
