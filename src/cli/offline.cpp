@@ -101,30 +101,33 @@ struct Printer final : RecordVisitor {
 
 }  // namespace
 
+namespace {
+
+// One member to the visitor by its type: codes and the response-time index
+// as numbers, packed texts unpacked, the table as its points.
+void Visit(RecordVisitor& v, const char* name, int value, char) {
+  v.Int(name, value);
+}
+void Visit(RecordVisitor& v, const char* name, unsigned char value, char) {
+  v.Int(name, value);
+}
+void Visit(RecordVisitor& v, const char* name, float value, char) {
+  v.Float(name, value);
+}
+template <int N>
+void Visit(RecordVisitor& v, const char* name, const unsigned char (&packed)[N], char lineFeed) {
+  v.Text(name, UnpackedText(packed, N, lineFeed));
+}
+void Visit(RecordVisitor& v, const char* name, const model::CharacteristicTable& table, char) {
+  v.Table(name, table, model::kTablePoints);
+}
+
+}  // namespace
+
 void VisitRecord(const model::Konfig& r, char lineFeed, RecordVisitor& v) {
-  v.Int("OutpType", r.OutpType);
-  v.Int("MeasTask", r.MeasTask);
-  v.Int("InpUnit", r.InpUnit);
-  v.Float("MinOutp", r.MinOutp);
-  v.Float("MaxOutp", r.MaxOutp);
-  v.Float("MinInp", r.MinInp);
-  v.Float("MaxInp", r.MaxInp);
-  v.Int("LinFunkt", r.LinFunkt);
-  v.Int("Inversion", r.Inversion);
-  v.Float("EnergDel", r.EnergDel);
-  v.Float("DeenergDel", r.DeenergDel);
-  v.Float("TripPoint", r.TripPoint);
-  v.Float("Hysteresis", r.Hysteresis);
-  v.Int("TripType", r.TripType);
-  v.Int("PowerOff", r.PowerOff);
-  v.Int("AlarmFunction", r.AlarmFunction);
-  v.Int("RespTime", r.RespTime);
-  v.Int("RippleSuppr", r.RippleSuppr);
-  v.Text("Descr", UnpackedText(r.Descr, model::kDescrBytes, lineFeed));
-  v.Text("Tag", UnpackedText(r.Tag, model::kTagBytes, lineFeed));
-  v.Float("TrimZero", r.TrimZero);
-  v.Float("TrimSpan", r.TrimSpan);
-  v.Table("LinTable", r.LinTable, model::kTablePoints);
+#define QD_VISIT_MEMBER(type, name, init) Visit(v, #name, r.name, lineFeed);
+  QD_KONFIG_MEMBERS(QD_VISIT_MEMBER)
+#undef QD_VISIT_MEMBER
 }
 
 void PrintRecord(const model::Konfig& r, bool json) {

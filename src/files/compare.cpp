@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "files/configfile.h"
 #include "model/calcpara.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
@@ -62,54 +63,16 @@ struct Place {
 };
 Place PlaceOf(Field f, int point) {
   using K = model::Konfig;
-  auto at = [](size_t offset, size_t size) { return Place{offset, size}; };
+  if (f == Field::LinTable)
+    return {offsetof(K, LinTable) + static_cast<size_t>(point) * sizeof(float), sizeof(float)};
   switch (f) {
-    case Field::Tag:
-      return at(offsetof(K, Tag), sizeof(K::Tag));
-    case Field::Descr:
-      return at(offsetof(K, Descr), sizeof(K::Descr));
-    case Field::MeasTask:
-      return at(offsetof(K, MeasTask), sizeof(int));
-    case Field::MinInp:
-      return at(offsetof(K, MinInp), sizeof(float));
-    case Field::MaxInp:
-      return at(offsetof(K, MaxInp), sizeof(float));
-    case Field::RippleSuppr:
-      return at(offsetof(K, RippleSuppr), sizeof(int));
-    case Field::RespTime:
-      return at(offsetof(K, RespTime), sizeof(unsigned char));
-    case Field::OutpType:
-      return at(offsetof(K, OutpType), sizeof(int));
-    case Field::MinOutp:
-      return at(offsetof(K, MinOutp), sizeof(float));
-    case Field::MaxOutp:
-      return at(offsetof(K, MaxOutp), sizeof(float));
-    case Field::TrimZero:
-      return at(offsetof(K, TrimZero), sizeof(float));
-    case Field::TrimSpan:
-      return at(offsetof(K, TrimSpan), sizeof(float));
-    case Field::TripType:
-      return at(offsetof(K, TripType), sizeof(int));
-    case Field::TripPoint:
-      return at(offsetof(K, TripPoint), sizeof(float));
-    case Field::Hysteresis:
-      return at(offsetof(K, Hysteresis), sizeof(float));
-    case Field::EnergDel:
-      return at(offsetof(K, EnergDel), sizeof(float));
-    case Field::DeenergDel:
-      return at(offsetof(K, DeenergDel), sizeof(float));
-    case Field::AlarmFunction:
-      return at(offsetof(K, AlarmFunction), sizeof(int));
-    case Field::PowerOff:
-      return at(offsetof(K, PowerOff), sizeof(int));
-    case Field::LinFunkt:
-      return at(offsetof(K, LinFunkt), sizeof(int));
-    case Field::Inversion:
-      return at(offsetof(K, Inversion), sizeof(int));
-    case Field::TablePoint:
-      return at(offsetof(K, LinTable) + static_cast<size_t>(point) * sizeof(float), sizeof(float));
+#define QD_PLACE_OF(name) \
+  case Field::name:       \
+    return {offsetof(K, name), sizeof(K::name)};
+    QD_KONFIG_FIELDS(QD_PLACE_OF)
+#undef QD_PLACE_OF
   }
-  return at(0, 0);
+  return {0, 0};
 }
 
 bool WithUnit(Field f) {
@@ -123,7 +86,9 @@ const unsigned char* BytesOf(const model::Konfig& r) {
 bool Same(const model::Konfig& a, const model::Konfig& b, Field f, int point) {
   const Place p = PlaceOf(f, point);
   if (std::memcmp(BytesOf(a) + p.offset, BytesOf(b) + p.offset, p.size) != 0) return false;
-  return !WithUnit(f) || a.InpUnit == b.InpUnit;
+  // The task's ring shows no unit: a unit alone that differs is named by
+  // the range ends, which show it.
+  return !WithUnit(f) || f == Field::MeasTask || a.InpUnit == b.InpUnit;
 }
 
 // Replaces one field of `to` by the same field of `from`.
@@ -169,8 +134,7 @@ std::vector<FieldDiff> DifferingFields(const model::Konfig& a, const Image& base
     FieldDiff d{f, point, texts.name[static_cast<size_t>(f)], ValueText(a, f, point, texts),
                 ValueText(b, f, point, texts)};
     // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of +.
-    if (f == Field::TablePoint)
-      d.name.append(" ").append(std::to_string(2 * point - 6)).append(" %");
+    if (f == Field::LinTable) d.name.append(" ").append(std::to_string(2 * point - 6)).append(" %");
     // The panel's decimals can hide a difference the device still sees.
     if (d.a == d.b) {
       d.a = Text(a, f, point, texts, kMoreDecimals);
@@ -178,8 +142,11 @@ std::vector<FieldDiff> DifferingFields(const model::Konfig& a, const Image& base
     }
     out.push_back(std::move(d));
   };
-  for (int f = 0; f < kFieldCount - 1; ++f) consider(static_cast<Field>(f), -1);
-  for (int i = 0; i < model::kTablePoints; ++i) consider(Field::TablePoint, i);
+  for (Field f : model::kFields) {
+    if (f == Field::InpUnit) continue;  // compared with the task and the range
+    if (f != Field::LinTable) consider(f, -1);
+  }
+  for (int i = 0; i < model::kTablePoints; ++i) consider(Field::LinTable, i);
   return out;
 }
 
@@ -188,11 +155,12 @@ std::vector<FieldDiff> DifferingFields(const model::Konfig& a, const Image& base
 CompareTexts EnglishCompareTexts() {
   namespace en = runtime::texts_en;
   CompareTexts t;
-  // The column titles of a file are the labels of the main panel.
-  constexpr int kTitleOf[kFieldCount] = {0,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                         14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
-  for (int f = 0; f < kFieldCount; ++f)
-    t.name[static_cast<size_t>(f)] = en::kFileColumnTitle[kTitleOf[f]];
+  // The column titles of a file are the labels of the main panel; the unit
+  // is named with the measuring task it goes with.
+  for (Field f : model::kFields) {
+    const int column = FileColumn(f == Field::InpUnit ? Field::MeasTask : f);
+    t.name[static_cast<size_t>(f)] = en::kFileColumnTitle[column];
+  }
   t.signalKind = Copy(en::kSignalKind);
   t.ripple = Copy(en::kRipple);
   t.tripType = Copy(en::kTripType);
@@ -218,6 +186,8 @@ std::string Text(const model::Konfig& r, Field field, int point, const CompareTe
       return Unpacked(r.Descr, model::kDescrBytes);
     case Field::MeasTask:
       return Item(t.signalKind, r.MeasTask);
+    case Field::InpUnit:
+      return InputUnit(r);
     case Field::MinInp:
       return Number(r.MinInp, 4 + more, InputUnit(r));
     case Field::MaxInp:
@@ -256,7 +226,7 @@ std::string Text(const model::Konfig& r, Field field, int point, const CompareTe
       return Item(t.function, r.LinFunkt);
     case Field::Inversion:
       return Item(t.inversion, r.Inversion);
-    case Field::TablePoint:
+    case Field::LinTable:
       return point >= 0 && point < model::kTablePoints ? Number(r.LinTable[point], 3 + more, "%")
                                                        : "";
   }

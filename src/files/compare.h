@@ -16,33 +16,11 @@
 
 namespace files {
 
-// The fields in the order the main panel lists them; TablePoint stands for
-// each of the 57 support points of the characteristic.
-enum class Field {
-  Tag,
-  Descr,
-  MeasTask,
-  MinInp,
-  MaxInp,
-  RippleSuppr,
-  RespTime,
-  OutpType,
-  MinOutp,
-  MaxOutp,
-  TrimZero,
-  TrimSpan,
-  TripType,
-  TripPoint,
-  Hysteresis,
-  EnergDel,
-  DeenergDel,
-  AlarmFunction,
-  PowerOff,
-  LinFunkt,
-  Inversion,
-  TablePoint,
-};
-constexpr int kFieldCount = static_cast<int>(Field::TablePoint) + 1;
+// The fields in the order the main panel lists them; LinTable stands for
+// each of the 57 support points of the characteristic, and the input unit
+// is compared with the measuring task and the range it gives the unit of.
+using model::Field;
+using model::kFieldCount;
 
 // The names of the fields and the texts of their rings. The command-line
 // tool uses the English ones; the window takes them from the panels in the
@@ -61,7 +39,7 @@ CompareTexts EnglishCompareTexts();
 
 struct FieldDiff {
   Field field;
-  int point = -1;  // support point 0..56 of a TablePoint, else -1
+  int point = -1;  // support point 0..56 of the LinTable, else -1
   std::string name, a, b;
 };
 

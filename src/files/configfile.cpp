@@ -248,29 +248,94 @@ std::string HeaderLine(const Titles& titles) {
 
 std::string DataLine(const model::Konfig& r, int tripSupport, const std::string& rippleText,
                      const runtime::DateTime& when) {
+  using model::Field;
   // The apostrophe stands in for a line feed of the texts, which must not
   // enter the line.
-  const std::string tag = Unpacked(r.Tag, model::kTagBytes, kApostrophe);
-  const std::string descr = Unpacked(r.Descr, model::kDescrBytes, kApostrophe);
   const double scale =
       r.InpUnit == model::kInpUnitMillivolt ? 1000.0 : 1.0;  // a range in mV is written in V
+  auto number = [](std::string& out, double v) { AppendF(out, "%10.4f\t", v); };
+  auto unit = [](std::string& out, int code) {
+    AppendF(out, "%s\t", code == 0 ? kUnitMilliamp : kUnitVolt);
+  };
+  auto code = [](std::string& out, int v) { AppendF(out, "%1d\t", v); };
   std::string line;
-  AppendF(line, "%s\t%02u.%02u.%04u\t%02u:%02u:%02u\t%s\t%s\t", tag.c_str(), when.day, when.month,
-          when.year, when.hour, when.minute, when.second,
-          tripSupport ? kVariantTrip : kVariantNoTrip, descr.c_str());
-  AppendF(line, "%s\t%10.4f\t%10.4f\t%s\t%2d\t",
-          r.MeasTask == model::kMeasTaskCurrent ? kUnitMilliamp : kUnitVolt, r.MinInp / scale,
-          r.MaxInp / scale, FieldText(rippleText).c_str(), r.RespTime);
-  AppendF(line, "%s\t%10.4f\t%10.4f\t%10.4f\t%10.4f\t",
-          r.OutpType == model::kOutpTypeCurrent ? kUnitMilliamp : kUnitVolt,
-          static_cast<double>(r.MinOutp), static_cast<double>(r.MaxOutp),
-          static_cast<double>(r.TrimZero), static_cast<double>(r.TrimSpan));
-  AppendF(line, "%1d\t%10.4f\t%10.4f\t%10.4f\t%10.4f\t%1d\t%1d\t", r.TripType,
-          static_cast<double>(r.TripPoint), static_cast<double>(r.Hysteresis),
-          static_cast<double>(r.EnergDel), static_cast<double>(r.DeenergDel), r.AlarmFunction,
-          r.PowerOff);
-  AppendF(line, "%1d\t%1d\t", r.LinFunkt, r.Inversion);
-  for (float v : r.LinTable) AppendF(line, "%8.3f\t", static_cast<double>(v));
+  for (Field f : model::kFields) {
+    switch (f) {
+      case Field::Tag:
+        // The tag opens the line, then when and for which device it was written.
+        AppendF(line, "%s\t%02u.%02u.%04u\t%02u:%02u:%02u\t%s\t",
+                Unpacked(r.Tag, model::kTagBytes, kApostrophe).c_str(), when.day, when.month,
+                when.year, when.hour, when.minute, when.second,
+                tripSupport ? kVariantTrip : kVariantNoTrip);
+        break;
+      case Field::Descr:
+        AppendF(line, "%s\t", Unpacked(r.Descr, model::kDescrBytes, kApostrophe).c_str());
+        break;
+      case Field::MeasTask:
+        static_assert(int{model::kMeasTaskCurrent} == 0 && int{model::kOutpTypeCurrent} == 0);
+        unit(line, r.MeasTask);
+        break;
+      case Field::InpUnit:
+        break;  // in the task's column and the scale of the range
+      case Field::MinInp:
+        number(line, r.MinInp / scale);
+        break;
+      case Field::MaxInp:
+        number(line, r.MaxInp / scale);
+        break;
+      case Field::RippleSuppr:
+        AppendF(line, "%s\t", FieldText(rippleText).c_str());
+        break;
+      case Field::RespTime:
+        AppendF(line, "%2d\t", r.RespTime);
+        break;
+      case Field::OutpType:
+        unit(line, r.OutpType);
+        break;
+      case Field::MinOutp:
+        number(line, r.MinOutp);
+        break;
+      case Field::MaxOutp:
+        number(line, r.MaxOutp);
+        break;
+      case Field::TrimZero:
+        number(line, r.TrimZero);
+        break;
+      case Field::TrimSpan:
+        number(line, r.TrimSpan);
+        break;
+      case Field::TripType:
+        code(line, r.TripType);
+        break;
+      case Field::TripPoint:
+        number(line, r.TripPoint);
+        break;
+      case Field::Hysteresis:
+        number(line, r.Hysteresis);
+        break;
+      case Field::EnergDel:
+        number(line, r.EnergDel);
+        break;
+      case Field::DeenergDel:
+        number(line, r.DeenergDel);
+        break;
+      case Field::AlarmFunction:
+        code(line, r.AlarmFunction);
+        break;
+      case Field::PowerOff:
+        code(line, r.PowerOff);
+        break;
+      case Field::LinFunkt:
+        code(line, r.LinFunkt);
+        break;
+      case Field::Inversion:
+        code(line, r.Inversion);
+        break;
+      case Field::LinTable:
+        for (float v : r.LinTable) AppendF(line, "%8.3f\t", static_cast<double>(v));
+        break;
+    }
+  }
   return line;
 }
 
@@ -279,33 +344,87 @@ bool IsHeader(std::string_view line) {
 }
 
 LoadedConfig ParseConfigLine(std::string_view line) {
+  using model::Field;
   const Parts p = SplitParts(line);
   LoadedConfig loaded;
   model::Konfig& r = loaded.record;
-  Pack(r.Tag, p[0], model::kTagBytes);
-  loaded.tripSupport = p[3] == kVariantTrip ? 1 : 0;
-  Pack(r.Descr, p[4], model::kDescrBytes);
-  r.MeasTask = p[5] == kUnitMilliamp ? model::kMeasTaskCurrent : model::kMeasTaskVoltage;
-  r.InpUnit = r.MeasTask;
-  r.MinInp = ToFloat(p[6]);
-  r.MaxInp = ToFloat(p[7]);
-  r.RippleSuppr = p[8] == kRipple50 ? model::kRippleSuppr50Hz : model::kRippleSuppr60Hz;
-  r.RespTime = static_cast<unsigned char>(std::clamp(ToInt(p[9]), 0, UCHAR_MAX));
-  r.OutpType = p[10] == kUnitMilliamp ? model::kOutpTypeCurrent : model::kOutpTypeVoltage;
-  r.MinOutp = ToFloat(p[11]);
-  r.MaxOutp = ToFloat(p[12]);
-  r.TrimZero = ToFloat(p[13]);
-  r.TrimSpan = ToFloat(p[14]);
-  r.TripType = ToInt(p[15]);
-  r.TripPoint = ToFloat(p[16]);
-  r.Hysteresis = ToFloat(p[17]);
-  r.EnergDel = ToFloat(p[18]);
-  r.DeenergDel = ToFloat(p[19]);
-  r.AlarmFunction = ToInt(p[20]);
-  r.PowerOff = ToInt(p[21]);
-  r.LinFunkt = ToInt(p[22]);
-  r.Inversion = ToInt(p[23]);
-  ReadTable(p[24], r.LinTable);
+  loaded.tripSupport = p[kVariantColumn] == kVariantTrip ? 1 : 0;
+  for (Field f : model::kFields) {
+    const int column = FileColumn(f);
+    const std::string_view v =
+        column < 0 ? std::string_view() : p[static_cast<std::size_t>(column)];
+    switch (f) {
+      case Field::Tag:
+        Pack(r.Tag, v, model::kTagBytes);
+        break;
+      case Field::Descr:
+        Pack(r.Descr, v, model::kDescrBytes);
+        break;
+      case Field::MeasTask:
+        r.MeasTask = v == kUnitMilliamp ? model::kMeasTaskCurrent : model::kMeasTaskVoltage;
+        break;
+      case Field::InpUnit:
+        r.InpUnit = r.MeasTask;  // millivolts by the rule below
+        break;
+      case Field::MinInp:
+        r.MinInp = ToFloat(v);
+        break;
+      case Field::MaxInp:
+        r.MaxInp = ToFloat(v);
+        break;
+      case Field::RippleSuppr:
+        r.RippleSuppr = v == kRipple50 ? model::kRippleSuppr50Hz : model::kRippleSuppr60Hz;
+        break;
+      case Field::RespTime:
+        r.RespTime = static_cast<unsigned char>(std::clamp(ToInt(v), 0, UCHAR_MAX));
+        break;
+      case Field::OutpType:
+        r.OutpType = v == kUnitMilliamp ? model::kOutpTypeCurrent : model::kOutpTypeVoltage;
+        break;
+      case Field::MinOutp:
+        r.MinOutp = ToFloat(v);
+        break;
+      case Field::MaxOutp:
+        r.MaxOutp = ToFloat(v);
+        break;
+      case Field::TrimZero:
+        r.TrimZero = ToFloat(v);
+        break;
+      case Field::TrimSpan:
+        r.TrimSpan = ToFloat(v);
+        break;
+      case Field::TripType:
+        r.TripType = ToInt(v);
+        break;
+      case Field::TripPoint:
+        r.TripPoint = ToFloat(v);
+        break;
+      case Field::Hysteresis:
+        r.Hysteresis = ToFloat(v);
+        break;
+      case Field::EnergDel:
+        r.EnergDel = ToFloat(v);
+        break;
+      case Field::DeenergDel:
+        r.DeenergDel = ToFloat(v);
+        break;
+      case Field::AlarmFunction:
+        r.AlarmFunction = ToInt(v);
+        break;
+      case Field::PowerOff:
+        r.PowerOff = ToInt(v);
+        break;
+      case Field::LinFunkt:
+        r.LinFunkt = ToInt(v);
+        break;
+      case Field::Inversion:
+        r.Inversion = ToInt(v);
+        break;
+      case Field::LinTable:
+        ReadTable(v, r.LinTable);
+        break;
+    }
+  }
   // Millivolt rule: the file holds volts; a range below 1 V comes back in mV.
   if (r.MeasTask == model::kMeasTaskVoltage &&
       std::max(std::fabs(r.MinInp), std::fabs(r.MaxInp)) < 1.0f) {

@@ -21,6 +21,28 @@ inline std::string& filename = state().filename;
 constexpr int kTitleCount = 25;
 using Titles = std::array<std::string, kTitleCount>;
 
+// The column of a data line that holds a field, -1 for the input unit (it
+// goes with the measuring task's column and the range's numbers). Between
+// the tag and the descriptor come the date, the time and the device variant.
+constexpr int kVariantColumn = 3;
+constexpr int FileColumn(model::Field f) {
+  using model::Field;
+  switch (f) {
+    case Field::Tag:
+      return 0;
+    case Field::InpUnit:
+      return -1;
+    default:
+      break;
+  }
+  const int index = static_cast<int>(f);
+  // Descr .. MeasTask follow the variant; the unit has no column of its own.
+  return static_cast<int>(f) < static_cast<int>(Field::InpUnit) ? index + kVariantColumn
+                                                                : index + kVariantColumn - 1;
+}
+static_assert(FileColumn(model::Field::Descr) == 4 && FileColumn(model::Field::MinInp) == 6 &&
+              FileColumn(model::Field::LinTable) == kTitleCount - 1);
+
 enum class FileResult {
   Ok,
   CannotOpen,  // the file cannot be opened for reading or written

@@ -70,32 +70,92 @@ constexpr int kRespTimeCount = 15;
 static_assert(int{kMeasTaskCurrent} == int{kInpUnitMilliampere} &&
               int{kMeasTaskVoltage} == int{kInpUnitVolt});
 
+using PackedDescr = unsigned char[kDescrBytes];
+using PackedTag = unsigned char[kTagBytes];
+using CharacteristicTable = float[kTablePoints];
+
+// The members of a configuration, each once, in the order the record holds
+// them: X(type, name, value of a new configuration). Everything that goes
+// through every field (the comparison of two records, qd517ctl show) expands
+// this list, so a new field is a new line here.
+// MinInp and MaxInp start as the 100 mA input's range; the 1.5 mA input has
+// its own (model::DefaultCurrentRange). Delays are in s; trip point and
+// hysteresis in % of the measuring range; trims in % of the output span;
+// RespTime is an index 0 .. kRespTimeCount - 1.
+#define QD_KONFIG_MEMBERS(X)               \
+  X(int, OutpType, kOutpTypeCurrent)       \
+  X(int, MeasTask, kMeasTaskCurrent)       \
+  X(int, InpUnit, kInpUnitMilliampere)     \
+  X(float, MinOutp, 4.0f)                  \
+  X(float, MaxOutp, 20.0f)                 \
+  X(float, MinInp, 4.0f)                   \
+  X(float, MaxInp, 20.0f)                  \
+  X(int, LinFunkt, kLinFunktLinear)        \
+  X(int, Inversion, kInversionOff)         \
+  X(float, EnergDel, 0.2f)                 \
+  X(float, DeenergDel, 0.2f)               \
+  X(float, TripPoint, 90.0f)               \
+  X(float, Hysteresis, 1.0f)               \
+  X(int, TripType, kTripTypeHighLimit)     \
+  X(int, PowerOff, kPowerOffTripped)       \
+  X(int, AlarmFunction, kAlarmFunctionOff) \
+  X(unsigned char, RespTime, 0)            \
+  X(int, RippleSuppr, kRippleSuppr50Hz)    \
+  X(PackedDescr, Descr, {})                \
+  X(PackedTag, Tag, {})                    \
+  X(float, TrimZero, 0.0f)                 \
+  X(float, TrimSpan, 0.0f)                 \
+  X(CharacteristicTable, LinTable, {})
+
+// The same fields in the order the main panel, a configuration file and a
+// comparison list them. The input unit follows the measuring task: a file
+// carries it in the task's column and the range's numbers. Whatever lists
+// fields for the technician switches over Field, so the compiler names every
+// place a new field must be shown.
+#define QD_KONFIG_FIELDS(X) \
+  X(Tag)                    \
+  X(Descr)                  \
+  X(MeasTask)               \
+  X(InpUnit)                \
+  X(MinInp)                 \
+  X(MaxInp)                 \
+  X(RippleSuppr)            \
+  X(RespTime)               \
+  X(OutpType)               \
+  X(MinOutp)                \
+  X(MaxOutp)                \
+  X(TrimZero)               \
+  X(TrimSpan)               \
+  X(TripType)               \
+  X(TripPoint)              \
+  X(Hysteresis)             \
+  X(EnergDel)               \
+  X(DeenergDel)             \
+  X(AlarmFunction)          \
+  X(PowerOff)               \
+  X(LinFunkt)               \
+  X(Inversion)              \
+  X(LinTable)
+
+enum class Field {
+#define QD_FIELD_ENUMERATOR(name) name,
+  QD_KONFIG_FIELDS(QD_FIELD_ENUMERATOR)
+#undef QD_FIELD_ENUMERATOR
+};
+// Every field in the order of the main panel.
+inline constexpr Field kFields[] = {
+#define QD_FIELD_ITEM(name) Field::name,
+    QD_KONFIG_FIELDS(QD_FIELD_ITEM)
+#undef QD_FIELD_ITEM
+};
+constexpr int kFieldCount = static_cast<int>(sizeof kFields / sizeof kFields[0]);
+
 // One device configuration in engineering units. Plain data, copied whole
-// by assignment; the field order is the order the program lists fields in.
+// by assignment.
 struct Konfig {
-  int OutpType = kOutpTypeCurrent;
-  int MeasTask = kMeasTaskCurrent;
-  int InpUnit = kInpUnitMilliampere;
-  float MinOutp = 4.0f;
-  float MaxOutp = 20.0f;
-  float MinInp = 4.0f;   // 0.2 when the 1.5 mA input option is chosen
-  float MaxInp = 20.0f;  // 1.0 likewise
-  int LinFunkt = kLinFunktLinear;
-  int Inversion = kInversionOff;
-  float EnergDel = 0.2f;    // s
-  float DeenergDel = 0.2f;  // s
-  float TripPoint = 90.0f;  // % of the measuring range
-  float Hysteresis = 1.0f;  // %
-  int TripType = kTripTypeHighLimit;
-  int PowerOff = kPowerOffTripped;
-  int AlarmFunction = kAlarmFunctionOff;
-  unsigned char RespTime = 0;  // 0 .. kRespTimeCount - 1
-  int RippleSuppr = kRippleSuppr50Hz;
-  unsigned char Descr[kDescrBytes] = {};
-  unsigned char Tag[kTagBytes] = {};
-  float TrimZero = 0.0f;  // % of output span
-  float TrimSpan = 0.0f;
-  float LinTable[kTablePoints] = {};
+#define QD_DECLARE_MEMBER(type, name, init) type name = init;
+  QD_KONFIG_MEMBERS(QD_DECLARE_MEMBER)
+#undef QD_DECLARE_MEMBER
 
   Konfig() {
     constexpr detail::Blanks<kDescrBytes> d;
@@ -106,6 +166,41 @@ struct Konfig {
     for (int i = 0; i < kTablePoints; ++i) LinTable[i] = l.v[i];
   }
 };
+
+namespace detail {
+// Both lists hold the same names, each once: a member missing from the
+// panel's order would be left out of every file and every comparison.
+constexpr bool SameName(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+inline constexpr const char* kMemberNames[] = {
+#define QD_MEMBER_NAME(type, name, init) #name,
+    QD_KONFIG_MEMBERS(QD_MEMBER_NAME)
+#undef QD_MEMBER_NAME
+};
+inline constexpr const char* kFieldNames[] = {
+#define QD_FIELD_NAME(name) #name,
+    QD_KONFIG_FIELDS(QD_FIELD_NAME)
+#undef QD_FIELD_NAME
+};
+constexpr bool ListsAgree() {
+  constexpr int n = static_cast<int>(sizeof kMemberNames / sizeof kMemberNames[0]);
+  if (n != kFieldCount) return false;
+  for (const char* member : kMemberNames) {
+    int found = 0;
+    for (const char* field : kFieldNames) found += SameName(member, field) ? 1 : 0;
+    if (found != 1) return false;
+  }
+  return true;
+}
+static_assert(ListsAgree(), "QD_KONFIG_MEMBERS and QD_KONFIG_FIELDS must name the same fields");
+}  // namespace detail
+
+// The field's name as the code and qd517ctl show name it.
+constexpr const char* FieldName(Field f) {
+  return detail::kFieldNames[static_cast<int>(f)];
+}
 
 // Words in the device's non-volatile memory.
 constexpr int kEEWords = 128;

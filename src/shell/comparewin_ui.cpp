@@ -91,6 +91,7 @@ files::CompareTexts PanelCompareTexts() {
       {Field::Tag, MAIN_TAG},
       {Field::Descr, MAIN_DESCR},
       {Field::MeasTask, MAIN_MEASTASK},
+      {Field::InpUnit, MAIN_INPUNIT},
       {Field::MinInp, MAIN_MININP},
       {Field::MaxInp, MAIN_MAXINP},
       {Field::RippleSuppr, MAIN_RIPPLESUPPR},
@@ -108,7 +109,7 @@ files::CompareTexts PanelCompareTexts() {
       {Field::AlarmFunction, MAIN_ALARMFUNCTION},
       {Field::PowerOff, MAIN_POWEROFF},
       {Field::Inversion, MAIN_INVERSION},
-      {Field::TablePoint, MAIN_LINEAR},
+      {Field::LinTable, MAIN_LINEAR},
   };
   for (const auto& l : kLabels) t.name[static_cast<size_t>(l.field)] = Label(m, l.control);
   t.name[static_cast<size_t>(Field::LinFunkt)] = Label(linearHandle, LINEAR_FUNCTION);

@@ -157,33 +157,83 @@ void ShowMainPanel() {
 }
 
 void ShowAll() {
+  using model::Field;
   ui::SetActivePanel(MainPanel);
-  ui::SetCtrlIndex(MainPanel, MAIN_MEASTASK, Save.MeasTask);
-  ui::SetCtrlIndex(MainPanel, MAIN_INPUNIT, Save.InpUnit);
-  ui::SetCtrlIndex(MainPanel, MAIN_RIPPLESUPPR, model::SentRipple(Save.RippleSuppr));
-  ui::SetCtrlIndex(MainPanel, MAIN_SCHEMA, model::ConnectionPicture(Save));
-  ShowValue(MAIN_MININP, Save.MinInp);
-  ShowValue(MAIN_MAXINP, Save.MaxInp);
-  ui::SetCtrlIndex(MainPanel, MAIN_OUTPTYPE, Save.OutpType);
-  ui::SetCtrlIndex(MainPanel, MAIN_RESPTIME, Save.RespTime);
-  ui::SetCtrlIndex(MainPanel, MAIN_INVERSION, Save.Inversion);
-  ShowValue(MAIN_MINOUTP, Save.MinOutp);
-  ShowValue(MAIN_MAXOUTP, Save.MaxOutp);
-  ShowValue(MAIN_TRIMZERO, Save.TrimZero);
-  ShowValue(MAIN_TRIMSPAN, Save.TrimSpan);
-  ui::SetCtrlVal(MainPanel, MAIN_OUTPUNIT,
-                 editing::Ausgeinh[Save.OutpType == model::kOutpTypeCurrent ? 0 : 1]);
-  ui::SetCtrlIndex(MainPanel, MAIN_TRIPTYPE, Save.TripType);
-  ui::SetCtrlIndex(MainPanel, MAIN_POWEROFF, Save.PowerOff);
-  ui::SetCtrlIndex(MainPanel, MAIN_ALARMFUNCTION, Save.AlarmFunction);
-  ShowValue(MAIN_TRIPPOINT, Save.TripPoint);
-  ShowValue(MAIN_HYSTERESIS, Save.Hysteresis);
-  ShowValue(MAIN_ENERGDEL, Save.EnergDel);
-  ShowValue(MAIN_DEENERGDEL, Save.DeenergDel);
+  for (Field f : model::kFields) {
+    switch (f) {
+      case Field::Tag:
+      case Field::Descr:
+        break;  // with the texts below
+      case Field::MeasTask:
+        ui::SetCtrlIndex(MainPanel, MAIN_MEASTASK, Save.MeasTask);
+        break;
+      case Field::InpUnit:
+        ui::SetCtrlIndex(MainPanel, MAIN_INPUNIT, Save.InpUnit);
+        ui::SetCtrlIndex(MainPanel, MAIN_SCHEMA, model::ConnectionPicture(Save));
+        break;
+      case Field::MinInp:
+        ShowValue(MAIN_MININP, Save.MinInp);
+        break;
+      case Field::MaxInp:
+        ShowValue(MAIN_MAXINP, Save.MaxInp);
+        break;
+      case Field::RippleSuppr:
+        ui::SetCtrlIndex(MainPanel, MAIN_RIPPLESUPPR, model::SentRipple(Save.RippleSuppr));
+        break;
+      case Field::RespTime:
+        ui::SetCtrlIndex(MainPanel, MAIN_RESPTIME, Save.RespTime);
+        break;
+      case Field::OutpType:
+        ui::SetCtrlIndex(MainPanel, MAIN_OUTPTYPE, Save.OutpType);
+        ui::SetCtrlVal(MainPanel, MAIN_OUTPUNIT,
+                       editing::Ausgeinh[Save.OutpType == model::kOutpTypeCurrent ? 0 : 1]);
+        break;
+      case Field::MinOutp:
+        ShowValue(MAIN_MINOUTP, Save.MinOutp);
+        break;
+      case Field::MaxOutp:
+        ShowValue(MAIN_MAXOUTP, Save.MaxOutp);
+        break;
+      case Field::TrimZero:
+        ShowValue(MAIN_TRIMZERO, Save.TrimZero);
+        break;
+      case Field::TrimSpan:
+        ShowValue(MAIN_TRIMSPAN, Save.TrimSpan);
+        break;
+      case Field::TripType:
+        ui::SetCtrlIndex(MainPanel, MAIN_TRIPTYPE, Save.TripType);
+        break;
+      case Field::TripPoint:
+        ShowValue(MAIN_TRIPPOINT, Save.TripPoint);
+        break;
+      case Field::Hysteresis:
+        ShowValue(MAIN_HYSTERESIS, Save.Hysteresis);
+        break;
+      case Field::EnergDel:
+        ShowValue(MAIN_ENERGDEL, Save.EnergDel);
+        break;
+      case Field::DeenergDel:
+        ShowValue(MAIN_DEENERGDEL, Save.DeenergDel);
+        break;
+      case Field::AlarmFunction:
+        ui::SetCtrlIndex(MainPanel, MAIN_ALARMFUNCTION, Save.AlarmFunction);
+        break;
+      case Field::PowerOff:
+        ui::SetCtrlIndex(MainPanel, MAIN_POWEROFF, Save.PowerOff);
+        break;
+      case Field::LinFunkt:
+        ui::SetCtrlVal(MainPanel, MAIN_LINEAR, FunctionName(Save.LinFunkt));
+        break;
+      case Field::Inversion:
+        ui::SetCtrlIndex(MainPanel, MAIN_INVERSION, Save.Inversion);
+        break;
+      case Field::LinTable:
+        DrawCharacteristic();
+        break;
+    }
+  }
   ShowTripGroup();
   ShowTexts();
-  ui::SetCtrlVal(MainPanel, MAIN_LINEAR, FunctionName(Save.LinFunkt));
-  DrawCharacteristic();
 }
 
 void ShowTitle() {

@@ -73,14 +73,14 @@ ui::Report ConfigurationReport() {
   };
   r.tableHeads = {text(kField), text(kValue)};
   const files::CompareTexts names = PanelCompareTexts();
-  for (int f = 0; f < files::kFieldCount; ++f) {
-    const auto field = static_cast<files::Field>(f);
-    // Tag and descriptor head the page; the table's points are the graph.
+  for (files::Field field : model::kFields) {
+    // Tag and descriptor head the page; the table's points are the graph;
+    // the unit stands beside the range's values.
     if (field == files::Field::Tag || field == files::Field::Descr ||
-        field == files::Field::TablePoint)
+        field == files::Field::InpUnit || field == files::Field::LinTable)
       continue;
     r.rows.push_back(
-        {names.name[static_cast<size_t>(f)], files::ValueText(model::Save, field, -1, names)});
+        {names.name[static_cast<size_t>(field)], files::ValueText(model::Save, field, -1, names)});
   }
   r.graphPanel = MainPanel;
   r.graphControl = MAIN_GRAPH;

@@ -109,7 +109,7 @@ TEST(Compare, ATableEntryIsOneFieldAndOneWord) {
   b.LinTable[10] = 30.0f;
   const auto c = files::CompareRecords(a, b, kFactory, kTexts);
   ASSERT_EQ(c.fields.size(), 1u);
-  EXPECT_EQ(c.fields[0].field, Field::TablePoint);
+  EXPECT_EQ(c.fields[0].field, Field::LinTable);
   EXPECT_EQ(c.fields[0].point, 10);
   EXPECT_EQ(c.fields[0].name, "Characteristic 14 %");
   EXPECT_EQ(c.fields[0].a, "14.000 %");
