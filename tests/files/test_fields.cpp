@@ -162,7 +162,8 @@ TEST(EveryField, HasOneCaseInThePanelsOrder) {
 TEST(EveryField, ReachesTheComparisonTheFileAndTheCompare) {
   const files::Image factory = files::FactoryImage(0x8000, 10000, 20000, 10000);
   const files::CompareTexts texts = files::EnglishCompareTexts();
-  const runtime::DateTime when{.year = 2024, .month = 3, .day = 5, .hour = 9, .minute = 7, .second = 1};
+  const runtime::DateTime when{
+      .year = 2024, .month = 3, .day = 5, .hour = 9, .minute = 7, .second = 1};
   for (const FieldCase& c : kCases) {
     SCOPED_TRACE(model::FieldName(c.field));
     Konfig base;
