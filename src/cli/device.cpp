@@ -17,7 +17,10 @@
 #include "measure/decimals.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/restore.h"
+#include "model/units.h"
 #include "runtime/rs232.h"
+#include "runtime/texts_en.h"
 
 namespace cli {
 
@@ -61,8 +64,10 @@ int Reset() {
 int MeasureOnce(bool json) {
   UseStderrPopups popups;
   if (!OpenPort()) return kExitLink;
-  // Word 19 scales the current input; 30 and 31 hold range and shift.
-  bool ok = ReadWords(mem::InpCurrFullScale, 1) && ReadWords(mem::OptionFlags, 2);
+  // Word 19 scales the current input; 30 and 31 hold range and shift, 36 to
+  // 39 the measuring range, which decides the unit as a receive does.
+  bool ok = ReadWords(mem::InpCurrFullScale, 1) && ReadWords(mem::OptionFlags, 2) &&
+            ReadWords(mem::InpBegin, 4);
   if (ok && !kommun::ReadMeasurand()) {
     if (!kommun::MeasurandScaleKnown()) {
       std::fprintf(stderr,
@@ -80,13 +85,14 @@ int MeasureOnce(bool json) {
   kommun::CloseInterface();
   if (!ok) return kExitLink;
 
-  const bool current = (model::EE[mem::OptionFlags] & 0xFF) == 3;
-  // The full scale of the effective range, in the unit printed.
-  const float fullScale = kommun::MeasurandFullScale();
-  const int decimals = measure::ValueDecimals(current ? 0 : 1, fullScale);
+  // The value in the unit, and with the decimals, that the measured-value
+  // display and a recording give it: a 0..500 mV range shows 50 mV.
+  const model::Konfig range = model::Restore(model::EE, model::Konfig{}, 0);
+  const float shown = model::MeasurandInUnit(kommun::Measurand, range.InpUnit);
+  const int decimals = measure::ValueDecimals(range);
   char value[64];
-  std::snprintf(value, sizeof value, "%.*f", decimals, static_cast<double>(kommun::Measurand));
-  const char* unit = current ? "mA" : "V";
+  std::snprintf(value, sizeof value, "%.*f", decimals, static_cast<double>(shown));
+  const char* unit = runtime::texts_en::InputUnitText(range.InpUnit);
   if (json)  // the value as shown, as a number
     return PrintJson(QJsonObject{{"value", std::strtod(value, nullptr)},
                                  {"unit", QLatin1String(unit)},

@@ -102,8 +102,5 @@ int ReadMeasurand();  // 1 ok, 0 failed
 // 1 when the input range (word 30) and shift (word 31) in EE lie inside the
 // scaling tables of ReadMeasurand (range 0..3, shift 0..7); else it fails.
 int MeasurandScaleKnown();
-// The full scale of the input range and shift in EE, in the unit
-// ReadMeasurand reports. Only when MeasurandScaleKnown().
-float MeasurandFullScale();
 
 }  // namespace kommun

@@ -146,12 +146,6 @@ int MeasurandScaleKnown() {
          (model::EE[mem::RespShift] >> 8) <= kMaxShift;
 }
 
-float MeasurandFullScale() {
-  const int range = model::EE[mem::OptionFlags] & 0xFF;
-  const int shift = model::EE[mem::RespShift] >> 8;
-  return model::MaxInput[range] / kDivisor[shift] * ReportedUnitPerBaseUnit(range);
-}
-
 int ReadMeasurand() {
   if (!MeasurandScaleKnown()) return 0;
   const int range = model::EE[mem::OptionFlags] & 0xFF;

@@ -63,18 +63,33 @@ int GainExponent(float g) {
   return n;
 }
 
+// The two trims of a record as the device gets them: held to their words.
+// Every word a trim enters starts from these, so that the gain and offset
+// agree with the trim words 126/127 the device stores, and a record
+// received back from the device gives the same words again.
+struct Trims {
+  float zero = 0.0f;
+  float span = 0.0f;
+};
+Trims HeldTrims(const Konfig& record) {
+  return {TrimInRange(record.TrimZero), TrimInRange(record.TrimSpan)};
+}
+
 void SwapWords(uint16_t* ee, int w1, int w2) {
   std::swap(ee[w1], ee[w2]);
   std::swap(ee[w1 + 1], ee[w2 + 1]);
 }
 
 // The characteristic table as output codes of the trimmed output range.
-void StoreLinCodes(const Konfig& k, float c, float d, float F, uint16_t* ee) {
-  const auto [L, H] = TrimmedOutputCodes(c, d, k.TrimZero, k.TrimSpan, F);
+void StoreLinCodes(const Konfig& k, const Trims& trims, float c, float d, float F, uint16_t* ee) {
+  const auto [L, H] = TrimmedOutputCodes(c, d, trims.zero, trims.span, F);
   for (int i = 0; i < kTablePoints; ++i) {
     const int code = ftoint(Sgl(L + k.LinTable[i] / 100.0 * (static_cast<double>(H) - L)));
     const int word =
         k.Inversion != kInversionOff ? mem::LinCodes + kTablePoints - 1 - i : mem::LinCodes + i;
+    // A point far beyond the output range (a table value of 150 % from a
+    // file) saturates at the word's limit: its low 16 bits would drive the
+    // output to the opposite end.
     ee[word] = SignedWord(code);
   }
 }
@@ -127,10 +142,13 @@ uint16_t TrimCode(float percent) {
 }
 
 float TrimInRange(float percent) {
+  if (std::isnan(percent)) return 0.0f;
   return std::clamp(percent, -32.768f, 32.767f);
 }
 
 CodeSpan TrimmedOutputCodes(float c, float d, float trimZero, float trimSpan, float fullScale) {
+  trimZero = TrimInRange(trimZero);
+  trimSpan = TrimInRange(trimSpan);
   const float z = Sgl(c + (static_cast<double>(d) - c) * trimZero / 100.0);
   const float s = Sgl((static_cast<double>(d) - c) * (trimSpan + 100.0) / 100.0);
   const float e = Sgl(static_cast<double>(z) + s);
@@ -139,6 +157,8 @@ CodeSpan TrimmedOutputCodes(float c, float d, float trimZero, float trimSpan, fl
 
 void Calculate(const Konfig& k, int adjust, uint16_t (&ee)[kEEWords], float (&maxInput)[4]) {
   if (adjust == 0) ee[mem::OptionFlags] &= 0x00FF;
+  // The trims the device stores, and nothing beyond them, enter every word.
+  const Trims trims = HeldTrims(k);
 
   // Ranges in A or V.
   float a = k.MinInp, b = k.MaxInp, c = k.MinOutp, d = k.MaxOutp;
@@ -166,11 +186,11 @@ void Calculate(const Konfig& k, int adjust, uint16_t (&ee)[kEEWords], float (&ma
   }
   mem::PutFloat(ee, mem::OutBegin, c);
   mem::PutFloat(ee, mem::OutEnd, d);
-  ee[mem::TrimZeroCode] = TrimCode(k.TrimZero);
-  ee[mem::TrimSpanCode] = TrimCode(k.TrimSpan);
+  ee[mem::TrimZeroCode] = TrimCode(trims.zero);
+  ee[mem::TrimSpanCode] = TrimCode(trims.span);
 
   if (function != kLinFunktLinear) {
-    StoreLinCodes(k, c, d, F, ee);
+    StoreLinCodes(k, trims, c, d, F, ee);
     // The straight-line stage then spreads the measuring range over the
     // codes -25600..25600 and leaves the shaping to the table.
     d = Sgl(25600.0 * F / kCode);
@@ -198,8 +218,8 @@ void Calculate(const Konfig& k, int adjust, uint16_t (&ee)[kEEWords], float (&ma
   if (function == kLinFunktLinear &&
       (adjust != 0 || ee[mem::TrimZeroCode] != 0 || ee[mem::TrimSpanCode] != 0)) {
     const float w = Sgl(static_cast<double>(b) - a);
-    a = Sgl(a - static_cast<double>(w) * k.TrimZero / 100.0);
-    b = Sgl(a + static_cast<double>(w) * (100.0 - k.TrimSpan) / 100.0);
+    a = Sgl(a - static_cast<double>(w) * trims.zero / 100.0);
+    b = Sgl(a + static_cast<double>(w) * (100.0 - trims.span) / 100.0);
   }
 
   const float fs = Sgl(std::ldexp(static_cast<double>(maxInput[r]), -shift));
@@ -214,6 +234,9 @@ void Calculate(const Konfig& k, int adjust, uint16_t (&ee)[kEEWords], float (&ma
   const int sftN = GainExponent(g);
   mem::SetHighByte(ee[mem::SftN], sftN);
   ee[mem::MulA] = SignedWord(Mantissa(g, sftN));
+  // The offsets and limits saturate: large trims on a range near its
+  // input's full scale (-30 % on +-1.7 V) put them beyond 16 bits, and a
+  // wrapped offset would move the output to the opposite sign.
   ee[mem::AddB] = SignedWord(SatTrunc(kCode * (static_cast<double>(nc) + nd) / 2.0));
   ee[mem::AddC] = SignedWord(SatTrunc(kCode * -(static_cast<double>(na) + nb) / 2.0));
   mem::SetLowByte(ee[mem::OptionFlags], r);

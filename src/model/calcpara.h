@@ -19,14 +19,16 @@ int ftoint(float x);
 // signed 16-bit word (held to what the word can carry).
 uint16_t TrimCode(float percent);
 // A trim held to what its word can carry, -32.768 % to 32.767 %; a trim
-// beyond would be cut in the device while the panel showed another one.
+// beyond would be cut in the device while the panel showed another one. A
+// trim that is not a number (a damaged file) is no trim.
 float TrimInRange(float percent);
 
 // Output codes of the begin and end of the trimmed output range: the zero
 // trim moves the begin of c..d by its share of the span, the span trim
 // stretches the span. fullScale is the output's full scale in the unit of c
 // and d; without one both codes are 0. The characteristic table's codes
-// are made on this span and read back on it.
+// are made on this span and read back on it; the trims are held first, as
+// HeldTrims does.
 struct CodeSpan {
   float lo = 0.0f;
   float hi = 0.0f;

@@ -217,6 +217,21 @@ TEST_F(Offline, CalcTakesTheDeviceWordsAndTheAdjustmentCalculation) {
   }
 }
 
+// A hand-edited file with trims beyond their words: calc prints the gain
+// and offset of the trims the words hold, as a send writes them.
+TEST_F(Offline, CalcComputesFromTheTrimsTheDeviceHolds) {
+  model::Konfig k = model::Save;
+  k.TrimZero = 50.0f;
+  k.TrimSpan = -40.0f;
+  ASSERT_EQ(files::StoreConfig(Path("t.qd5"), false, k, 1, English(), "50 Hz", kWhen),
+            files::FileResult::Ok);
+  const CtlRun r = Ctl({"calc", Path("t.qd5")});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find(" 24 0x7881\n"), std::string::npos) << "MulA 30849\n" << r.out;
+  EXPECT_NE(r.out.find(" 32 0xDBFD\n"), std::string::npos) << "AddC -9219";
+  EXPECT_NE(r.out.find("126 0x7FFF\n127 0x8000\n"), std::string::npos);
+}
+
 TEST_F(Offline, CopyStoresAsTheProgramSavesAndAppends) {
   const std::string file = TwoConfigs();
   const std::string out = Path("out.qd5");

@@ -8,14 +8,17 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "emulator/qd517.h"
+#include "files/configfile.h"
 #include "model/eeword.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "runtime/texts_en.h"
 #include "support/cut_write.h"
 #include "support/emu_tool.h"
 
@@ -422,6 +425,62 @@ TEST(CliPassword, AnInterruptedChangeIsToldAndFinishedByTheNextCommand) {
   // Done: the old password is the old one again, the new one counts.
   EXPECT_EQ(run("password deactivate", "OLD12345\n").exitCode, 1);
   EXPECT_EQ(run("password deactivate", "new67890\n").exitCode, 0);
+}
+
+// measure-once prints the value in the unit and with the decimals of the
+// measured-value display, and a recording of the same input agrees with it:
+// a range set up in mV shows mV, not the volts the device reports.
+TEST_F(CliWorkflow, MeasureOnceScalesAsTheDisplayAndARecording) {
+  Start({});
+  const struct {
+    const char* name;
+    int task, unit;
+    float begin, end;
+    const char* input;  // V, or A on the current input
+    double shown;
+    const char* unitText;
+    int decimals;
+  } cases[] = {
+      {"0..500 mV", model::kMeasTaskVoltage, model::kInpUnitMillivolt, 0.0f, 500.0f, "0.05", 50.0,
+       "mV", 3},
+      {"0..10 V", model::kMeasTaskVoltage, model::kInpUnitVolt, 0.0f, 10.0f, "2.5", 2.5, "V", 3},
+      {"0..5 V", model::kMeasTaskVoltage, model::kInpUnitVolt, 0.0f, 5.0f, "1.25", 1.25, "V", 4},
+      {"4..20 mA", model::kMeasTaskCurrent, model::kInpUnitMilliampere, 4.0f, 20.0f, "0.012", 12.0,
+       "mA", 3},
+  };
+  files::Titles titles;
+  for (int i = 0; i < files::kTitleCount; ++i)
+    titles[static_cast<std::size_t>(i)] = runtime::texts_en::kFileColumnTitle[i];
+  for (const auto& c : cases) {
+    model::Konfig k;
+    k.MeasTask = c.task;
+    k.InpUnit = c.unit;
+    k.MinInp = c.begin;
+    k.MaxInp = c.end;
+    const std::string file = dir_.path() + "/range.qd5";
+    ASSERT_EQ(files::StoreConfig(file, false, k, 1, titles, "50 Hz", {}), files::FileResult::Ok);
+    const CtlRun sent = Run("send " + file);
+    ASSERT_EQ(sent.exitCode, 0) << c.name << ": " << sent.err;
+    ASSERT_TRUE(tool_->Command(std::string("input ") + c.input));
+
+    const CtlRun once = Run("measure-once");
+    ASSERT_EQ(once.exitCode, 0) << c.name << ": " << once.err;
+    const std::regex shape("(-?[0-9]+\\.([0-9]*)) ([mAV]+)\n");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(once.out, m, shape)) << c.name << ": " << once.out;
+    EXPECT_NEAR(std::stod(m[1]), c.shown, c.shown / 1000.0) << c.name;
+    EXPECT_EQ(static_cast<int>(m[2].length()), c.decimals) << c.name;
+    EXPECT_EQ(m[3], c.unitText) << c.name;
+
+    const CtlRun rec = Run("record --out - --samples 1 --interval 0.5");
+    ASSERT_EQ(rec.exitCode, 0) << c.name << ": " << rec.err;
+    const CtlRun csv = Ctl(dir_, "csv -", rec.out);
+    ASSERT_EQ(csv.exitCode, 0) << c.name << ": " << csv.err;
+    const std::regex sample("\n[0-9:]+,(-?[0-9.]+),([mAV]+),");
+    ASSERT_TRUE(std::regex_search(csv.out, m, sample)) << c.name << ": " << csv.out;
+    EXPECT_NEAR(std::stod(m[1]), c.shown, 0.01) << c.name;
+    EXPECT_EQ(m[2], c.unitText) << c.name;
+  }
 }
 
 TEST_F(CliWorkflow, CsvPrintsARunFromAFileOrStandardInput) {

@@ -8,9 +8,12 @@
 #include <limits>
 #include <vector>
 
+#include "linear/linear.h"
 #include "model/calcpara.h"
 #include "model/device_words.h"
 #include "model/eeword.h"
+#include "model/memmap.h"
+#include "model/restore.h"
 
 namespace model {
 namespace {
@@ -341,6 +344,117 @@ TEST_F(CalcParaTest, OutOfRangeValuesSaturateInTheirWord) {
     BerechneParameter(k, 0);
     EXPECT_EQ(EE[c.word], static_cast<uint16_t>(c.expected)) << c.name;
   }
+}
+
+// Mended: the words a trim enters were computed from the trim as the file
+// held it while the trim words were held to what they carry, so the device
+// stored trims its gain and offset did not follow. A record with the held
+// trims gives the very same image, with and without a table, in the full
+// and in the adjustment calculation.
+TEST_F(CalcParaTest, TrimsAreHeldToTheirWordsBeforeTheyEnterAnyWord) {
+  const struct {
+    const char* name;
+    float zero, span;          // as a file holds them
+    float heldZero, heldSpan;  // as their words carry them
+  } cases[] = {
+      {"50 % and -40 %", 50.0f, -40.0f, 32.767f, -32.768f},
+      {"-1000 % and 1e30 %", -1000.0f, 1e30f, -32.768f, 32.767f},
+      {"not a number", std::numeric_limits<float>::quiet_NaN(), 1.0f, 0.0f, 1.0f},
+  };
+  for (const auto& c : cases) {
+    for (int function : {kLinFunktLinear, kLinFunktSqrt}) {
+      for (int adjust : {0, 1}) {
+        Konfig file;
+        file.LinFunkt = function;
+        linear::BerechneFunktion(function, file.LinTable, file);
+        file.TrimZero = c.zero;
+        file.TrimSpan = c.span;
+        Konfig held = file;
+        held.TrimZero = c.heldZero;
+        held.TrimSpan = c.heldSpan;
+        testing::ResetDevice();
+        BerechneParameter(held, adjust);
+        uint16_t want[kEEWords];
+        std::copy(std::begin(EE), std::end(EE), want);
+        testing::ResetDevice();
+        BerechneParameter(file, adjust);
+        for (int w = 0; w < kEEWords; ++w)
+          EXPECT_EQ(EE[w], want[w])
+              << c.name << ", function " << function << ", adjust " << adjust << ", word " << w;
+      }
+    }
+  }
+}
+
+// The default configuration with a zero trim of 50 % and a span trim of
+// -40 %: the device gets the gain and offset of 32.767 % and -32.768 %, and
+// a receive of what it then holds sends the same words again.
+TEST_F(CalcParaTest, HeldTrimsSurviveAReceiveAndASend) {
+  Konfig k;
+  k.TrimZero = 50.0f;
+  k.TrimSpan = -40.0f;
+  BerechneParameter(k, 0);
+  EXPECT_EQ(Word(mem::MulA), 30849);
+  EXPECT_EQ(Word(mem::AddC), -9219);
+  EXPECT_EQ(Word(mem::TrimZeroCode), 32767);
+  EXPECT_EQ(Word(mem::TrimSpanCode), -32768);
+  uint16_t sent[kEEWords];
+  std::copy(std::begin(EE), std::end(EE), sent);
+
+  const Konfig received = Restore(EE, Konfig{}, 1);
+  EXPECT_FLOAT_EQ(received.TrimZero, 32.767f);
+  EXPECT_FLOAT_EQ(received.TrimSpan, -32.768f);
+  BerechneParameter(received, 0);
+  for (int w = 0; w < kEEWords; ++w) EXPECT_EQ(EE[w], sent[w]) << "word " << w;
+}
+
+// Mended: where a computed word lies beyond 16 bits the word saturates at
+// its limit; its low 16 bits would turn the output to the opposite sign.
+TEST_F(CalcParaTest, WordsBeyondSixteenBitsSaturateAtTheNearLimit) {
+  // A table point of 150 % on 4..20 mA: code 4915 + 1.5 x 19661 = 34406.
+  Konfig table;
+  table.LinFunkt = kLinFunktUser;
+  for (float& v : table.LinTable) v = 150.0f;
+  BerechneParameter(table, 0);
+  for (int i = 0; i < kTablePoints; ++i) EXPECT_EQ(Word(mem::LinCodes + i), 32767) << i;
+
+  // An inverted square root on -10..10 V: the first segment continued
+  // below 0 % reaches -42 %, code -24576 - 0.42 x 49152 = -45430.
+  testing::ResetDevice();
+  Konfig root = testing::VoltageRecord();
+  root.MinOutp = -10.0f;
+  root.LinFunkt = kLinFunktSqrt;
+  root.Inversion = kInversionOn;
+  linear::BerechneFunktion(kLinFunktSqrt, root.LinTable, root);
+  BerechneParameter(root, 0);
+  int lowest = 0;
+  for (int i = 0; i < kTablePoints; ++i) {
+    const int code = Word(mem::LinCodes + i);
+    lowest = std::min(lowest, code);
+    const double unheld = -24576.0 + root.LinTable[kTablePoints - 1 - i] / 100.0 * 49152.0;
+    if (unheld < -32768.0) {
+      EXPECT_EQ(code, -32768) << "point " << i;
+    }
+  }
+  EXPECT_EQ(lowest, -32768);
+  EXPECT_EQ(Word(mem::LinCodes), -32768) << "-42.4 %, mirrored into the first word";
+
+  // Trims of -30 % on -1.7..1.7 V: the trimmed range ends at 2.72 V on the
+  // 1.7 V input, far beyond the codes.
+  testing::ResetDevice();
+  Konfig trimmed = testing::VoltageRecord();
+  trimmed.MinInp = -1.7f;
+  trimmed.MaxInp = 1.7f;
+  trimmed.TrimZero = -30.0f;
+  trimmed.TrimSpan = -30.0f;
+  trimmed.TripPoint = 90.0f;
+  BerechneParameter(trimmed, 0);
+  // -0.68..3.74 V on 1.7 V: -(-0.4 + 2.2) / 2 x 24576.
+  EXPECT_EQ(Word(mem::AddC), -22118);
+  EXPECT_EQ(Word(mem::LimOben), 32767) << "2.2 x 24576 and 10 % more";
+  EXPECT_EQ(Word(mem::LimUnten), -16220);
+  EXPECT_EQ(Word(mem::GrAus), 32767) << "the trip point at 90 % is beyond the codes too";
+  EXPECT_EQ(Word(mem::GrEin), 32767);
 }
 
 TEST_F(CalcParaTest, LongestDelayFitsItsCount) {
