@@ -502,6 +502,11 @@
         <translation>The password was not changed: the record that lets an interrupted change be finished cannot be saved in the program folder or in your configuration folder.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>Some settings of this configuration had numbers that no setting has (the file was edited by hand or is damaged). They were set to settings the device knows: check them before you send.</source>
+        <translation>Some settings of this configuration had numbers that no setting has (the file was edited by hand or is damaged). They were set to settings the device knows: check them before you send.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

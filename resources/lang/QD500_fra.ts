@@ -502,6 +502,11 @@
         <translation>Le mot de passe n’a pas été changé : la note qui permet de terminer un changement interrompu ne peut être enregistrée ni dans le dossier du programme ni dans votre dossier de configuration.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>Some settings of this configuration had numbers that no setting has (the file was edited by hand or is damaged). They were set to settings the device knows: check them before you send.</source>
+        <translation>Certains réglages de cette configuration avaient des numéros qu’aucun réglage ne porte (le fichier a été modifié à la main ou est endommagé). Ils ont été ramenés à des réglages que l’appareil connaît : vérifiez-les avant l’envoi.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -502,6 +502,11 @@
         <translation>Das Passwort wurde nicht geändert: Der Vermerk, mit dem sich eine unterbrochene Änderung abschließen lässt, kann weder im Programmordner noch in Ihrem Konfigurationsordner gespeichert werden.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>Some settings of this configuration had numbers that no setting has (the file was edited by hand or is damaged). They were set to settings the device knows: check them before you send.</source>
+        <translation>Einige Einstellungen dieser Konfiguration hatten Nummern, die keine Einstellung hat (die Datei wurde von Hand bearbeitet oder ist beschädigt). Sie wurden auf Einstellungen gesetzt, die das Gerät kennt: Prüfen Sie sie vor dem Senden.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

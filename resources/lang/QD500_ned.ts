@@ -502,6 +502,11 @@
         <translation>Het wachtwoord is niet gewijzigd: de aantekening waarmee een onderbroken wijziging kan worden voltooid, kan noch in de programmamap noch in uw configuratiemap worden opgeslagen.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>Some settings of this configuration had numbers that no setting has (the file was edited by hand or is damaged). They were set to settings the device knows: check them before you send.</source>
+        <translation>Sommige instellingen van deze configuratie hadden nummers die geen instelling heeft (het bestand is met de hand bewerkt of beschadigd). Ze zijn op instellingen gezet die het apparaat kent: controleer ze voordat u verzendt.</translation>
+    </message>
+    <message>
         <location line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

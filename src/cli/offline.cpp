@@ -69,7 +69,12 @@ bool LoadPicked(const Picked& picked, bool pickRequired, files::LoadedConfig& lo
   const InputFile input(picked.file);
   if (!input.Ready()) return false;
   const files::FileResult r = files::LoadConfig(input.Path(), index, loaded);
-  if (r == files::FileResult::Ok) return true;
+  if (r == files::FileResult::Ok) {
+    if (loaded.held)
+      std::fprintf(stderr, "qd517ctl: %s: configuration %d: %s\n", input.Name().c_str(), index + 1,
+                   runtime::texts_en::kErrorMessage[model::kMsgSettingsHeld]);
+    return true;
+  }
   FileFailure(input.Name(), r, index);
   return false;
 }

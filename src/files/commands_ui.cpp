@@ -12,8 +12,10 @@
 #include "link/kommun.h"
 #include "model/entry_rules.h"
 #include "model/konfig.h"
+#include "model/message_ids.h"
 #include "model/options.h"
 #include "runtime/clock.h"
+#include "runtime/popup.h"
 #include "runtime/ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
@@ -184,6 +186,7 @@ int OpenConfigFile(const std::string& path) {
   UseLoadedVariant(loaded.tripSupport, kommun::CommPort);
   // The variant of the file is the program's variant now; the menu says so.
   DeviceTypeMenuMarker();
+  if (loaded.held) runtime::Error(model::kErrorKindFileFormat, model::kMsgSettingsHeld, 0.0f);
   return 1;
 }
 

@@ -463,6 +463,7 @@ FileResult LoadConfig(const std::string& path, int index, LoadedConfig& loaded) 
   FileResult r = ForEachConfig(path, [&](int i, std::string_view line) {
     if (i != index) return true;
     loaded = ParseConfigLine(line);
+    loaded.held = model::HoldCodedFields(loaded.record);
     found = true;
     return false;
   });

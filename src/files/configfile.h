@@ -57,6 +57,9 @@ enum class FileResult {
 struct LoadedConfig {
   model::Konfig record;
   int tripSupport = 0;
+  // A coded field held a number no setting has and was held to a setting
+  // (model::HoldCodedFields); the loader tells the user.
+  bool held = false;
 };
 
 // Sets Save to the default configuration and fills the input grid.
@@ -81,8 +84,9 @@ std::string ListItem(int n, std::string_view line);
 
 // The configuration list of a file, one item per configuration.
 FileResult ListConfigs(const std::string& path, std::vector<std::string>& items);
-// Configuration index (0 is the first) of a file. Changes no option: a
-// caller that loads into Save applies the variant with UseLoadedVariant.
+// Configuration index (0 is the first) of a file, its coded fields held to
+// their settings. Changes no option: a caller that loads into Save applies
+// the variant with UseLoadedVariant.
 FileResult LoadConfig(const std::string& path, int index, LoadedConfig& loaded);
 // A loaded file line decides the trip option, which is saved at once
 // together with the serial port number commPort.

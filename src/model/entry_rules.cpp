@@ -222,6 +222,18 @@ float DelayInRange(float seconds) {
 
 // ---- characteristic and texts -----------------------------------------------------
 
+bool HoldCodedFields(Konfig& k) {
+  const Konfig before = k;
+  k.RespTime = std::min<unsigned char>(k.RespTime, kRespTimeCount - 1);
+  for (int* onOff : {&k.AlarmFunction, &k.PowerOff, &k.Inversion})
+    if (*onOff != 0) *onOff = 1;
+  static_assert(kAlarmFunctionOn == 1 && kPowerOffTripped == 1 && kInversionOn == 1);
+  if (k.TripType != kTripTypeLowLimit && k.TripType != kTripTypeHighLimit)
+    k.TripType = kTripTypeNone;
+  if (k.LinFunkt < kLinFunktLinear || k.LinFunkt >= kLinFunktCount) k.LinFunkt = kLinFunktUser;
+  return !SameConfiguration(before, k);
+}
+
 void ChooseInversion(Konfig& k, int inversion) {
   k.Inversion = inversion;
   std::reverse(std::begin(k.LinTable), std::end(k.LinTable));

@@ -85,6 +85,18 @@ float CorrectHysteresis(const Konfig& k, float percent);
 // A trip delay held to 0 to 1000 s.
 float DelayInRange(float seconds);
 
+// ---- coded fields of a loaded record -------------------------------------------------
+
+// A record from a file holds its coded fields as plain numbers, and a
+// hand-edited or damaged file may give one no setting has (a response time
+// 99 would reach word 31 as 0x63). Each such field is held to a setting:
+// the response time to the nearest one; a switch (alarm function, power-off
+// behaviour, inversion) that is not 0 to on, and an unknown trip type to
+// none, as the calculation already sent them; an unknown characteristic
+// function to the user's table, which keeps the table the file holds, as
+// the panel already showed it. Returns true when a field was held.
+bool HoldCodedFields(Konfig& k);
+
 // ---- characteristic and texts -----------------------------------------------------
 
 // The inversion ring: the characteristic table is mirrored end for end.

@@ -54,7 +54,9 @@ enum ErrorMessage : int {
   kMsgPasswordChangeCompleted = 23,
   kMsgPasswordChangeInterrupted = 24,
   kMsgPasswordChangeNotKept = 25,
-  kErrorMessageCount = 26,
+  // A loaded configuration whose coded fields were held to settings.
+  kMsgSettingsHeld = 26,
+  kErrorMessageCount = 27,
 };
 constexpr bool IsPortOpenMessage(int number) {
   return number >= kMsgPortDenied && number <= kMsgPortBusy;

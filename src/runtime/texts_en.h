@@ -12,7 +12,7 @@ namespace runtime::texts_en {
 // composition slot). Texts shown with a value end where the value follows;
 // in those of a port that would not open, %1 stands for the device and %2
 // for its group.
-inline constexpr const char* kErrorMessage[26] = {
+inline constexpr const char* kErrorMessage[27] = {
     // kMsgInvalidPort
     "The serial port number is not valid.",
     // kMsgPortNotOpen
@@ -70,6 +70,9 @@ inline constexpr const char* kErrorMessage[26] = {
     // kMsgPasswordChangeNotKept
     "The password was not changed: the record that lets an interrupted change be finished cannot "
     "be saved in the program folder or in your configuration folder.",
+    // kMsgSettingsHeld
+    "Some settings of this configuration had numbers that no setting has (the file was edited by "
+    "hand or is damaged). They were set to settings the device knows: check them before you send.",
 };
 
 // Kind ring of the error popup, by ErrorKind (5 is never used).

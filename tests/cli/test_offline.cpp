@@ -232,6 +232,27 @@ TEST_F(Offline, CalcComputesFromTheTrimsTheDeviceHolds) {
   EXPECT_NE(r.out.find("126 0x7FFF\n127 0x8000\n"), std::string::npos);
 }
 
+// A hand-edited response time 99: show and calc hold it to the slowest
+// setting and say so on standard error, and still succeed.
+TEST_F(Offline, ACodedFieldNoSettingHasIsHeldAndTold) {
+  model::Konfig k = model::Save;
+  k.RespTime = 99;
+  ASSERT_EQ(files::StoreConfig(Path("r.qd5"), false, k, 1, English(), "50 Hz", kWhen),
+            files::FileResult::Ok);
+  const std::string told = std::string("qd517ctl: ") + Path("r.qd5") + ": configuration 1: " +
+                           runtime::texts_en::kErrorMessage[model::kMsgSettingsHeld] + "\n";
+  CtlRun r = Ctl({"show", Path("r.qd5")});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\nRespTime = 14\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, told);
+  r = Ctl({"calc", Path("r.qd5")});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find(" 31 0x020E\n"), std::string::npos) << "not 0x0263\n" << r.out;
+  EXPECT_EQ(r.err, told);
+  r = Ctl({"show", TwoConfigs()});
+  EXPECT_EQ(r.err, "") << "a file within the settings is loaded silently";
+}
+
 TEST_F(Offline, CopyStoresAsTheProgramSavesAndAppends) {
   const std::string file = TwoConfigs();
   const std::string out = Path("out.qd5");

@@ -423,6 +423,39 @@ TEST_F(ConfigFile, LoadingChangesNoOptionUntilTheVariantIsUsed) {
   EXPECT_NE(ReadFile(Path("qd500.ini")).find("Trip point = 0\r\n"), std::string::npos);
 }
 
+// A record a receive can give (a device holding response time 200 and
+// function 6) is saved as it is and stays readable; loading holds its coded
+// fields to settings and says so, and keeps the table the file holds.
+TEST_F(ConfigFile, CodedFieldsNoSettingHasAreHeldWhenLoaded) {
+  model::Konfig odd = model::Save;
+  odd.RespTime = 200;
+  odd.LinFunkt = 6;
+  odd.TripType = 7;
+  for (int i = 0; i < model::kTablePoints; ++i) odd.LinTable[i] = 0.5f * static_cast<float>(i);
+  const std::string path = Path("odd.qd5");
+  ASSERT_EQ(Store(path, false, odd), FileResult::Ok);
+  ASSERT_EQ(Store(path, true, model::Save), FileResult::Ok);
+  EXPECT_NE(ReadFile(path).find("\t200\t[mA]\t"), std::string::npos);
+
+  const files::LoadedConfig held = Load(path, 0);
+  EXPECT_TRUE(held.held);
+  EXPECT_EQ(held.record.RespTime, 14);
+  EXPECT_EQ(held.record.LinFunkt, model::kLinFunktUser);
+  EXPECT_EQ(held.record.TripType, model::kTripTypeNone);
+  EXPECT_FLOAT_EQ(held.record.LinTable[56], 28.0f);
+  // Parsing alone keeps the numbers; the hold is the loader's.
+  const std::string text = ReadFile(path);
+  const std::size_t first = text.find("\r\n") + 2;
+  const files::LoadedConfig parsed =
+      files::ParseConfigLine(text.substr(first, text.find("\r\n", first) - first));
+  EXPECT_EQ(parsed.record.RespTime, 200);
+  EXPECT_FALSE(parsed.held);
+
+  const files::LoadedConfig plain = Load(path, 1);
+  EXPECT_FALSE(plain.held);
+  ExpectSameRecord(plain.record, model::Save);
+}
+
 // ---- appending: only ever adds to the end ------------------------------------
 
 TEST_F(ConfigFile, AppendingToAMissingOrEmptyFileWritesTheHeaderFirst) {

@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "linear/linear.h"
+#include "model/calcpara.h"
 #include "model/entry_rules.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
@@ -18,6 +21,146 @@ namespace {
 using model::Konfig;
 
 using testsupport::NameOf;
+
+// ---- coded fields of a loaded record ---------------------------------------------
+
+// The words a record gives on a QD517-1 with 10 V and 20 mA output full scale.
+std::vector<uint16_t> WordsOf(const Konfig& k) {
+  uint16_t ee[model::kEEWords] = {};
+  ee[16] = 0x8000;
+  ee[17] = 10000;
+  ee[18] = 20000;
+  ee[19] = 10000;
+  float maxInput[4] = {model::kMaxInputAtStart[0], model::kMaxInputAtStart[1],
+                       model::kMaxInputAtStart[2], model::kMaxInputAtStart[3]};
+  model::Calculate(k, 0, ee, maxInput);
+  return {std::begin(ee), std::end(ee)};
+}
+
+// Mended: a coded field with a number no setting has went to the device as
+// that number (a response time 99 into word 31 as 0x63). It is held to a
+// setting. A switch or a trip type is held to what the calculation already
+// made of it, so the device gets the same words as before.
+TEST(CodedFields, ANumberNoSettingHasIsHeldToASetting) {
+  struct Case {
+    const char* name;
+    std::function<void(Konfig&, int)> set;
+    std::function<int(const Konfig&)> get;
+    int stored;
+    int held;
+    bool sameWords;  // the device gets what the unheld number gave it
+  };
+  const auto respTime = [](Konfig& k, int v) { k.RespTime = static_cast<unsigned char>(v); };
+  const auto getRespTime = [](const Konfig& k) { return int{k.RespTime}; };
+  const auto tripType = [](Konfig& k, int v) { k.TripType = v; };
+  const auto getTripType = [](const Konfig& k) { return k.TripType; };
+  const auto linFunkt = [](Konfig& k, int v) { k.LinFunkt = v; };
+  const auto getLinFunkt = [](const Konfig& k) { return k.LinFunkt; };
+  const Case cases[] = {
+      {.name = "response time 99",
+       .set = respTime,
+       .get = getRespTime,
+       .stored = 99,
+       .held = 14,
+       .sameWords = false},
+      {.name = "response time 15",
+       .set = respTime,
+       .get = getRespTime,
+       .stored = 15,
+       .held = 14,
+       .sameWords = false},
+      {.name = "response time 14",
+       .set = respTime,
+       .get = getRespTime,
+       .stored = 14,
+       .held = 14,
+       .sameWords = true},
+      {.name = "trip type 3",
+       .set = tripType,
+       .get = getTripType,
+       .stored = 3,
+       .held = model::kTripTypeNone,
+       .sameWords = true},
+      {.name = "trip type -1",
+       .set = tripType,
+       .get = getTripType,
+       .stored = -1,
+       .held = model::kTripTypeNone,
+       .sameWords = true},
+      {.name = "trip type low limit",
+       .set = tripType,
+       .get = getTripType,
+       .stored = model::kTripTypeLowLimit,
+       .held = model::kTripTypeLowLimit,
+       .sameWords = true},
+      {.name = "alarm function 5",
+       .set = [](Konfig& k, int v) { k.AlarmFunction = v; },
+       .get = [](const Konfig& k) { return k.AlarmFunction; },
+       .stored = 5,
+       .held = model::kAlarmFunctionOn,
+       .sameWords = true},
+      {.name = "power-off -2",
+       .set = [](Konfig& k, int v) { k.PowerOff = v; },
+       .get = [](const Konfig& k) { return k.PowerOff; },
+       .stored = -2,
+       .held = model::kPowerOffTripped,
+       .sameWords = true},
+      {.name = "inversion 2",
+       .set = [](Konfig& k, int v) { k.Inversion = v; },
+       .get = [](const Konfig& k) { return k.Inversion; },
+       .stored = 2,
+       .held = model::kInversionOn,
+       .sameWords = true},
+      // Three bits of 9 are 1: the user's table, as before.
+      {.name = "function 9",
+       .set = linFunkt,
+       .get = getLinFunkt,
+       .stored = 9,
+       .held = model::kLinFunktUser,
+       .sameWords = true},
+      // The panel showed these as the user's table; now the device gets it
+      // too (function 8 went as a straight line without the file's table).
+      {.name = "function 8",
+       .set = linFunkt,
+       .get = getLinFunkt,
+       .stored = 8,
+       .held = model::kLinFunktUser,
+       .sameWords = false},
+      {.name = "function 5",
+       .set = linFunkt,
+       .get = getLinFunkt,
+       .stored = 5,
+       .held = model::kLinFunktUser,
+       .sameWords = false},
+      {.name = "function -1",
+       .set = linFunkt,
+       .get = getLinFunkt,
+       .stored = -1,
+       .held = model::kLinFunktUser,
+       .sameWords = false},
+      {.name = "function power 2.5",
+       .set = linFunkt,
+       .get = getLinFunkt,
+       .stored = model::kLinFunktPow25,
+       .held = model::kLinFunktPow25,
+       .sameWords = true},
+  };
+  for (const Case& c : cases) {
+    Konfig k;
+    c.set(k, c.stored);
+    const Konfig before = k;
+    EXPECT_EQ(model::HoldCodedFields(k), c.stored != c.held) << c.name;
+    EXPECT_EQ(c.get(k), c.held) << c.name;
+    Konfig others = before;
+    c.set(others, c.held);
+    EXPECT_TRUE(model::SameConfiguration(k, others)) << c.name << ": no other field changes";
+    EXPECT_EQ(WordsOf(k) == WordsOf(before), c.sameWords) << c.name;
+  }
+  Konfig k;
+  k.RespTime = 99;
+  ASSERT_TRUE(model::HoldCodedFields(k));
+  EXPECT_EQ(WordsOf(k)[31] & 0xFF, 14) << "word 31 gets the slowest response time";
+}
 
 // ---- measuring range ------------------------------------------------------------
 

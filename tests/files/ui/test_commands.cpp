@@ -17,6 +17,7 @@
 #include "files/configfile.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/message_ids.h"
 #include "model/options.h"
 #include "model/pacascii.h"
 #include "runtime/ui.h"
@@ -357,6 +358,40 @@ TEST_F(Files, APanelShowsExactlyWhatAHandEditedFileHolds) {
     EXPECT_FLOAT_EQ(*e.held, std::stof(e.text));
     EXPECT_DOUBLE_EQ(Number(shell::MainPanel, e.control), static_cast<double>(*e.held));
   }
+}
+
+// Settings a hand-edited file gives numbers for that no setting has: the
+// window loads them held to settings, shows those, and tells the user.
+TEST_F(Files, SettingsNoSettingHasAreHeldShownAndTold) {
+  std::vector<std::string> fields;
+  const std::string line = DefaultLine();
+  for (std::size_t at = 0, tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+    fields.push_back(line.substr(at, tab - at));
+  fields[9] = "99";  // response time
+  fields[15] = "7";  // trip type
+  fields[23] = "3";  // inversion
+  std::string edited;
+  for (const std::string& f : fields) edited += f + "\t";
+  const std::string path = File("held.qd5");
+  WriteFile(path, std::string(kHeader) + edited + "\r\n");
+  AnswerFileSelectWith(path);
+  Menu(MENUBAR_OPEN);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0].kind, model::kErrorKindFileFormat);
+  EXPECT_EQ(errors_[0].message, model::kMsgSettingsHeld);
+  EXPECT_EQ(Save.RespTime, 14);
+  EXPECT_EQ(Save.TripType, model::kTripTypeNone);
+  EXPECT_EQ(Save.Inversion, model::kInversionOn);
+  EXPECT_EQ(Index(shell::MainPanel, MAIN_RESPTIME), 14);
+  EXPECT_EQ(Index(shell::MainPanel, MAIN_INVERSION), 1);
+
+  // A file the program wrote within the settings opens without a word.
+  errors_.clear();
+  WriteFile(path, std::string(kHeader) + DefaultLine());
+  AnswerFileSelectWith(path);
+  Menu(MENUBAR_OPEN);
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(Save.RespTime, 0);
 }
 
 TEST_F(Files, AFileWithoutConfigurationsListsNothingAndLoadsNothing) {

@@ -94,6 +94,8 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   shell::Error(7, 12, 0.0f);
   GrabAndAnswer("error-diskfull", ERRORBOX_OK);
   shell::Error(6, model::kMsgDiskFull, 0.0f);
+  GrabAndAnswer("error-settingsheld", ERRORBOX_OK);
+  shell::Error(model::kErrorKindFileFormat, model::kMsgSettingsHeld, 0.0f);
   GrabAndAnswer("warning", WARNINGBOX_NO);
   shell::Warning(1, 1);
   ui::SetModalHook(nullptr);
