@@ -1,9 +1,13 @@
 // The event loop, the user-event wait, the callback tables and the
 // delivery of events to callbacks.
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "runtime/ui_internal.h"
 
@@ -220,15 +224,23 @@ bool IsUserInput(QEvent::Type type) {
   }
 }
 
-// Lets the user's input through to one widget only. A key the button does
-// not take travels on to its window and is dropped there, so Escape cannot
-// close the popup behind the transfer's back; a window's close is dropped,
-// and so are the shortcuts of everything else.
+// Lets the user's input through to one widget only, the Cancel button of
+// the transfer's window. Escape and the window's close box press that
+// button, as they cancel any dialog; they never close the popup behind the
+// transfer's back. Every other key the button does not take travels on to
+// its window and is dropped there, and so are the shortcuts of everything
+// else and the close of any other window.
 class OnlyInputTo final : public QObject {
  public:
-  explicit OnlyInputTo(QObject* target) : target_(target) {}
+  explicit OnlyInputTo(QAbstractButton* target) : target_(target) {}
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (!IsUserInput(event->type())) return false;
+    const bool escape = event->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (escape || (event->type() == QEvent::Close && IsTargetWindow(receiver))) {
+      if (target_ && target_->isVisible() && target_->isEnabled()) target_->click();
+      return true;
+    }
     if (event->type() == QEvent::Close) return true;
     // The button's own key (Alt and its letter) arrives at its shortcut.
     if (event->type() == QEvent::Shortcut && receiver->parent() == target_) return false;
@@ -238,7 +250,14 @@ class OnlyInputTo final : public QObject {
   }
 
  private:
-  QObject* target_;
+  // A close comes to the window system's window first, which hands it on
+  // to the widget.
+  bool IsTargetWindow(const QObject* receiver) const {
+    if (!target_) return false;
+    QWidget* window = target_->window();
+    return receiver == window || receiver == window->windowHandle();
+  }
+  QPointer<QAbstractButton> target_;
 };
 
 }  // namespace
@@ -246,7 +265,9 @@ class OnlyInputTo final : public QObject {
 void ProcessDrawEvents() {
   if (!QCoreApplication::instance()) return;
   ++drawEventsOnly;
-  QWidget* target = waitInputPanel > 0 ? FindCtrl(waitInputPanel, waitInputControl) : nullptr;
+  auto* target = waitInputPanel > 0
+                     ? qobject_cast<QAbstractButton*>(FindCtrl(waitInputPanel, waitInputControl))
+                     : nullptr;
   if (target && target->isVisible() && target->isEnabled()) {
     OnlyInputTo filter(target);
     QCoreApplication::instance()->installEventFilter(&filter);

@@ -2,11 +2,13 @@
 // registry, showing, hiding, discarding, activation, popups, and the panel
 // attributes with their geometry rules.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +130,86 @@ class PanelEvents : public QObject {
 void Watch(int panel, QWidget* w) {
   auto* filter = new PanelEvents(panel, w);
   w->installEventFilter(filter);
+}
+
+QPushButton* UsableButton(QWidget* form, const char* role) {
+  for (QPushButton* b : form->findChildren<QPushButton*>()) {
+    const bool has =
+        std::string_view(role) == "default" ? b->isDefault() : b->property(role).toBool();
+    if (has && b->isVisible() && b->isEnabled()) return b;
+  }
+  return nullptr;
+}
+
+// The keys every dialog answers: Return takes the focused button or the
+// default one, Escape and the close box take the button marked "cancel"
+// (the only button of an information popup). The button is clicked, so the
+// answer travels the same way as the user's click.
+class PopupKeys : public QObject {
+ public:
+  PopupKeys(int panel, QObject* parent) : QObject(parent), panel_(panel) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    const PanelRec* rec = FindPanel(panel_);
+    if (!rec || !rec->popup || !rec->form) return false;
+    QWidget* form = rec->form;
+    if (e->type() == QEvent::Close && watched == rec->host.data()) {
+      e->ignore();
+      if (QPushButton* cancel = UsableButton(form, "cancel")) cancel->click();
+      return true;
+    }
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return false;
+    if (key->key() == Qt::Key_Escape) {
+      QPushButton* cancel = UsableButton(form, "cancel");
+      if (!cancel) return false;
+      cancel->click();
+      return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !form->isAncestorOf(focus)) focus = form->focusWidget();
+    // Return in an entry commits the entry (a text entry presses the default
+    // button itself, after its own commit).
+    for (QWidget* w = focus; w && w != form; w = w->parentWidget()) {
+      if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)) return false;
+    }
+    auto* pressed = qobject_cast<QPushButton*>(focus);
+    if (!pressed || !pressed->isEnabled()) pressed = UsableButton(form, "default");
+    if (!pressed) return false;
+    pressed->click();
+    return true;
+  }
+
+ private:
+  int panel_;
+};
+
+// A popup starts where its answer is given, however the window system
+// placed the focus: on the first line of a list to choose from, else on the
+// default button of a popup that asks for nothing typed, so that Return
+// takes it.
+void FocusAnswer(QWidget* form) {
+  for (auto* list : form->findChildren<QListWidget*>()) {
+    if (!list->isVisibleTo(form) || !list->isEnabled() || list->count() == 0) continue;
+    if (!list->currentItem()) list->setCurrentRow(0);
+    list->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    const bool typed = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                       qobject_cast<QListWidget*>(w) || qobject_cast<QPlainTextEdit*>(w);
+    if (typed && w->isVisibleTo(form) && w->isEnabled()) return;
+  }
+  if (QPushButton* b = UsableButton(form, "default")) b->setFocus(Qt::OtherFocusReason);
+}
+
+void WatchPopupKeys(int panel, PanelRec& rec) {
+  if (rec.form->property("qdPopupKeys").toBool()) return;
+  rec.form->setProperty("qdPopupKeys", true);
+  // On the form: it sees the keys its controls leave, and, hosted as a
+  // dialog, its own close box.
+  rec.form->installEventFilter(new PopupKeys(panel, rec.form));
 }
 
 QString WithoutMnemonic(QString text) {
@@ -682,8 +764,10 @@ int InstallPopup(int panel) {
   rec->form->hide();
   rec->form->setWindowModality(Qt::ApplicationModal);
   rec->popup = true;
+  WatchPopupKeys(panel, *rec);
   popupStack.push_back({panel, previous});
   ShowHost(panel, *rec);
+  FocusAnswer(rec->form);
   activePanel = panel;
   CallModalHook(ModalMoment::PopupInstalled, panel);
   return 0;

@@ -205,6 +205,17 @@ void XferTest::SetUp() {
     }
     seen_.push_back(s);
     SaveScreenshot(panel, name);
+    if (a.button == Answer::kReturnKey || a.button == Answer::kEscapeKey) {
+      QWidget* form = ui::PanelForm(panel);
+      // The keyboard goes to the widget with the focus in the popup's window.
+      QWidget* at = form->focusWidget() ? form->focusWidget() : form;
+      QTest::keyClick(at, a.button == Answer::kReturnKey ? Qt::Key_Return : Qt::Key_Escape);
+      return;
+    }
+    if (a.button == Answer::kCloseBox) {
+      ui::PanelWindow(panel)->close();
+      return;
+    }
     if (name == "CONFIGLIST") {  // the button is the line to pick, taken with Enter
       auto* list = qobject_cast<QListWidget*>(ui::CtrlWidget(panel, CONFIGLIST_LIST));
       if (!list) return;

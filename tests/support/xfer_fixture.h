@@ -38,6 +38,10 @@ struct Answer {
   std::string first, second;  // typed into the password entries
   // Instead of a click: Enter pressed in the last password entry typed.
   static constexpr int kEnter = -1;
+  // Keys pressed where the popup's focus is, and its close box.
+  static constexpr int kReturnKey = -2;
+  static constexpr int kEscapeKey = -3;
+  static constexpr int kCloseBox = -4;
   // With the mouse into a focused entry, as a person does (the entry loses
   // its focus to the button before the click lands); else typed and clicked
   // directly.
