@@ -211,11 +211,9 @@ inline constexpr float kMaxInputAtStart[4] = {1.7f, 100.0f, 1000.0f, 0.1f};
 // Everything the model holds for the whole program, in one place so that
 // start-up and every test begin from the same values.
 struct ModelState {
-  // The four instances: edited, last read from the device, simulation, adjustment.
+  // The configuration being edited and the one last read from the device.
   Konfig Save;
   Konfig Lese;
-  Konfig Sim;
-  Konfig Adj;
   // What Save was when it was last loaded, saved, received or sent (or made
   // new): Save has unsaved changes exactly while it differs from this copy.
   Konfig Kept;
@@ -236,8 +234,6 @@ ModelState& state();
 // The names the program reaches the model's state by.
 inline Konfig& Save = state().Save;
 inline Konfig& Lese = state().Lese;
-inline Konfig& Sim = state().Sim;
-inline Konfig& Adj = state().Adj;
 inline Konfig& Kept = state().Kept;
 inline uint16_t (&EE)[kEEWords] = state().EE;
 inline float (&MaxInput)[4] = state().MaxInput;

@@ -5,6 +5,7 @@
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "simulate/simulat_ui.h"
 #include "transfer/transfer.h"
 
 using namespace ids;
@@ -33,22 +34,20 @@ void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, in
 }
 
 void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
-  if (!transfer::LeseKonfig(model::Sim, 0)) return;
+  model::Konfig device;
+  if (!transfer::LeseKonfig(device, 0)) return;
   if (!kommun::AdjustActive) ui::HidePanel(MainPanel);
   if (!LadePanel(SIMDISP, 1)) return AbandonMode();
-  simulate::InitSimulation();
+  simulate::InitSimulation(device);
 }
 
 void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
   // During a simulation the device has just been read: its record serves.
-  if (kommun::SimActive) {
-    model::Adj = model::Sim;
-  } else if (!transfer::LeseKonfig(model::Adj, 0)) {
-    return;
-  }
+  model::Konfig device = simulate::state().running.config;
+  if (!kommun::SimActive && !transfer::LeseKonfig(device, 0)) return;
   if (!kommun::SimActive) ui::HidePanel(MainPanel);
   if (!LadePanel(ADJUST, 1)) return AbandonMode();
-  adjust::InitAdjust();
+  adjust::InitAdjust(device);
 }
 
 void RegisterModeCallbacks() {

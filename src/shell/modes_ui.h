@@ -2,6 +2,7 @@
 // Entering the three device modes from the menu. Each reads the device into
 // the mode's own record, leaving the port open for the mode, puts the mode's
 // panel in place of the main panel and hands over to the mode.
+#include "model/konfig.h"
 
 namespace shell {
 
@@ -12,13 +13,14 @@ void RegisterModeCallbacks();
 
 }  // namespace shell
 
-// The modes' own start, each called right after its panel is loaded.
+// The modes' own start, each called right after its panel is loaded; the
+// simulation and the adjustment with the device's configuration just read.
 namespace measure {
 void InitMeasDisp();
 }
 namespace simulate {
-void InitSimulation();
+void InitSimulation(const model::Konfig& device);
 }
 namespace adjust {
-void InitAdjust();
+void InitAdjust(const model::Konfig& device);
 }

@@ -13,7 +13,6 @@
 #include "shell/messages_ui.h"
 #include "shell/modes_ui.h"
 #include "shell/qd517_ui.h"
-#include "simulate/simcodes.h"
 #include "simulate/simdisp_panel.h"
 
 using namespace ids;
@@ -23,7 +22,6 @@ namespace simulate {
 namespace ui = runtime::ui;
 namespace mem = model::mem;
 using model::EE;
-using model::Sim;
 
 SimulateState& state() {
   static SimulateState s;
@@ -32,96 +30,67 @@ SimulateState& state() {
 
 namespace {
 
-constexpr double kTripSettleSeconds = 0.5;
-constexpr double kInputSettleSeconds = 1.0;
-// Working values of the trip delays while simulating: the trip output
-// follows a simulated value almost at once.
-constexpr unsigned char kFastDelay = 5;
-
+// A linearized device is adjusted without its curve while the adjustment
+// runs, whichever of the two modes opened first.
 bool LinearizedAdjustment() {
   return (EE[mem::OptionFlags] & mem::kLinearization) && kommun::AdjustActive;
 }
 
-void ShowMeasurand() {
-  kommun::Measurand = model::MeasurandInUnit(kommun::Measurand, Sim.InpUnit);
-  ui::SetCtrlVal(shell::simdisp, SIMDISP_VALUE, static_cast<double>(kommun::Measurand));
+const Simulation& Running() {
+  state().running.rangeEndsOnly = LinearizedAdjustment();
+  return state().running;
 }
 
-// The thresholds taken when the mode opened.
-Thresholds Taken() {
-  Thresholds t;
-  t.highLimit = ObererGW == 1;
-  t.grEin = GrEin;
-  t.grAus = GrAus;
-  t.limUnten = LimUnten;
-  t.limBereich = LimBereich;
-  return t;
+void Show(int panel, const measure::Reading& r) {
+  ui::SetCtrlVal(panel, SIMDISP_VALUE, static_cast<double>(r.value));
+  if (state().running.readsTrip) ui::SetCtrlIndex(panel, SIMDISP_TRIPSTATE, r.trip);
 }
 
 }  // namespace
 
-int16_t RawCode(float v, int clamp) {
-  return InputCode(Sim, LimUnten, LimBereich, v, clamp != 0);
-}
-
-void InitSimulation() {
+void InitSimulation(const model::Konfig& device) {
   const int p = shell::simdisp;
-  kommun::SimActive = 1;
-  const int dimmed = kommun::ReqAlarmState ? 0 : 1;
+  const Simulation& s = state().running = BeginSimulation(device, EE, LinearizedAdjustment());
+  const int dimmed = s.readsTrip ? 0 : 1;
   ui::SetCtrlAttribute(p, SIMDISP_TRIPLABEL, ui::ATTR_DIMMED, dimmed);
   ui::SetCtrlAttribute(p, SIMDISP_TRIPSTATE, ui::ATTR_DIMMED, dimmed);
-  kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::EnergCount), 0, kFastDelay);
-  kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::DeenergCount), 0, kFastDelay);
-  kommun::ReadMeasurand();
   char unitText[32];
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, Sim.InpUnit, unitText);
+  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, device.InpUnit, unitText);
   ui::SetCtrlVal(p, SIMDISP_UNIT, unitText);
-  ShowMeasurand();
-  if (kommun::ReqAlarmState) ui::SetCtrlIndex(p, SIMDISP_TRIPSTATE, kommun::AlarmState);
-
-  const Thresholds t = ThresholdsOf(EE);
-  ObererGW = t.highLimit ? 1 : 0;
-  GrEin = t.grEin;
-  GrAus = t.grAus;
-  LimUnten = t.limUnten;
-  LimBereich = t.limBereich;
-
-  ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_PRECISION, measure::ValueDecimals(Sim));
-  const float m = measure::RangeMagnitude(Sim);
+  Show(p, ReadBack(s));
+  ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_PRECISION, measure::ValueDecimals(device));
+  const float m = measure::RangeMagnitude(device);
   if (m > 0.0f) ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_INCR_VALUE, m / 100.0);
 }
 
 int CmSimMeas(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
+  const Simulation& s = Running();
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 1);
-  double entered = kommun::Measurand;
+  double entered = 0.0;
   ui::GetCtrlVal(panel, control, &entered);
-  kommun::Measurand = static_cast<float>(entered);
-  if (LinearizedAdjustment()) {
-    kommun::Measurand = RangeEnd(Sim, kommun::Measurand);
-    ui::SetCtrlVal(panel, control, static_cast<double>(kommun::Measurand));
-  }
-  kommun::SetSimulation(RawCode(kommun::Measurand, 1));
+  const float value = SimulatedValue(s, static_cast<float>(entered));
+  if (s.rangeEndsOnly) ui::SetCtrlVal(panel, control, static_cast<double>(value));
+  SimulateInput(s, value);
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 0);
-  if (!kommun::ReqAlarmState) return 0;
+  if (!s.readsTrip) return 0;
   shell::WaitPainted(kTripSettleSeconds);
-  kommun::ReadMeasurand();
-  ui::SetCtrlIndex(panel, SIMDISP_TRIPSTATE, kommun::AlarmState);
+  ui::SetCtrlIndex(panel, SIMDISP_TRIPSTATE, ReadBack(s).trip);
   return 0;
 }
 
 int CmTripState(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
                 int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
+  const Simulation& s = Running();
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 1);
-  int s = 0;
-  ui::GetCtrlIndex(panel, control, &s);
-  kommun::SetSimulation(TripStateCode(Sim, Taken(), s == 1, LinearizedAdjustment()));
+  int tripped = 0;
+  ui::GetCtrlIndex(panel, control, &tripped);
+  SimulateTripState(s, tripped == 1);
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 0);
   shell::WaitPainted(kInputSettleSeconds);
-  kommun::ReadMeasurand();
-  ShowMeasurand();
+  ui::SetCtrlVal(panel, SIMDISP_VALUE, static_cast<double>(ReadBack(s).value));
   return 0;
 }
 
@@ -132,8 +101,7 @@ int CmSimDone(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
     runtime::Error(model::kErrorKindSimulation, model::kMsgAdjustmentRuns, 0.0f);
     return 1;
   }
-  kommun::SimActive = 0;
-  kommun::ResetQD();  // ends the simulation and the fast trip delays
+  EndSimulation();
   ui::DiscardPanel(shell::simdisp);
   shell::simdisp = 0;
   shell::ShowMainPanel();

@@ -181,8 +181,8 @@ TEST_F(Adjustment, ATrimTypedBeyondTheWordIsHeldToItsLimit) {
   MenuCommand(MENUBAR_ADJUST);
   TypeNumber(shell::adjdisp, ADJUST_ZERO, "50");
   TypeNumber(shell::adjdisp, ADJUST_SPAN, "-40");
-  EXPECT_FLOAT_EQ(model::Adj.TrimZero, 32.767f);
-  EXPECT_FLOAT_EQ(model::Adj.TrimSpan, -32.768f);
+  EXPECT_FLOAT_EQ(adjust::state().running.config.TrimZero, 32.767f);
+  EXPECT_FLOAT_EQ(adjust::state().running.config.TrimSpan, -32.768f);
   EXPECT_NEAR(ValueOf(shell::adjdisp, ADJUST_ZERO), 32.767, 1e-6);
   EXPECT_NEAR(ValueOf(shell::adjdisp, ADJUST_SPAN), -32.768, 1e-6);
   Click(shell::adjdisp, ADJUST_DONE);
@@ -253,10 +253,11 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   EXPECT_TRUE(Shown(shell::simdisp, SIMDISP_ADJUSTNOTE));
   EXPECT_EQ(Device().WorkingWord(mem::OptionFlags) & mem::kLinearization, 0);
   EXPECT_TRUE(Device().Simulating());
-  EXPECT_EQ(Device().ForcedCode(), simulate::RawCode(model::Adj.MinInp, 1));
+  EXPECT_EQ(Device().ForcedCode(), simulate::InputCodeOf(simulate::state().running,
+                                                         adjust::state().running.config.MinInp));
   double value = 0;
   ui::GetCtrlVal(shell::simdisp, SIMDISP_VALUE, &value);
-  EXPECT_DOUBLE_EQ(value, model::Adj.MinInp);
+  EXPECT_DOUBLE_EQ(value, adjust::state().running.config.MinInp);
 
   // Only the ends of the range: just below the middle is the begin.
   Commit(shell::simdisp, SIMDISP_VALUE, 11.99);

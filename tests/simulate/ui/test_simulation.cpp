@@ -54,8 +54,8 @@ TEST_P(SimulatedValue, IsSentAsItsRawCode) {
   UseExampleLimits();
   Start();
   OpenSimulation();
-  EXPECT_EQ(simulate::LimUnten, -1000);
-  EXPECT_FLOAT_EQ(simulate::LimBereich, 12000.0f);
+  EXPECT_EQ(simulate::state().running.thresholds.limUnten, -1000);
+  EXPECT_FLOAT_EQ(simulate::state().running.thresholds.limBereich, 12000.0f);
   Commit(shell::simdisp, SIMDISP_VALUE, GetParam().value);
   EXPECT_TRUE(Device().Simulating());
   EXPECT_EQ(Device().ForcedCode(), GetParam().code);
@@ -104,12 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimulatedTrip,
                          NameOf{});
 
 TEST(SimulatedValueCode, EmptyRangeSimulatesItsBegin) {
-  const model::Konfig saved = model::Sim;
-  simulate::LimUnten = -1000;
-  simulate::LimBereich = 12000.0f;
-  model::Sim.MinInp = model::Sim.MaxInp = 5.0f;
-  EXPECT_EQ(simulate::RawCode(7.0f, 1), 0);
-  model::Sim = saved;
+  simulate::Simulation s;
+  s.thresholds.limUnten = -1000;
+  s.thresholds.limBereich = 12000.0f;
+  s.config.MinInp = s.config.MaxInp = 5.0f;
+  EXPECT_EQ(simulate::InputCodeOf(s, 7.0f), 0);
 }
 
 TEST_F(Simulation, OpensWithFastTripDelaysAndEndsWithAReset) {

@@ -1,0 +1,55 @@
+#include "simulate/simulation.h"
+
+#include "link/kommun.h"
+#include "model/memmap.h"
+
+namespace simulate {
+
+namespace mem = model::mem;
+
+namespace {
+
+// Working values of the trip delays while simulating, in device counts.
+constexpr unsigned char kFastDelay = 5;
+
+}  // namespace
+
+Simulation BeginSimulation(const model::Konfig& config, const uint16_t* image, bool rangeEndsOnly) {
+  Simulation s;
+  s.config = config;
+  s.thresholds = ThresholdsOf(image);
+  s.readsTrip = kommun::ReqAlarmState != 0;
+  s.rangeEndsOnly = rangeEndsOnly;
+  kommun::SimActive = 1;
+  kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::EnergCount), 0, kFastDelay);
+  kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::DeenergCount), 0, kFastDelay);
+  return s;
+}
+
+float SimulatedValue(const Simulation& s, float typed) {
+  return s.rangeEndsOnly ? RangeEnd(s.config, typed) : typed;
+}
+
+int16_t InputCodeOf(const Simulation& s, float value) {
+  return InputCode(s.config, s.thresholds.limUnten, s.thresholds.limBereich, value, true);
+}
+
+bool SimulateInput(const Simulation& s, float value) {
+  return kommun::SetSimulation(InputCodeOf(s, SimulatedValue(s, value))) == 0;
+}
+
+bool SimulateTripState(const Simulation& s, bool tripped) {
+  return kommun::SetSimulation(TripStateCode(s.config, s.thresholds, tripped, s.rangeEndsOnly)) ==
+         0;
+}
+
+measure::Reading ReadBack(const Simulation& s) {
+  return measure::ReadSample(s.config);
+}
+
+bool EndSimulation() {
+  kommun::SimActive = 0;
+  return kommun::ResetQD() == 0;
+}
+
+}  // namespace simulate
