@@ -100,7 +100,12 @@ Words Cut(const Words& oldWords, const Words& newWords, int written) {
 
 std::string OrderText() {
   std::string out;
-  for (const int i : kWriteOrder) out += (out.empty() ? "" : " ") + std::to_string(kFirstWord + i);
+  // Appended piece by piece: GCC 12 at -O3 takes a literal joined to a
+  // temporary string for an overlapping copy (-Wrestrict) that cannot happen.
+  for (const int i : kWriteOrder) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(kFirstWord + i);
+  }
   return out;
 }
 

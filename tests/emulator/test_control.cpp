@@ -173,7 +173,8 @@ TEST(EmuControl, IgnoredWriteIsAnsweredButNotStored) {
 
 // The help names every command the tool takes, each on its own line.
 TEST(EmuControl, HelpListsEveryCommand) {
-  const std::string help = "\n" + emulator::CommandHelp();
+  std::string help = "\n";
+  help += emulator::CommandHelp();  // joined by +=: GCC 12 -O3 warns falsely on "\n" + s
   for (const char* name : {"input", "drop", "badcrc", "badecho", "partial", "noise", "stray",
                            "silent", "delay", "ignorewrite", "dump", "word", "quit"}) {
     EXPECT_NE(help.find(std::string("\n  ") + name + " "), std::string::npos) << name;
