@@ -39,6 +39,11 @@ std::string ProgramFile(const std::string& name) {
   return (fs::path(ProgramDir()) / name).string();
 }
 
+bool InstalledLayout() {
+  std::error_code ec;
+  return fs::is_directory(fs::path(ProgramDir()) / ".." / "share" / "qd500nova", ec);
+}
+
 std::string DataFile(const std::string& name) {
   const std::string beside = ProgramFile(name);
   if (IsFile(beside)) return beside;

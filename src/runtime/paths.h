@@ -30,14 +30,25 @@ std::string DataFile(const std::string& name);
 const std::string& UserConfigDir();
 void SetUserConfigDir(const std::string& dir);
 
-// Where the settings file name is written: beside the program while that
-// folder can be written, else in UserConfigDir(), which is created when
-// missing. Empty when neither can be written.
+// Whether the program runs from an installed layout: a share/qd500nova
+// folder beside the program's bin folder, as `cmake --install` and the
+// package make it (/usr/bin beside /usr/share/qd500nova). A build folder or
+// a portable copy keeps its data files beside the program instead.
+bool InstalledLayout();
+
+// Where the settings file name is written. An installed program never
+// writes beside itself, whoever runs it (root could, and the file would
+// outlive the package and become everyone's defaults): always in
+// UserConfigDir(). A build or portable copy writes beside the program while
+// that folder can be written, else in UserConfigDir(). The folder is
+// created when missing. Empty when nothing can be written.
 std::string SettingsFileForWriting(const std::string& name);
 
-// Where the settings file name is read from: where it would be written, or,
-// when that file does not exist (or nothing can be written), the one beside
-// the program, which may hold the defaults an administrator left there.
+// Where the settings file name is read from: where it would be written;
+// when that file does not exist (or nothing can be written), an installed
+// program takes an administrator's defaults from the system configuration
+// folders (qd500nova/name in XDG_CONFIG_DIRS, /etc/xdg by default), a build
+// or portable copy the file beside the program.
 std::string SettingsFileForReading(const std::string& name);
 
 }  // namespace runtime

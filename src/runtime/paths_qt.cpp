@@ -47,7 +47,7 @@ void SetUserConfigDir(const std::string& dir) {
 }
 
 std::string SettingsFileForWriting(const std::string& name) {
-  if (CanCreateIn(ProgramDir())) return ProgramFile(name);
+  if (!InstalledLayout() && CanCreateIn(ProgramDir())) return ProgramFile(name);
   const std::string& dir = UserConfigDir();
   if (dir.empty() || !QDir().mkpath(QString::fromStdString(dir)) || !CanCreateIn(dir)) return {};
   return (std::filesystem::path(dir) / name).string();
@@ -55,7 +55,18 @@ std::string SettingsFileForWriting(const std::string& name) {
 
 std::string SettingsFileForReading(const std::string& name) {
   const std::string written = SettingsFileForWriting(name);
-  return !written.empty() && IsFile(written) ? written : ProgramFile(name);
+  if (!written.empty() && IsFile(written)) return written;
+  if (!InstalledLayout()) return ProgramFile(name);
+  // The system folders follow the user's own in Qt's list; the user's is
+  // UserConfigDir(), which tests may point elsewhere.
+  const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  for (const QString& dir :
+       QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+    if (dir == user) continue;
+    const std::string path = (dir + QStringLiteral("/qd500nova/")).toStdString() + name;
+    if (IsFile(path)) return path;
+  }
+  return {};
 }
 
 }  // namespace runtime

@@ -21,8 +21,10 @@ constexpr const char* kUsage =
     "  --version  show the program's version and end\n"
     "\n"
     "Other arguments are Qt's own (for example -platform offscreen). The port,\n"
-    "the language and the device type are kept in qd500.ini beside the program,\n"
-    "or in ~/.config/qd500nova when the program's folder cannot be written.\n";
+    "the language and the device type are kept in qd500.ini: an installed program\n"
+    "keeps it in ~/.config/qd500nova and starts from an administrator's defaults\n"
+    "in /etc/xdg/qd500nova/qd500.ini; a build or portable copy keeps it beside\n"
+    "the program while that folder can be written.\n";
 
 // Answers --help and --version before anything needs a display. 0 to go
 // on, else the exit code plus one.

@@ -151,3 +151,74 @@ TEST_F(SettingsElsewhere, ThatCannotBeWrittenAnywhereAreToldOnceUntilAWriteSucce
 }
 
 }  // namespace
+
+// The layout of an installed program under a temporary prefix:
+// <prefix>/usr/bin beside <prefix>/usr/share/qd500nova, and the system
+// configuration folder <prefix>/etc/xdg. The program folder can be written
+// here, as /usr/bin can by root: the installed program must not use that.
+class SettingsInstalled : public Settings {
+ protected:
+  void SetUp() override {
+    Settings::SetUp();
+    std::filesystem::create_directories(Path("usr/bin"));
+    std::filesystem::create_directories(Path("usr/share/qd500nova"));
+    std::filesystem::create_directories(Path("etc/xdg/qd500nova"));
+    runtime::SetProgramDir(Path("usr/bin"));
+    const char* old = std::getenv("XDG_CONFIG_DIRS");
+    hadDirs_ = old != nullptr;
+    if (old) oldDirs_ = old;
+    setenv("XDG_CONFIG_DIRS", (Path("etc/none") + ":" + Path("etc/xdg")).c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadDirs_)
+      setenv("XDG_CONFIG_DIRS", oldDirs_.c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_DIRS");
+    Settings::TearDown();
+  }
+  std::string UserIni() const { return Path("user-config/qd500.ini"); }
+  std::string AdminIni() const { return Path("etc/xdg/qd500nova/qd500.ini"); }
+  std::string BesideIni() const { return Path("usr/bin/qd500.ini"); }
+
+  bool hadDirs_ = false;
+  std::string oldDirs_;
+};
+
+TEST_F(SettingsInstalled, NeverWriteBesideTheProgramEvenWhereTheyCould) {
+  EXPECT_EQ(files::ReadINIFile(kommun::CommPort), 0);
+  files::NewINIFile(kommun::CommPort);
+  EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
+  EXPECT_FALSE(std::filesystem::exists(BesideIni()));
+  EXPECT_TRUE(popups_.errors.empty());
+}
+
+TEST_F(SettingsInstalled, TakeTheAdministratorsDefaultsUntilTheUserHasOwnSettings) {
+  const std::string admin = "[Options]\r\nLang = 0\r\n\r\n[Ports]\r\nCOM1 = emu:QD517-1\r\n\r\n";
+  WriteFile(AdminIni(), admin);
+  // A file an earlier version left beside the program is no one's defaults.
+  WriteFile(BesideIni(), "[Options]\r\nLang = 3\r\n");
+  ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
+  EXPECT_EQ(files::Language, 0);
+  EXPECT_EQ(runtime::PortDevice(1), "emu:QD517-1");
+
+  files::NewINIFile(kommun::CommPort);
+  std::string expected = kDefaultFile;
+  expected.replace(expected.find("Lang = 1"), 8, "Lang = 0");
+  expected.insert(expected.find("[Type]"), "[Ports]\r\nCOM1 = emu:QD517-1\r\n\r\n");
+  EXPECT_EQ(ReadFile(UserIni()), expected);
+  EXPECT_EQ(ReadFile(AdminIni()), admin);
+  EXPECT_EQ(ReadFile(BesideIni()), "[Options]\r\nLang = 3\r\n");
+
+  // From now on the user's own choice stands over the administrator's.
+  files::Language = 2;
+  files::NewINIFile(kommun::CommPort);
+  files::Language = 1;
+  ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
+  EXPECT_EQ(files::Language, 2);
+}
+
+TEST_F(SettingsInstalled, WithoutAnyFileKeepTheDefaultsAndReadNothingBesideTheProgram) {
+  WriteFile(BesideIni(), "[Options]\r\nLang = 3\r\n");
+  EXPECT_EQ(files::ReadINIFile(kommun::CommPort), 0);
+  EXPECT_EQ(files::Language, 1);
+}

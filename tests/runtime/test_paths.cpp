@@ -51,3 +51,23 @@ TEST_F(DataFiles, AFolderOfTheNameIsNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// What counts as installed decides where the settings go: a share folder of
+// the program beside its bin folder, not a build folder or a portable copy.
+TEST_F(DataFiles, TheShareFolderBesideBinMarksAnInstalledLayout) {
+  EXPECT_TRUE(runtime::InstalledLayout());
+  const fs::path build = root_ / "build" / "bin";
+  fs::create_directories(build);
+  Touch(build / "MainPan.uir");
+  runtime::SetProgramDir(build.string());
+  EXPECT_FALSE(runtime::InstalledLayout());
+  // A file of that name is no folder of data files.
+  fs::create_directories(root_ / "portable" / "share");
+  Touch(root_ / "portable" / "share" / "qd500nova");
+  runtime::SetProgramDir((root_ / "portable" / "bin").string());
+  EXPECT_FALSE(runtime::InstalledLayout());
+}
+
+}  // namespace
