@@ -41,13 +41,41 @@ if(TARGET qd500nova)
   endif()
 endif()
 
-foreach(page IN ITEMS qd517ctl qd517-emu)
-  if(TARGET ${page})
+# Manual pages and the package's documents are installed compressed, as
+# Debian's policy has them; -n keeps the name and time out of the archive so
+# that the same sources give the same package.
+find_program(QD_GZIP gzip)
+function(qd_install_compressed source dest)
+  get_filename_component(name ${source} NAME)
+  if(QD_GZIP)
+    add_custom_command(OUTPUT ${source}.gz
+                       COMMAND ${QD_GZIP} -9nf -k ${source}
+                       DEPENDS ${source}
+                       COMMENT "Compressing ${name}"
+                       VERBATIM)
+    add_custom_target(qd_gz_${name} ALL DEPENDS ${source}.gz)
+    install(FILES ${source}.gz DESTINATION ${dest})
+  else()
+    install(FILES ${source} DESTINATION ${dest})
+  endif()
+endfunction()
+
+foreach(page IN ITEMS qd500nova qd517ctl qd517-emu)
+  if(TARGET ${page} AND NOT WIN32)
     configure_file(${qd_res}/man/${page}.1 ${CMAKE_BINARY_DIR}/package/man/${page}.1 @ONLY)
-    install(FILES ${CMAKE_BINARY_DIR}/package/man/${page}.1
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    qd_install_compressed(${CMAKE_BINARY_DIR}/package/man/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endforeach()
+
+if(NOT WIN32)
+  # The folder marks an installed layout even without the windowed program's
+  # data files: an installed qd517ctl keeps its settings in the user's folder.
+  install(DIRECTORY DESTINATION ${qd_data_dir})
+  set(qd_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/qd500nova)
+  install(FILES ${qd_res}/debian/copyright DESTINATION ${qd_doc_dir})
+  configure_file(${qd_res}/debian/changelog ${CMAKE_BINARY_DIR}/package/changelog @ONLY)
+  qd_install_compressed(${CMAKE_BINARY_DIR}/package/changelog ${qd_doc_dir})
+endif()
 if(TARGET qd517ctl)
   install(FILES ${qd_res}/completion/qd517ctl
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
@@ -55,12 +83,13 @@ endif()
 
 # On Windows the installed folder is the program's folder: the data files go
 # beside the programs, and windeployqt copies the Qt libraries and plugins
-# they need next to them.
+# they need next to them, and Qt's own translations into translations\,
+# where Qt looks for them beside a program without a qt.conf.
 if(WIN32 AND TARGET qd500nova)
   find_program(QD_WINDEPLOYQT windeployqt HINTS ${Qt6_DIR}/../../../bin)
   install(FILES ${qd_data_files} DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(QD_WINDEPLOYQT)
-    install(CODE "execute_process(COMMAND \"${QD_WINDEPLOYQT}\" --release --no-translations
+    install(CODE "execute_process(COMMAND \"${QD_WINDEPLOYQT}\" --release
                   \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/qd500nova.exe\"
                   COMMAND_ERROR_IS_FATAL ANY)")
   endif()
@@ -69,7 +98,9 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qd500nova)
 set(CPACK_PACKAGE_VENDOR "QD500nova")
-set(CPACK_PACKAGE_CONTACT "QD500nova maintainers <qd500nova@localhost>")
+# The project has no public mail address; the reserved top-level domain
+# .invalid says so rather than naming a host that might exist.
+set(CPACK_PACKAGE_CONTACT "QD500nova developers <developers@qd500nova.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration and service tool for QD517 measuring transmitters")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "QD500nova reads, edits, files, checks and sends the configuration of QD517\n"
@@ -86,6 +117,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # icon engines draw the connection pictures and the icon (the X11 platform
 # comes with libqt6gui6, which the libraries need anyway); Wayland's own
 # platform is only recommended, X11 runs there too.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# Qt's own translations (qtbase_*.qm) give the file and print dialogs and
+# the text fields' menus the window's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, bash-completion")
 include(CPack)
