@@ -263,7 +263,9 @@ void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool li
   line_ = line;
   kommun::CloseInterface();
   if (line == Line::InProcess) {
-    runtime::SetPortOverride(1, lineTimed ? "emu:QD517-1" : "emu:QD517-1,fast");
+    // Without line timing the port runs on its own clock: a silent device's
+    // 30 attempts cost no time, while the link sees every time-out pass.
+    runtime::SetPortOverride(1, lineTimed ? "emu:QD517-1" : "emu:QD517-1,fast,virtual");
     dev_ = runtime::rs232::VirtualDevice(1);
     ASSERT_NE(dev_, nullptr);
     // The port's device lives for the whole run: no fault of an earlier

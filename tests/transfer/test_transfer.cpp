@@ -132,7 +132,8 @@ class Transfer : public ::testing::Test {
 
   // A factory-fresh virtual device of the given variant on port 1.
   emulator::QD517& UseDevice(const std::string& variant) {
-    runtime::SetPortOverride(1, "emu:" + variant + ",fast");
+    // On the port's own clock: waiting out a silent device costs no time.
+    runtime::SetPortOverride(1, "emu:" + variant + ",fast,virtual");
     emulator::Options options;
     EXPECT_TRUE(emulator::ParseVariant(variant, options));
     dev_ = runtime::rs232::VirtualDevice(1);
