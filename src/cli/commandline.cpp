@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/history.h"
 #include "cli/session.h"
 #include "cli/tracefile.h"
 #include "qd/version.h"
@@ -108,6 +109,7 @@ int CommandLine::Run(int argc, char** argv) {
     try {
       if (c.works == Works::OnFiles) return c.run();
       ChoosePort(port_);
+      HistoryRecording recording;
       TraceFile trace;
       if (!port_.trace.empty() && !trace.Open(port_.trace)) return kExitLink;
       return c.run();

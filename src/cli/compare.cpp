@@ -125,7 +125,10 @@ struct DiffOptions {
 int Diff(const DiffOptions& o) {
   files::LoadedConfig a, b;
   if (!LoadPicked(o.a, false, a)) return kDiffError;
-  if (o.b.file.empty()) return DiffWithDevice(a);
+  if (o.b.file.empty()) {
+    files::filename = o.a.file == "-" ? std::string("standard input") : o.a.file;
+    return DiffWithDevice(a);
+  }
   if (!LoadPicked(o.b, false, b)) return kDiffError;
   return DiffRecords(a, b);
 }

@@ -1,6 +1,7 @@
 // qd517ctl: the command-line companion of QD500nova.
 #include "cli/commands.h"
 #include "cli/compare.h"
+#include "cli/history.h"
 #include "transfer/program.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
   cli::AddRecordCommand(commandLine);
   cli::AddPortsCommand(commandLine);
   cli::AddCompareCommands(commandLine);
+  cli::AddHistoryCommand(commandLine);
   return commandLine.Run(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "cli/popups.h"
 #include "cli/records.h"
 #include "cli/session.h"
+#include "files/configfile.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/message_ids.h"
@@ -143,6 +144,8 @@ int Send(const SendOptions& o) {
   // checks. The settings file changes only where a send itself changes it.
   model::Save = loaded.record;
   model::TripSupport = loaded.tripSupport;
+  // The history names the file the configuration came from.
+  files::filename = o.picked.file == "-" ? std::string("standard input") : o.picked.file;
   Workflow workflow(o.yes, o.passwordFromStdin);
   // Ctrl-C stops the writes after the word on the line; the send then
   // restarts the device as after a failed write.

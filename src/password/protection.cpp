@@ -2,10 +2,12 @@
 #include <string>
 
 #include "link/kommun.h"
+#include "link/operation_entry.h"
 #include "model/eeword.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/message_ids.h"
+#include "model/operation_log.h"
 #include "model/pacascii.h"
 #include "password/change_record.h"
 #include "password/passwort.h"
@@ -150,6 +152,18 @@ int AskForPassword() {
 
 }  // namespace
 
+namespace {
+
+// A password command that wrote nothing: refused before a write, or failed
+// (or stopped) at it.
+model::OperationOutcome ProtectedOutcome(bool allowed, const kommun::OperationEntry& op) {
+  if (kommun::StopRequested()) return model::OperationOutcome::Interrupted;
+  return allowed || op.LinkFailed() ? model::OperationOutcome::Failed
+                                    : model::OperationOutcome::Refused;
+}
+
+}  // namespace
+
 int CheckPassword(int mask) {
   if (kommun::RdEEProm(Addr(mem::FunctionFlags), 1, 0) != 0) return 0;
   const int flags = EE[mem::FunctionFlags] >> 8;
@@ -186,17 +200,26 @@ int NewPassword() {
 }
 
 int SetProtection(int on) {
-  if (!kommun::InitInterface()) return 0;
+  kommun::OperationEntry op(on ? model::OperationKind::PasswordActivate
+                               : model::OperationKind::PasswordDeactivate);
+  if (!kommun::InitInterface()) {
+    op.End(model::OperationOutcome::Failed);
+    return 0;
+  }
   int wrote = 0;
-  if (CheckPassword(0)) {
+  const bool allowed = CheckPassword(0) != 0;
+  if (allowed) {
+    model::TakeWords(op.entry().asFound.memory, EE, mem::FunctionFlags, 1);
     if (on) {
       EE[mem::FunctionFlags] |= mem::kPasswordOn;
     } else {
       EE[mem::FunctionFlags] &= static_cast<uint16_t>(~mem::kPasswordOn);
     }
     wrote = kommun::WrEEProm(Addr(mem::FunctionFlags), 1, 0) == 0;
+    if (wrote) model::TakeWords(op.entry().asLeft.memory, EE, mem::FunctionFlags, 1);
   }
   kommun::CloseInterface();
+  op.End(wrote ? model::OperationOutcome::Done : ProtectedOutcome(allowed, op));
   return wrote;
 }
 
@@ -230,13 +253,22 @@ bool WriteChange(const Words& oldWords) {
 }  // namespace
 
 int ChangePassword() {
-  if (!kommun::InitInterface()) return 0;
+  kommun::OperationEntry op(model::OperationKind::PasswordChange);
+  if (!kommun::InitInterface()) {
+    op.End(model::OperationOutcome::Failed);
+    return 0;
+  }
   int wrote = 0;
-  if (CheckPassword(0)) {
+  bool allowed = CheckPassword(0) != 0;
+  if (allowed) {
+    model::TakeWords(op.entry().asFound.memory, EE, mem::FunctionFlags, 1);
     const Words stored = ImageWords();
-    if (NewPassword()) wrote = WriteChange(stored) ? 1 : 0;
+    allowed = NewPassword() != 0;
+    if (allowed) wrote = WriteChange(stored) ? 1 : 0;
   }
   kommun::CloseInterface();
+  // The entry says that the password changed, never what it is.
+  op.End(wrote ? model::OperationOutcome::Done : ProtectedOutcome(allowed, op));
   return wrote;
 }
 

@@ -1,16 +1,21 @@
 #include "transfer/transfer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
+#include "files/configfile.h"
 #include "files/settings.h"
 #include "linear/linear.h"
 #include "link/kommun.h"
+#include "link/operation_entry.h"
 #include "model/calcpara.h"
 #include "model/device_checks.h"
 #include "model/memmap.h"
 #include "model/message_ids.h"
+#include "model/operation_log.h"
 #include "model/options.h"
 #include "model/restore.h"
 #include "password/passwort.h"
@@ -68,6 +73,27 @@ void TableFromDevice(model::Konfig& cfg) {
   }
 }
 
+// What the device holds as a whole: the words a receive reads and the
+// record made of them.
+model::DeviceState StateOf(const model::Konfig& cfg, int tripSupport) {
+  model::DeviceState state;
+  const bool table = (EE[mem::OptionFlags] & mem::kLinearization) != 0;
+  model::TakeWords(state.memory, EE, mem::DeviceOptions, 4);
+  model::TakeWords(state.memory, EE, mem::OptionFlags, 1);
+  model::TakeWords(state.memory, EE, mem::MulA, ConfigBlockWords(table));
+  model::TakeWords(state.memory, EE, mem::OutBegin, 7);
+  state.hasConfig = true;
+  state.config = cfg;
+  state.tripSupport = tripSupport;
+  return state;
+}
+
+// An operation that ended without its result: stopped, or failed.
+model::OperationOutcome Unfinished() {
+  return kommun::StopRequested() ? model::OperationOutcome::Interrupted
+                                 : model::OperationOutcome::Failed;
+}
+
 // Trip-output variant: a device that differs from the option may still be
 // sent to, with the trip function off, once the user agrees.
 bool TripVariantAccepted() {
@@ -92,12 +118,38 @@ bool WithinDeviceLimits() {
   return false;
 }
 
+// The record the image holds, with its table, as a receive makes it.
+model::Konfig RecordOfImage(int tripPossible) {
+  model::Konfig cfg = model::Restore(EE, model::Konfig{}, tripPossible);
+  linear::BerechneFunktion(cfg.LinFunkt, cfg.LinTable, cfg);
+  if (cfg.LinFunkt != model::kLinFunktLinear) TableFromDevice(cfg);
+  return cfg;
+}
+
+// What the device holds before a send overwrites it, for its history. The
+// image is put back afterwards, so that the send writes exactly the words
+// it would write unrecorded. A read that fails leaves the as-found state
+// unknown; the send itself goes on and meets the device as it is.
+model::DeviceState ReadAsFound() {
+  model::DeviceState found;
+  std::array<uint16_t, model::kEEWords> before;
+  std::copy(std::begin(EE), std::end(EE), before.begin());
+  if (ReadConfigurationWords()) {
+    const int trip = (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
+    found = StateOf(RecordOfImage(trip), trip);
+  }
+  std::copy(before.begin(), before.end(), std::begin(EE));
+  return found;
+}
+
 // Steps of the send between opening the progress window and closing it.
-SendResult CheckedSend(uint16_t passwordFlags) {
+SendResult CheckedSend(uint16_t passwordFlags, model::OperationEntry& entry) {
   // The password words are read just before the write so that the block
   // 24..63 puts back what the device holds, never an older image.
   if (kommun::RdEEProm(Addr(mem::DeviceOptions), 4, 0) != 0) return SendResult::Aborted;
   if (kommun::RdEEProm(Addr(mem::PasswordWords), 3, 0) != 0) return SendResult::Aborted;
+  if (model::OperationLogInstalled()) entry.asFound = ReadAsFound();
+  model::TakeWords(entry.asFound.memory, EE, mem::DeviceOptions, 4);
   if (!TripVariantAccepted()) return SendResult::Aborted;
   if (!WithinDeviceLimits()) return SendResult::Aborted;
 
@@ -112,6 +164,12 @@ SendResult CheckedSend(uint16_t passwordFlags) {
   bool written = kommun::WrEEProm(Addr(mem::MulA), n, 1) == 0;
   if (written) written = kommun::WrEEProm(Addr(mem::OutBegin), 7, 0) == 0;
   const bool restarted = kommun::ResetQD() == 0;
+  if (written) {
+    entry.asLeft = StateOf(model::Save, model::TripSupport);
+  } else {
+    // Which words reached the device is not known; the words it was to get are.
+    entry.asLeft.memory = entry.asFound.memory;
+  }
   return written && restarted ? SendResult::Sent : SendResult::WriteFailed;
 }
 
@@ -141,6 +199,7 @@ int LeseKonfig(model::Konfig& cfg, int takeOptions) {
 }
 
 int ReceiveConfiguration() {
+  kommun::OperationEntry op(model::OperationKind::Receive);
   // A receive that fails or is cancelled part way leaves the program as it
   // was: the memory image too, which the measurement and the password
   // state go by.
@@ -148,32 +207,54 @@ int ReceiveConfiguration() {
   std::copy(std::begin(EE), std::end(EE), before.begin());
   if (!LeseKonfig(model::Lese, 1)) {
     std::copy(before.begin(), before.end(), std::begin(EE));
+    op.End(Unfinished());
     return 0;
   }
   kommun::CloseInterface();
   model::Save = model::Lese;
   model::KeepSave();
   files::NewINIFile(kommun::CommPort);
+  op.entry().asFound = StateOf(model::Lese, model::TripSupport);
+  op.entry().asLeft = op.entry().asFound;
+  op.End(model::OperationOutcome::Done);
   return 1;
 }
 
 int ReadForCompare(const model::Konfig& record, model::Konfig& device, files::Image& words) {
-  if (!LeseKonfig(device, 0)) return 0;
+  kommun::OperationEntry op(model::OperationKind::Compare);
+  if (!LeseKonfig(device, 0)) {
+    op.End(Unfinished());
+    return 0;
+  }
   const bool deviceTable = (EE[mem::OptionFlags] & mem::kLinearization) != 0;
   const bool read = deviceTable || record.LinFunkt == model::kLinFunktLinear ||
                     kommun::RdEEProm(Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
   kommun::CloseInterface();
   std::copy(std::begin(EE), std::end(EE), words.begin());
-  return read ? 1 : 0;
+  op.entry().sourceFile = files::filename;
+  op.entry().asFound = StateOf(device, (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0);
+  if (!deviceTable && read && record.LinFunkt != model::kLinFunktLinear)
+    model::TakeWords(op.entry().asFound.memory, EE, mem::LinCodes, model::kTablePoints);
+  op.entry().asLeft = op.entry().asFound;
+  if (!read) {
+    op.End(Unfinished());
+    return 0;
+  }
+  // Whether the two differ is for the caller to tell; the read is what is kept.
+  op.End(model::OperationOutcome::Done);
+  return 1;
 }
 
 VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
+  kommun::OperationEntry op(model::OperationKind::Verify);
+  op.entry().sourceFile = files::filename;
   differing.clear();
   files::Image sent;
   std::copy(std::begin(EE), std::end(EE), sent.begin());
   const bool table = model::Save.LinFunkt != model::kLinFunktLinear;
   if (!kommun::InitInterface()) {
     kommun::CloseInterface();
+    op.End(Unfinished());
     return VerifyResult::ReadFailed;
   }
   FlushQueues();
@@ -183,28 +264,61 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
                     kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
   runtime::TransferWindow(1, 0, 0.0);
   kommun::CloseInterface();
-  if (!read) return VerifyResult::ReadFailed;
+  if (!read) {
+    op.End(Unfinished());
+    return VerifyResult::ReadFailed;
+  }
   files::Image device;
   std::copy(std::begin(EE), std::end(EE), device.begin());
   differing = files::DifferingWords(device, sent, table);
-  return differing.empty() ? VerifyResult::Verified : VerifyResult::Differs;
+  model::TakeWords(op.entry().asFound.memory, EE, mem::MulA, n);
+  model::TakeWords(op.entry().asFound.memory, EE, mem::OutBegin, 7);
+  op.entry().asLeft = op.entry().asFound;
+  if (!differing.empty()) {
+    op.End(model::OperationOutcome::Differs,
+           std::to_string(differing.size()) + " words read back otherwise than sent.");
+    return VerifyResult::Differs;
+  }
+  op.End(model::OperationOutcome::Done);
+  return VerifyResult::Verified;
 }
 
 SendResult SendConfiguration() {
-  if (!kommun::InitInterface()) return SendResult::NotStarted;
+  kommun::OperationEntry op(model::OperationKind::Send);
+  op.entry().sourceFile = files::filename;
+  if (!kommun::InitInterface()) {
+    op.End(model::OperationOutcome::Failed);
+    return SendResult::NotStarted;
+  }
   FlushQueues();
   if (!password::CheckPassword(0x40)) {
     kommun::CloseInterface();
+    op.End(op.LinkFailed() ? model::OperationOutcome::Failed : model::OperationOutcome::Refused);
     return SendResult::NotStarted;
   }
   const auto passwordFlags = static_cast<uint16_t>(EE[mem::FunctionFlags] & mem::kPasswordFlags);
   runtime::TransferWindow(0, 0, 0.0);
-  const SendResult result = CheckedSend(passwordFlags);
+  const SendResult result = CheckedSend(passwordFlags, op.entry());
   runtime::TransferWindow(1, 0, 0.0);
   kommun::CloseInterface();
   // What the device now holds is Save; a partial write leaves the device
   // with something else, so the changes still count as unsaved.
   if (result == SendResult::Sent) model::KeepSave();
+  switch (result) {
+    case SendResult::Sent:
+      op.End(model::OperationOutcome::Done);
+      break;
+    case SendResult::Aborted:
+      op.End(kommun::StopRequested() ? model::OperationOutcome::Interrupted
+             : op.LinkFailed()       ? model::OperationOutcome::Failed
+                                     : model::OperationOutcome::Refused,
+             "Nothing was written.");
+      break;
+    case SendResult::WriteFailed:
+    case SendResult::NotStarted:
+      op.End(Unfinished(), "The device may hold a partly written configuration.");
+      break;
+  }
   return result;
 }
 

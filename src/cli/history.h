@@ -1,0 +1,28 @@
+#pragma once
+// The device history as qd517ctl keeps and shows it.
+#include <memory>
+
+#include "cli/commands.h"
+
+namespace history {
+class Recorder;
+}
+
+namespace cli {
+
+// Records every device operation of this run for its lifetime; the first
+// problem with the database is told on standard error, once.
+class HistoryRecording {
+ public:
+  HistoryRecording();
+  ~HistoryRecording();
+  HistoryRecording(const HistoryRecording&) = delete;
+  HistoryRecording& operator=(const HistoryRecording&) = delete;
+
+ private:
+  std::unique_ptr<history::Recorder> recorder_;
+};
+
+void AddHistoryCommand(CommandLine& cl);  // history, history show, history export
+
+}  // namespace cli

@@ -1,0 +1,72 @@
+#include "link/operation_entry.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "link/kommun.h"
+#include "model/message_ids.h"
+#include "runtime/ports.h"
+#include "runtime/texts_en.h"
+
+namespace kommun {
+
+namespace en = runtime::texts_en;
+
+OperationEntry::OperationEntry(model::OperationKind kind)
+    : listener_(runtime::CurrentPopups(), said_, linkFailed_) {
+  entry_.kind = kind;
+  entry_.started = std::chrono::system_clock::now();
+  entry_.port = runtime::PortDevice(CommPort);
+  runtime::SetPopups(&listener_);
+}
+
+OperationEntry::~OperationEntry() {
+  // A way out that forgot its outcome is recorded as failed rather than lost.
+  End(model::OperationOutcome::Failed);
+}
+
+void OperationEntry::End(model::OperationOutcome outcome, const std::string& message) {
+  if (ended_) return;
+  ended_ = true;
+  runtime::SetPopups(&listener_.next());
+  entry_.outcome = outcome;
+  entry_.ended = std::chrono::system_clock::now();
+  entry_.message = said_;
+  if (!message.empty()) entry_.message += (said_.empty() ? "" : " ") + message;
+  // A port that would not open is named in the message as "%1".
+  for (auto at = entry_.message.find("%1"); at != std::string::npos;
+       at = entry_.message.find("%1", at + entry_.port.size()))
+    entry_.message.replace(at, 2, entry_.port);
+  model::RecordOperation(entry_);
+}
+
+void OperationEntry::Listener::Add(const std::string& text) {
+  if (text.empty()) return;
+  if (!said_.empty()) said_ += ' ';
+  said_ += text;
+}
+
+int OperationEntry::Listener::Error(int kind, int number, float value) {
+  std::string text = number >= 0 && number < static_cast<int>(std::size(en::kErrorMessage))
+                         ? en::kErrorMessage[number]
+                         : "";
+  if (value > 0.0f) {
+    char v[32];
+    std::snprintf(v, sizeof v, " %g", static_cast<double>(value));
+    text += v;
+  }
+  Add(text);
+  if (kind == model::kErrorKindLink || kind == model::kErrorKindTimeout) linkFailed_ = true;
+  return next_.Error(kind, number, value);
+}
+
+int OperationEntry::Listener::Warning(int kind, int number) {
+  const int yes = next_.Warning(kind, number);
+  const char* text = number >= 0 && number < static_cast<int>(std::size(en::kWarningMessage))
+                         ? en::kWarningMessage[number]
+                         : "";
+  Add(std::string(text) + (yes ? " (yes)" : " (no)"));
+  return yes;
+}
+
+}  // namespace kommun
