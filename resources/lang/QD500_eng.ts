@@ -280,7 +280,7 @@
         <translation>Device &amp;words that differ:</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
@@ -304,7 +304,7 @@
         <translation>No.  Tag       Date        Time      Device type</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -507,7 +507,32 @@
         <translation>Some settings of this configuration had numbers that no setting has (the file was edited by hand or is damaged). They were set to settings the device knows: check them before you send.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+19"/>
+        <source>The host %1 is not known. Is its name right, and can this computer reach a name server?</source>
+        <translation>The host %1 is not known. Is its name right, and can this computer reach a name server?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device server %1 refused the connection: nothing listens on that port. Are the host and port right, and is the server running?</source>
+        <translation>The device server %1 refused the connection: nothing listens on that port. Are the host and port right, and is the server running?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The host %1 did not answer within 5 seconds. Is it switched on and reachable from this computer?</source>
+        <translation>The host %1 did not answer within 5 seconds. Is it switched on and reachable from this computer?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The server %1 does not speak RFC 2217 or refused to set the line to 1200 baud, 8 data bits, no parity, 1 stop bit. For a raw TCP port write tcp:// instead of rfc2217://.</source>
+        <translation>The server %1 does not speak RFC 2217 or refused to set the line to 1200 baud, 8 data bits, no parity, 1 stop bit. For a raw TCP port write tcp:// instead of rfc2217://.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device server %1 closed the connection.</source>
+        <translation>The device server %1 closed the connection.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1085,7 +1110,7 @@
         <translation>A changed number of intervals or interval restarts a running recording; recording to a file starts with the next start.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
@@ -1293,7 +1318,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -1321,7 +1346,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -1400,7 +1425,7 @@
         <translation>Export as &amp;picture…</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
@@ -1553,7 +1578,7 @@
         <translation>Data transfer with the device. Please wait…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -1581,7 +1606,7 @@
         <translation>The points of the characteristic were changed. Discard the changes?</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>&amp;Save…</source>
         <translation>&amp;Save…</translation>
     </message>
@@ -1591,7 +1616,7 @@
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -1639,7 +1664,7 @@
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>

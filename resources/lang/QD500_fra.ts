@@ -280,7 +280,7 @@
         <translation>&amp;Mots de l&apos;appareil qui diffèrent :</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -304,7 +304,7 @@
         <translation>N°   Repère    Date        Heure     Type d&apos;appareil</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -479,7 +479,7 @@
     <message>
         <location line="+19"/>
         <source>The serial port %1 does not exist. Is the adapter plugged in, and is this the right port?</source>
-        <translation>Le port série %1 n’existe pas. L’adaptateur est-il branché, et est-ce le bon port ?</translation>
+        <translation>Le port série %1 n’existe pas. L’adaptateur est-il branché, et est-ce le bon port&#xa0;?</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -504,10 +504,35 @@
     <message>
         <location line="+19"/>
         <source>Some settings of this configuration had numbers that no setting has (the file was edited by hand or is damaged). They were set to settings the device knows: check them before you send.</source>
-        <translation>Certains réglages de cette configuration avaient des numéros qu’aucun réglage ne porte (le fichier a été modifié à la main ou est endommagé). Ils ont été ramenés à des réglages que l’appareil connaît : vérifiez-les avant l’envoi.</translation>
+        <translation>Certains réglages de cette configuration avaient des numéros qu’aucun réglage ne porte (le fichier a été modifié à la main ou est endommagé). Ils ont été ramenés à des réglages que l’appareil connaît&#xa0;: vérifiez-les avant l’envoi.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+19"/>
+        <source>The host %1 is not known. Is its name right, and can this computer reach a name server?</source>
+        <translation>L’hôte %1 est inconnu. Son nom est-il juste, et cet ordinateur atteint-il un serveur de noms ?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device server %1 refused the connection: nothing listens on that port. Are the host and port right, and is the server running?</source>
+        <translation>Le serveur de ports %1 a refusé la connexion : rien n’écoute sur ce port. L’hôte et le port sont-ils justes, et le serveur fonctionne-t-il ?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The host %1 did not answer within 5 seconds. Is it switched on and reachable from this computer?</source>
+        <translation>L’hôte %1 n’a pas répondu en 5 secondes. Est-il allumé et joignable depuis cet ordinateur ?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The server %1 does not speak RFC 2217 or refused to set the line to 1200 baud, 8 data bits, no parity, 1 stop bit. For a raw TCP port write tcp:// instead of rfc2217://.</source>
+        <translation>Le serveur %1 ne parle pas RFC 2217 ou a refusé de régler la ligne sur 1200 bauds, 8 bits de données, sans parité, 1 bit d’arrêt. Pour un port TCP brut, écrivez tcp:// au lieu de rfc2217://.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device server %1 closed the connection.</source>
+        <translation>Le serveur de ports %1 a fermé la connexion.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1085,7 +1110,7 @@
         <translation>Un nombre d&apos;intervalles ou un intervalle modifié redémarre un enregistrement en cours ; l&apos;enregistrement dans un fichier commence au prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -1293,7 +1318,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1321,7 +1346,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1400,7 +1425,7 @@
         <translation>Exporter en &amp;image…</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -1553,7 +1578,7 @@
         <translation>Transfert de données avec l&apos;appareil. Veuillez patienter…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1568,7 +1593,7 @@
     <message>
         <location line="+34"/>
         <source>The configuration has changes that are not saved in a file. Save them first?</source>
-        <translation>La configuration comporte des modifications qui ne sont enregistrées dans aucun fichier. Les enregistrer d&apos;abord ?</translation>
+        <translation>La configuration comporte des modifications qui ne sont enregistrées dans aucun fichier. Les enregistrer d&apos;abord&#xa0;?</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -1578,10 +1603,10 @@
     <message>
         <location line="+29"/>
         <source>The points of the characteristic were changed. Discard the changes?</source>
-        <translation>Les points de la caractéristique ont été modifiés. Abandonner les modifications ?</translation>
+        <translation>Les points de la caractéristique ont été modifiés. Abandonner les modifications&#xa0;?</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>&amp;Save…</source>
         <translation>&amp;Enregistrer…</translation>
     </message>
@@ -1591,7 +1616,7 @@
         <translation>&amp;Abandonner</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
     </message>
@@ -1626,12 +1651,12 @@
     <message>
         <location line="+10"/>
         <source>The device has no trip output, but Options say it has one. Send the configuration with the trip function switched off?</source>
-        <translation>L&apos;appareil n&apos;a pas de sortie de seuil, mais les Options en indiquent une. Envoyer la configuration avec la fonction de seuil désactivée ?</translation>
+        <translation>L&apos;appareil n&apos;a pas de sortie de seuil, mais les Options en indiquent une. Envoyer la configuration avec la fonction de seuil désactivée&#xa0;?</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The device has a trip output, but Options say it has none. Send the configuration with the trip function switched off?</source>
-        <translation>L&apos;appareil a une sortie de seuil, mais les Options indiquent qu&apos;il n&apos;en a pas. Envoyer la configuration avec la fonction de seuil désactivée ?</translation>
+        <translation>L&apos;appareil a une sortie de seuil, mais les Options indiquent qu&apos;il n&apos;en a pas. Envoyer la configuration avec la fonction de seuil désactivée&#xa0;?</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -1639,7 +1664,7 @@
         <translation>&amp;Oui</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>

@@ -280,7 +280,7 @@
         <translation>&amp;Gerätewörter, die sich unterscheiden:</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -304,7 +304,7 @@
         <translation>Nr.  TAG       Datum       Uhrzeit   Gerätetyp</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -507,7 +507,32 @@
         <translation>Einige Einstellungen dieser Konfiguration hatten Nummern, die keine Einstellung hat (die Datei wurde von Hand bearbeitet oder ist beschädigt). Sie wurden auf Einstellungen gesetzt, die das Gerät kennt: Prüfen Sie sie vor dem Senden.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+19"/>
+        <source>The host %1 is not known. Is its name right, and can this computer reach a name server?</source>
+        <translation>Der Rechner %1 ist nicht bekannt. Stimmt sein Name, und erreicht dieser Computer einen Namensserver?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device server %1 refused the connection: nothing listens on that port. Are the host and port right, and is the server running?</source>
+        <translation>Der Geräteserver %1 hat die Verbindung abgelehnt: An diesem Port wartet nichts. Stimmen Rechner und Port, und läuft der Server?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The host %1 did not answer within 5 seconds. Is it switched on and reachable from this computer?</source>
+        <translation>Der Rechner %1 hat nicht innerhalb von 5 Sekunden geantwortet. Ist er eingeschaltet und von diesem Computer aus erreichbar?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The server %1 does not speak RFC 2217 or refused to set the line to 1200 baud, 8 data bits, no parity, 1 stop bit. For a raw TCP port write tcp:// instead of rfc2217://.</source>
+        <translation>Der Server %1 spricht kein RFC 2217 oder hat es abgelehnt, die Leitung auf 1200 Baud, 8 Datenbits, keine Parität, 1 Stoppbit einzustellen. Für einen einfachen TCP-Port schreiben Sie tcp:// statt rfc2217://.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device server %1 closed the connection.</source>
+        <translation>Der Geräteserver %1 hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1085,7 +1110,7 @@
         <translation>Eine geänderte Anzahl der Intervalle oder ein geändertes Intervall startet eine laufende Aufzeichnung neu; die Aufzeichnung in eine Datei beginnt mit dem nächsten Start.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -1293,7 +1318,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -1321,7 +1346,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -1400,7 +1425,7 @@
         <translation>Als &amp;Bild exportieren…</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -1553,7 +1578,7 @@
         <translation>Datenübertragung mit dem Gerät. Bitte warten…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -1581,7 +1606,7 @@
         <translation>Die Punkte der Kennlinie wurden geändert. Änderungen verwerfen?</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>&amp;Save…</source>
         <translation>&amp;Speichern…</translation>
     </message>
@@ -1591,7 +1616,7 @@
         <translation>&amp;Verwerfen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -1639,7 +1664,7 @@
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>

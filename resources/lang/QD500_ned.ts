@@ -280,7 +280,7 @@
         <translation>&amp;Apparaatwoorden die verschillen:</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
     </message>
@@ -304,7 +304,7 @@
         <translation>Nr.  TAG       Datum       Tijd      Apparaattype</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -507,7 +507,32 @@
         <translation>Sommige instellingen van deze configuratie hadden nummers die geen instelling heeft (het bestand is met de hand bewerkt of beschadigd). Ze zijn op instellingen gezet die het apparaat kent: controleer ze voordat u verzendt.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+19"/>
+        <source>The host %1 is not known. Is its name right, and can this computer reach a name server?</source>
+        <translation>De host %1 is niet bekend. Klopt de naam, en kan deze computer een naamserver bereiken?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device server %1 refused the connection: nothing listens on that port. Are the host and port right, and is the server running?</source>
+        <translation>De apparaatserver %1 weigerde de verbinding: op die poort luistert niets. Kloppen host en poort, en draait de server?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The host %1 did not answer within 5 seconds. Is it switched on and reachable from this computer?</source>
+        <translation>De host %1 heeft niet binnen 5 seconden geantwoord. Staat hij aan en is hij vanaf deze computer bereikbaar?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The server %1 does not speak RFC 2217 or refused to set the line to 1200 baud, 8 data bits, no parity, 1 stop bit. For a raw TCP port write tcp:// instead of rfc2217://.</source>
+        <translation>De server %1 spreekt geen RFC 2217 of weigerde de lijn in te stellen op 1200 baud, 8 databits, geen pariteit, 1 stopbit. Schrijf voor een kale TCP-poort tcp:// in plaats van rfc2217://.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The device server %1 closed the connection.</source>
+        <translation>De apparaatserver %1 heeft de verbinding gesloten.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1085,7 +1110,7 @@
         <translation>Een gewijzigd aantal intervallen of een gewijzigd interval start een lopende registratie opnieuw; registreren naar een bestand begint bij de volgende start.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
     </message>
@@ -1293,7 +1318,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -1321,7 +1346,7 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -1400,7 +1425,7 @@
         <translation>Exporteren als &amp;afbeelding…</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
     </message>
@@ -1553,7 +1578,7 @@
         <translation>Gegevensoverdracht met het apparaat. Even geduld…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -1581,7 +1606,7 @@
         <translation>De punten van de karakteristiek zijn gewijzigd. Wijzigingen verwerpen?</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>&amp;Save…</source>
         <translation>&amp;Opslaan…</translation>
     </message>
@@ -1591,7 +1616,7 @@
         <translation>&amp;Verwerpen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -1639,7 +1664,7 @@
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>&amp;No</source>
         <translation>&amp;Nee</translation>
     </message>

@@ -279,6 +279,16 @@ void DisplayRS232Error() {
     c = {kErrorKindLink, model::kMsgPortMissing};
   } else if (status == rs::kOpenBusy) {
     c = {kErrorKindLink, model::kMsgPortBusy};
+  } else if (status == rs::kOpenHostUnknown) {
+    c = {kErrorKindLink, model::kMsgHostUnknown};
+  } else if (status == rs::kOpenRefused) {
+    c = {kErrorKindLink, model::kMsgConnectionRefused};
+  } else if (status == rs::kOpenNoAnswer) {
+    c = {kErrorKindLink, model::kMsgHostNoAnswer};
+  } else if (status == rs::kOpenNoRfc2217) {
+    c = {kErrorKindLink, model::kMsgNoRfc2217};
+  } else if (status == rs::kConnectionClosed) {
+    c = {kErrorKindLink, model::kMsgConnectionClosed};
   } else if (status == kStatusBadReply) {
     c = {kErrorKindLink, model::kMsgReplyDamaged};
   } else if (status == 0) {

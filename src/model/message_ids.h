@@ -56,10 +56,21 @@ enum ErrorMessage : int {
   kMsgPasswordChangeNotKept = 25,
   // A loaded configuration whose coded fields were held to settings.
   kMsgSettingsHeld = 26,
-  kErrorMessageCount = 27,
+  // A network port that would not open or lost its connection; %1 the
+  // server (HOST:PORT, or the host's name when it is not known).
+  kMsgHostUnknown = 27,
+  kMsgConnectionRefused = 28,
+  kMsgHostNoAnswer = 29,
+  kMsgNoRfc2217 = 30,
+  kMsgConnectionClosed = 31,
+  kErrorMessageCount = 32,
 };
+constexpr bool IsNetworkMessage(int number) {
+  return number >= kMsgHostUnknown && number <= kMsgConnectionClosed;
+}
+// The messages that name the port (%1) they are about.
 constexpr bool IsPortOpenMessage(int number) {
-  return number >= kMsgPortDenied && number <= kMsgPortBusy;
+  return (number >= kMsgPortDenied && number <= kMsgPortBusy) || IsNetworkMessage(number);
 }
 
 // Kinds and messages of the yes/no warning popup: a device whose trip

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "emulator/qd517.h"
+#include "runtime/rs232_net.h"
 
 #ifndef _WIN32
 #include <grp.h>
@@ -54,10 +55,12 @@ struct KeptDevice {
 
 struct Port {
   std::unique_ptr<QSerialPort> serial;
+  std::unique_ptr<NetPort> net;
+  std::string server;                 // HOST:PORT of a network port, for its messages
   emulator::QD517* device = nullptr;  // one of the kept devices, not owned
   KeptDevice* kept = nullptr;         // the one it belongs to
   double timeout = kDefaultTimeout;
-  bool IsOpen() const { return serial || device; }
+  bool IsOpen() const { return serial || net || device; }
 };
 
 struct State {
@@ -346,6 +349,36 @@ int SerialRead(QSerialPort& serial, unsigned char* buffer, int count, double tim
   }
 }
 
+int OpenNetwork(Port& p, const std::string& entry, long baud, int parity, int dataBits,
+                int stopBits) {
+  EnsureApplication();
+  const auto parsed = ParseNetworkEntry(entry);
+  if (!parsed) {
+    lastOpenFailure = {entry, {}};
+    return kOpenHostUnknown;
+  }
+  rfc2217::LineSettings line;
+  line.baud = static_cast<std::uint32_t>(std::max(baud, 0L));
+  line.dataBits = dataBits;
+  line.parity = parity;
+  line.stopBits = stopBits;
+  auto net = std::make_unique<NetPort>();
+  const int rc = net->Open(*parsed, line);
+  p.server = NetworkServerText(*parsed);
+  if (rc != 0) {
+    lastOpenFailure = {rc == kOpenHostUnknown ? parsed->host : p.server, {}};
+    return rc;
+  }
+  p.net = std::move(net);
+  return 0;
+}
+
+// A network port whose connection is gone names its server in the message.
+int NoteClosed(const Port& p, int rc) {
+  if (rc == kConnectionClosed) lastOpenFailure = {p.server, {}};
+  return rc;
+}
+
 // Port number "COMn" of a device name, 0 when it is none.
 int ComNumber(const char* deviceName) {
   if (!deviceName) return 0;
@@ -382,6 +415,7 @@ int OpenComConfig(int port, const char* deviceName, long baud, int parity, int d
     p.device = p.kept ? &*p.kept->device : nullptr;
     return p.device ? 0 : kOpenFailed;
   }
+  if (IsNetworkEntry(device)) return OpenNetwork(p, device, baud, parity, dataBits, stopBits);
   return OpenSerial(p, device, baud, parity, dataBits, stopBits, inputQueue);
 }
 
@@ -413,6 +447,7 @@ int CloseCom(int port) {
   Port& p = PortOf(port);
   if (p.serial) p.serial->close();
   p.serial.reset();
+  p.net.reset();
   p.device = nullptr;
   p.kept = nullptr;
   return 0;
@@ -426,6 +461,7 @@ int ComWrt(int port, const unsigned char* buffer, int count) {
     p.device->HostWrite(buffer, static_cast<size_t>(count), NowOf(p));
     return count;
   }
+  if (p.net) return NoteClosed(p, p.net->Write(buffer, count, p.timeout));
   return SerialWrite(*p.serial, buffer, count, p.timeout);
 }
 
@@ -434,6 +470,7 @@ int ComRd(int port, unsigned char* buffer, int count) {
   if (count < 0 || (count > 0 && !buffer)) return kIoError;
   Port& p = PortOf(port);
   if (p.device) return EmuRead(p, buffer, count, p.timeout);
+  if (p.net) return NoteClosed(p, p.net->Read(buffer, count, p.timeout));
   return SerialRead(*p.serial, buffer, count, p.timeout);
 }
 
@@ -442,6 +479,8 @@ int FlushInQ(int port) {
   Port& p = PortOf(port);
   if (p.device) {
     p.device->FlushHostInput(NowOf(p));
+  } else if (p.net) {
+    p.net->FlushInput();
   } else {
     p.serial->clear(QSerialPort::Input);
   }
@@ -453,6 +492,7 @@ int FlushOutQ(int port) {
   Port& p = PortOf(port);
   // A virtual device takes a write whole at once: nothing waits to be sent.
   if (p.serial) p.serial->clear(QSerialPort::Output);
+  if (p.net) p.net->FlushOutput();
   return 0;
 }
 
@@ -464,6 +504,10 @@ emulator::QD517* VirtualDevice(int port) {
 
 std::chrono::steady_clock::time_point LineClock(int port) {
   return ValidPort(port) ? NowOf(PortOf(port)) : Clock::now();
+}
+
+void CallWaitHook() {
+  if (waitHook) waitHook();
 }
 
 void SetWaitHook(void (*hook)()) {

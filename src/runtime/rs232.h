@@ -2,9 +2,10 @@
 // Serial port services: the seven operations the link uses, on port numbers
 // 1 to 16. A port number stands for the device of its entry in the port
 // table ("COMn" -> /dev/ttyS(n-1), or an override from the settings file);
-// an entry "emu:QD517-1[,ex][,1.5mA]" opens an in-process virtual device
-// that gives the same results as a serial port, replies taking their line
-// time at 1200 baud; the word ",fast" in the entry drops the line timing.
+// an entry "tcp://HOST:PORT" or "rfc2217://HOST:PORT" a port on a serial
+// device server (runtime/rs232_net.h); an entry "emu:QD517-1[,ex][,1.5mA]" opens an in-process
+// virtual device that gives the same results as a serial port, replies taking their line time at
+// 1200 baud; the word ",fast" in the entry drops the line timing.
 #include <chrono>
 #include <string>
 
@@ -26,9 +27,16 @@ constexpr int kIoError = -4;     // a read or write failed on the line
 constexpr int kOpenDenied = -5;   // the user may not open the device
 constexpr int kOpenMissing = -6;  // there is no such device
 constexpr int kOpenBusy = -7;     // another program has it open
+// Why a network port would not open, or stopped working.
+constexpr int kOpenHostUnknown = -8;    // the server's name is not known
+constexpr int kOpenRefused = -9;        // nothing listens on that port
+constexpr int kOpenNoAnswer = -10;      // the host did not answer in time
+constexpr int kOpenNoRfc2217 = -11;     // the server refused Telnet's COM port option
+constexpr int kConnectionClosed = -12;  // the server closed the connection
 
-// The device of the last open that failed, and for kOpenDenied the group
-// whose members may open it (empty where the system has no such group).
+// The device of the last open that failed (for a network port the server,
+// "HOST:PORT", also when its connection was closed), and for kOpenDenied the
+// group whose members may open it (empty where the system has no such group).
 struct OpenFailure {
   std::string device;
   std::string group;

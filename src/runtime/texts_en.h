@@ -12,7 +12,7 @@ namespace runtime::texts_en {
 // composition slot). Texts shown with a value end where the value follows;
 // in those of a port that would not open, %1 stands for the device and %2
 // for its group.
-inline constexpr const char* kErrorMessage[27] = {
+inline constexpr const char* kErrorMessage[32] = {
     // kMsgInvalidPort
     "The serial port number is not valid.",
     // kMsgPortNotOpen
@@ -73,6 +73,19 @@ inline constexpr const char* kErrorMessage[27] = {
     // kMsgSettingsHeld
     "Some settings of this configuration had numbers that no setting has (the file was edited by "
     "hand or is damaged). They were set to settings the device knows: check them before you send.",
+    // kMsgHostUnknown
+    "The host %1 is not known. Is its name right, and can this computer reach a name server?",
+    // kMsgConnectionRefused
+    "The device server %1 refused the connection: nothing listens on that port. Are the host "
+    "and port right, and is the server running?",
+    // kMsgHostNoAnswer
+    "The host %1 did not answer within 5 seconds. Is it switched on and reachable from this "
+    "computer?",
+    // kMsgNoRfc2217
+    "The server %1 does not speak RFC 2217 or refused to set the line to 1200 baud, 8 data bits, "
+    "no parity, 1 stop bit. For a raw TCP port write tcp:// instead of rfc2217://.",
+    // kMsgConnectionClosed
+    "The device server %1 closed the connection.",
 };
 
 // Kind ring of the error popup, by ErrorKind (5 is never used).
