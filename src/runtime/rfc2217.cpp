@@ -35,8 +35,8 @@ std::uint8_t StopCode(int stopBits) {
 Client::Client(LineSettings line) : line_(line) {}
 
 Bytes Client::Offer() const {
-  return {kIac, kWill, kComPort, kIac, kWill, kBinary,          kIac, kDo,
-          kBinary, kIac, kWill,  kSuppressGoAhead, kIac, kDo, kSuppressGoAhead};
+  return {kIac, kWill, kComPort,         kIac, kWill, kBinary,         kIac, kDo, kBinary,
+          kIac, kWill, kSuppressGoAhead, kIac, kDo,   kSuppressGoAhead};
 }
 
 void Client::Escape(const std::uint8_t* bytes, std::size_t count, Bytes& out) {

@@ -15,7 +15,6 @@
 
 #include "runtime/rs232.h"
 
-
 namespace runtime::rs232 {
 
 namespace {

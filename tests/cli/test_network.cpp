@@ -203,8 +203,9 @@ TEST(NetworkOpen, EachReasonHasItsMessage) {
        "The host " + unknown +
            ".invalid is not known. Is its name right, and can this computer reach a name "
            "server?"},
-      {"tcp://[::1:4001", "The host tcp://[::1:4001 is not known. Is its name right, and can "
-                          "this computer reach a name server?"},
+      {"tcp://[::1:4001",
+       "The host tcp://[::1:4001 is not known. Is its name right, and can "
+       "this computer reach a name server?"},
       // A raw server given as rfc2217: it never answers the negotiation.
       {"rfc2217://127.0.0.1:" + port,
        "The server 127.0.0.1:" + port +

@@ -1,10 +1,9 @@
 // The RFC 2217 client against servers that say yes, no, something else, or
 // nonsense; and the network port entries of the port table.
-#include "runtime/rfc2217.h"
-
 #include <gtest/gtest.h>
 
 #include "runtime/ports.h"
+#include "runtime/rfc2217.h"
 
 namespace {
 
@@ -37,12 +36,11 @@ Bytes Confirm(std::uint8_t command, Bytes value) {
   return b;
 }
 Bytes ConfirmAll(std::uint32_t baud = 1200) {
-  Bytes b = Confirm(r::kSetBaudRate, {static_cast<std::uint8_t>(baud >> 24),
-                                      static_cast<std::uint8_t>(baud >> 16),
-                                      static_cast<std::uint8_t>(baud >> 8),
-                                      static_cast<std::uint8_t>(baud)});
-  for (const Bytes& more : {Confirm(r::kSetDataSize, {8}), Confirm(r::kSetParity, {1}),
-                            Confirm(r::kSetStopSize, {1})})
+  Bytes b = Confirm(r::kSetBaudRate,
+                    {static_cast<std::uint8_t>(baud >> 24), static_cast<std::uint8_t>(baud >> 16),
+                     static_cast<std::uint8_t>(baud >> 8), static_cast<std::uint8_t>(baud)});
+  for (const Bytes& more :
+       {Confirm(r::kSetDataSize, {8}), Confirm(r::kSetParity, {1}), Confirm(r::kSetStopSize, {1})})
     b.insert(b.end(), more.begin(), more.end());
   return b;
 }
@@ -55,9 +53,9 @@ TEST(Rfc2217, AcceptedOptionSetsTheDevicesLineAndWaitsForEveryConfirmation) {
   const Fed f = Feed(c, {IAC, DO, CPO});
   EXPECT_EQ(c.phase(), Phase::SettingLine);
   // 1200 baud, 8 data bits, no parity, 1 stop bit, no flow control.
-  const Bytes settings{IAC, SB, CPO, 1,  0,  0, 0x04, 0xB0, IAC, SE, IAC, SB, CPO, 2,
-                       8,   IAC, SE, IAC, SB, CPO, 3,  1,    IAC,  SE, IAC, SB, CPO, 4,
-                       1,   IAC, SE, IAC, SB, CPO, 5,  1,    IAC,  SE};
+  const Bytes settings{IAC, SB, CPO, 1,   0,   0,   0x04, 0xB0, IAC, SE,  IAC, SB,  CPO,
+                       2,   8,  IAC, SE,  IAC, SB,  CPO,  3,    1,   IAC, SE,  IAC, SB,
+                       CPO, 4,  1,   IAC, SE,  IAC, SB,   CPO,  5,   1,   IAC, SE};
   EXPECT_EQ(f.answer, settings);
   EXPECT_TRUE(f.data.empty());
   // Three of four confirmed is not ready; the fourth makes it so.
@@ -185,8 +183,8 @@ TEST(NetworkEntry, ParsesWhatATechnicianWritesAndRefusesTheRest) {
     EXPECT_TRUE(runtime::IsNetworkEntry(g.entry));
   }
   for (const char* bad : {"tcp://host", "tcp://host:", "tcp://:4001", "tcp://host:0",
-                          "tcp://host:65536", "tcp://host:40x1", "tcp://::1:2000",
-                          "tcp://a b:1", "rfc2217://host:1/x", "tcp://host:123456"}) {
+                          "tcp://host:65536", "tcp://host:40x1", "tcp://::1:2000", "tcp://a b:1",
+                          "rfc2217://host:1/x", "tcp://host:123456"}) {
     EXPECT_FALSE(runtime::ParseNetworkEntry(bad)) << bad;
     EXPECT_TRUE(runtime::IsNetworkEntry(bad)) << bad;
   }

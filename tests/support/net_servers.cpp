@@ -122,8 +122,8 @@ void ServerProcess::Spawn(const std::vector<std::string>& args, int port, bool r
       return;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      error_ = args[0] + " did not listen on port " + std::to_string(port) + " within 10 s: " +
-               Log();
+      error_ =
+          args[0] + " did not listen on port " + std::to_string(port) + " within 10 s: " + Log();
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -135,10 +135,9 @@ Ser2net::Ser2net(const std::string& pty, Mode mode) {
   const bool rfc2217 = mode == Mode::Rfc2217;
   // One connection, its accepter on loopback only; "local" since a
   // pseudo-terminal has no modem lines to wait for.
-  const std::string config = std::string("connection: &qd#  accepter: ") +
-                             (rfc2217 ? "telnet(rfc2217),tcp," : "tcp,") + "127.0.0.1," +
-                             std::to_string(port) + "#  connector: serialdev," + pty +
-                             ",1200n81,local";
+  const std::string config =
+      std::string("connection: &qd#  accepter: ") + (rfc2217 ? "telnet(rfc2217),tcp," : "tcp,") +
+      "127.0.0.1," + std::to_string(port) + "#  connector: serialdev," + pty + ",1200n81,local";
   Spawn({kSer2net, "-n", "-d", "-u", "-P", dir_.path() + "/ser2net.pid", "-Y", config}, port,
         rfc2217);
 }
