@@ -194,6 +194,11 @@ int LoadLocalizedPanel(int parent, const std::string& file, int panelId,
                        const std::string& languageFile);
 int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
                          const std::string& languageFile);
+// Qt's own texts (the file and print dialogs, a text field's context menu)
+// in the language of locale ("de", "fr", "nl"), from the translations Qt
+// ships (qtbase_<locale>.qm in Qt's translations folder). "en", an empty or
+// unknown locale, or a missing file: Qt's own English.
+void UseQtLanguage(const std::string& locale);
 int DisplayPanel(int panel);  // shows it and makes it the active panel
 int HidePanel(int panel);
 int DiscardPanel(int panel);  // its children and menu bar go with it

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QResource>
 #include <QTranslator>
 #include <QUiLoader>
@@ -302,6 +304,32 @@ std::unique_ptr<QWidget> BuildForm(const FormRef& form, bool translate) {
 namespace runtime::ui {
 
 using namespace detail;
+
+namespace {
+
+std::unique_ptr<QTranslator>& QtTranslator() {
+  static std::unique_ptr<QTranslator> translator;
+  return translator;
+}
+
+}  // namespace
+
+void UseQtLanguage(const std::string& locale) {
+  std::unique_ptr<QTranslator>& current = QtTranslator();
+  if (current) {
+    QCoreApplication::removeTranslator(current.get());
+    current.reset();
+  }
+  if (locale.empty() || locale == "en") return;
+  auto translator = std::make_unique<QTranslator>();
+  // qtbase rather than qt_<locale>: the meta file only names the modules'
+  // files, and the program uses no texts beyond qtbase's.
+  if (!translator->load(QLocale(Q(locale)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return;
+  QCoreApplication::installTranslator(translator.get());
+  current = std::move(translator);
+}
 
 std::vector<std::string> UnregisteredCallbackNames(const std::string& file) {
   int error = 0;

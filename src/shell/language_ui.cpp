@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kLanguageFiles[] = {"QD500ger.lwl", "QD500eng.lwl", "QD500fra.lwl",
                                           "QD500ned.lwl"};
+// Qt's name of each language, for Qt's own texts in the dialogs.
+constexpr const char* kQtLocales[] = {"de", "en", "fr", "nl"};
 constexpr int kEnglish = 1;
 constexpr std::size_t kTitleSize = 99;  // the whole window title
 
@@ -89,6 +91,7 @@ std::string_view Utf8Prefix(std::string_view s, std::size_t maxBytes) {
 int ChangeLanguage(int language) {
   files::Language = language;
   LanguageFile = kLanguageFiles[ShownLanguage(language)];
+  ui::UseQtLanguage(kQtLocales[ShownLanguage(language)]);
 
   const int bkgnd = ui::LoadLocalizedPanel(0, kResourceFile, BKGND, LanguageFile);
   if (bkgnd < 0) return -1;
