@@ -68,6 +68,7 @@ void AddFileCommands(CommandLine& cl);      // list, show, calc, copy
 void AddDeviceCommands(CommandLine& cl);    // words, reset, measure-once
 void AddWorkflowCommands(CommandLine& cl);  // read, send, password
 void AddRecordCommand(CommandLine& cl);     // record
+void AddModeCommands(CommandLine& cl);      // simulate, adjust
 void AddPortsCommand(CommandLine& cl);      // ports
 
 // Parses a decimal or 0x-hex integer; false when it is not one.

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   cli::AddDeviceCommands(commandLine);
   cli::AddWorkflowCommands(commandLine);
   cli::AddRecordCommand(commandLine);
+  cli::AddModeCommands(commandLine);
   cli::AddPortsCommand(commandLine);
   cli::AddCompareCommands(commandLine);
   cli::AddHistoryCommand(commandLine);

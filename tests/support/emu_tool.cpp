@@ -10,8 +10,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "emulator/qd517.h"
 
@@ -212,6 +215,65 @@ CtlRun Shell(const TempDir& dir, const std::string& line, const std::string& inp
     std::fclose(f);
   }
   return run;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> LoggedCommands(const std::string& log) {
+  std::vector<std::string> commands;
+  std::istringstream in(ReadAll(log));
+  for (std::string time, command, rest; in >> time >> command && std::getline(in, rest);)
+    commands.push_back(command);
+  return commands;
+}
+
+long Count(const std::vector<std::string>& commands, const std::string& command) {
+  return std::count(commands.begin(), commands.end(), command);
+}
+
+Background::Background(const TempDir& dir, const std::vector<std::string>& args)
+    : out_(dir.path() + "/bg.out"), err_(dir.path() + "/bg.err") {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> words{std::string(QD_BIN_DIR) + "/qd517ctl"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+Background::~Background() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+void Background::Signal(int sig) {
+  kill(pid_, sig);
+}
+
+int Background::Wait(std::chrono::seconds most) {
+  const auto deadline = std::chrono::steady_clock::now() + most;
+  int st = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid_, &st, WNOHANG) == pid_) {
+      pid_ = -1;
+      return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return -1;
 }
 
 }  // namespace linktest

@@ -91,4 +91,31 @@ CtlRun Ctl(const TempDir& dir, const std::string& args, const std::string& input
 // The same for a command line of the shell's (a program and its arguments).
 CtlRun Shell(const TempDir& dir, const std::string& line, const std::string& input = "");
 
+// The whole of a file, empty when it cannot be read.
+std::string ReadAll(const std::string& path);
+// Request frames of one command in qd517-emu's frame log (--log), in order,
+// each as the command byte in hex ("57" for a write).
+std::vector<std::string> LoggedCommands(const std::string& log);
+long Count(const std::vector<std::string>& commands, const std::string& command);
+
+// qd517ctl started in the background, its output going to files in `dir`;
+// killed when the object goes.
+class Background {
+ public:
+  Background(const TempDir& dir, const std::vector<std::string>& args);
+  ~Background();
+  Background(const Background&) = delete;
+  Background& operator=(const Background&) = delete;
+  bool Started() const { return pid_ > 0; }
+  void Signal(int sig);
+  // The exit code, or -1 when it has not ended within `most`.
+  int Wait(std::chrono::seconds most);
+  std::string Out() const { return ReadAll(out_); }
+  std::string Err() const { return ReadAll(err_); }
+
+ private:
+  std::string out_, err_;
+  pid_t pid_ = -1;
+};
+
 }  // namespace linktest
