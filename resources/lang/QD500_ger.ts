@@ -493,8 +493,8 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The password change was interrupted: the device may hold part of the new password. Repeat the password command with the old or the new password to finish it.</source>
-        <translation>Die Passwortänderung wurde unterbrochen: Das Gerät enthält womöglich einen Teil des neuen Passworts. Wiederholen Sie den Passwortbefehl mit dem alten oder dem neuen Passwort, um sie abzuschließen.</translation>
+        <source>The password change was interrupted: the device holds the old password, the new one, or part of each. Within a day, repeat the password command on this computer with the old or the new password: where the device took part of the new password, the change is finished; where it took none, the old password still counts.</source>
+        <translation>Die Passwortänderung wurde unterbrochen: Das Gerät enthält das alte Passwort, das neue oder von jedem einen Teil. Wiederholen Sie innerhalb eines Tages den Passwortbefehl an diesem Rechner mit dem alten oder dem neuen Passwort: Hat das Gerät einen Teil des neuen Passworts übernommen, wird die Änderung abgeschlossen; hat es keinen übernommen, gilt weiter das alte Passwort.</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -17,6 +17,7 @@
 #include <numbers>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace emulator {
 namespace {
@@ -163,6 +164,7 @@ struct QD517::Impl {
   long counter = 0;
 
   // Faults.
+  std::function<void(const uint8_t (&)[5])> beforeRequest;
   int drop = 0, badCrc = 0, badEcho = 0, partial = 0, partialBytes = 5;
   int noise = 0, noiseBytes = 0;
   int stray = 0, strayBytes = 0;
@@ -370,6 +372,7 @@ struct QD517::Impl {
     ++requests;
     if (!seen.crcOk) return seen;
     ++byCommand[frame[0]];
+    if (beforeRequest) beforeRequest(seen.request);
     Advance(t);  // the trip output has run up to this moment with the old values
     if (const auto body = CarryOut(frame, t)) seen.answered = Answer(*body, t);
     return seen;
@@ -390,6 +393,10 @@ QD517::QD517(const Options& options) : impl_(std::make_unique<Impl>(options)) {}
 QD517::~QD517() = default;
 QD517::QD517(QD517&&) noexcept = default;
 QD517& QD517::operator=(QD517&&) noexcept = default;
+
+void QD517::BeforeRequest(std::function<void(const uint8_t (&request)[5])> hook) {
+  impl_->beforeRequest = std::move(hook);
+}
 
 void QD517::HostWrite(const uint8_t* data, size_t count, Clock::time_point now) {
   if (data == nullptr) return;

@@ -158,6 +158,9 @@ class QD517 {
   };
   // Called once for every complete request frame the device receives.
   std::function<void(const Frame&)> onFrame;
+  // Called for every request with a good CRC before the device carries it
+  // out, so that a fault set there already acts on its reply (empty: none).
+  void BeforeRequest(std::function<void(const uint8_t (&request)[5])> hook);
   // Complete request frames received since construction (bad CRCs included),
   // and those with a good CRC by command byte.
   long RequestCount() const;

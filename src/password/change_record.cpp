@@ -1,5 +1,7 @@
 #include "password/change_record.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -8,20 +10,24 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "model/pacascii.h"
 #include "runtime/digest.h"
 #include "runtime/ini.h"
 #include "runtime/paths.h"
 #include "runtime/platform.h"
+#include "runtime/textfile.h"
 
 namespace password::change_record {
 
 namespace {
 
 constexpr int kPackedBytes = 6;
-constexpr std::size_t kSaltBytes = 16;
 constexpr int kFirstWord = 61;
+constexpr int kVersion = 2;
+constexpr std::size_t kKeyBytes = crypto_secretbox_KEYBYTES;
+constexpr std::size_t kPayloadBytes = 2 * kPackedBytes;  // old words, new words
 
 std::string SectionName(int slot) {
   return "Change " + std::to_string(slot);
@@ -73,18 +79,8 @@ Words FromBytes(std::string_view bytes) {
   return w;
 }
 
-// Salted hashes; the purpose goes in first so that no two kinds of value
-// can ever share a hash.
-std::string Hash(const char* purpose, const std::string& salt, std::string_view data) {
-  std::string input = std::string(purpose) + '\0' + salt;
-  input.append(data);
-  const auto digest = runtime::Sha256(input);
-  runtime::platform::SecureWipe(input.data(), input.size());
-  return {reinterpret_cast<const char*>(digest.data()), digest.size()};
-}
-
-std::string TextHash(const char* purpose, const std::string& salt, const char* text) {
-  return Hash(purpose, salt, std::string_view(text, std::strlen(text)));
+bool Same(const Words& a, const Words& b) {
+  return sodium_memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
 // The words a write of newWords over oldWords leaves when it stops after
@@ -109,12 +105,171 @@ std::string OrderText() {
   return out;
 }
 
-// The new password's words, readable only with the old password.
-std::string Seal(const std::string& salt, const char* oldText, const Words& newWords) {
-  const std::string key = TextHash("seal", salt, oldText);
-  std::string sealed = Bytes(newWords);
-  for (std::size_t i = 0; i < sealed.size(); ++i) sealed[i] = static_cast<char>(sealed[i] ^ key[i]);
+bool Get(const runtime::Ini& ini, const std::string& section, const char* key, std::string& bytes) {
+  std::string hex;
+  return ini.GetString(section, key, hex) && FromHex(hex, bytes) && !bytes.empty();
+}
+
+long long Started(const runtime::Ini& ini, const std::string& section) {
+  std::string started;
+  ini.GetString(section, "started", started);
+  return std::atoll(started.c_str());
+}
+
+// A record acts for a day after its change began; one from the future is
+// the work of a clock that was wrong and is not trusted either.
+bool Live(const runtime::Ini& ini, const std::string& section, long long now) {
+  const long long started = Started(ini, section);
+  return started > 0 && started <= now + kLifetimeSeconds && now - started < kLifetimeSeconds;
+}
+
+bool OnPort(const runtime::Ini& ini, const std::string& section, const std::string& port) {
+  std::string device;
+  return ini.GetString(section, "device", device) && device == port;
+}
+
+long long Now() {
+  return static_cast<long long>(std::time(nullptr));
+}
+
+// The device's identity under a record's salt (a keyed BLAKE2b hash: the
+// tag is no secret, but two records need not show that they name the same
+// device).
+std::string IdentityHash(const Device& device, const std::string& salt) {
+  std::string data = device.port;
+  data += '\0';
+  for (const uint16_t w : device.words) {
+    data += static_cast<char>(w >> 8);
+    data += static_cast<char>(w & 0xFF);
+  }
+  unsigned char out[crypto_generichash_BYTES];
+  const std::size_t keyBytes = std::min<std::size_t>(salt.size(), crypto_generichash_KEYBYTES_MAX);
+  crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(data.data()),
+                     data.size(), reinterpret_cast<const unsigned char*>(salt.data()), keyBytes);
+  return {reinterpret_cast<const char*>(out), sizeof out};
+}
+
+// A key from a password, memory-hard so that guessing offline costs as
+// much per guess as it does here. False when the system cannot spare the
+// memory or the cost given is out of range.
+class Key {
+ public:
+  Key() = default;
+  ~Key() { sodium_memzero(key_, sizeof key_); }
+  Key(const Key&) = delete;
+  Key& operator=(const Key&) = delete;
+  bool Derive(const char* text, const std::string& salt, unsigned long long ops, std::size_t mem) {
+    if (salt.size() != crypto_pwhash_SALTBYTES || ops < crypto_pwhash_OPSLIMIT_MIN ||
+        ops > crypto_pwhash_OPSLIMIT_MODERATE || mem < crypto_pwhash_MEMLIMIT_MIN ||
+        mem > crypto_pwhash_MEMLIMIT_MODERATE)
+      return false;
+    return crypto_pwhash(key_, sizeof key_, text, std::strlen(text),
+                         reinterpret_cast<const unsigned char*>(salt.data()), ops, mem,
+                         crypto_pwhash_ALG_ARGON2ID13) == 0;
+  }
+  const unsigned char* data() const { return key_; }
+
+ private:
+  unsigned char key_[kKeyBytes] = {};
+};
+
+std::string Seal(const Key& key, const unsigned char* payload, std::string& nonce) {
+  nonce.assign(crypto_secretbox_NONCEBYTES, '\0');
+  randombytes_buf(nonce.data(), nonce.size());
+  std::string sealed(crypto_secretbox_MACBYTES + kPayloadBytes, '\0');
+  crypto_secretbox_easy(reinterpret_cast<unsigned char*>(sealed.data()), payload, kPayloadBytes,
+                        reinterpret_cast<const unsigned char*>(nonce.data()), key.data());
   return sealed;
+}
+
+// Opens one of the section's sealed payloads with the key; false when the
+// key is not the one it was sealed with (or the box was tampered with).
+bool Open(const runtime::Ini& ini, const std::string& section, const char* which, const Key& key,
+          unsigned char* payload) {
+  std::string nonce, sealed;
+  if (!Get(ini, section, (std::string("nonce.") + which).c_str(), nonce) ||
+      !Get(ini, section, (std::string("sealed.") + which).c_str(), sealed) ||
+      nonce.size() != crypto_secretbox_NONCEBYTES ||
+      sealed.size() != crypto_secretbox_MACBYTES + kPayloadBytes)
+    return false;
+  return crypto_secretbox_open_easy(
+             payload, reinterpret_cast<const unsigned char*>(sealed.data()), sealed.size(),
+             reinterpret_cast<const unsigned char*>(nonce.data()), key.data()) == 0;
+}
+
+bool Cost(const runtime::Ini& ini, const std::string& section, unsigned long long& ops,
+          std::size_t& mem) {
+  std::string o, m;
+  if (!ini.GetString(section, "ops", o) || !ini.GetString(section, "mem", m)) return false;
+  ops = std::strtoull(o.c_str(), nullptr, 10);
+  mem = static_cast<std::size_t>(std::strtoull(m.c_str(), nullptr, 10));
+  return true;
+}
+
+bool IsCurrent(const runtime::Ini& ini, const std::string& section) {
+  int version = 0;
+  return ini.GetInt(section, "version", version) && version == kVersion;
+}
+
+bool SameDevice(const runtime::Ini& ini, const std::string& section, const Device& device) {
+  std::string salt, identity;
+  return Get(ini, section, "salt", salt) && Get(ini, section, "identity", identity) &&
+         identity.size() == crypto_generichash_BYTES &&
+         sodium_memcmp(identity.data(), IdentityHash(device, salt).data(), identity.size()) == 0;
+}
+
+// Where the device's words stand against a current record that opens with
+// the typed password.
+State StateOf(const runtime::Ini& ini, const std::string& section, const Words& words,
+              const char* typed, Words& newWords) {
+  std::string salt;
+  unsigned long long ops = 0;
+  std::size_t mem = 0;
+  if (!Get(ini, section, "salt", salt) || !Cost(ini, section, ops, mem)) return State::None;
+  std::string order;
+  // A record written for another order of the words would name other cuts.
+  if (!ini.GetString(section, "order", order) || order != OrderText()) return State::None;
+  Key key;
+  if (!key.Derive(typed, salt, ops, mem)) return State::None;
+  unsigned char payload[kPayloadBytes];
+  State state = State::None;
+  if (Open(ini, section, "old", key, payload) || Open(ini, section, "new", key, payload)) {
+    const Words oldWords = FromBytes({reinterpret_cast<const char*>(payload), kPackedBytes});
+    newWords = FromBytes({reinterpret_cast<const char*>(payload) + kPackedBytes, kPackedBytes});
+    if (Same(words, newWords)) {
+      state = State::Complete;
+    } else if (Same(words, oldWords)) {
+      // A cut before any word that differs is no cut at all.
+      state = State::NotBegun;
+    } else {
+      for (int k = 1; k < static_cast<int>(kWriteOrder.size()); ++k)
+        if (Same(words, Cut(oldWords, newWords, k))) state = State::Cut;
+    }
+  }
+  sodium_memzero(payload, sizeof payload);
+  return state;
+}
+
+// ---- records of the earlier form --------------------------------------------
+// Kept by the version before the sealed records: salted SHA-256 hashes of
+// the passwords and of each cut, the new words masked with a hash of the
+// old password. Still read, so that a change cut off before the update
+// can be finished; written no more, and gone after their day like all.
+
+std::string Hash(const char* purpose, const std::string& salt, std::string_view data) {
+  std::string input = std::string(purpose) + '\0' + salt;
+  input.append(data);
+  const auto digest = runtime::Sha256(input);
+  runtime::platform::SecureWipe(input.data(), input.size());
+  return {reinterpret_cast<const char*>(digest.data()), digest.size()};
+}
+
+std::string TextHash(const char* purpose, const std::string& salt, const char* text) {
+  return Hash(purpose, salt, std::string_view(text, std::strlen(text)));
+}
+
+bool SameBytes(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 Words Pack(const char* normalised) {
@@ -130,117 +285,216 @@ Words Pack(const char* normalised) {
   return w;
 }
 
-bool Get(const runtime::Ini& ini, const std::string& section, const char* key, std::string& bytes) {
-  std::string hex;
-  return ini.GetString(section, key, hex) && FromHex(hex, bytes) && !bytes.empty();
+// The normalised password the words hold.
+std::string TextOf(const Words& words) {
+  unsigned char packed[kPackedBytes];
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    packed[2 * i] = static_cast<unsigned char>(words[i] & 0xFF);
+    packed[2 * i + 1] = static_cast<unsigned char>(words[i] >> 8);
+  }
+  char text[kPackedBytes / 3 * 4 + 1] = {};
+  model::UnpackASCII(packed, text, kPackedBytes, 10);
+  std::string out = text;
+  runtime::platform::SecureWipe(text, sizeof text);
+  runtime::platform::SecureWipe(packed, sizeof packed);
+  return out;
 }
 
-// The kept change in a section, checked against the device's words and the
-// typed password.
-bool Matches(const runtime::Ini& ini, const std::string& section, const Words& device,
-             const char* typed, Words& newWords) {
+State EarlierStateOf(const runtime::Ini& ini, const std::string& section, const Words& device,
+                     const char* typed, Words& newWords) {
   std::string order, salt, oldHash, newHash, wordsHash, sealed, cut;
-  // A record written for another order of the words would name other cuts.
-  if (!ini.GetString(section, "order", order) || order != OrderText()) return false;
+  if (!ini.GetString(section, "order", order) || order != OrderText()) return State::None;
   if (!Get(ini, section, "salt", salt) || !Get(ini, section, "old", oldHash) ||
       !Get(ini, section, "new", newHash) || !Get(ini, section, "words", wordsHash))
-    return false;
+    return State::None;
+  // These records hashed a cut even where it left the old words as they
+  // were; such a device holds the old password and nothing is to finish.
+  std::string deviceText = TextOf(device);
+  const bool oldWords = SameBytes(TextHash("old", salt, deviceText.c_str()), oldHash);
+  runtime::platform::SecureWipe(deviceText.data(), deviceText.size());
+  if (oldWords) return State::None;
   const std::string deviceHash = Hash("cut", salt, Bytes(device));
   bool isCut = false;
   for (std::size_t k = 1; k < kWriteOrder.size(); ++k)
-    isCut =
-        isCut || (Get(ini, section, ("cut" + std::to_string(k)).c_str(), cut) && cut == deviceHash);
-  if (!isCut) return false;
-  if (TextHash("new", salt, typed) == newHash) {
+    isCut = isCut || (Get(ini, section, ("cut" + std::to_string(k)).c_str(), cut) &&
+                      SameBytes(cut, deviceHash));
+  if (!isCut) return State::None;
+  if (SameBytes(TextHash("new", salt, typed), newHash)) {
     newWords = Pack(typed);
-  } else if (TextHash("old", salt, typed) == oldHash && Get(ini, section, "sealed", sealed) &&
+  } else if (SameBytes(TextHash("old", salt, typed), oldHash) &&
+             Get(ini, section, "sealed", sealed) &&
              sealed.size() == static_cast<std::size_t>(kPackedBytes)) {
     const std::string key = TextHash("seal", salt, typed);
     for (std::size_t i = 0; i < sealed.size(); ++i)
       sealed[i] = static_cast<char>(sealed[i] ^ key[i]);
     newWords = FromBytes(sealed);
+    runtime::platform::SecureWipe(sealed.data(), sealed.size());
   } else {
-    return false;
+    return State::None;
   }
-  return Hash("words", salt, Bytes(newWords)) == wordsHash;
+  return SameBytes(Hash("words", salt, Bytes(newWords)), wordsHash) ? State::Cut : State::None;
+}
+
+// ---- the file ------------------------------------------------------------------
+
+// The record's sections that still act, the others dropped.
+void CopySection(const runtime::Ini& from, runtime::Ini& to, const std::string& section) {
+  for (const std::string& key : from.Keys(section)) {
+    std::string value;
+    from.GetString(section, key, value);
+    to.PutString(section, key, value);
+  }
+}
+
+runtime::Ini LiveRecords(const runtime::Ini& ini, long long now) {
+  runtime::Ini kept;
+  for (int slot = 1; slot <= kMaxKept; ++slot) {
+    const std::string section = SectionName(slot);
+    if (ini.HasSection(section) && Live(ini, section, now)) CopySection(ini, kept, section);
+  }
+  return kept;
+}
+
+runtime::Ini Without(const runtime::Ini& ini, const std::string& name) {
+  runtime::Ini kept;
+  for (int slot = 1; slot <= kMaxKept; ++slot) {
+    const std::string section = SectionName(slot);
+    if (section != name && ini.HasSection(section)) CopySection(ini, kept, section);
+  }
+  return kept;
 }
 
 bool Save(const runtime::Ini& ini, const std::string& path) {
   for (int slot = 1; slot <= kMaxKept; ++slot)
-    if (ini.HasSection(SectionName(slot))) return ini.WriteFile(path);
+    if (ini.HasSection(SectionName(slot))) return ini.WriteFile(path, runtime::FileMode::OwnerOnly);
   std::error_code ec;
   std::filesystem::remove(path, ec);
   return !ec;
 }
 
+bool Ready() {
+  return sodium_init() >= 0;
+}
+
 }  // namespace
 
-std::string Keep(const Words& oldWords, const char* oldText, const Words& newWords,
-                 const char* newText, int port, const std::string& device) {
+std::string Keep(const Device& device, const Words& oldWords, const char* oldText,
+                 const Words& newWords, const char* newText) {
+  if (!Ready()) return {};
   const std::string path = runtime::SettingsFileForWriting(kFileName);
   if (path.empty()) return {};
-  runtime::Ini ini;
-  ini.ReadFile(path);  // a missing file keeps nothing yet
+  runtime::Ini read;
+  read.ReadFile(path);  // a missing file keeps nothing yet
+  const long long now = Now();
+  runtime::Ini ini = LiveRecords(read, now);
+  // A new change of the device replaces its earlier one: the device was
+  // let in with the password it holds, so that one has nothing to finish.
+  for (int s = 1; s <= kMaxKept; ++s) {
+    const std::string section = SectionName(s);
+    if (ini.HasSection(section) && IsCurrent(ini, section) && SameDevice(ini, section, device))
+      ini = Without(ini, section);
+  }
   // A free slot, else the one kept longest.
   int slot = 0;
-  long long oldest = 0;
   for (int s = 1; s <= kMaxKept && slot == 0; ++s)
     if (!ini.HasSection(SectionName(s))) slot = s;
-  for (int s = 1; s <= kMaxKept && slot == 0; ++s) {
-    std::string started;
-    ini.GetString(SectionName(s), "started", started);
-    const long long t = std::atoll(started.c_str());
-    if (s == 1 || t < oldest) {
-      oldest = t;
-      slot = s;
+  if (slot == 0) {
+    slot = 1;
+    for (int s = 2; s <= kMaxKept; ++s)
+      if (Started(ini, SectionName(s)) < Started(ini, SectionName(slot))) slot = s;
+  }
+  const std::string section = SectionName(slot);
+  std::string salt(crypto_pwhash_SALTBYTES, '\0');
+  randombytes_buf(salt.data(), salt.size());
+  const unsigned long long ops = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+  const std::size_t mem = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+  unsigned char payload[kPayloadBytes];
+  const std::string oldBytes = Bytes(oldWords), newBytes = Bytes(newWords);
+  std::memcpy(payload, oldBytes.data(), kPackedBytes);
+  std::memcpy(payload + kPackedBytes, newBytes.data(), kPackedBytes);
+  std::string oldNonce, newNonce, oldSealed, newSealed;
+  bool sealed = false;
+  {
+    Key oldKey, newKey;
+    if (oldKey.Derive(oldText, salt, ops, mem) && newKey.Derive(newText, salt, ops, mem)) {
+      oldSealed = Seal(oldKey, payload, oldNonce);
+      newSealed = Seal(newKey, payload, newNonce);
+      sealed = true;
     }
   }
-  if (slot == 0) slot = 1;
-  const std::string section = SectionName(slot);
-  const std::string salt = runtime::RandomBytes(kSaltBytes);
-  ini.PutString(section, "started", std::to_string(static_cast<long long>(std::time(nullptr))));
-  ini.PutInt(section, "port", port);
-  ini.PutString(section, "device", device);
-  ini.PutString(section, "order", OrderText());
-  ini.PutString(section, "salt", Hex(salt));
-  ini.PutString(section, "old", Hex(TextHash("old", salt, oldText)));
-  ini.PutString(section, "new", Hex(TextHash("new", salt, newText)));
-  ini.PutString(section, "words", Hex(Hash("words", salt, Bytes(newWords))));
-  for (int k = 1; k < static_cast<int>(kWriteOrder.size()); ++k)
-    ini.PutString(section, "cut" + std::to_string(k),
-                  Hex(Hash("cut", salt, Bytes(Cut(oldWords, newWords, k)))));
-  ini.PutString(section, "sealed", Hex(Seal(salt, oldText, newWords)));
-  return ini.WriteFile(path) ? section : std::string();
+  sodium_memzero(payload, sizeof payload);
+  if (!sealed) return {};
+  runtime::Ini fresh;
+  fresh.PutInt(section, "version", kVersion);
+  fresh.PutString(section, "started", std::to_string(now));
+  fresh.PutString(section, "device", device.port);
+  fresh.PutString(section, "identity", Hex(IdentityHash(device, salt)));
+  fresh.PutString(section, "order", OrderText());
+  fresh.PutString(section, "salt", Hex(salt));
+  fresh.PutString(section, "ops", std::to_string(ops));
+  fresh.PutString(section, "mem", std::to_string(mem));
+  fresh.PutString(section, "nonce.old", Hex(oldNonce));
+  fresh.PutString(section, "sealed.old", Hex(oldSealed));
+  fresh.PutString(section, "nonce.new", Hex(newNonce));
+  fresh.PutString(section, "sealed.new", Hex(newSealed));
+  // The slot's earlier keys go with the section it replaces.
+  runtime::Ini out = Without(ini, section);
+  CopySection(fresh, out, section);
+  return Save(out, path) ? section : std::string();
 }
 
 void Forget(const std::string& name) {
   const std::string path = runtime::SettingsFileForWriting(kFileName);
   runtime::Ini ini;
   if (path.empty() || !ini.ReadFile(path)) return;
-  runtime::Ini kept;
-  for (int slot = 1; slot <= kMaxKept; ++slot) {
-    const std::string section = SectionName(slot);
-    if (section == name || !ini.HasSection(section)) continue;
-    for (const std::string& key : ini.Keys(section)) {
-      std::string value;
-      ini.GetString(section, key, value);
-      kept.PutString(section, key, value);
-    }
-  }
-  Save(kept, path);
+  Save(Without(LiveRecords(ini, Now()), name), path);
 }
 
-bool FindCut(const Words& device, const char* typed, Words& newWords, std::string& name) {
+bool AnyFor(const std::string& port) {
   runtime::Ini ini;
   if (!ini.ReadFile(runtime::SettingsFileForReading(kFileName))) return false;
+  const long long now = Now();
   for (int slot = 1; slot <= kMaxKept; ++slot) {
     const std::string section = SectionName(slot);
-    if (ini.HasSection(section) && Matches(ini, section, device, typed, newWords)) {
-      name = section;
+    if (ini.HasSection(section) && Live(ini, section, now) && OnPort(ini, section, port))
       return true;
-    }
   }
   return false;
+}
+
+Found Find(const Device& device, const Words& words, const char* typed) {
+  Found found;
+  runtime::Ini ini;
+  if (!Ready() || !ini.ReadFile(runtime::SettingsFileForReading(kFileName))) return found;
+  const long long now = Now();
+  // The newest change of the device first: an earlier one may have been
+  // overtaken by it.
+  std::vector<int> slots;
+  for (int slot = 1; slot <= kMaxKept; ++slot) {
+    const std::string section = SectionName(slot);
+    if (ini.HasSection(section) && Live(ini, section, now) && OnPort(ini, section, device.port))
+      slots.push_back(slot);
+  }
+  std::stable_sort(slots.begin(), slots.end(), [&ini](int a, int b) {
+    return Started(ini, SectionName(a)) > Started(ini, SectionName(b));
+  });
+  for (const int slot : slots) {
+    const std::string section = SectionName(slot);
+    Words newWords{};
+    State state = State::None;
+    if (IsCurrent(ini, section)) {
+      if (SameDevice(ini, section, device)) state = StateOf(ini, section, words, typed, newWords);
+    } else {
+      state = EarlierStateOf(ini, section, words, typed, newWords);
+    }
+    if (state != State::None) {
+      found.state = state;
+      found.newWords = newWords;
+      found.name = section;
+      return found;
+    }
+  }
+  return found;
 }
 
 }  // namespace password::change_record

@@ -1,3 +1,5 @@
+#include <sodium.h>
+
 #include <cstring>
 #include <string>
 
@@ -122,28 +124,76 @@ bool WriteWords(const Words& words) {
   return written;
 }
 
-// Typed did not match the device's words. When they are what a cut change
-// left and typed is its old or its new password, the change is finished.
-// 1 finished (the image holds the new words), 0 no such change, -1 the
-// finishing write failed (its message shown).
-int FinishCutChange(const char* typed) {
-  Words newWords{};
-  std::string name;
-  if (!change_record::FindCut(ImageWords(), typed, newWords, name)) return 0;
-  if (!WriteWords(newWords)) return -1;
-  change_record::Forget(name);
+// What tells the device on this port apart, read from it; the image keeps
+// what it held (a send computes those words itself later). False when the
+// device did not answer.
+bool ReadDevice(change_record::Device& device) {
+  using change_record::kFactoryWord, change_record::kFactoryWords;
+  using change_record::kTagWord, change_record::kTagWords;
+  device.port = runtime::PortDevice(kommun::CommPort);
+  decltype(device.words) kept{};
+  for (int i = 0; i < kFactoryWords; ++i) kept[static_cast<std::size_t>(i)] = EE[kFactoryWord + i];
+  for (int i = 0; i < kTagWords; ++i)
+    kept[static_cast<std::size_t>(kFactoryWords + i)] = EE[kTagWord + i];
+  const bool read = kommun::RdEEProm(Addr(kFactoryWord), kFactoryWords, 0) == 0 &&
+                    kommun::RdEEProm(Addr(kTagWord), kTagWords, 0) == 0;
+  for (int i = 0; i < kFactoryWords; ++i) {
+    device.words[static_cast<std::size_t>(i)] = EE[kFactoryWord + i];
+    EE[kFactoryWord + i] = kept[static_cast<std::size_t>(i)];
+  }
+  for (int i = 0; i < kTagWords; ++i) {
+    device.words[static_cast<std::size_t>(kFactoryWords + i)] = EE[kTagWord + i];
+    EE[kTagWord + i] = kept[static_cast<std::size_t>(kFactoryWords + i)];
+  }
+  return read;
+}
+
+// The typed password (normalised) against the device's words in the image,
+// with what a kept change of this device says: a cut is finished (the new
+// words written), a change found complete or never begun is forgotten. 1
+// the password counts, 0 it does not, -1 the device failed meanwhile (its
+// message shown).
+int Verify(const char* entered, bool matches) {
+  const std::string port = runtime::PortDevice(kommun::CommPort);
+  // Reading the device's other words costs exchanges: only when a change
+  // on this port is kept.
+  if (!change_record::AnyFor(port)) return matches ? 1 : 0;
+  change_record::Device device;
+  if (!ReadDevice(device)) return -1;
+  const change_record::Found found = change_record::Find(device, ImageWords(), entered);
+  switch (found.state) {
+    case change_record::State::None:
+      return matches ? 1 : 0;
+    case change_record::State::NotBegun:
+      // The device never took a word of it: the old password still counts.
+      change_record::Forget(found.name);
+      return matches ? 1 : 0;
+    case change_record::State::Complete:
+      // Only the reply to the last word was lost.
+      change_record::Forget(found.name);
+      break;
+    case change_record::State::Cut:
+      if (!WriteWords(found.newWords)) return -1;
+      change_record::Forget(found.name);
+      break;
+  }
   runtime::Error(model::kErrorKindPassword, model::kMsgPasswordChangeCompleted, 0.0f);
   return 1;
 }
 
 // Asks for the password and compares it with the device's words in the
-// image; a typed password that finishes a cut change counts too.
+// image; a typed password that finishes an interrupted change counts too.
 int AskForPassword() {
-  char entered[kSignificant + 1];
+  char entered[kSignificant + 1] = {};
   if (!AskNormalised(entered)) return 0;
-  char expected[kSignificant + 1];
+  char expected[kSignificant + 1] = {};
   ImageText(expected);
-  int ok = std::strcmp(entered, expected) == 0 ? 1 : FinishCutChange(entered);
+  // In constant time: how much of a guess was right shows in no timing.
+  // Whatever follows the end of either text counts as nothing.
+  std::memset(entered + std::strlen(entered), 0, sizeof entered - std::strlen(entered));
+  std::memset(expected + std::strlen(expected), 0, sizeof expected - std::strlen(expected));
+  const bool matches = sodium_memcmp(entered, expected, sizeof entered) == 0;
+  const int ok = Verify(entered, matches);
   Wipe(entered, sizeof entered);
   Wipe(expected, sizeof expected);
   if (ok == 0) runtime::Error(model::kErrorKindPassword, model::kMsgWrongPassword, 0.0f);
@@ -236,11 +286,13 @@ bool WriteChange(const Words& oldWords) {
   for (std::size_t i = 0; i < oldWords.size(); ++i)
     EE[mem::PasswordWords + static_cast<int>(i)] = oldWords[i];
   ImageText(oldText);
+  change_record::Device device;
+  const bool known = ReadDevice(device);
   const std::string kept =
-      change_record::Keep(oldWords, oldText, newWords, newText, kommun::CommPort,
-                          runtime::PortDevice(kommun::CommPort));
+      known ? change_record::Keep(device, oldWords, oldText, newWords, newText) : std::string();
   Wipe(oldText, sizeof oldText);
   Wipe(newText, sizeof newText);
+  if (!known) return false;
   if (kept.empty()) {
     runtime::Error(model::kErrorKindPassword, model::kMsgPasswordChangeNotKept, 0.0f);
     return false;

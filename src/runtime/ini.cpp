@@ -86,8 +86,8 @@ bool Ini::ReadFile(const std::string& path) {
   return true;
 }
 
-bool Ini::WriteFile(const std::string& path) const {
-  return WriteFileAtomic(path, Text());
+bool Ini::WriteFile(const std::string& path, FileMode mode) const {
+  return WriteFileAtomic(path, Text(), mode);
 }
 
 std::string Ini::Text() const {

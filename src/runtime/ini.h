@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/textfile.h"
+
 namespace runtime {
 
 class Ini {
@@ -22,7 +24,7 @@ class Ini {
   // Parses the file; false when it cannot be opened.
   bool ReadFile(const std::string& path);
   // Replaces the file by Text() in one step (see WriteFileAtomic).
-  bool WriteFile(const std::string& path) const;
+  bool WriteFile(const std::string& path, FileMode mode = FileMode::Keep) const;
   std::string Text() const;
 
   bool HasSection(std::string_view section) const;

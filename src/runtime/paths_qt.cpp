@@ -1,6 +1,5 @@
 // The settings file's place. Apart from paths.cpp because it asks Qt for
 // the user's configuration folder; the rest of the paths needs no Qt.
-#include <QDir>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryFile>
@@ -36,6 +35,22 @@ bool IsFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
+// Makes the folder and those above it that are missing; the ones made here
+// are open to their owner alone, as the folder holds what the user keeps
+// to themself (the record of a password change among it).
+bool MakeFolder(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path(dir);
+  if (fs::is_directory(path, ec)) return true;
+  if (path.has_parent_path() && path.parent_path() != path &&
+      !MakeFolder(path.parent_path().string()))
+    return false;
+  if (!fs::create_directory(path, ec)) return fs::is_directory(path, ec);
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, ec);
+  return true;
+}
+
 }  // namespace
 
 const std::string& UserConfigDir() {
@@ -49,7 +64,7 @@ void SetUserConfigDir(const std::string& dir) {
 std::string SettingsFileForWriting(const std::string& name) {
   if (!InstalledLayout() && CanCreateIn(ProgramDir())) return ProgramFile(name);
   const std::string& dir = UserConfigDir();
-  if (dir.empty() || !QDir().mkpath(QString::fromStdString(dir)) || !CanCreateIn(dir)) return {};
+  if (dir.empty() || !MakeFolder(dir) || !CanCreateIn(dir)) return {};
   return (std::filesystem::path(dir) / name).string();
 }
 

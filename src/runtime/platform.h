@@ -77,6 +77,8 @@ inline constexpr int kStandardOutput = 1;
 // Gives the file at handle the permissions of the file at model (when model
 // exists), so that a file replaced by a new one keeps them.
 void CopyPermissions(const std::string& model, int handle);
+// Lets only the file's owner read and write the file at handle.
+void RestrictToOwner(int handle);
 // Whether this process may write the existing file at path.
 bool MayWrite(const std::string& path);
 // A number that tells this process from others writing into the same folder.

@@ -136,6 +136,10 @@ void CopyPermissions(const std::string& model, int handle) {
   if (::stat(model.c_str(), &st) == 0) ::fchmod(handle, st.st_mode & 07777);
 }
 
+void RestrictToOwner(int handle) {
+  ::fchmod(handle, S_IRUSR | S_IWUSR);
+}
+
 bool MayWrite(const std::string& path) {
   return ::access(path.c_str(), W_OK) == 0;
 }

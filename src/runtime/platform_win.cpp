@@ -176,6 +176,11 @@ void CopyPermissions(const std::string& model, int handle) {
   (void)handle;
 }
 
+void RestrictToOwner(int handle) {
+  // The mode holds no one but the owner; the folder's access list decides.
+  (void)handle;
+}
+
 bool MayWrite(const std::string& path) {
   return _waccess(Wide(path).c_str(), 2) == 0;
 }

@@ -165,7 +165,7 @@ bool SaveFile(const std::string& path, std::string_view content) {
   return WriteInPlace(target.string(), content);
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view content) {
+bool WriteFileAtomic(const std::string& path, std::string_view content, FileMode mode) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target(path);
@@ -206,8 +206,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
     if (fd < 0 && !exists) return false;
   }
   if (fd < 0) return false;
-  // A replaced file keeps its permissions.
-  platform::CopyPermissions(target.string(), fd);
+  // A replaced file keeps its permissions; a private one is closed to
+  // others before anything is written into it.
+  if (mode == FileMode::OwnerOnly) {
+    platform::RestrictToOwner(fd);
+  } else {
+    platform::CopyPermissions(target.string(), fd);
+  }
   bool ok = platform::WriteAll(fd, content) && platform::SyncToDisk(fd);
   int why = ok ? 0 : errno;
   if (!platform::CloseFile(fd) && ok) {

@@ -69,7 +69,12 @@ bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& o
 // as it was. A path that is a symbolic link keeps the link and replaces the
 // file it points to. Only a regular file that may be written is replaced.
 // On failure errno tells why (ENOSPC: the disk is full).
-bool WriteFileAtomic(const std::string& path, std::string_view content);
+// The new file keeps the permissions of the one it replaces, or, with
+// OwnerOnly, may be read and written by its owner alone (on POSIX systems;
+// on Windows the folder's access list applies).
+enum class FileMode { Keep, OwnerOnly };
+bool WriteFileAtomic(const std::string& path, std::string_view content,
+                     FileMode mode = FileMode::Keep);
 
 // Writes content as the file at path as a save command does: replaced in
 // one step (WriteFileAtomic) wherever its folder lets a new file be made;

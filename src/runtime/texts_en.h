@@ -65,8 +65,10 @@ inline constexpr const char* kErrorMessage[32] = {
     // kMsgPasswordChangeCompleted
     "An interrupted password change was completed: the device now holds the new password.",
     // kMsgPasswordChangeInterrupted
-    "The password change was interrupted: the device may hold part of the new password. Repeat "
-    "the password command with the old or the new password to finish it.",
+    "The password change was interrupted: the device holds the old password, the new one, or "
+    "part of each. Within a day, repeat the password command on this computer with the old or the "
+    "new password: where the device took part of the new password, the change is finished; where "
+    "it took none, the old password still counts.",
     // kMsgPasswordChangeNotKept
     "The password was not changed: the record that lets an interrupted change be finished cannot "
     "be saved in the program folder or in your configuration folder.",

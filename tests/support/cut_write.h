@@ -7,25 +7,36 @@
 namespace testsupport {
 
 // From now on the device stores the first `stored` writes to words 61 to
-// 63 and falls silent after the last of them. Reconnect ends it.
-inline void CutPasswordWrite(emulator::QD517& device, int stored) {
-  const emulator::MemoryImage kept = device.Memory();
-  device.onFrame = [&device, kept, stored, seen = 0](const emulator::QD517::Frame& f) mutable {
-    const int word = f.request[1] / 2;
-    if (!f.crcOk || f.request[0] != 'W' || word < 61 || word > 63) return;
-    if (seen < stored) {
-      // Its reply is on the way already; the next request finds it silent.
-      if (++seen == stored) device.SetSilent(true);
+// 63 and falls silent after the last of them; with replyLost the reply to
+// the last stored write is lost too (stored 0: it is silent from the first
+// password write on, which it never stores). Reconnect ends it.
+inline void CutPasswordWrite(emulator::QD517& device, int stored, bool replyLost = false) {
+  device.BeforeRequest([&device, stored, replyLost, seen = 0,
+                        silentNext = false](const uint8_t(&request)[5]) mutable {
+    if (silentNext) device.SetSilent(true);
+    const int word = request[1] / 2;
+    if (request[0] != 'W' || word < 61 || word > 63) return;
+    if (++seen > stored) {
+      // Gone before this one arrived: neither stored nor answered.
+      device.SetSilent(true);
+      device.IgnoreNextWrite(word);
       return;
     }
-    device.SetWord(word, kept[static_cast<std::size_t>(word)]);
-  };
+    if (seen == stored) {
+      if (replyLost) device.DropNext(1);
+      // Its reply is on the way (or lost); the next request finds it silent.
+      silentNext = true;
+    }
+  });
 }
 
 // The device is back, whole, answering again.
 inline void Reconnect(emulator::QD517& device) {
+  device.BeforeRequest(nullptr);
   device.onFrame = nullptr;
   device.SetSilent(false);
+  device.IgnoreNextWrite(-1);
+  device.DropNext(0);
 }
 
 }  // namespace testsupport

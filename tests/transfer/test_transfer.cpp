@@ -3,6 +3,7 @@
 // device, and the password rules. Each test ends by comparing the device's
 // memory word by word with what it must hold.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,8 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@
 #include "model/pacascii.h"
 #include "password/change_record.h"
 #include "password/passwort.h"
+#include "runtime/digest.h"
+#include "runtime/ini.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
@@ -460,18 +465,35 @@ class CutChange : public Password {
     return static_cast<bool>(in);
   }
 
-  // Changes kOld to kNew on a device that stops after `stored` words.
-  void Interrupt(int stored) {
-    Protect(kOld, 0x0000);
-    typedPassword = "old12345";
-    typedNew1 = typedNew2 = "new67890";
-    CutAfter(stored);
+  // Changes kOld to kNew on a device that stops after `stored` words (and
+  // with replyLost, before the reply to the last of them).
+  void Interrupt(int stored, bool replyLost = false) {
+    Interrupt(kOld, kNew, stored, replyLost);
+    ExpectMemory(Mixed(before_, stored));
+  }
+  void Interrupt(const char* from, const char* to, int stored, bool replyLost = false) {
+    Protect(from, 0x0000);
+    typedPassword = from;
+    typedNew1 = typedNew2 = to;
+    testsupport::CutPasswordWrite(*dev_, stored, replyLost);
     EXPECT_EQ(password::ChangePassword(), 0);
     // Said as it is: part of the new password may be in the device.
     EXPECT_EQ(Messages(), std::vector<int>{24});
-    ExpectMemory(Mixed(before_, stored));
     Reconnect();
     popups_.errors.clear();
+  }
+  // The device's words as a password command leaves them with typed.
+  int Activate(const char* typed) {
+    popups_.errors.clear();
+    typedPassword = typed;
+    return password::SetProtection(1);
+  }
+  // The words of the record file, rewritten by edit.
+  void EditRecord(const std::function<void(runtime::Ini&)>& edit) {
+    runtime::Ini ini;
+    ASSERT_TRUE(ini.ReadFile(Record().string()));
+    edit(ini);
+    ASSERT_TRUE(ini.WriteFile(Record().string()));
   }
 
   std::string userConfig_ = runtime::UserConfigDir();
@@ -614,6 +636,243 @@ TEST_F(CutChange, AChangeThatCannotBeKeptWritesNothing) {
   EXPECT_EQ(Messages(), std::vector<int>{25});
   EXPECT_EQ(Writes(), 0);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(model::EE[61 + j], before_[61 + j]) << j;
+  ExpectMemory(before_);
+}
+
+// Every state a cut can leave, the first word written or not, the reply to
+// the last word lost or not, is settled by the next command with the old
+// and with the new password: finished where the device took any of the new
+// words, forgotten where it took none (the old password still counts).
+struct Settle {
+  const char* name;
+  int stored;
+  bool replyLost;
+  const char* typed;
+  int result;                 // of the command
+  std::vector<int> messages;  // it shows
+  int newWords;               // the device's words afterwards, as in Mixed
+};
+void PrintTo(const Settle& c, std::ostream* os) {
+  *os << c.name;
+}
+class Settles : public CutChange, public ::testing::WithParamInterface<Settle> {};
+
+TEST_P(Settles, EveryStateIsSettledByTheOldAndByTheNewPassword) {
+  const Settle& c = GetParam();
+  Interrupt(c.stored, c.replyLost);
+  ASSERT_TRUE(std::filesystem::exists(Record()));
+  EXPECT_EQ(Activate(c.typed), c.result);
+  EXPECT_EQ(Messages(), c.messages);
+  MemoryImage expected = Mixed(before_, c.newWords);
+  if (c.result == 1) expected[125] = 0x1000;
+  ExpectMemory(expected);
+  EXPECT_FALSE(std::filesystem::exists(Record()));
+  // Settled for good: the password the device holds now works plainly.
+  popups_.errors.clear();
+  typedPassword = c.newWords == 3 ? kNew : kOld;
+  EXPECT_EQ(password::SetProtection(0), 1);
+  EXPECT_TRUE(popups_.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cut, Settles,
+                         ::testing::Values(Settle{"NothingWrittenOld", 0, false, kOld, 1, {}, 0},
+                                           Settle{"NothingWrittenNew", 0, false, kNew, 0, {14}, 0},
+                                           Settle{"FirstReplyLostOld", 1, true, kOld, 1, {23}, 3},
+                                           Settle{"FirstReplyLostNew", 1, true, kNew, 1, {23}, 3},
+                                           Settle{"OneWordOld", 1, false, kOld, 1, {23}, 3},
+                                           Settle{"TwoWordsNew", 2, false, kNew, 1, {23}, 3},
+                                           Settle{"LastReplyLostOld", 3, true, kOld, 1, {23}, 3},
+                                           Settle{"LastReplyLostNew", 3, true, kNew, 1, {23}, 3}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A cut that leaves the device's words as they were is no cut: a change
+// from OLDPASS1 to OLDXYZ99 cut after the first word (the same in both)
+// leaves OLDPASS1, and OLDXYZ99 must open neither that device nor another
+// one that holds OLDPASS1.
+TEST_F(CutChange, ACutThatLeftTheOldWordsFinishesNothing) {
+  Interrupt("OLDPASS1", "OLDXYZ99", 1);
+  const auto oldWords = PasswordWords("OLDPASS1");
+  ASSERT_EQ(oldWords[0], PasswordWords("OLDXYZ99")[0]) << "the test needs a first word alike";
+  const MemoryImage a = dev_->Memory();
+  for (int j = 0; j < 3; ++j) ASSERT_EQ(a[61 + j], oldWords[j]) << j;
+  // Device B: never touched, holding OLDPASS1, with a tag of its own.
+  MemoryImage b = a;
+  b[58] ^= 0x0101;
+  for (const MemoryImage& device : {b, a}) {
+    dev_->SetMemory(device);
+    const long writes = Writes();
+    EXPECT_EQ(Activate("OLDXYZ99"), 0);
+    EXPECT_EQ(Messages(), std::vector<int>{14});
+    EXPECT_EQ(Writes(), writes);
+    ExpectMemory(device);
+  }
+  EXPECT_EQ(Activate("OLDPASS1"), 1);
+  EXPECT_TRUE(popups_.errors.empty());
+}
+
+// A record acts for the device and the port it was made for only: another
+// device in exactly the cut state (its tag or its factory words differ, or
+// it is on another port) is neither opened nor written by either password;
+// the record then still finishes its own device.
+struct Elsewhere {
+  const char* name;
+  int word;  // of the other device that differs (-1: none)
+  int port;  // the other device is on
+};
+void PrintTo(const Elsewhere& c, std::ostream* os) {
+  *os << c.name;
+}
+class ElsewhereCut : public CutChange, public ::testing::WithParamInterface<Elsewhere> {};
+
+TEST_P(ElsewhereCut, TheRecordActsOnlyForItsDeviceAndPort) {
+  const Elsewhere& c = GetParam();
+  Interrupt(2);
+  const MemoryImage cut = dev_->Memory();
+  MemoryImage other = cut;
+  if (c.word >= 0) other[static_cast<std::size_t>(c.word)] ^= 0x0001;
+  emulator::QD517* own = dev_;
+  if (c.port != 1) {
+    // Another name for a device of its own.
+    runtime::SetPortOverride(c.port, "emu:QD517-1,virtual,fast");
+    kommun::CommPort = c.port;
+    dev_ = runtime::rs232::VirtualDevice(c.port);
+    ASSERT_NE(dev_, nullptr);
+    ASSERT_NE(dev_, own);
+  }
+  dev_->SetMemory(other);
+  for (const char* typed : {kOld, kNew}) {
+    const long writes = Writes();
+    EXPECT_EQ(Activate(typed), 0) << typed;
+    EXPECT_EQ(Messages(), std::vector<int>{14}) << typed;
+    EXPECT_EQ(Writes(), writes) << typed;
+  }
+  ExpectMemory(other);
+  dev_ = own;
+  kommun::CommPort = 1;
+  dev_->SetMemory(cut);
+  EXPECT_EQ(Activate(kNew), 1);
+  EXPECT_EQ(Messages(), std::vector<int>{23});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cut, ElsewhereCut,
+                         ::testing::Values(Elsewhere{"OtherTag", 59, 1},
+                                           Elsewhere{"OtherFactoryWords", 19, 1},
+                                           Elsewhere{"OtherPort", -1, 2}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A record acts for a day after its change began, and not when it claims
+// to have begun in the future.
+TEST_F(CutChange, ARecordActsForADayOnly) {
+  Interrupt(1);
+  const MemoryImage cut = dev_->Memory();
+  const long long now = static_cast<long long>(std::time(nullptr));
+  for (const long long started : {now - 24 * 3600 - 60, now + 3 * 24 * 3600}) {
+    EditRecord(
+        [&](runtime::Ini& ini) { ini.PutString("Change 1", "started", std::to_string(started)); });
+    EXPECT_EQ(Activate(kOld), 0) << started;
+    EXPECT_EQ(Messages(), std::vector<int>{14}) << started;
+    ExpectMemory(cut);
+  }
+  EditRecord([&](runtime::Ini& ini) {
+    ini.PutString("Change 1", "started", std::to_string(now - 23 * 3600));
+  });
+  EXPECT_EQ(Activate(kOld), 1);
+  EXPECT_EQ(Messages(), std::vector<int>{23});
+}
+
+// The record may be read by its owner only, and a folder made for it too.
+TEST_F(CutChange, TheRecordAndTheFolderMadeForItAreTheOwnersOnly) {
+  runtime::SetProgramDir((dir_ / "missing").string());
+  const std::filesystem::path config = dir_ / "home" / "config" / "qd500nova";
+  runtime::SetUserConfigDir(config.string());
+  Interrupt(1);
+  struct stat st {};
+  ASSERT_EQ(::stat((config / password::change_record::kFileName).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  for (const auto& folder : {config, config.parent_path(), config.parent_path().parent_path()}) {
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+  }
+  // A record left readable by an earlier version is closed when rewritten.
+  ::chmod((config / password::change_record::kFileName).c_str(), 0644);
+  Interrupt(2);
+  ASSERT_EQ(::stat((config / password::change_record::kFileName).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A record as the version before the sealed records kept it (salted
+// SHA-256 hashes, the new words masked with a hash of the old password)
+// still finishes its cut, within its day and on its port, and never one
+// that left the old words.
+std::string Sha(const char* purpose, const std::string& salt, const std::string& data) {
+  const auto d = runtime::Sha256(std::string(purpose) + '\0' + salt + data);
+  return {reinterpret_cast<const char*>(d.data()), d.size()};
+}
+std::string HexOf(const std::string& bytes) {
+  std::string out;
+  char two[3];
+  for (const char c : bytes) {
+    std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(c));
+    out += two;
+  }
+  return out;
+}
+std::string WordBytes(const std::array<uint16_t, 3>& words) {
+  std::string out;
+  for (const uint16_t w : words) {
+    out += static_cast<char>(w >> 8);
+    out += static_cast<char>(w & 0xFF);
+  }
+  return out;
+}
+void WriteEarlierRecord(const std::filesystem::path& path, const char* from, const char* to,
+                        const std::string& port, long long started) {
+  const std::string salt = "0123456789abcdef";
+  const auto o = PasswordWords(from), n = PasswordWords(to);
+  runtime::Ini ini;
+  const char* s = "Change 1";
+  ini.PutString(s, "started", std::to_string(started));
+  ini.PutInt(s, "port", 1);
+  ini.PutString(s, "device", port);
+  ini.PutString(s, "order", "61 62 63");
+  ini.PutString(s, "salt", HexOf(salt));
+  ini.PutString(s, "old", HexOf(Sha("old", salt, from)));
+  ini.PutString(s, "new", HexOf(Sha("new", salt, to)));
+  ini.PutString(s, "words", HexOf(Sha("words", salt, WordBytes(n))));
+  ini.PutString(s, "cut1", HexOf(Sha("cut", salt, WordBytes({n[0], o[1], o[2]}))));
+  ini.PutString(s, "cut2", HexOf(Sha("cut", salt, WordBytes({n[0], n[1], o[2]}))));
+  const std::string key = Sha("seal", salt, from);
+  std::string sealed = WordBytes(n);
+  for (std::size_t i = 0; i < sealed.size(); ++i) sealed[i] = static_cast<char>(sealed[i] ^ key[i]);
+  ini.PutString(s, "sealed", HexOf(sealed));
+  ASSERT_TRUE(ini.WriteFile(path.string()));
+}
+
+TEST_F(CutChange, ARecordOfTheEarlierFormStillFinishesItsCut) {
+  const std::string port = runtime::PortDevice(1);
+  const long long now = static_cast<long long>(std::time(nullptr));
+  for (const char* typed : {kOld, kNew}) {
+    Protect(kOld, 0x0000);
+    dev_->SetMemory(Mixed(dev_->Memory(), 1));
+    const MemoryImage cut = dev_->Memory();
+    WriteEarlierRecord(Record(), kOld, kNew, "another port", now);
+    EXPECT_EQ(Activate(typed), 0) << typed;
+    WriteEarlierRecord(Record(), kOld, kNew, port, now - 2 * 24 * 3600);
+    EXPECT_EQ(Activate(typed), 0) << typed;
+    ExpectMemory(cut);
+    WriteEarlierRecord(Record(), kOld, kNew, port, now);
+    EXPECT_EQ(Activate(typed), 1) << typed;
+    EXPECT_EQ(Messages(), std::vector<int>{23}) << typed;
+    MemoryImage expected = Mixed(cut, 3);
+    expected[125] = 0x1000;
+    ExpectMemory(expected);
+    EXPECT_FALSE(std::filesystem::exists(Record()));
+  }
+  // Its cut after a first word alike left the old words: nothing to finish.
+  Protect("OLDPASS1", 0x0000);
+  WriteEarlierRecord(Record(), "OLDPASS1", "OLDXYZ99", port, now);
+  EXPECT_EQ(Activate("OLDXYZ99"), 0);
+  EXPECT_EQ(Messages(), std::vector<int>{14});
   ExpectMemory(before_);
 }
 

@@ -561,8 +561,10 @@ TEST_F(XferTest, AnInterruptedChangeIsFinishedByTheNextPasswordCommand) {
   EXPECT_EQ(seen_[2].kind, 9);
   EXPECT_EQ(seen_[2].message, 24);
   EXPECT_EQ(seen_[2].text,
-            "The password change was interrupted: the device may hold part of the new password. "
-            "Repeat the password command with the old or the new password to finish it.");
+            "The password change was interrupted: the device holds the old password, the new "
+            "one, or part of each. Within a day, repeat the password command on this computer "
+            "with the old or the new password: where the device took part of the new password, "
+            "the change is finished; where it took none, the old password still counts.");
   MemoryImage expected = before;
   expected[mem::PasswordWords] = PasswordWords("NEW67890")[0];
   ExpectClosedDown();
