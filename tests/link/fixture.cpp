@@ -11,10 +11,6 @@
 
 namespace linktest {
 
-namespace {
-constexpr const char* kEntry = "emu:QD517-1,fast";
-}  // namespace
-
 std::string WireName(const ::testing::TestParamInfo<Wire>& info) {
   return info.param == Wire::kInProcess ? "InProcess" : "Pty";
 }
@@ -38,7 +34,7 @@ void LinkTest::SetUp() {
     ASSERT_TRUE(tool->Started()) << "qd517-emu did not start from " << QD_BIN_DIR;
     runtime::SetPortOverride(1, tool->Pty());
   } else {
-    device = FreshDevice(kEntry);
+    device = FreshDevice(entry);
     ASSERT_NE(device, nullptr);
   }
 }

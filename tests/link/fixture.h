@@ -33,6 +33,13 @@ class LinkTest : public ::testing::TestWithParam<Wire> {
   // Complete request frames the device has received so far.
   long Requests();
 
+  // The port entry of the in-process device. A suite whose rules do not
+  // depend on how long a wait takes sets kVirtualEntry in its constructor:
+  // on the port's own clock a silent device's attempts cost no time.
+  static constexpr const char* kRealTimeEntry = "emu:QD517-1,fast";
+  static constexpr const char* kVirtualEntry = "emu:QD517-1,fast,virtual";
+  std::string entry = kRealTimeEntry;
+
   TempDir dir;
   RecordingPopups popups;
   std::unique_ptr<EmuTool> tool;

@@ -13,7 +13,12 @@ namespace {
 // A path no port can be opened on: every re-open after it fails at once.
 constexpr const char* kNoDevice = "/nonexistent/qd-tty";
 
-using Exchange = LinkTest;
+// The exchange's attempts and re-opens are counted, not timed: the
+// in-process device runs on the port's own clock.
+class Exchange : public LinkTest {
+ protected:
+  Exchange() { entry = kVirtualEntry; }
+};
 
 TEST_P(Exchange, ReadsAWord) {
   ASSERT_EQ(kommun::InitInterface(), 1);
@@ -93,7 +98,7 @@ TEST_P(Exchange, KeepsThePortOpenDuringSimulationAndAdjustment) {
     *flag = 0;
     kommun::CloseInterface();
     EXPECT_EQ(kommun::CommPortOpen, 0);
-    runtime::SetPortOverride(1, tool ? tool->Pty() : "emu:QD517-1,fast");
+    runtime::SetPortOverride(1, tool ? tool->Pty() : entry);
   }
   EXPECT_TRUE(popups.errors.empty());
 }
