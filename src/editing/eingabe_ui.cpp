@@ -18,11 +18,6 @@ namespace editing {
 namespace ui = runtime::ui;
 using model::Save;
 
-EditingState& state() {
-  static EditingState s;
-  return s;
-}
-
 namespace {
 
 float ReadFloat(int panel, int control) {
@@ -64,14 +59,6 @@ void ReadPackedText(int panel, int control, unsigned char* field, int bytes) {
 }
 
 }  // namespace
-
-void Bereichsgrenzen(int which) {
-  if (which != 1) return;
-  const model::OutputLimits l = model::OutputLimitsOf(Save.OutpType);
-  bmin = l.lowest;
-  bmax = l.highest;
-  bber = l.minSpan;
-}
 
 void Check_MeasRange(int which, float begin, float end) {
   ShowMeasRange(model::CorrectMeasRange(Save, model::ProgramInputVariant(), which, begin, end));
@@ -122,14 +109,12 @@ int CmOutpType(int panel, int control, int event, void*, int, int) {
   int index = 0;
   if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.OutpType, &index)) return 0;
   model::ChooseOutputType(Save, index);
-  Bereichsgrenzen(1);
   shell::ShowAll();
   return 0;
 }
 
 int CmMinOutp(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  Bereichsgrenzen(1);
   StoreFloat(panel, control, Save.MinOutp,
              model::CorrectOutputBegin(Save, ReadFloat(panel, control)));
   return 0;
@@ -137,7 +122,6 @@ int CmMinOutp(int panel, int control, int event, void*, int, int) {
 
 int CmMaxOutp(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  Bereichsgrenzen(1);
   StoreFloat(panel, control, Save.MaxOutp,
              model::CorrectOutputEnd(Save, ReadFloat(panel, control)));
   return 0;

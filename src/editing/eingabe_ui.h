@@ -11,29 +11,6 @@ namespace editing {
 // (model/entry_rules.h); these handlers read a control, call the rule and
 // show what it stored.
 
-// The main panel's program-wide state, in one place so that start-up and
-// every test begin from the same values.
-struct EditingState {
-  // Output limits of the output type in force, set by Bereichsgrenzen before
-  // every output range check: lowest value, highest value, minimum span.
-  float bmin = -20.0f;
-  float bmax = 20.0f;
-  float bber = 1.0f;
-
-  void Reset() { *this = EditingState{}; }
-};
-
-// The one instance, made on first use: safe to reach from any initializer.
-EditingState& state();
-
-inline float& bmin = state().bmin;
-inline float& bmax = state().bmax;
-inline float& bber = state().bber;
-
-// which 1: sets bmin, bmax and bber from Save.OutpType; any other value
-// leaves them.
-void Bereichsgrenzen(int which);
-
 // Corrects the measuring range after its begin (which 0) or end (which 1)
 // was edited, stores it in Save, shows it and selects the connection
 // picture. begin and end are in the unit Save.InpUnit.

@@ -87,19 +87,13 @@ void ShowChartAxes() {
 void InitMeasDisp() {
   const int p = shell::measdisp;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_ENABLED, 1);
-  measIX = 0;
+  // Each opening starts a display and a run of their own: no file, no
+  // samples, 500 intervals of 1 s.
+  displayState().Reset();
+  state().Reset();
   runtime::rs232::FlushOutQ(kommun::CommPort);
   runtime::rs232::FlushInQ(kommun::CommPort);
-  MeasStarted = 0;
-  MeasFileHandle = -1;
   kommun::AlarmState = 0;
-  almdisp = 2;
-  NewOptions = 0;
-  optionimage = 0;
-  anzsamples = 500;
-  interval = 1.0f;
-  savetofile = 0;
-  MeasFile[0] = '\0';
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(interval));
   ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
   ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, Lese.InpUnit, unit);

@@ -6,7 +6,6 @@
 
 #include "qd/version.h"
 #include "shell/startup_ui.h"
-#include "shell/state_ui.h"
 
 namespace {
 
@@ -50,7 +49,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromLatin1(qd::kVersion));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qd500nova.svg")));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.qd500nova.QD500nova"));
-  app::ResetState();
   const int r = shell::StartUp(shell::kSplashSeconds);
   // Without a window nothing could end the event loop; the popup has told
   // the user why the program stops.

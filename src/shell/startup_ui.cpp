@@ -26,6 +26,7 @@
 #include "shell/messages_ui.h"
 #include "shell/modes_ui.h"
 #include "shell/qd517_ui.h"
+#include "shell/state_ui.h"
 #include "shell/traffic_ui.h"
 #include "shell/transfer_ui.h"
 #include "simulate/simulat_ui.h"
@@ -38,15 +39,6 @@ namespace shell {
 namespace ui = runtime::ui;
 
 namespace {
-
-void SetOptionDefaults() {
-  kommun::CommPortOpen = 0;
-  kommun::CommPort = 1;
-  files::Language = 1;
-  model::TripSupport = 1;
-  model::EXSupport = 0;
-  model::Inp100mA = 1;
-}
 
 void ShowStartUpError(int r) {
   char text[128];
@@ -77,6 +69,9 @@ void RegisterCallbacks() {
 }
 
 int StartUp(double splashSeconds) {
+  // Every module from its defaults, once; the settings file then sets the
+  // options over them.
+  app::ResetState();
   RegisterCallbacks();
   InstallPopups();
   app::InstallSettingsHook();
@@ -86,11 +81,8 @@ int StartUp(double splashSeconds) {
   AboutHandle = ui::LoadPanel(0, kResourceFile, ABOUT);
   ui::DisplayPanel(AboutHandle);
   ui::ProcessDrawEvents();
-  SetOptionDefaults();
+  // A missing settings file is written with the defaults.
   if (!files::ReadINIFile(kommun::CommPort)) files::NewINIFile(kommun::CommPort);
-  kommun::AdjustActive = 0;
-  kommun::SimActive = 0;
-  files::filename.clear();
   files::InitNeueDatei();
   model::KeepSave();
   runtime::ResetStatus();
@@ -99,8 +91,6 @@ int StartUp(double splashSeconds) {
 
   const int r = ChangeLanguage(files::Language);
   if (r != 0) ShowStartUpError(r);
-  linear::StpSelOut = 0;
-  linear::StpSelInp = 0;
   return r;
 }
 

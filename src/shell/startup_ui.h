@@ -11,8 +11,8 @@ constexpr double kSplashSeconds = 2.0;
 // Registers the handlers of every module with the panels.
 void RegisterCallbacks();
 
-// Shows the splash, sets the options from their defaults and the settings
-// file, builds the default configuration, waits splashSeconds, and builds
+// Resets every module (app::ResetState), shows the splash, takes the
+// options from the settings file, builds the default configuration, waits splashSeconds, and builds
 // the window in the stored language. A failed build is shown in a popup
 // naming its code. Returns the result of ChangeLanguage (0: built).
 int StartUp(double splashSeconds);

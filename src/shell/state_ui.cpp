@@ -1,7 +1,6 @@
 #include "shell/state_ui.h"
 
 #include "adjust/adjust_ui.h"
-#include "editing/eingabe_ui.h"
 #include "linear/linear_ui.h"
 #include "measure/measdisp_ui.h"
 #include "measure/run.h"
@@ -15,7 +14,6 @@ void ResetState() {
   // The run's samples are ground-storey state, but the measurement sits
   // above transfer, whose core reset may not reach it: reset here.
   measure::state().Reset();
-  editing::state().Reset();
   linear::editorState().Reset();
   shell::state().Reset();
   measure::displayState().Reset();
