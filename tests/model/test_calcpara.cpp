@@ -56,87 +56,116 @@ TEST(Ftoint, SaturatesWhatNoIntHolds) {
   EXPECT_EQ(SatTrunc(-7.9), -7);
 }
 
+// A figure a worked example does not state.
+constexpr int kUnchecked = -1;
+
 struct Example {
   const char* name;
   std::function<Konfig()> record;
   std::vector<WordCase> words;
-  int sftN;
-  int shift;
+  int sftN = kUnchecked;
+  int shift = kUnchecked;
 };
 
 // The worked examples, on words 16..19 = 0x8000, 10000, 20000, 10000.
 const std::vector<Example>& Examples() {
   static const std::vector<Example> examples = {
-      {"default",
-       testing::DefaultRecord,
-       {{24, 20479},   {25, 14745},   {26, 18088},   {27, 17930},   {28, 10},
-        {29, 10},      {30, 0x0B03},  {31, 0x0200},  {32, -11796},  {34, 21234},
-        {35, 2359},    {36, 0x126F},  {37, 0x3B83},  {38, 0xD70A},  {39, 0x3CA3},
-        {121, 0x126F}, {122, 0x3B83}, {123, 0xD70A}, {124, 0x3CA3}, {125, 0x0000, 0xFF00},
-        {126, 0},      {127, 0}},
-       1,
-       2},
-      {"voltage 0..10 V, low-limit trip, 60 Hz",
-       testing::VoltageRecord,
-       {{24, 20479},
-        {25, 12288},
-        {32, -9830},
-        {27, 1966},
-        {26, 2163},
-        {28, 60},
-        {29, 150},
-        {34, 21627},
-        {35, -1966},
-        {30, 0x1201},
-        {31, 0x0300}},
-       1,
-       3},
-      {"0..500 mV", [] { return testing::MilliVoltRecord(500.0f); }, {{30, 0, 0x00FF}}, -1, 1},
-      {"user table",
-       [] {
-         Konfig k;
-         k.LinFunkt = 1;
-         return k;
-       },
-       {{25, 0},
-        {24, 26665},
-        {30, 0x2B03},
-        {64, 3736},
-        {65, 4129},
-        {92, 14746},
-        {120, 25756},
-        {125, 0x0100, 0xFF00}},
-       2,
-       -1},
-      {"user table inverted",
-       [] {
-         Konfig k;
-         k.LinFunkt = 1;
-         k.Inversion = 1;
-         return k;
-       },
-       {{24, -26665},
-        {64, 25756},
-        {119, 4129},
-        {92, 14746},
-        {120, 3736},
-        {125, 0x0900, 0xFF00},
-        {121, 0xD70A},
-        {122, 0x3CA3},
-        {123, 0x126F},
-        {124, 0x3B83}},
-       2,
-       -1},
-      {"trims 1 % and 2 %",
-       [] {
-         Konfig k;
-         k.TrimZero = 1.0f;
-         k.TrimSpan = 2.0f;
-         return k;
-       },
-       {{126, 1000}, {127, 2000}, {24, 20897}, {32, -11481}, {34, 20730}, {35, 2234}, {25, 14745}},
-       1,
-       -1},
+      {.name = "default",
+       .record = testing::DefaultRecord,
+       .words = {{.word = mem::MulA, .value = 20479},
+                 {.word = mem::AddB, .value = 14745},
+                 {.word = mem::GrEin, .value = 18088},
+                 {.word = mem::GrAus, .value = 17930},
+                 {.word = mem::EnergCount, .value = 10},
+                 {.word = mem::DeenergCount, .value = 10},
+                 {.word = mem::OptionFlags, .value = 0x0B03},
+                 {.word = mem::RespShift, .value = 0x0200},
+                 {.word = mem::AddC, .value = -11796},
+                 {.word = mem::LimOben, .value = 21234},
+                 {.word = mem::LimUnten, .value = 2359},
+                 {.word = mem::InpBegin, .value = 0x126F},
+                 {.word = mem::InpBegin + 1, .value = 0x3B83},
+                 {.word = mem::InpEnd, .value = 0xD70A},
+                 {.word = mem::InpEnd + 1, .value = 0x3CA3},
+                 {.word = mem::OutBegin, .value = 0x126F},
+                 {.word = mem::OutBegin + 1, .value = 0x3B83},
+                 {.word = mem::OutEnd, .value = 0xD70A},
+                 {.word = mem::OutEnd + 1, .value = 0x3CA3},
+                 {.word = mem::FunctionFlags, .value = 0x0000, .mask = 0xFF00},
+                 {.word = mem::TrimZeroCode, .value = 0},
+                 {.word = mem::TrimSpanCode, .value = 0}},
+       .sftN = 1,
+       .shift = 2},
+      {.name = "voltage 0..10 V, low-limit trip, 60 Hz",
+       .record = testing::VoltageRecord,
+       .words = {{.word = mem::MulA, .value = 20479},
+                 {.word = mem::AddB, .value = 12288},
+                 {.word = mem::AddC, .value = -9830},
+                 {.word = mem::GrAus, .value = 1966},
+                 {.word = mem::GrEin, .value = 2163},
+                 {.word = mem::EnergCount, .value = 60},
+                 {.word = mem::DeenergCount, .value = 150},
+                 {.word = mem::LimOben, .value = 21627},
+                 {.word = mem::LimUnten, .value = -1966},
+                 {.word = mem::OptionFlags, .value = 0x1201},
+                 {.word = mem::RespShift, .value = 0x0300}},
+       .sftN = 1,
+       .shift = 3},
+      {.name = "0..500 mV",
+       .record = [] { return testing::MilliVoltRecord(500.0f); },
+       .words = {{.word = mem::OptionFlags, .value = 0, .mask = 0x00FF}},
+       .shift = 1},
+      {.name = "user table",
+       .record =
+           [] {
+             Konfig k;
+             k.LinFunkt = kLinFunktUser;
+             return k;
+           },
+       .words = {{.word = mem::AddB, .value = 0},
+                 {.word = mem::MulA, .value = 26665},
+                 {.word = mem::OptionFlags, .value = 0x2B03},
+                 {.word = mem::LinCodes, .value = 3736},
+                 {.word = mem::LinCodes + 1, .value = 4129},
+                 {.word = mem::LinCodes + 28, .value = 14746},
+                 {.word = mem::LinCodes + 56, .value = 25756},
+                 {.word = mem::FunctionFlags, .value = 0x0100, .mask = 0xFF00}},
+       .sftN = 2},
+      {.name = "user table inverted",
+       .record =
+           [] {
+             Konfig k;
+             k.LinFunkt = kLinFunktUser;
+             k.Inversion = kInversionOn;
+             return k;
+           },
+       .words = {{.word = mem::MulA, .value = -26665},
+                 {.word = mem::LinCodes, .value = 25756},
+                 {.word = mem::LinCodes + 55, .value = 4129},
+                 {.word = mem::LinCodes + 28, .value = 14746},
+                 {.word = mem::LinCodes + 56, .value = 3736},
+                 {.word = mem::FunctionFlags, .value = 0x0900, .mask = 0xFF00},
+                 {.word = mem::OutBegin, .value = 0xD70A},
+                 {.word = mem::OutBegin + 1, .value = 0x3CA3},
+                 {.word = mem::OutEnd, .value = 0x126F},
+                 {.word = mem::OutEnd + 1, .value = 0x3B83}},
+       .sftN = 2},
+      {.name = "trims 1 % and 2 %",
+       .record =
+           [] {
+             Konfig k;
+             k.TrimZero = 1.0f;
+             k.TrimSpan = 2.0f;
+             return k;
+           },
+       .words = {{.word = mem::TrimZeroCode, .value = 1000},
+                 {.word = mem::TrimSpanCode, .value = 2000},
+                 {.word = mem::MulA, .value = 20897},
+                 {.word = mem::AddC, .value = -11481},
+                 {.word = mem::LimOben, .value = 20730},
+                 {.word = mem::LimUnten, .value = 2234},
+                 {.word = mem::AddB, .value = 14745}},
+       .sftN = 1},
   };
   return examples;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "model/entry_rules.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "support/entry_cases.h"
 #include "support/param_names.h"
 
 namespace {
@@ -379,19 +381,10 @@ TEST(OutputLimits, OfEachType) {
   EXPECT_FLOAT_EQ(voltage.minSpan, 1.0f);
 }
 
-// A numeric entry of the output or trip group and what it becomes.
-enum class Field { MinOutp, MaxOutp, TripPoint, Hysteresis, Delay };
-
-struct EntryCase {
-  const char* name;
-  int outpType;
-  float minOutp, maxOutp;
-  int tripType;
-  float tripPoint, hysteresis;
-  Field field;
-  float typed;
-  float want;
-};
+// A numeric entry of the output, trim or trip group and what it becomes;
+// the window's tests type the same cases into the real controls.
+using testsupport::EntryCase;
+using testsupport::EntryField;
 
 class Entry : public ::testing::TestWithParam<EntryCase> {};
 
@@ -404,73 +397,38 @@ TEST_P(Entry, IsCorrected) {
   k.TripType = c.tripType;
   k.TripPoint = c.tripPoint;
   k.Hysteresis = c.hysteresis;
+  const float typed = std::strtof(c.typed, nullptr);
   float got = -12345.0f;
   switch (c.field) {
-    case Field::MinOutp:
-      got = model::CorrectOutputBegin(k, c.typed);
+    case EntryField::MinOutp:
+      got = model::CorrectOutputBegin(k, typed);
       break;
-    case Field::MaxOutp:
-      got = model::CorrectOutputEnd(k, c.typed);
+    case EntryField::MaxOutp:
+      got = model::CorrectOutputEnd(k, typed);
       break;
-    case Field::TripPoint:
-      got = model::CorrectTripPoint(k, c.typed);
+    case EntryField::TrimZero:
+    case EntryField::TrimSpan:
+      got = model::TrimInRange(typed);
       break;
-    case Field::Hysteresis:
-      got = model::CorrectHysteresis(k, c.typed);
+    case EntryField::TripPoint:
+      got = model::CorrectTripPoint(k, typed);
       break;
-    case Field::Delay:
-      got = model::DelayInRange(c.typed);
+    case EntryField::Hysteresis:
+      got = model::CorrectHysteresis(k, typed);
+      break;
+    case EntryField::EnergDel:
+    case EntryField::DeenergDel:
+      got = model::DelayInRange(typed);
       break;
   }
   EXPECT_FLOAT_EQ(got, c.want);
 }
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Entry,
-    ::testing::Values(
-        EntryCase{"VoltBegin9_8Becomes9", 1, 0, 10, 2, 90, 1, Field::MinOutp, 9.8f, 9.0f},
-        EntryCase{"BeginWithinTheSpanOfTheEnd", 0, 4, 20, 2, 90, 1, Field::MinOutp, 19.5f, 19.0f},
-        EntryCase{"EndMinus25Becomes5", 0, 4, 20, 2, 90, 1, Field::MaxOutp, -25, 5.0f},
-        EntryCase{"BeginMinus30BecomesMinus20", 0, -20, 20, 2, 90, 1, Field::MinOutp, -30, -20.0f},
-        EntryCase{"CurrentEndAboveLimit", 0, 4, 20, 2, 90, 1, Field::MaxOutp, 25, 20.0f},
-        EntryCase{"VoltageEnd25Becomes10", 1, 0, 10, 2, 90, 1, Field::MaxOutp, 25, 10.0f},
-        EntryCase{"TripPoint120Becomes110", 0, 4, 20, 2, 90, 1, Field::TripPoint, 120, 110.0f},
-        EntryCase{"TripPoint120LowLimitHyst5", 0, 4, 20, 1, 10, 5, Field::TripPoint, 120, 105.0f},
-        EntryCase{"TripPoint110LowLimitHyst5", 0, 4, 20, 1, 10, 5, Field::TripPoint, 110, 105.0f},
-        EntryCase{"TripPointMinus5HighLimitHyst10", 0, 4, 20, 2, 90, 10, Field::TripPoint, -5,
-                  0.0f},
-        EntryCase{"TripPoint130Becomes110", 0, 4, 20, 2, 90, 1, Field::TripPoint, 130, 110.0f},
-        EntryCase{"TripPointMinus30BecomesMinus10", 0, 4, 20, 1, 10, 1, Field::TripPoint, -30,
-                  -10.0f},
-        EntryCase{"TripPointWithoutTripFunction", 0, 4, 20, 0, 10, 50, Field::TripPoint, 100,
-                  100.0f},
-        EntryCase{"Hysteresis0Becomes0_001", 0, 4, 20, 2, 90, 1, Field::Hysteresis, 0, 0.001f},
-        EntryCase{"HysteresisLowLimitTP100", 0, 4, 20, 1, 100, 1, Field::Hysteresis, 20, 10.0f},
-        // The release point of a high-limit trip lands on -10 %.
-        EntryCase{"HysteresisHighLimitTP5", 0, 4, 20, 2, 5, 1, Field::Hysteresis, 20, 15.0f},
-        // A trip point on the limit leaves no room, yet the hysteresis
-        // keeps its smallest value rather than none.
-        EntryCase{"HysteresisLowLimitTP110", 0, 4, 20, 1, 110, 1, Field::Hysteresis, 5, 0.001f},
-        EntryCase{"HysteresisHighLimitTPMinus10", 0, 4, 20, 2, -10, 1, Field::Hysteresis, 5,
-                  0.001f},
-        EntryCase{"Hysteresis250Becomes100", 0, 4, 20, 1, 10, 1, Field::Hysteresis, 250, 100.0f},
-        EntryCase{"HysteresisNotANumberBecomes0_001", 0, 4, 20, 2, 90, 1, Field::Hysteresis, kNaN,
-                  0.001f},
-        EntryCase{"Delay5000Becomes1000", 0, 4, 20, 2, 90, 1, Field::Delay, 5000, 1000.0f},
-        EntryCase{"Delay4000Becomes1000", 0, 4, 20, 2, 90, 1, Field::Delay, 4000, 1000.0f},
-        EntryCase{"Delay0_5Stays", 0, 4, 20, 2, 90, 1, Field::Delay, 0.5f, 0.5f},
-        EntryCase{"DelayMinus5Becomes0", 0, 4, 20, 2, 90, 1, Field::Delay, -5, 0.0f}),
-    NameOf());
+INSTANTIATE_TEST_SUITE_P(Cases, Entry, ::testing::ValuesIn(testsupport::kEntryCases), NameOf());
 
 // ---- trip output --------------------------------------------------------------------
 
-struct TripTypeCase {
-  const char* name;
-  int from, to;
-  float wantTripPoint, wantHysteresis, wantDelay;
-};
+using testsupport::TripTypeCase;
 
 class TripType : public ::testing::TestWithParam<TripTypeCase> {};
 
@@ -490,11 +448,7 @@ TEST_P(TripType, SetsDefaultsOnlyWhenSwitchedOn) {
   EXPECT_FLOAT_EQ(k.DeenergDel, c.wantDelay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TripType,
-                         ::testing::Values(TripTypeCase{"OffToHigh", 0, 2, 90, 1, 0.2f},
-                                           TripTypeCase{"OffToLow", 0, 1, 10, 1, 0.2f},
-                                           TripTypeCase{"HighToLowKeeps", 2, 1, 50, 3, 5},
-                                           TripTypeCase{"LowToOffKeeps", 1, 0, 50, 3, 5}),
+INSTANTIATE_TEST_SUITE_P(Cases, TripType, ::testing::ValuesIn(testsupport::kTripTypeCases),
                          NameOf());
 
 // ---- characteristic and texts ---------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "linear/linear.h"
 #include "model/konfig.h"
@@ -14,6 +15,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 #include "support/edit_fixture.h"
+#include "support/entry_cases.h"
 
 using namespace ids;
 
@@ -49,44 +51,55 @@ TEST_F(EditTest, OutputTypeToVoltageWidensASpanBelowTheMinimum) {
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXOUTP), 1.0, 5e-4);
 }
 
-// A numeric entry of the output or trip group: typed, corrected, stored and
-// shown. widen: the form itself keeps the keyboard within the field's
-// range; the handler must hold the limit on its own as well.
-struct EntryCase {
-  const char* name;
-  int outpType;
-  float minOutp, maxOutp;
-  int tripType;
-  float tripPoint, hysteresis;
-  int control;
-  const char* typed;
-  bool widen;
-  float want;
-};
+// A numeric entry of the output, trim or trip group: typed, corrected,
+// stored and shown; the model's tests apply the same cases to the rules.
+using testsupport::EntryCase;
+using testsupport::EntryField;
 
 class Entry : public EditTest, public ::testing::WithParamInterface<EntryCase> {};
 
-float Field(int control) {
-  switch (control) {
-    case MAIN_MINOUTP:
-      return Save.MinOutp;
-    case MAIN_MAXOUTP:
-      return Save.MaxOutp;
-    case MAIN_TRIMZERO:
-      return Save.TrimZero;
-    case MAIN_TRIMSPAN:
-      return Save.TrimSpan;
-    case MAIN_TRIPPOINT:
-      return Save.TripPoint;
-    case MAIN_HYSTERESIS:
-      return Save.Hysteresis;
-    case MAIN_ENERGDEL:
-      return Save.EnergDel;
-    case MAIN_DEENERGDEL:
-      return Save.DeenergDel;
-    default:
-      return -12345.0f;
+int ControlOf(EntryField field) {
+  switch (field) {
+    case EntryField::MinOutp:
+      return MAIN_MINOUTP;
+    case EntryField::MaxOutp:
+      return MAIN_MAXOUTP;
+    case EntryField::TrimZero:
+      return MAIN_TRIMZERO;
+    case EntryField::TrimSpan:
+      return MAIN_TRIMSPAN;
+    case EntryField::TripPoint:
+      return MAIN_TRIPPOINT;
+    case EntryField::Hysteresis:
+      return MAIN_HYSTERESIS;
+    case EntryField::EnergDel:
+      return MAIN_ENERGDEL;
+    case EntryField::DeenergDel:
+      return MAIN_DEENERGDEL;
   }
+  return -1;
+}
+
+float Stored(EntryField field) {
+  switch (field) {
+    case EntryField::MinOutp:
+      return Save.MinOutp;
+    case EntryField::MaxOutp:
+      return Save.MaxOutp;
+    case EntryField::TrimZero:
+      return Save.TrimZero;
+    case EntryField::TrimSpan:
+      return Save.TrimSpan;
+    case EntryField::TripPoint:
+      return Save.TripPoint;
+    case EntryField::Hysteresis:
+      return Save.Hysteresis;
+    case EntryField::EnergDel:
+      return Save.EnergDel;
+    case EntryField::DeenergDel:
+      return Save.DeenergDel;
+  }
+  return -12345.0f;
 }
 
 TEST_P(Entry, IsCorrectedStoredAndShown) {
@@ -98,76 +111,26 @@ TEST_P(Entry, IsCorrectedStoredAndShown) {
   Save.TripPoint = c.tripPoint;
   Save.Hysteresis = c.hysteresis;
   shell::ShowAll();
-  if (c.widen) Widen(shell::MainPanel, c.control, -100000.0, 100000.0);
+  const int control = ControlOf(c.field);
+  if (c.widen) Widen(shell::MainPanel, control, -100000.0, 100000.0);
 
-  Type(shell::MainPanel, c.control, QString::fromLatin1(c.typed));
+  Type(shell::MainPanel, control, QString::fromLatin1(c.typed));
 
-  EXPECT_FLOAT_EQ(Field(c.control), c.want);
-  EXPECT_NEAR(Number(shell::MainPanel, c.control), c.want, 5e-4);
+  EXPECT_FLOAT_EQ(Stored(c.field), c.want);
+  EXPECT_NEAR(Number(shell::MainPanel, control), c.want, 5e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Entry,
-    ::testing::Values(
-        EntryCase{"VoltBegin9_8Becomes9", 1, 0, 10, 2, 90, 1, MAIN_MINOUTP, "9.8", false, 9.0f},
-        EntryCase{"EndMinus25Becomes5", 0, 4, 20, 2, 90, 1, MAIN_MAXOUTP, "-25", true, 5.0f},
-        EntryCase{"BeginMinus30BecomesMinus20", 0, -20, 20, 2, 90, 1, MAIN_MINOUTP, "-30", true,
-                  -20.0f},
-        EntryCase{"CurrentEndAboveLimit", 0, 4, 20, 2, 90, 1, MAIN_MAXOUTP, "25", true, 20.0f},
-        EntryCase{"ZeroTrimAsTyped", 0, 4, 20, 2, 90, 1, MAIN_TRIMZERO, "-1.25", false, -1.25f},
-        EntryCase{"SpanTrimAsTyped", 0, 4, 20, 2, 90, 1, MAIN_TRIMSPAN, "2.5", false, 2.5f},
-        EntryCase{"TripPoint120Becomes110", 0, 4, 20, 2, 90, 1, MAIN_TRIPPOINT, "120", true,
-                  110.0f},
-        EntryCase{"TripPoint120LowLimitHyst5", 0, 4, 20, 1, 10, 5, MAIN_TRIPPOINT, "120", true,
-                  105.0f},
-        EntryCase{"TripPoint110LowLimitHyst5", 0, 4, 20, 1, 10, 5, MAIN_TRIPPOINT, "110", false,
-                  105.0f},
-        EntryCase{"TripPointMinus5HighLimitHyst10", 0, 4, 20, 2, 90, 10, MAIN_TRIPPOINT, "-5",
-                  false, 0.0f},
-        EntryCase{"Hysteresis0Becomes0_001", 0, 4, 20, 2, 90, 1, MAIN_HYSTERESIS, "0", false,
-                  0.001f},
-        EntryCase{"HysteresisLowLimitTP100", 0, 4, 20, 1, 100, 1, MAIN_HYSTERESIS, "20", false,
-                  10.0f},
-        // The release point of a high-limit trip lands on -10 %.
-        EntryCase{"HysteresisHighLimitTP5", 0, 4, 20, 2, 5, 1, MAIN_HYSTERESIS, "20", false, 15.0f},
-        // A trip point on the limit leaves no room, yet the hysteresis
-        // keeps its smallest value rather than none.
-        EntryCase{"HysteresisLowLimitTP110", 0, 4, 20, 1, 110, 1, MAIN_HYSTERESIS, "5", false,
-                  0.001f},
-        EntryCase{"HysteresisHighLimitTPMinus10", 0, 4, 20, 2, -10, 1, MAIN_HYSTERESIS, "5", false,
-                  0.001f},
-        EntryCase{"EnergDel5000Becomes1000", 0, 4, 20, 2, 90, 1, MAIN_ENERGDEL, "5000", true,
-                  1000.0f},
-        EntryCase{"EnergDel0_5Stays", 0, 4, 20, 2, 90, 1, MAIN_ENERGDEL, "0.5", false, 0.5f},
-        EntryCase{"DeenergDel5000Becomes1000", 0, 4, 20, 2, 90, 1, MAIN_DEENERGDEL, "5000", true,
-                  1000.0f},
-        // Typed beyond what the control once allowed, as a person types:
-        // every key lands and the handler's rule corrects the number.
-        EntryCase{"TripPoint130Becomes110", 0, 4, 20, 2, 90, 1, MAIN_TRIPPOINT, "130", false,
-                  110.0f},
-        EntryCase{"TripPointMinus30BecomesMinus10", 0, 4, 20, 1, 10, 1, MAIN_TRIPPOINT, "-30",
-                  false, -10.0f},
-        EntryCase{"OutputBeginMinus30BecomesMinus20", 0, -20, 20, 2, 90, 1, MAIN_MINOUTP, "-30",
-                  false, -20.0f},
-        EntryCase{"VoltageEnd25Becomes10", 1, 0, 10, 2, 90, 1, MAIN_MAXOUTP, "25", false, 10.0f},
-        EntryCase{"EnergDel4000Becomes1000", 0, 4, 20, 2, 90, 1, MAIN_ENERGDEL, "4000", false,
-                  1000.0f},
-        EntryCase{"DeenergDelMinus5Becomes0", 0, 4, 20, 2, 90, 1, MAIN_DEENERGDEL, "-5", false,
-                  0.0f},
-        EntryCase{"Hysteresis250Becomes100", 0, 4, 20, 1, 10, 1, MAIN_HYSTERESIS, "250", false,
-                  100.0f},
-        // A trim the device word cannot carry is held to its limit.
-        EntryCase{"ZeroTrim50BecomesTheWordsLimit", 0, 4, 20, 2, 90, 1, MAIN_TRIMZERO, "50", false,
-                  32.767f},
-        EntryCase{"SpanTrimMinus40BecomesTheWordsLimit", 0, 4, 20, 2, 90, 1, MAIN_TRIMSPAN, "-40",
-                  false, -32.768f}),
-    NameOf());
+// The cases a person can type.
+std::vector<EntryCase> Typeable() {
+  std::vector<EntryCase> cases;
+  for (const EntryCase& c : testsupport::kEntryCases)
+    if (!c.ruleOnly) cases.push_back(c);
+  return cases;
+}
 
-struct TripTypeCase {
-  const char* name;
-  int from, to;
-  float wantTripPoint, wantHysteresis, wantDelay;
-};
+INSTANTIATE_TEST_SUITE_P(Cases, Entry, ::testing::ValuesIn(Typeable()), NameOf());
+
+using testsupport::TripTypeCase;
 
 class TripTypeChange : public EditTest, public ::testing::WithParamInterface<TripTypeCase> {};
 
@@ -196,11 +159,7 @@ TEST_P(TripTypeChange, SetsDefaultsOnlyWhenSwitchedOn) {
   EXPECT_EQ(Index(shell::MainPanel, MAIN_TRIPOFF), off);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TripTypeChange,
-                         ::testing::Values(TripTypeCase{"OffToHigh", 0, 2, 90, 1, 0.2f},
-                                           TripTypeCase{"OffToLow", 0, 1, 10, 1, 0.2f},
-                                           TripTypeCase{"HighToLowKeeps", 2, 1, 50, 3, 5},
-                                           TripTypeCase{"LowToOffKeeps", 1, 0, 50, 3, 5}),
+INSTANTIATE_TEST_SUITE_P(Cases, TripTypeChange, ::testing::ValuesIn(testsupport::kTripTypeCases),
                          NameOf());
 
 TEST_F(EditTest, InversionTwiceRestoresTheTable) {
