@@ -191,6 +191,22 @@
         <comment>What a port of the Port menu opens when it is the built-in demo device.</comment>
         <translation>appareil de démonstration</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>from the device on %1</source>
+        <comment>The title of a configuration received from a device and saved to no file; %1 is the port.</comment>
+        <translation>de l’appareil sur %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device holds this configuration</source>
+        <translation>L’appareil contient cette configuration</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Differs from the device</source>
+        <translation>Diffère de l’appareil</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -509,17 +525,17 @@
     <message>
         <location line="+19"/>
         <source>The host %1 is not known. Is its name right, and can this computer reach a name server?</source>
-        <translation>L’hôte %1 est inconnu. Son nom est-il juste, et cet ordinateur atteint-il un serveur de noms ?</translation>
+        <translation>L’hôte %1 est inconnu. Son nom est-il juste, et cet ordinateur atteint-il un serveur de noms&#xa0;?</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The device server %1 refused the connection: nothing listens on that port. Are the host and port right, and is the server running?</source>
-        <translation>Le serveur de ports %1 a refusé la connexion : rien n’écoute sur ce port. L’hôte et le port sont-ils justes, et le serveur fonctionne-t-il ?</translation>
+        <translation>Le serveur de ports %1 a refusé la connexion : rien n’écoute sur ce port. L’hôte et le port sont-ils justes, et le serveur fonctionne-t-il&#xa0;?</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The host %1 did not answer within 5 seconds. Is it switched on and reachable from this computer?</source>
-        <translation>L’hôte %1 n’a pas répondu en 5 secondes. Est-il allumé et joignable depuis cet ordinateur ?</translation>
+        <translation>L’hôte %1 n’a pas répondu en 5 secondes. Est-il allumé et joignable depuis cet ordinateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1487,6 +1503,18 @@
         <location line="+5"/>
         <source>Device type</source>
         <translation>Type d&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (changed: these values are not in the file)</source>
+        <comment>The file of a report whose configuration was changed after it was loaded or saved; %1 is the file.</comment>
+        <translation>%1 (modifié : ces valeurs ne sont pas dans le fichier)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>received from the device on %1, not saved to a file</source>
+        <comment>%1 is the port, e.g. COM1.</comment>
+        <translation>reçue de l’appareil sur %1, enregistrée dans aucun fichier</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,22 @@
         <comment>What a port of the Port menu opens when it is the built-in demo device.</comment>
         <translation>demo-apparaat</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>from the device on %1</source>
+        <comment>The title of a configuration received from a device and saved to no file; %1 is the port.</comment>
+        <translation>van het apparaat op %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device holds this configuration</source>
+        <translation>Apparaat bevat deze configuratie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Differs from the device</source>
+        <translation>Wijkt af van het apparaat</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -1487,6 +1503,18 @@
         <location line="+5"/>
         <source>Device type</source>
         <translation>Apparaattype</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (changed: these values are not in the file)</source>
+        <comment>The file of a report whose configuration was changed after it was loaded or saved; %1 is the file.</comment>
+        <translation>%1 (gewijzigd: deze waarden staan niet in het bestand)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>received from the device on %1, not saved to a file</source>
+        <comment>%1 is the port, e.g. COM1.</comment>
+        <translation>ontvangen van het apparaat op %1, niet in een bestand opgeslagen</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,9 @@ int CmAdjDone(int panel, int /*control*/, int event, void* /*callbackData*/, int
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
   const StoreResult r = StoreAdjustment(Running());
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);
+  // The device's calibration words were written outside a send: what the
+  // program knew of its configuration no longer says what it holds.
+  model::ForgetDevice();
   // The edited configuration takes the trims the device now holds, so that
   // the next send does not write the old ones back.
   if (r.trims) {

@@ -138,14 +138,13 @@ void CmFileNew(int, int, void*, int) {
   if (!shell::MayDropChanges()) return;
   InitNeueDatei();
   model::KeepSave();
+  Untitled();  // Save must not propose the file it came from
   shell::ShowAll();
   shell::ReportDone(kTextNew);
 }
 
 int AskConfigFile(std::string& path) {
-  // The folder of the file last opened or saved is most often the next one.
-  const std::string folder = std::filesystem::path(filename).parent_path().string();
-  return ui::FileSelectPopup(folder, kFileSpec, kFileSpec, MainText(kTextOpenTitle),
+  return ui::FileSelectPopup(state().lastFolder, kFileSpec, kFileSpec, MainText(kTextOpenTitle),
                              ui::VAL_LOAD_BUTTON, 0, 0, 1, 0, &path) > 0
              ? 1
              : 0;
@@ -155,8 +154,8 @@ void CmFileOpen(int, int, void*, int) {
   if (!shell::MayDropChanges()) return;
   std::string path;
   if (!AskConfigFile(path)) return;
-  filename = path;
-  if (!OpenConfigFile(filename)) return;
+  // A file refused or a list cancelled leaves the title as it was.
+  if (!OpenConfigFile(path)) return;
   shell::ShowAll();
   shell::ReportDone(kTextLoaded, filename);
 }
@@ -183,6 +182,7 @@ int OpenConfigFile(const std::string& path) {
   if (!ChooseConfiguration(path, loaded)) return 0;
   Save = loaded.record;
   model::KeepSave();
+  FromFile(path);
   UseLoadedVariant(loaded.tripSupport, kommun::CommPort);
   // The variant of the file is the program's variant now; the menu says so.
   DeviceTypeMenuMarker();
@@ -202,16 +202,18 @@ int StoreConfigFile(int append) {
   std::string path;
   const std::string title = MainText(append ? kTextAppendTitle : kTextSaveTitle);
   const std::string button = append ? MainText(kTextAppendButton) : std::string();
-  if (ui::FileSelectPopup("", filename.empty() ? kFileSpec : filename, kFileSpec, title,
-                          append ? ui::VAL_SELECT_BUTTON : ui::VAL_SAVE_BUTTON, 0, 0, 1, 1, &path,
-                          button) <= 0)
+  if (ui::FileSelectPopup(state().lastFolder, filename.empty() ? kFileSpec : filename, kFileSpec,
+                          title, append ? ui::VAL_SELECT_BUTTON : ui::VAL_SAVE_BUTTON, 0, 0, 1, 1,
+                          &path, button) <= 0)
     return 0;
-  filename = WithConfigExtension(path);
-  const FileResult result = StoreConfig(filename, append != 0, Save, model::TripSupport,
-                                        HeaderTitles(), RippleText(), runtime::Now());
+  path = WithConfigExtension(path);
+  const FileResult result = StoreConfig(path, append != 0, Save, model::TripSupport, HeaderTitles(),
+                                        RippleText(), runtime::Now());
   ReportFailure(result);
+  // A failed save names no file: what the panel holds is in none.
   if (result != FileResult::Ok) return 0;
   model::KeepSave();
+  FromFile(path);
   shell::ReportDone(append ? kTextAppended : kTextSaved, filename);
   return 1;
 }
@@ -259,7 +261,7 @@ void CmCom(int menuBar, int menuItem, void*, int) {
   kommun::CommPort = menuItem - (MENUBAR_COM1 - 1);
   NewINIFile(kommun::CommPort);
   shell::MarkPortMenu();
-  shell::ShowPort();
+  shell::PortChanged();
 }
 
 void RegisterFileCommandCallbacks() {

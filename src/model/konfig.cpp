@@ -43,4 +43,24 @@ bool SameConfiguration(const Konfig& a, const Konfig& b) {
   return true;
 }
 
+void DeviceHolds(int port, const Konfig& record) {
+  state().device = {DeviceKnowledge::State::Holds, port, record};
+}
+
+void DeviceDiffers(int port) {
+  state().device = {DeviceKnowledge::State::Differs, port, Konfig{}};
+}
+
+void ForgetDevice() {
+  state().device = DeviceKnowledge{};
+}
+
+int DeviceHoldsSave(int port) {
+  const DeviceKnowledge& d = state().device;
+  // What was learnt on another port says nothing about the device on this one.
+  if (d.state == DeviceKnowledge::State::Unknown || d.port != port) return -1;
+  if (d.state == DeviceKnowledge::State::Differs) return 0;
+  return SameConfiguration(d.record, state().Save) ? 1 : 0;
+}
+
 }  // namespace model

@@ -208,6 +208,14 @@ constexpr int kEEWords = 128;
 // Full-scale magnitudes of the four input ranges in V or A at start.
 inline constexpr float kMaxInputAtStart[4] = {1.7f, 100.0f, 1000.0f, 0.1f};
 
+// What the program knows of the configuration in the device on one port.
+struct DeviceKnowledge {
+  enum class State { Unknown, Holds, Differs };
+  State state = State::Unknown;
+  int port = 0;   // the port it was learnt on
+  Konfig record;  // while Holds: the device's configuration
+};
+
 // Everything the model holds for the whole program, in one place so that
 // start-up and every test begin from the same values.
 struct ModelState {
@@ -217,6 +225,11 @@ struct ModelState {
   // What Save was when it was last loaded, saved, received or sent (or made
   // new): Save has unsaved changes exactly while it differs from this copy.
   Konfig Kept;
+  // What the device is known to hold since the program last received from,
+  // sent to, verified or compared with it: a copy of that configuration
+  // (deviceHolds), or only that it differs from what was sent (a write
+  // that broke off part way, a verify that found other words).
+  DeviceKnowledge device;
   // Image of the device's non-volatile memory, zero at start.
   uint16_t EE[kEEWords] = {};
   // Full-scale magnitudes of the four input ranges in V or A; entry 3 is
@@ -251,5 +264,14 @@ inline bool Unsaved() {
 inline void KeepSave() {
   Kept = Save;
 }
+
+// The device on port holds record / holds something else than was sent /
+// is not known any more.
+void DeviceHolds(int port, const Konfig& record);
+void DeviceDiffers(int port);
+void ForgetDevice();
+// Whether the device on port holds Save as the program knows it: -1 not
+// known, 0 it differs, 1 it holds Save.
+int DeviceHoldsSave(int port);
 
 }  // namespace model

@@ -35,6 +35,13 @@ void StatusProtection(int state) {
   Show();
 }
 
+void StatusDevice(int state) {
+  const int shown = state < 0 ? -1 : state > 0 ? 1 : 0;
+  if (shown == fields.device) return;  // asked after every user action
+  fields.device = shown;
+  Show();
+}
+
 const StatusFields& CurrentStatus() {
   return fields;
 }

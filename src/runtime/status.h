@@ -12,10 +12,14 @@ void StatusMessage(const std::string& text);  // what just happened
 void StatusPort(const std::string& text);     // the port in use
 void StatusLink(const std::string& text);     // result of the last exchange
 void StatusProtection(int state);             // -1 unknown, 0 off, 1 on
+// Whether the device holds the edited configuration: -1 unknown, 0 it
+// differs, 1 it holds it.
+void StatusDevice(int state);
 
 struct StatusFields {
   std::string message, port, link;
   int protection = -1;
+  int device = -1;
 };
 const StatusFields& CurrentStatus();
 // Forgets everything shown (start-up).

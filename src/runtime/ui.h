@@ -217,7 +217,7 @@ int SetPanelPos(int panel, int top, int left);
 // A top-level panel's window gets a status bar when a field is first set:
 // field 0 on the left takes the free width (what just happened), fields 1 to
 // kStatusFields - 1 sit on the right in that order. The fields are plain text.
-constexpr int kStatusFields = 4;
+constexpr int kStatusFields = 5;
 int SetStatusBarText(int panel, int field, std::string_view text);
 int GetStatusBarText(int panel, int field, std::string* text);
 

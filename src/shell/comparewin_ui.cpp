@@ -6,6 +6,7 @@
 
 #include "files/commands_ui.h"
 #include "linear/linear_panel.h"
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
@@ -161,8 +162,14 @@ void CmCompareWithDevice(int, int, void*, int) {
   model::Konfig device;
   files::Image words{};
   if (!transfer::ReadForCompare(model::Save, device, words)) return;  // the link has said why
-  ShowComparison(CompareKind::Device,
-                 files::CompareWithDevice(device, words, model::Save, PanelCompareTexts()));
+  const files::Comparison c =
+      files::CompareWithDevice(device, words, model::Save, PanelCompareTexts());
+  if (c.Identical()) {
+    model::DeviceHolds(kommun::CommPort, model::Save);
+  } else {
+    model::DeviceDiffers(kommun::CommPort);
+  }
+  ShowComparison(CompareKind::Device, c);
 }
 
 void CmCompareWithFile(int, int, void*, int) {

@@ -80,6 +80,9 @@ enum WindowTextItem : int {
   kTextReplyPortFailed,
   kTextSendCancelled,
   kTextDemoDevice,
+  kTextFromDevice,  // "%1" stands for the port
+  kTextDeviceHolds,
+  kTextDeviceDiffers,
 };
 
 // ---- MENUBAR: the menu bar of the background panel -----------------------

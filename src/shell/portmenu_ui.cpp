@@ -56,7 +56,7 @@ void CmPresentPort(int, int item, void*, int) {
   runtime::SetPortOverride(kommun::CommPort, runtime::StableName(Shown()[index]));
   files::NewINIFile(kommun::CommPort);
   MarkPortMenu();
-  ShowPort();
+  PortChanged();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "runtime/status.h"
 #include "runtime/ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
@@ -236,13 +237,19 @@ void ShowAll() {
   ShowTexts();
 }
 
+std::string ConfigurationName() {
+  if (!files::filename.empty()) return std::filesystem::path(files::filename).filename().string();
+  const int port = files::state().receivedFrom;
+  if (port > 0) return WindowText(kTextFromDevice, "COM" + std::to_string(port));
+  return WindowText(kTextUntitled);
+}
+
 void ShowTitle() {
-  const std::string name = files::filename.empty()
-                               ? WindowText(kTextUntitled)
-                               : std::filesystem::path(files::filename).filename().string();
-  const std::string title = std::string(Utf8Prefix(name, kShownNameBytes)) +
+  const std::string title = std::string(Utf8Prefix(ConfigurationName(), kShownNameBytes)) +
                             (model::Unsaved() ? "*" : "") + " \u2013 " + WindowTitleBase;
   ui::SetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, title);
+  // Beside the file's mark: whether the device holds what the panel shows.
+  runtime::StatusDevice(model::DeviceHoldsSave(kommun::CommPort));
 }
 
 void DrawCharacteristic() {

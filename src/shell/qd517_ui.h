@@ -2,6 +2,8 @@
 // The main module: the panel handles, the child panels of the background
 // panel with the locking of the menu, the main panel's view of the edited
 // configuration Save, and the end of the program.
+#include <string>
+
 #include "shell/shell_state_ui.h"
 
 namespace shell {
@@ -39,6 +41,9 @@ void ShowAll();
 // unsaved changes, and the program's name. Brought up to date after every
 // handler (installed at start-up), so that no change can miss it.
 void ShowTitle();
+// What the title calls the edited configuration: its file's name, where it
+// was received from, or "untitled".
+std::string ConfigurationName();
 
 // Redraws the characteristic of Save on the main panel and clears the
 // editor's graph.

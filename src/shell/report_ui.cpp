@@ -1,6 +1,7 @@
 #include "shell/report_ui.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "files/compare.h"
@@ -33,7 +34,24 @@ enum ReportText {
   kSignature = 7,
   kDate = 8,
   kDeviceType = 9,
+  kFileChanged = 10,  // "%1" stands for the file
+  kFromDevice = 11,   // "%1" stands for the port
 };
+
+// The file the report's values are in: a page with signature lines must
+// not name a file that holds other values.
+std::string FileFact(const std::function<std::string(int)>& text) {
+  auto with = [&text](int item, const std::string& argument) {
+    std::string t = text(item);
+    if (const auto at = t.find("%1"); at != std::string::npos) t.replace(at, 2, argument);
+    return t;
+  };
+  if (!files::filename.empty())
+    return model::Unsaved() ? with(kFileChanged, files::filename) : files::filename;
+  if (files::state().receivedFrom > 0)
+    return with(kFromDevice, "COM" + std::to_string(files::state().receivedFrom));
+  return text(kNoFile);
+}
 
 std::string Label(int control) {
   std::string text;
@@ -69,7 +87,7 @@ ui::Report ConfigurationReport() {
       {Label(MAIN_TAG), Unpacked(model::Save.Tag, model::kTagBytes)},
       {Label(MAIN_DESCR), Unpacked(model::Save.Descr, model::kDescrBytes)},
       {text(kDeviceType), model::TripSupport ? "QD517-1" : "QD517-0"},
-      {text(kFile), files::filename.empty() ? text(kNoFile) : files::filename},
+      {text(kFile), FileFact(text)},
   };
   r.tableHeads = {text(kField), text(kValue)};
   const files::CompareTexts names = PanelCompareTexts();

@@ -2,6 +2,7 @@
 
 #include "link/kommun.h"
 #include "link/trace.h"
+#include "model/konfig.h"
 #include "runtime/present_ports.h"
 #include "runtime/status.h"
 #include "runtime/ui.h"
@@ -16,7 +17,13 @@ namespace ui = runtime::ui;
 
 namespace {
 
-enum Field { kMessageField = 0, kPortField = 1, kLinkField = 2, kProtectionField = 3 };
+enum Field {
+  kMessageField = 0,
+  kPortField = 1,
+  kLinkField = 2,
+  kProtectionField = 3,
+  kDeviceField = 4
+};
 
 void ShowFields(const runtime::StatusFields& f) {
   if (BkgndPanel <= 0) return;
@@ -27,6 +34,9 @@ void ShowFields(const runtime::StatusFields& f) {
       f.protection < 0 ? std::string()
                        : WindowText(f.protection ? kTextProtectionOn : kTextProtectionOff);
   ui::SetStatusBarText(BkgndPanel, kProtectionField, protection);
+  const std::string device =
+      f.device < 0 ? std::string() : WindowText(f.device ? kTextDeviceHolds : kTextDeviceDiffers);
+  ui::SetStatusBarText(BkgndPanel, kDeviceField, device);
 }
 
 // The result of the last exchange: what the link made of the last reply.
@@ -102,6 +112,13 @@ void ShowPort() {
   const runtime::EntryTarget target = runtime::EntryOf(kommun::CommPort);
   runtime::StatusPort(target.demo ? WindowText(kTextPortDemo, PortName())
                                   : PortName() + ": " + target.device);
+}
+
+void PortChanged() {
+  model::ForgetDevice();
+  linkStatus.Forget();
+  runtime::StatusLink(std::string());
+  ShowPort();
 }
 
 void InstallStatusBar() {

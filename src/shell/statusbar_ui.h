@@ -28,4 +28,9 @@ void SetTrafficSink(kommun::TraceSink* sink);
 // Shows the port in use and what it opens ("COM3: /dev/ttyUSB0").
 void ShowPort();
 
+// The port in use now opens another device: what was known of the old one
+// (its last reply, the configuration it holds) is forgotten, and the new
+// port is shown.
+void PortChanged();
+
 }  // namespace shell

@@ -3,6 +3,8 @@
 #include "shell/transfer_ui.h"
 
 #include "files/menumarks_ui.h"
+#include "files/state.h"
+#include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "runtime/status.h"
@@ -40,6 +42,7 @@ void CmRecFromDev(int, int, void*, int) {
     ReportDone(kTextNotReceived, PortName());
     return;
   }
+  files::FromDevice(kommun::CommPort);  // in no file now
   files::DeviceTypeMenuMarker();
   ShowAll();
   ReportDone(kTextReceived, PortName());

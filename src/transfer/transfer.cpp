@@ -213,6 +213,7 @@ int ReceiveConfiguration() {
   kommun::CloseInterface();
   model::Save = model::Lese;
   model::KeepSave();
+  model::DeviceHolds(kommun::CommPort, model::Save);
   files::NewINIFile(kommun::CommPort);
   op.entry().asFound = StateOf(model::Lese, model::TripSupport);
   op.entry().asLeft = op.entry().asFound;
@@ -275,10 +276,12 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
   model::TakeWords(op.entry().asFound.memory, EE, mem::OutBegin, 7);
   op.entry().asLeft = op.entry().asFound;
   if (!differing.empty()) {
+    model::DeviceDiffers(kommun::CommPort);
     op.End(model::OperationOutcome::Differs,
            std::to_string(differing.size()) + " words read back otherwise than sent.");
     return VerifyResult::Differs;
   }
+  model::DeviceHolds(kommun::CommPort, model::Save);
   op.End(model::OperationOutcome::Done);
   return VerifyResult::Verified;
 }
@@ -301,9 +304,11 @@ SendResult SendConfiguration() {
   const SendResult result = CheckedSend(passwordFlags, op.entry());
   runtime::TransferWindow(1, 0, 0.0);
   kommun::CloseInterface();
-  // What the device now holds is Save; a partial write leaves the device
-  // with something else, so the changes still count as unsaved.
-  if (result == SendResult::Sent) model::KeepSave();
+  // What the device now holds is Save; a partial write leaves it with
+  // something else. Either way the configuration is in no file yet: whether
+  // it is unsaved stays a question of the file.
+  if (result == SendResult::Sent) model::DeviceHolds(kommun::CommPort, model::Save);
+  if (result == SendResult::WriteFailed) model::DeviceDiffers(kommun::CommPort);
   switch (result) {
     case SendResult::Sent:
       op.End(model::OperationOutcome::Done);

@@ -3,12 +3,15 @@
 // receive.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QTest>
 #include <string>
 
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
 #include "runtime/ui.h"
+#include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 #include "support/xfer_fixture.h"
@@ -29,6 +32,17 @@ std::string StatusField(int field) {
 
 constexpr int kMessage = 0;
 constexpr int kProtection = 3;
+constexpr int kDevice = 4;
+
+// Types into a numeric of the main panel and presses Return, as a user does.
+void TypeInto(int control, const QString& text) {
+  auto* spin = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(shell::MainPanel, control));
+  ASSERT_NE(spin, nullptr);
+  spin->setFocus();
+  spin->selectAll();
+  QTest::keyClicks(spin, text);
+  QTest::keyClick(spin, Qt::Key_Return);
+}
 
 TEST_F(XferTest, ReceiveSaysWhereFromAndWhetherTheDeviceIsProtected) {
   struct Case {
@@ -77,6 +91,43 @@ TEST_F(XferTest, AFailedReceiveSaysNothingCame) {
   dev_->SetSilent(false);
   EXPECT_EQ(StatusField(kMessage), "Nothing was received from the device on COM1");
   EXPECT_EQ(StatusField(kProtection), "");  // nothing is known about the device
+}
+
+// Beside the file's mark, the status bar tells whether the device holds
+// the configuration on the panel, as far as the last receive, send, verify
+// or compare has shown; an edit is seen at once, another port knows nothing.
+TEST_F(XferTest, TheStatusBarSaysWhetherTheDeviceHoldsTheConfiguration) {
+  UseDevice(Line::InProcess, Factory("QD517-1"));
+  const char* holds = "Device holds this configuration";
+  const char* differs = "Differs from the device";
+  EXPECT_EQ(StatusField(kDevice), "");  // nothing is known at start
+  model::Kept = model::Save;
+  Choose(MENUBAR_RECEIVE);
+  EXPECT_EQ(StatusField(kDevice), holds);
+  const double delay = model::Save.EnergDel;
+  TypeInto(MAIN_ENERGDEL, QString::number(delay + 1.0));
+  EXPECT_EQ(StatusField(kDevice), differs);
+  TypeInto(MAIN_ENERGDEL, QString::number(delay));  // put back
+  EXPECT_EQ(StatusField(kDevice), holds);
+  TypeInto(MAIN_ENERGDEL, QString::number(delay + 2.0));
+  Choose(MENUBAR_SEND);
+  EXPECT_EQ(StatusField(kDevice), holds);
+  Choose(MENUBAR_SEND_VERIFY);
+  EXPECT_EQ(StatusField(kDevice), holds);
+  // Someone else changes the device; the compare finds it.
+  emulator::MemoryImage changed = Memory();
+  changed[mem::EnergCount] = static_cast<uint16_t>(changed[mem::EnergCount] + 3);
+  dev_->SetMemory(changed);
+  Choose(MENUBAR_COMPARE_DEVICE, {{"COMPARE", COMPARE_CLOSE}});
+  EXPECT_EQ(StatusField(kDevice), differs);
+  // An identical compare tells it holds again, after a send.
+  Choose(MENUBAR_SEND);
+  Choose(MENUBAR_COMPARE_DEVICE, {{"COMPARE", COMPARE_CLOSE}});
+  EXPECT_EQ(StatusField(kDevice), holds);
+  // Another port: another device, and its last reply is not the old port's.
+  Choose(MENUBAR_COM2);
+  EXPECT_EQ(StatusField(kDevice), "");
+  EXPECT_EQ(StatusField(2), "");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <vector>
 
 #include "emulator/qd517.h"
 #include "files/configfile.h"
@@ -14,10 +16,12 @@
 #include "model/pacascii.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
+#include "runtime/status.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "shell/report_ui.h"
 #include "support/edit_fixture.h"
 #include "support/event_loop.h"
 #include "support/fresh_device.h"
@@ -58,8 +62,9 @@ class Unsaved : public EditTest {
     // Save dialogs get mine.qd5 (empty: cancelled), open dialogs other.qd5.
     ui::SetFileSelectAnswerer([this](const ui::FileSelectRequest& r) {
       fileAsks_.push_back({r.defaultSpec, r.typeList, r.title, r.buttonType, r.allowMakeDir});
-      return r.buttonType == ui::VAL_LOAD_BUTTON ? File("other.qd5") : savePath_;
+      return r.buttonType == ui::VAL_LOAD_BUTTON ? openPath_ : savePath_;
     });
+    openPath_ = File("other.qd5");
     // A file to open, saved through the program: saving it leaves nothing
     // unsaved.
     savePath_ = File("other.qd5");
@@ -80,7 +85,7 @@ class Unsaved : public EditTest {
     ASSERT_EQ(Tag(), "MINE");
     ASSERT_EQ(Title().rfind("other.qd5* \u2013 ", 0), 0u) << Title();
   }
-  std::string savePath_;
+  std::string savePath_, openPath_;
   emulator::QD517* device_ = nullptr;
 };
 
@@ -187,22 +192,103 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CloseBoxSaveCancelled", Way::CloseBox, Reply::SaveCancelled}),
     NameOf());
 
-// Nothing to lose, nothing to ask: after a save, a load, a receive and a
-// send, and when a change is put back by hand.
+// Nothing to lose, nothing to ask: after a save, a load, a receive, and
+// when a change is put back by hand.
 TEST_F(Unsaved, NoQuestionWhileSaveIsWhatWasLastKept) {
   Menu(MENUBAR_NEW);   // just saved
   Menu(MENUBAR_OPEN);  // just made new
   EXPECT_EQ(Tag(), "OTHER");
   Menu(MENUBAR_RECEIVE);  // just loaded
-  Type(shell::MainPanel, MAIN_TAG, "SENT");
-  Menu(MENUBAR_SEND);
-  EXPECT_EQ(Title().rfind("other.qd5 \u2013 ", 0), 0u) << Title();  // just sent
-  Type(shell::MainPanel, MAIN_TAG, "CHANGED");
-  Type(shell::MainPanel, MAIN_TAG, "SENT");  // put back
-  EXPECT_EQ(Title().rfind("other.qd5 \u2013 ", 0), 0u) << Title();
+  const double received = Number(shell::MainPanel, MAIN_ENERGDEL);
+  EXPECT_EQ(Title().rfind("from the device on COM1 \u2013 ", 0), 0u) << Title();
+  Type(shell::MainPanel, MAIN_ENERGDEL, QString::number(received + 1.0));
+  ASSERT_TRUE(model::Unsaved());
+  Type(shell::MainPanel, MAIN_ENERGDEL, QString::number(received));  // put back
+  EXPECT_EQ(Title().rfind("from the device on COM1 \u2013 ", 0), 0u) << Title();
   Menu(MENUBAR_NEW);
   EXPECT_EQ(unsavedAsked_, 0);
   EXPECT_EQ(Tag(), "");
+}
+
+// A send puts the changes into the device, not into a file: the mark and
+// the question stay, and the status bar tells what the device holds.
+TEST_F(Unsaved, ASendKeepsTheMarkAndTheQuestion) {
+  TypeChange();
+  Menu(MENUBAR_SEND);
+  EXPECT_EQ(Title().rfind("other.qd5* \u2013 ", 0), 0u) << Title();
+  EXPECT_EQ(runtime::CurrentStatus().device, 1);
+  AnswerUnsavedWith(UNSAVED_CANCEL);
+  Menu(MENUBAR_NEW);
+  EXPECT_EQ(unsavedAsked_, 1);
+  EXPECT_EQ(Tag(), "MINE");
+}
+
+// The report's line about the file, as it would be printed now.
+std::string ReportFile() {
+  for (const auto& [name, value] : shell::ConfigurationReport().facts)
+    if (name == "File") return value;
+  return "(no file line)";
+}
+
+// The title and the report name a file only while the panel holds what was
+// loaded from or saved to it; a Save then proposes that name and no other.
+// Each step is taken as the user does, in this order.
+TEST_F(Unsaved, TheTitleAndTheReportNameOnlyTheFileThePanelHolds) {
+  WriteFile(File("damaged.qd5"), "not a configuration file\r\n");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* title;  // the title's start
+    std::string report;
+    const char* proposed;  // what Save proposes, nullptr: not tried
+  };
+  const std::string other = File("other.qd5"), mine = File("mine.qd5");
+  const std::vector<Step> steps{
+      {"saved", [] {}, "other.qd5 \u2013 ", other, nullptr},
+      {"typed", [this] { Type(shell::MainPanel, MAIN_TAG, "MINE"); }, "other.qd5* \u2013 ",
+       other + " (changed: these values are not in the file)", nullptr},
+      {"saved as", [this] { Menu(MENUBAR_SAVE); }, "mine.qd5 \u2013 ", mine, nullptr},
+      {"new", [] { Menu(MENUBAR_NEW); }, "untitled \u2013 ", "(not saved to a file)", "*.qd5"},
+      {"damaged file refused",
+       [this] {
+         openPath_ = File("damaged.qd5");
+         Menu(MENUBAR_OPEN);
+         EXPECT_EQ(errors_.size(), 1u);
+       },
+       "untitled \u2013 ", "(not saved to a file)", "*.qd5"},
+      {"list cancelled",
+       [this] {
+         openPath_ = File("other.qd5");
+         AnswerConfigListWith(-1);
+         Menu(MENUBAR_OPEN);
+         AnswerConfigListWith(0);
+       },
+       "untitled \u2013 ", "(not saved to a file)", "*.qd5"},
+      {"opened", [] { Menu(MENUBAR_OPEN); }, "other.qd5 \u2013 ", other, nullptr},
+      {"received", [] { Menu(MENUBAR_RECEIVE); }, "from the device on COM1 \u2013 ",
+       "received from the device on COM1, not saved to a file", "*.qd5"},
+      {"failed save",
+       [this] {
+         savePath_ = File("no-such-folder/x.qd5");
+         Menu(MENUBAR_SAVE);
+       },
+       "from the device on COM1 \u2013 ", "received from the device on COM1, not saved to a file",
+       "*.qd5"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(Title().rfind(step.title, 0), 0u) << Title();
+    EXPECT_EQ(ReportFile(), step.report);
+    if (!step.proposed) continue;
+    const std::string path = savePath_;
+    savePath_.clear();  // the save dialog is cancelled
+    fileAsks_.clear();
+    Menu(MENUBAR_SAVE);
+    ASSERT_EQ(fileAsks_.size(), 1u);
+    EXPECT_EQ(fileAsks_[0].defaultSpec, step.proposed);
+    savePath_ = path;
+  }
 }
 
 // A send that does not reach the device leaves the changes unsaved.
