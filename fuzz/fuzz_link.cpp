@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   runtime::rs232::SetComTime(1, 3600.0);
   runtime::rs232::ComRd(1, scrap, static_cast<int>(sizeof scrap));
   runtime::rs232::SetComTime(1, 0.2);
-  kommun::ClearLine();
+  kommun::BeginRequest();
   script = &s;
   ArmNext();
   for (int w = first; w < first + count; ++w) model::EE[w] = 0;

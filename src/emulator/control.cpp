@@ -133,6 +133,36 @@ std::string Delay(const Args& a, QD517& device, std::string&) {
   return {};
 }
 
+// "random LOW HIGH SEED": each reply late by a time drawn between the bounds.
+std::string Random(const Args& a, QD517& device, std::string&) {
+  int low = 0, high = 0, seed = 0;
+  if (a.size() != 4 || !Integer(a[1], 0, kMaxDelayMs, low) ||
+      !Integer(a[2], low, kMaxDelayMs, high) || !Integer(a[3], 0, kMaxCount, seed))
+    return "usage: random LOW HIGH SEED (0 <= LOW <= HIGH <= 60000 ms, SEED 0 to 1000000)";
+  device.SetRandomDelay(std::chrono::milliseconds(low), std::chrono::milliseconds(high),
+                        static_cast<uint32_t>(seed));
+  return {};
+}
+
+std::string Busy(const Args& a, QD517& device, std::string&) {
+  constexpr std::pair<std::string_view, QD517::Busy> kModes[] = {
+      {"parallel", QD517::Busy::Parallel},
+      {"queue", QD517::Busy::OneAtATime},
+      {"deaf", QD517::Busy::DeafWhileBusy},
+  };
+  for (const auto& [name, mode] : kModes) {
+    if (a.size() == 2 && a[1] == name) {
+      device.SetBusy(mode);
+      return {};
+    }
+  }
+  return "usage: busy parallel|queue|deaf";
+}
+
+std::string Hold(const Args& a, QD517& device, std::string&) {
+  return Counted(a, device, &QD517::HoldNext);
+}
+
 std::string IgnoreWrite(const Args& a, QD517& device, std::string&) {
   int word = 0;
   if (a.size() != 2 || !Integer(a[1], 0, kWords - 1, word))
@@ -176,6 +206,12 @@ constexpr Command kCommands[] = {
     {"stray", Stray, "N BYTES", "repeat each of the next N replies over BYTES more bytes"},
     {"silent", Silent, "on|off", "answer nothing at all, or again"},
     {"delay", Delay, "MS", "send every reply MS milliseconds late (0 to 60000)"},
+    {"random", Random, "LOW HIGH SEED",
+     "send each reply late by a time drawn between LOW and HIGH ms (SEED orders the draws)"},
+    {"busy", Busy, "parallel|queue|deaf",
+     "while answering: take requests as they come (the default), keep them for one after the "
+     "other, or hear nothing"},
+    {"hold", Hold, "N", "keep the next N replies back until the port is next opened"},
     {"ignorewrite", IgnoreWrite, "N", "answer the next write of word N but keep the old value"},
     {"dump", Dump, "", "print the 128 memory words"},
     {"word", Word, "N", "print memory word N"},

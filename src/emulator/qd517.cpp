@@ -16,8 +16,10 @@
 #include <deque>
 #include <numbers>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace emulator {
 namespace {
@@ -171,6 +173,12 @@ struct QD517::Impl {
   bool silent = false;
   int ignoreWrite = -1;
   Clock::duration delay{};
+  Clock::duration delayHigh{};  // above delay: each reply's lateness is drawn
+  std::mt19937 lateness{1};
+  Busy busy = Busy::Parallel;
+  Clock::time_point busyUntil{};  // the last byte of the last reply is out then
+  int hold = 0;
+  std::vector<uint8_t> heldJunk;  // stray and partial bytes of held replies, in order
   uint32_t noiseState = 0x2545F491u;
 
   long requests = 0;
@@ -354,14 +362,30 @@ struct QD517::Impl {
     if (echoWrong) body[0] ^= 0x20;  // the case of the letter: "R" comes back as "r"
     std::array<uint8_t, 5> out{body[0], body[1], body[2], body[3], Crc8(body.data(), 4)};
     if (crcWrong) out[4] ^= 0xFF;
-    const Clock::time_point start = t + delay;
+    Clock::time_point start = t + Lateness();
+    if (busy == Busy::OneAtATime) start = std::max(t, busyUntil) + (start - t);
+    if (Consume(hold)) {
+      std::vector<uint8_t> bytesOut;
+      for (int i = 0; i < junk; ++i) bytesOut.push_back(NoiseByte());
+      for (int i = 0; i < bytes; ++i) bytesOut.push_back(out[static_cast<size_t>(i)]);
+      heldJunk.insert(heldJunk.end(), bytesOut.begin(), bytesOut.end());
+      busyUntil = std::max(busyUntil, start);
+      return true;
+    }
     for (int i = 0; i < junk; ++i) Queue(NoiseByte(), start);
     for (int i = 0; i < bytes; ++i) Queue(out[i], start);
     // A stuttering device: the reply again and again, so that the stray
     // bytes hold frames that pass every check.
     for (int i = 0; bytes > 0 && i < trailing; ++i)
       Queue(out[static_cast<size_t>(i % bytes)], start);
+    busyUntil = std::max(busyUntil, replyTail);
     return true;
+  }
+
+  Clock::duration Lateness() {
+    if (delayHigh <= delay) return delay;
+    std::uniform_int_distribution<long long> draw(0, (delayHigh - delay).count());
+    return delay + Clock::duration(draw(lateness));
   }
 
   Frame Execute(Clock::time_point t) {
@@ -371,6 +395,8 @@ struct QD517::Impl {
     seen.crcOk = Crc8(frame.data(), 4) == frame[4];
     ++requests;
     if (!seen.crcOk) return seen;
+    // A device deaf while busy does not hear the request at all.
+    if (busy == Busy::DeafWhileBusy && t < busyUntil) return seen;
     ++byCommand[frame[0]];
     if (beforeRequest) beforeRequest(seen.request);
     Advance(t);  // the trip output has run up to this moment with the old values
@@ -513,6 +539,30 @@ void QD517::SetSilent(bool on) {
 
 void QD517::SetReplyDelay(std::chrono::milliseconds delay) {
   impl_->delay = std::max(Clock::duration(delay), Clock::duration::zero());
+  impl_->delayHigh = impl_->delay;
+}
+
+void QD517::SetRandomDelay(std::chrono::milliseconds low, std::chrono::milliseconds high,
+                           uint32_t seed) {
+  const auto lo = std::max(Clock::duration(low), Clock::duration::zero());
+  impl_->delay = lo;
+  impl_->delayHigh = std::max(Clock::duration(high), lo);
+  impl_->lateness.seed(seed);
+}
+
+void QD517::SetBusy(Busy mode) {
+  impl_->busy = mode;
+}
+
+void QD517::HoldNext(int n) {
+  impl_->hold = std::max(n, 0);
+}
+
+void QD517::Connect(Clock::time_point now) {
+  Impl& d = *impl_;
+  now = Impl::Sane(now);
+  for (const uint8_t byte : d.heldJunk) d.Queue(byte, now);
+  d.heldJunk.clear();
 }
 
 void QD517::IgnoreNextWrite(int word) {

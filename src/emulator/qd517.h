@@ -144,6 +144,23 @@ class QD517 {
   void StrayAfterNext(int n, int bytes);
   void SetSilent(bool on);  // no reply until switched off
   void SetReplyDelay(std::chrono::milliseconds delay);
+  // Each reply late by a time drawn afresh between the two bounds (the
+  // order of the draws set by `seed`); low == high is SetReplyDelay.
+  void SetRandomDelay(std::chrono::milliseconds low, std::chrono::milliseconds high, uint32_t seed);
+  // How the device copes with requests that come while it is busy (from a
+  // request until the last byte of its reply is out): Parallel answers each
+  // one its delay after it came; OneAtATime keeps them in its input buffer
+  // and starts on the next one only when the previous reply is out, so each
+  // reply comes a whole delay after the previous one; DeafWhileBusy hears
+  // nothing at all while busy (such a request is neither carried out nor
+  // answered).
+  enum class Busy { Parallel, OneAtATime, DeafWhileBusy };
+  void SetBusy(Busy mode);
+  // The next n replies are held back and go out only when the port is next
+  // opened (Connect): a reply left in a line adapter for whoever comes next.
+  void HoldNext(int n);
+  // The host has opened the port at `now`: held replies go out.
+  void Connect(Clock::time_point now);
   // The next "W" to this word is answered as if it had been stored, but the
   // memory keeps its old value: a write lost inside the device, which only
   // reading the word back reveals. -1 (or any word outside 0..127) clears it.

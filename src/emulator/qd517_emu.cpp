@@ -24,6 +24,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 
 #include "emulator/control.h"
 #include "emulator/qd517.h"
@@ -44,6 +49,7 @@ void OnStopSignal(int signal) {
 
 struct Settings {
   emulator::Options device;
+  std::vector<std::string> timing;  // control lines of the timing options, applied at start
   std::string link;
   std::string memory;
   std::string log;
@@ -53,6 +59,7 @@ void Usage(FILE* to) {
   std::fputs(
       "usage: qd517-emu [--variant QD517-1|QD517-0] [--ex] [--input 100mA|1.5mA]\n"
       "                 [--line-timing] [--demo] [--link PATH] [--memory FILE] [--log FILE]\n"
+      "                 [--delay MS] [--random LOW HIGH SEED] [--busy parallel|queue|deaf]\n"
       "       qd517-emu --help | --version\n",
       to);
 }
@@ -103,6 +110,12 @@ int ParseArguments(int argc, char** argv, Settings& s) {
       s.memory = argv[++i];
     } else if (hasValue && arg == "--log") {
       s.log = argv[++i];
+    } else if (hasValue && (arg == "--delay" || arg == "--busy")) {
+      s.timing.push_back(arg.substr(2) + " " + argv[++i]);
+    } else if (i + 3 < argc && arg == "--random") {
+      s.timing.push_back(std::string("random ") + argv[i + 1] + " " + argv[i + 2] + " " +
+                         argv[i + 3]);
+      i += 3;
     } else {
       Usage(stderr);
       return 2;
@@ -209,9 +222,26 @@ bool OpenPty(Pty& pty, std::string& error) {
   return true;
 }
 
+// A client opening the pty: the device sees the port opened (held replies
+// go out). Linux tells through inotify; elsewhere nothing is held back.
+int WatchOpens(const std::string& path) {
+#ifdef __linux__
+  const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd >= 0 && inotify_add_watch(fd, path.c_str(), IN_OPEN) < 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+#else
+  (void)path;
+  return -1;
+#endif
+}
+
 struct Server {
   emulator::QD517& device;
   Pty& pty;
+  int opens = -1;           // inotify descriptor, or -1
   std::string toHost;       // reply bytes due but not yet taken by the pty
   std::string commandLine;  // partial line from standard input
   bool stdinOpen = true;
@@ -273,14 +303,23 @@ const timespec* Timeout(const emulator::QD517& device, timespec& ts) {
   return &ts;
 }
 
+void TakeOpens(Server& s) {
+  char buffer[4096];
+  bool opened = false;
+  while (read(s.opens, buffer, sizeof buffer) > 0) opened = true;
+  if (opened) s.device.Connect(Clock::now());
+}
+
 void Serve(Server& s, const sigset_t& waitMask) {
   while (!s.quit && s.stdinOpen && stopSignal == 0) {
-    pollfd fds[2] = {
+    pollfd fds[3] = {
         {s.pty.master, static_cast<short>(POLLIN | (s.toHost.empty() ? 0 : POLLOUT)), 0},
-        {STDIN_FILENO, POLLIN, 0}};
+        {STDIN_FILENO, POLLIN, 0},
+        {s.opens, POLLIN, 0}};
     timespec ts{};
-    const int ready = ppoll(fds, 2, Timeout(s.device, ts), &waitMask);
+    const int ready = ppoll(fds, s.opens >= 0 ? 3 : 2, Timeout(s.device, ts), &waitMask);
     if (ready < 0 && errno != EINTR) break;
+    if (s.opens >= 0 && (fds[2].revents & POLLIN)) TakeOpens(s);
     if (fds[0].revents & POLLIN) TakeRequests(s);
     if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) TakeCommands(s);
     PassReplies(s);
@@ -302,6 +341,14 @@ int main(int argc, char** argv) {
   if (const int status = ParseArguments(argc, argv, settings)) return status;
 
   emulator::QD517 device(settings.device);
+  for (const std::string& line : settings.timing) {
+    std::string answer;
+    emulator::Control(device, line, answer);
+    if (answer.rfind("error:", 0) == 0) {
+      Usage(stderr);
+      return Fail(answer.substr(7, answer.size() - 8));
+    }
+  }
   if (!settings.memory.empty()) {
     std::string text, error;
     emulator::MemoryImage words{};
@@ -345,8 +392,9 @@ int main(int argc, char** argv) {
   std::printf("PTY %s\n", pty.path.c_str());
   std::fflush(stdout);
 
-  Server server{device, pty, {}, {}, true, false};
+  Server server{device, pty, WatchOpens(pty.path), {}, {}, true, false};
   Serve(server, waitMask);
+  if (server.opens >= 0) close(server.opens);
 
   int status = 0;
   if (!settings.memory.empty() &&

@@ -48,89 +48,334 @@ bool ReopenAfter(int attempt) {
 
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
+using Attempt = LineHistory::Attempt;
 
-// What the line may still carry. A request whose attempt failed (time-out,
-// short or damaged reply) was still carried out by a device that is merely
-// slow, and its reply comes later: taken as the answer to the next request
-// it gives that request the previous one's word. So every failed attempt is
-// counted, and before the next request the line must have been quiet for
-// longer than the attempts were apart: replies of a slow device arrive as
-// far apart as the requests that asked for them. A reply the device dropped
-// leaves a longer gap in that train, so when a late reply has shown how
-// late the device is, the wait also lasts until the last attempt's reply
-// would have come as late.
-struct LineState {
-  int pending = 0;           // failed attempts since the line was last quiet
-  Clock::duration widest{};  // widest spacing of those attempts
-  Clock::time_point firstFailed{};
-  Clock::time_point lastAttempt{};
-  Clock::duration lateness{};  // the most a reply after failures may have taken
-};
-LineState line;
+Clock::duration Span(double seconds) {
+  return std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
+}
 
-// Quiet needed at least: a reply frame takes 42 ms at 1200 baud, and a USB
-// adapter holds bytes back for a few milliseconds more.
-constexpr double kMinQuietSeconds = 0.1;
-// A line that never goes quiet is noise, not late replies: give up waiting.
-constexpr double kMaxQuietSeconds = 2.0;
+// ---- what the line may still carry ---------------------------------------------
+//
+// Every attempt sent may still be answered, by this device or one that is
+// merely slow. A reply is taken as the answer to the request being
+// exchanged only when no attempt of an earlier request is still open; any
+// other reply answers the oldest open attempt and is dropped. An attempt
+// stays open until its reply is seen or it can no longer come: on a port
+// whose device has never answered late, once its own time-out has passed;
+// once the device has shown lateness, when the line has been quiet (no
+// reply, no newer attempt of those requests) for longer than the largest
+// lateness shown, since a device that serves one request at a time answers
+// the next one at most that long after the last.
 
-double QuietSeconds() {
-  return std::clamp(1.25 * Seconds(line.widest).count() + 0.05, kMinQuietSeconds, kMaxQuietSeconds);
+constexpr int kRecentAttempts = 64;  // kept for the address echo
+constexpr int kRecentRequests = 8;   // whose lateness sets the time-out
+constexpr double kMaxTimeoutSeconds = 5.0;
+constexpr double kMaxLatenessSeconds = 10.0;  // beyond it a reply is no answer of ours
+// The longest single read between two looks at a stop request.
+constexpr double kSliceSeconds = 0.1;
+// What a reply is still waited for once a stop is asked for: a working
+// device answers well inside it, so a reset still goes out and is answered.
+constexpr double kStopWaitSeconds = 0.15;
+// Before the first request on a port opened anew: what an earlier program,
+// or this one before the re-open, left on its way comes within this quiet.
+constexpr double kOpenQuietSeconds = 0.15;
+constexpr double kOpenMostSeconds = 2.0;  // a babbling line cannot hold the open up
+
+LineHistory& History() {
+  return state().line;
+}
+
+bool ShownLate() {
+  return History().lateness > Clock::duration::zero();
+}
+
+// Lateness below the time-out is no lateness: the attempt was answered.
+Clock::duration Shown(Clock::duration late) {
+  return late > Span(kTimeoutSeconds) ? late : Clock::duration::zero();
+}
+
+// The time-out follows the lateness of the answers since the last one that
+// came in time: a device that answered its last request at once is taken
+// at its word, one that keeps answering late keeps its long time-out.
+Clock::duration RecentLateness() {
+  Clock::duration most{};
+  const auto& answers = History().answers;
+  for (auto it = answers.rbegin(); it != answers.rend() && *it > Clock::duration::zero(); ++it)
+    most = std::max(most, *it);
+  return most;
+}
+
+Clock::duration TimeoutFor(Clock::duration lateness) {
+  const double l = Seconds(lateness).count();
+  return Span(l > 0.0 ? std::clamp(1.25 * l + 0.1, kTimeoutSeconds, kMaxTimeoutSeconds)
+                      : kTimeoutSeconds);
+}
+
+// How long an open attempt may still be answered after the line's last sign
+// of life.
+Clock::duration AnswerBound() {
+  return ShownLate() ? Span(1.25 * Seconds(History().lateness).count() + 0.1)
+                     : Span(kTimeoutSeconds);
+}
+
+bool Earlier(const Attempt& a) {
+  return a.request != History().request;
+}
+
+// Drops the open attempts of earlier requests that can no longer be
+// answered. Nothing at all can come on a port that says so.
+void ForgetExpired(Clock::time_point now) {
+  LineHistory& h = History();
+  const bool nothingCan = !rs::MayReceive(CommPort);
+  if (!ShownLate() || nothingCan) {
+    const auto bound = AnswerBound();
+    std::erase_if(h.open, [&](const Attempt& a) {
+      return Earlier(a) && (nothingCan || a.sent + bound <= now);
+    });
+    return;
+  }
+  Clock::time_point last = h.lastReply;
+  bool any = false;
+  for (const Attempt& a : h.open) {
+    if (!Earlier(a)) continue;
+    any = true;
+    last = std::max(last, a.sent);
+  }
+  if (any && now >= last + AnswerBound()) std::erase_if(h.open, Earlier);
+}
+
+bool EarlierOpen() {
+  return std::any_of(History().open.begin(), History().open.end(), Earlier);
+}
+
+// Whether byte 1 of a frame may be read as the address it answers: learned
+// from answers taken under the timing rule, counted once two different
+// addresses have come back in it and none otherwise.
+void LearnEcho(const unsigned char* reply) {
+  LineHistory& h = History();
+  if (h.echo == LineHistory::Echo::No) return;
+  if (reply[1] != TxStr[1]) {
+    h.echo = LineHistory::Echo::No;
+  } else if (h.echoedAddress < 0) {
+    h.echoedAddress = reply[1];
+  } else if (h.echoedAddress != reply[1]) {
+    h.echo = LineHistory::Echo::Yes;
+  }
+}
+
+bool SentRecently(unsigned char command, unsigned char address) {
+  const auto& r = History().recent;
+  return std::any_of(r.begin(), r.end(), [&](const Attempt& a) {
+    return a.command == command && a.address == address && Earlier(a);
+  });
+}
+
+// Notes the lateness of an answer to the current request, counted from its
+// first open attempt: the reply may answer that one.
+void NoteAnswer(Clock::time_point now) {
+  LineHistory& h = History();
+  // The attempts of a request go out in order, so its first open one is
+  // the oldest; the reply closes it, the later ones stay open.
+  const auto first =
+      std::find_if(h.open.begin(), h.open.end(), [](const Attempt& a) { return !Earlier(a); });
+  if (first == h.open.end()) return;
+  const auto late = Shown(std::min(now - first->sent, Span(kMaxLatenessSeconds)));
+  h.open.erase(first);
+  h.lateness = std::max(h.lateness, late);
+  h.answers.push_back(late);
+  if (h.answers.size() > kRecentRequests) h.answers.pop_front();
+  h.lastReply = now;
+}
+
+// A reply with a good CRC and the request's command byte arrived at `now`:
+// true when it is the answer to the current request, false when it belongs
+// to an earlier one (the oldest open attempt it can answer is then closed).
+bool IsAnswer(const unsigned char* reply, Clock::time_point now) {
+  LineHistory& h = History();
+  ForgetExpired(now);
+  h.lastReply = now;
+  const bool echoing = h.echo == LineHistory::Echo::Yes;
+  if (echoing && reply[1] != TxStr[1]) {
+    if (SentRecently(reply[0], reply[1])) {
+      const auto owner = std::find_if(h.open.begin(), h.open.end(), [&](const Attempt& a) {
+        return a.command == reply[0] && a.address == reply[1] && Earlier(a);
+      });
+      if (owner != h.open.end()) h.open.erase(owner);
+      return false;
+    }
+    // Nothing of ours asked for that address: the device has stopped
+    // echoing it, and the timing rule alone decides from here on.
+    h.echo = LineHistory::Echo::No;
+  }
+  const bool sameAsEarlier = std::any_of(h.open.begin(), h.open.end(), [&](const Attempt& a) {
+    return Earlier(a) && a.command == TxStr[0] && a.address == TxStr[1];
+  });
+  if (echoing && !sameAsEarlier) {
+    NoteAnswer(now);
+    return true;
+  }
+  if (EarlierOpen()) {
+    h.open.erase(std::find_if(h.open.begin(), h.open.end(), Earlier));
+    return false;
+  }
+  LearnEcho(reply);
+  NoteAnswer(now);
+  return true;
+}
+
+void NoteSent(Clock::time_point now) {
+  LineHistory& h = History();
+  const Attempt a{now, TxStr[0], TxStr[1], h.request};
+  h.open.push_back(a);
+  h.recent.push_back(a);
+  if (h.recent.size() > kRecentAttempts) h.recent.pop_front();
 }
 
 bool ValidReply(const unsigned char* reply) {
   return CalcCrc8(reply, 4) == reply[4] && reply[0] == TxStr[0];
 }
 
-// A reply came after failed attempts: it may answer the first of them, so
-// the device may be that late.
-void NoteReplyAfterFailures() {
-  if (line.pending > 0)
-    line.lateness = std::max(line.lateness, rs::LineClock(CommPort) - line.firstFailed);
+// Once a stop is asked for, a wait ends at once; only the wait for the reply
+// to an attempt runs on for kStopWaitSeconds after it was sent.
+bool Stopping(Clock::time_point since, bool reply) {
+  if (!StopRequested()) return false;
+  return !reply || rs::LineClock(CommPort) - since >= Span(kStopWaitSeconds);
 }
 
-// Reads whatever arrives until `quiet` seconds pass without a byte (and the
-// line's clock has reached `notBefore`), for at most `most` seconds; true
-// when the line went quiet. The first bytes are kept in `first` and their
-// number in `total` when asked for.
-bool DrainUntilQuiet(double quiet, double most, unsigned char* first = nullptr,
-                     int* total = nullptr, Clock::time_point notBefore = {}) {
-  if (rs::SetComTime(CommPort, quiet) < 0) return false;
-  unsigned char scrap[64];
-  const auto deadline =
-      rs::LineClock(CommPort) + std::chrono::duration_cast<Clock::duration>(Seconds(most));
-  bool calm = false;
+// Bytes of the line gathered into frames across reads.
+struct FrameReader {
+  unsigned char frame[kFrameBytes] = {};
+  int have = 0;
+  // Reads towards a whole frame until `deadline` on the line's clock, in
+  // slices short enough to see a stop request: the bytes now held, or a
+  // negative code.
+  int Read(Clock::time_point deadline, Clock::time_point since, bool reply) {
+    for (;;) {
+      const double left = Seconds(deadline - rs::LineClock(CommPort)).count();
+      if (left <= 0.0 || Stopping(since, reply)) return have;
+      rs::SetComTime(CommPort, std::min(left, kSliceSeconds));
+      const int n = rs::ComRd(CommPort, frame + have, kFrameBytes - have);
+      if (n < 0) return n;
+      have += n;
+      if (have >= kFrameBytes) return have;
+    }
+  }
+};
+
+// Reads what arrives until `quiet` passes without a byte, for at most
+// `most`, handing each whole frame to `onFrame`; the count of bytes read.
+template <typename OnFrame>
+int DrainUntilQuiet(double quiet, double most, OnFrame onFrame) {
+  const auto start = rs::LineClock(CommPort);
+  const auto end = start + Span(most);
+  FrameReader reader;
   int seen = 0;
-  while (!(calm && rs::LineClock(CommPort) >= notBefore) && rs::LineClock(CommPort) < deadline) {
-    const int n = rs::ComRd(CommPort, scrap, static_cast<int>(sizeof scrap));
-    if (n < 0) break;
-    if (first) std::copy_n(scrap, std::clamp(kFrameBytes - seen, 0, n), first + seen);
-    seen += n;
-    calm = n == 0;
+  for (;;) {
+    const auto now = rs::LineClock(CommPort);
+    if (now >= end || Stopping(start, false) || !rs::MayReceive(CommPort)) break;
+    const int before = reader.have;
+    const int n = reader.Read(std::min(end, now + Span(quiet)), start, false);
+    if (n < 0 || n == before) break;
+    seen += n - before;
+    if (n == kFrameBytes) {
+      onFrame(reader.frame);
+      reader.have = 0;
+    }
   }
   rs::SetComTime(CommPort, kTimeoutSeconds);
-  if (total) *total = seen;
-  return calm;
+  return seen;
+}
+
+// A frame that came when no answer was waited for closes the oldest open
+// attempt it may answer.
+void CloseOldestFor(const unsigned char* frame) {
+  LineHistory& h = History();
+  if (CalcCrc8(frame, 4) != frame[4]) return;
+  const auto owner = std::find_if(h.open.begin(), h.open.end(),
+                                  [&](const Attempt& a) { return a.command == frame[0]; });
+  if (owner != h.open.end()) h.open.erase(owner);
+  h.lastReply = rs::LineClock(CommPort);
+}
+
+// Waits, reading and dropping what comes, until no earlier attempt is open.
+void WaitOutEarlierAttempts() {
+  const auto start = rs::LineClock(CommPort);
+  const auto most = start + Span(3.0 * Seconds(AnswerBound()).count() + 1.0);
+  int dropped = 0;
+  FrameReader reader;
+  for (;;) {
+    const auto now = rs::LineClock(CommPort);
+    ForgetExpired(now);
+    if (!EarlierOpen() || now >= most || Stopping(start, false)) break;
+    const int before = reader.have;
+    const int n = reader.Read(std::min(most, now + Span(kSliceSeconds)), start, false);
+    if (n < 0) break;
+    dropped += n - before;
+    if (n == kFrameBytes) {
+      Trace(TraceEntry::Kind::Received, reader.frame, n, TraceEntry::Verdict::Stale);
+      CloseOldestFor(reader.frame);
+      dropped -= n;
+      reader.have = 0;
+    }
+  }
+  rs::SetComTime(CommPort, kTimeoutSeconds);
+  if (dropped > 0) Trace(TraceEntry::Kind::Dropped, nullptr, dropped);
+}
+
+// A port opened anew may still carry what was sent before it was opened.
+void WaitOutOpening() {
+  const int dropped = DrainUntilQuiet(kOpenQuietSeconds, kOpenMostSeconds, CloseOldestFor);
+  if (dropped > 0) Trace(TraceEntry::Kind::Dropped, nullptr, dropped);
+  rs::FlushInQ(CommPort);
+}
+
+int OpenPort() {
+  status = rs::OpenComConfig(CommPort, PortName(CommPort), kBaud, kParityNone, kDataBits, kStopBits,
+                             kQueueSize, kQueueSize);
+  if (status != 0) {
+    DisplayRS232Error();
+    return 0;
+  }
+  rs::SetComTime(CommPort, kTimeoutSeconds);
+  // What was learned of another port, or of another device behind this
+  // one, says nothing about this line.
+  LineHistory& h = History();
+  const std::string device = runtime::PortDevice(CommPort);
+  if (h.port != CommPort || h.device != device) {
+    h = LineHistory{};
+    h.port = CommPort;
+    h.device = device;
+  }
+  WaitOutOpening();
+  return 1;
+}
+
+// Between the attempts of one exchange: a fresh port often brings back a
+// device that stopped answering; the attempts already sent stay open.
+bool ReopenBetweenAttempts() {
+  CommPortOpen = 0;
+  rs::CloseCom(CommPort);
+  if (!OpenPort()) return false;
+  CommPortOpen = 1;
+  return true;
 }
 
 }  // namespace
 
 int InitInterface() {
-  if (!CommPortOpen) {
-    status = rs::OpenComConfig(CommPort, PortName(CommPort), kBaud, kParityNone, kDataBits,
-                               kStopBits, kQueueSize, kQueueSize);
-    if (status != 0) {
-      DisplayRS232Error();
-      return 0;
-    }
-    rs::SetComTime(CommPort, kTimeoutSeconds);
-  }
+  if (!CommPortOpen && !OpenPort()) return 0;
   CommPortOpen = 1;
   return 1;
 }
 
 void CloseInterface() {
   if (AdjustActive || SimActive) return;
+  // Replies still on their way would greet whoever opens the port next, a
+  // program that knows nothing of them: they are waited out here.
+  if (CommPortOpen && !History().open.empty()) {
+    ++History().request;
+    WaitOutEarlierAttempts();
+  }
   CommPortOpen = 0;
   rs::CloseCom(CommPort);
 }
@@ -140,23 +385,47 @@ int ReopenInterface() {
   return InitInterface();
 }
 
+double AttemptTimeoutSeconds() {
+  return Seconds(TimeoutFor(RecentLateness())).count();
+}
+
 namespace {
 
-int Attempt(int report) {
+int OneAttempt(int report) {
   TxStr[4] = CalcCrc8(TxStr, 4);
+  const auto sent = rs::LineClock(CommPort);
   status = rs::ComWrt(CommPort, TxStr, kFrameBytes);
   Trace(TraceEntry::Kind::Sent, TxStr, status);
   if (status != kFrameBytes) {
     if (report) DisplayRS232Error();
     return -1;
   }
-  status = rs::ComRd(CommPort, RxStr, kFrameBytes);
-  Trace(TraceEntry::Kind::Received, RxStr, status, VerdictOf(TxStr, RxStr, status));
-  if (status != kFrameBytes) {
-    if (report) DisplayRS232Error();
-    return -1;
+  NoteSent(sent);
+  const auto timeout = TimeoutFor(RecentLateness());
+  auto deadline = sent + timeout;
+  for (;;) {
+    FrameReader reader;
+    status = reader.Read(deadline, sent, true);
+    std::copy_n(reader.frame, kFrameBytes, RxStr);
+    if (status != kFrameBytes) {
+      Trace(TraceEntry::Kind::Received, RxStr, status, VerdictOf(TxStr, RxStr, status));
+      if (report && !StopRequested()) DisplayRS232Error();
+      return -1;
+    }
+    const auto now = rs::LineClock(CommPort);
+    if (!ValidReply(RxStr)) {
+      Trace(TraceEntry::Kind::Received, RxStr, status, VerdictOf(TxStr, RxStr, status));
+      break;
+    }
+    if (IsAnswer(RxStr, now)) {
+      Trace(TraceEntry::Kind::Received, RxStr, status, TraceEntry::Verdict::Ok);
+      return 0;
+    }
+    // The answer to an earlier request: the device is busy with those, so
+    // this one's reply is waited for as long again.
+    Trace(TraceEntry::Kind::Received, RxStr, status, TraceEntry::Verdict::Stale);
+    deadline = std::max(deadline, now + timeout);
   }
-  if (ValidReply(RxStr)) return 0;
   if (report) {
     status = kStatusBadReply;
     DisplayRS232Error();
@@ -166,35 +435,16 @@ int Attempt(int report) {
 
 }  // namespace
 
-int TxRxCom1(int report) {
-  const auto now = rs::LineClock(CommPort);
-  if (line.pending > 0) line.widest = std::max(line.widest, now - line.lastAttempt);
-  line.lastAttempt = now;
-  const int rc = Attempt(report);
-  if (rc == 0) {
-    NoteReplyAfterFailures();
-  } else if (line.pending++ == 0) {
-    line.firstFailed = now;
-  }
-  return rc;
-}
-
-void ClearLine() {
-  if (line.pending > 0) {
-    const double quiet = QuietSeconds();
-    constexpr double kJitterSeconds = 0.1;  // lateness varies that much from reply to reply
-    const auto due = line.lastAttempt + line.lateness +
-                     std::chrono::duration_cast<Clock::duration>(Seconds(kJitterSeconds));
-    const double untilDue = std::max(Seconds(due - rs::LineClock(CommPort)).count(), 0.0);
-    // Each failed attempt has at most one reply under way.
-    int late = 0;
-    if (DrainUntilQuiet(quiet, untilDue + quiet * (line.pending + 1), nullptr, &late, due))
-      line = LineState{};
-    if (late > 0) Trace(TraceEntry::Kind::Dropped, nullptr, late);
-  }
+void BeginRequest() {
+  ++History().request;
+  WaitOutEarlierAttempts();
   // Whatever came after the last reply (stray bytes, the rest of a damaged
   // frame) is no part of the next one.
   rs::FlushInQ(CommPort);
+}
+
+int TxRxCom1(int report) {
+  return OneAttempt(report);
 }
 
 int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh,
@@ -203,17 +453,19 @@ int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh
   TxStr[1] = address;
   TxStr[2] = dataHigh;
   TxStr[3] = dataLow;
-  ClearLine();
+  BeginRequest();
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (attempt > 0) {
+      if (StopRequested()) return -1;
       if (DiscardLateReply()) return 0;
       Trace(TraceEntry::Kind::Retry, nullptr, 0, TraceEntry::Verdict::Ok, attempt + 1);
     }
-    if (TxRxCom1(attempt == kAttempts - 1) == 0) return 0;
+    const int rc = TxRxCom1(attempt == kAttempts - 1);
+    if (rc == 0) return 0;
     // A re-open clears a port the driver has wedged; while a simulation or
     // adjustment runs the port stays open.
-    if (ReopenAfter(attempt) && !SimActive && !AdjustActive) {
-      const bool reopened = ReopenInterface() != 0;
+    if (ReopenAfter(attempt) && !SimActive && !AdjustActive && !StopRequested()) {
+      const bool reopened = ReopenBetweenAttempts();
       Trace(TraceEntry::Kind::Reopen, nullptr, 0,
             reopened ? TraceEntry::Verdict::Ok : TraceEntry::Verdict::PortError);
     }
@@ -222,23 +474,23 @@ int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh
 }
 
 bool DiscardLateReply() {
-  // A failed attempt can leave its reply, or the rest of it, on the line:
-  // noise ahead of a reply makes the read take the noise and leave the reply
-  // behind, and a retried read or write would pass on the stale part. A
-  // short drain clears what is arriving now. What arrives alone and whole
-  // in it is the late reply to this same request and answers it; anything
-  // later ClearLine waits out before the next request.
+  // Only a damaged or short reply leaves part of a frame on the line: noise
+  // ahead of a reply makes the read take the noise and leave the reply
+  // behind. After a plain time-out nothing is there to clear, and a reply
+  // that comes late is read by the next attempt and sorted like any other.
+  if (status == 0) return false;
   constexpr double kQuietSeconds = 0.05;  // a reply frame takes 42 ms at 1200 baud
   constexpr double kMostSeconds = 0.4;    // a babbling line cannot hold the retry up
+  int frames = 0;
   unsigned char late[kFrameBytes];
-  int total = 0;
-  DrainUntilQuiet(kQuietSeconds, kMostSeconds, late, &total);
-  if (total != kFrameBytes || !ValidReply(late)) {
+  const int total = DrainUntilQuiet(kQuietSeconds, kMostSeconds, [&](const unsigned char* f) {
+    if (frames++ == 0) std::copy_n(f, kFrameBytes, late);
+  });
+  if (total != kFrameBytes || !ValidReply(late) || !IsAnswer(late, rs::LineClock(CommPort))) {
     if (total > 0) Trace(TraceEntry::Kind::Dropped, nullptr, total);
     return false;
   }
   Trace(TraceEntry::Kind::Received, late, total, TraceEntry::Verdict::Late);
-  NoteReplyAfterFailures();
   std::copy_n(late, kFrameBytes, RxStr);
   status = kFrameBytes;
   return true;

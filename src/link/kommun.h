@@ -2,9 +2,48 @@
 // Namespace kommun (the module's name): "link" would collide with POSIX link().
 // The device link: the serial port with its keep-open flag, the five-byte
 // frame exchange with CRC-8 and retries, and the device commands built on it.
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <string>
 
 namespace kommun {
+
+// What the line of one port may still carry and what its device has shown.
+// A device that is merely slow still carries out a request whose attempt
+// timed out, and its reply comes later; taken as the answer to another
+// request it gives that request a wrong word. So every attempt is kept
+// until a reply has been seen for it or it can no longer be answered, and a
+// reply is only taken for a new request when no earlier attempt is still
+// open. One piece, so that it moves with the link's other state.
+struct LineHistory {
+  using Clock = std::chrono::steady_clock;
+  struct Attempt {
+    Clock::time_point sent;
+    unsigned char command = 0;
+    unsigned char address = 0;
+    long request = 0;  // which request it was an attempt of
+  };
+  enum class Echo { Unknown, Yes, No };
+
+  int port = 0;                // the port it was learned on; 0: nothing learned yet
+  std::string device;          // that port's entry when it was learned
+  long request = 0;            // the request being exchanged (counts up)
+  std::deque<Attempt> open;    // sent, no reply seen, may still be answered
+  std::deque<Attempt> recent;  // the last attempts sent, answered or not
+  Clock::time_point lastReply{};
+  // The largest lateness a reply has shown, counted from the first attempt
+  // of its request; zero: never late.
+  Clock::duration lateness{};
+  // The lateness of the last few answers, counted from the first attempt of
+  // their request, for the time-out; zero for an answer in time.
+  std::deque<Clock::duration> answers;
+  // Whether byte 1 of the device's replies echoes the request's address:
+  // learned from replies that were certainly answers, so that a device that
+  // puts other values there keeps working.
+  Echo echo = Echo::Unknown;
+  int echoedAddress = -1;  // the first address seen echoed
+};
 
 // ---- program-wide state of the link -----------------------------------------
 struct LinkState {
@@ -22,6 +61,7 @@ struct LinkState {
   // port is never closed.
   int SimActive = 0;
   int AdjustActive = 0;
+  LineHistory line;
 
   void Reset() { *this = LinkState{}; }
 };
@@ -62,21 +102,26 @@ void CloseInterface();  // closes unless a simulation or adjustment runs
 // stopped answering. While a simulation or adjustment holds the port it
 // stays as it is. 1 when the port is open afterwards.
 int ReopenInterface();
+// One exchange with retries: 0 ok, -1 after 30 failed attempts, or at once
+// without a popup when a stop was asked for (one attempt still goes out, so
+// a reset is still sent, and its reply is waited for 0.15 s at most).
 int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh,
-            unsigned char dataLow);  // 0 ok, -1 after 30 failed attempts
-// A failed attempt is remembered until ClearLine has seen the line quiet.
-int TxRxCom1(int report);  // 0 ok, -1 short transfer, -2 bad reply
-// Before a retry: reads and drops whatever is still on its way from the
-// attempt that failed, until the line has been quiet for a frame's time.
-// true when what came was one whole valid reply to the request in TxStr:
-// it then stands in RxStr and the retry is not needed.
+            unsigned char dataLow);
+// One attempt of the request in TxStr, as part of the request the last
+// BeginRequest started: 0 ok, -1 short transfer, -2 bad reply.
+int TxRxCom1(int report);
+// Starts a new request for TxRxCom1 (TxRxCom does it itself): waits until
+// every earlier attempt has been answered or can no longer be answered
+// (bounded), then empties the input queue.
+void BeginRequest();
+// Before a retry after a damaged or short reply: reads and drops what is
+// still arriving, until the line has been quiet for a frame's time. true
+// when what came was one whole valid answer to the request in TxStr: it
+// then stands in RxStr and the retry is not needed.
 bool DiscardLateReply();
-// Before a new request (TxRxCom does it itself), so that it starts on an
-// empty input queue: when attempts have failed since the line was last
-// quiet, their replies may still be on the way, so it first reads and drops
-// bytes until the line has been quiet for longer than those attempts were
-// apart (bounded in time); then it flushes the input queue.
-void ClearLine();
+// The time-out of one attempt on the open port: 0.2 s, or on a port whose
+// device has shown that it answers late, as long as that lateness needs.
+double AttemptTimeoutSeconds();
 unsigned char Crc8(unsigned char crc, unsigned char byte);
 unsigned char CalcCrc8(const unsigned char* buffer, int length);
 void DisplayRS232Error();
@@ -97,6 +142,11 @@ int Wr2ByteToEE(unsigned char address, int16_t value);
 int WrEEProm(unsigned char address, int count, int progress);
 int RdEEProm(unsigned char address, int count, int progress);
 int ResetQD();
+// One reset attempt, silent, without retries: after a run whose words
+// failed after all their retries and whose failure the user has been shown,
+// so that a device that is back runs from its memory again while one that
+// is gone costs no second wait and no second message.
+int RestartOnce();
 int SetSimulation(int16_t value);
 int ReadMeasurand();  // 1 ok, 0 failed
 // 1 when the input range (word 30) and shift (word 31) in EE lie inside the

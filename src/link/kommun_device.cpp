@@ -66,11 +66,11 @@ class Progress {
 
 // "r" of one working value with two tries, silently.
 bool ReadWorking(unsigned char address) {
-  ClearLine();
   TxStr[0] = kCmdReadWorking;
   TxStr[1] = address;
   TxStr[2] = 0;
   TxStr[3] = 0;
+  BeginRequest();
   if (TxRxCom1(0) == 0) return true;
   return DiscardLateReply() || TxRxCom1(0) == 0;
 }
@@ -132,6 +132,16 @@ int ResetQD() {
   int result = -1;
   for (int i = 0; i < kResetTries && result != 0; ++i) result = TxRxCom(kCmdReset, 0, 0, 0);
   return result;
+}
+
+int RestartOnce() {
+  FlushQueues();
+  TxStr[0] = kCmdReset;
+  TxStr[1] = 0;
+  TxStr[2] = 0;
+  TxStr[3] = 0;
+  BeginRequest();
+  return TxRxCom1(0) == 0 ? 0 : -1;
 }
 
 int SetSimulation(int16_t value) {

@@ -16,6 +16,8 @@ const char* VerdictText(TraceEntry::Verdict v) {
       return "ok";
     case TraceEntry::Verdict::Late:
       return "ok, late";
+    case TraceEntry::Verdict::Stale:
+      return "answers an earlier request, dropped";
     case TraceEntry::Verdict::BadCrc:
       return "bad CRC";
     case TraceEntry::Verdict::WrongEcho:

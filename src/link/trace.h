@@ -17,8 +17,9 @@ struct TraceEntry {
     Reopen,    // the port was closed and opened again between attempts
   };
   // Late: a whole, valid reply that came after its read had given up and
-  // was taken as the answer.
-  enum class Verdict { Ok, Late, BadCrc, WrongEcho, Short, NoReply, PortError };
+  // was taken as the answer. Stale: a whole, valid reply that answers an
+  // attempt of an earlier request, dropped.
+  enum class Verdict { Ok, Late, Stale, BadCrc, WrongEcho, Short, NoReply, PortError };
 
   Kind kind = Kind::Sent;
   Verdict verdict = Verdict::Ok;

@@ -413,7 +413,9 @@ int OpenComConfig(int port, const char* deviceName, long baud, int parity, int d
   if (IsEmuEntry(device)) {
     p.kept = KeptOfEntry(entry);
     p.device = p.kept ? &*p.kept->device : nullptr;
-    return p.device ? 0 : kOpenFailed;
+    if (!p.device) return kOpenFailed;
+    p.device->Connect(NowOf(p));
+    return 0;
   }
   if (IsNetworkEntry(device)) return OpenNetwork(p, device, baud, parity, dataBits, stopBits);
   return OpenSerial(p, device, baud, parity, dataBits, stopBits, inputQueue);
@@ -494,6 +496,12 @@ int FlushOutQ(int port) {
   if (p.serial) p.serial->clear(QSerialPort::Output);
   if (p.net) p.net->FlushOutput();
   return 0;
+}
+
+bool MayReceive(int port) {
+  if (CheckOpen(port) != 0) return false;
+  const Port& p = PortOf(port);
+  return !p.device || p.device->NextByteTime() != Clock::time_point::max();
 }
 
 emulator::QD517* VirtualDevice(int port) {

@@ -61,6 +61,11 @@ int ComRd(int port, unsigned char* buffer, int count);
 int FlushInQ(int port);
 int FlushOutQ(int port);
 
+// false when the port knows that nothing can arrive on it before the next
+// write (an in-process device with no reply on its way), so that a wait for
+// late bytes may end at once; true for every port that cannot know.
+bool MayReceive(int port);
+
 // The virtual device of port n: the one it has open, else the one its
 // emu: entry stands for (kept for the whole run, made on first use), else
 // nullptr.

@@ -53,6 +53,8 @@ class LinkStatus final : public kommun::TraceSink {
       case V::Late:
         item = kTextReplyLate;
         break;
+      case V::Stale:
+        return;  // an earlier request's reply says nothing of this one yet
       case V::BadCrc:
         item = kTextReplyBadCrc;
         break;

@@ -159,11 +159,12 @@ SendResult CheckedSend(uint16_t passwordFlags, model::OperationEntry& entry) {
   // A block that fails after all retries leaves the device with a partial
   // configuration; writing the next block would not make it whole, so the
   // send stops there, but the device is still restarted so that it runs from
-  // whatever its memory now holds.
+  // whatever its memory now holds. The failure has been shown already and
+  // the device has just failed 30 attempts: the restart is tried once.
   const int n = ConfigBlockWords(model::Save.LinFunkt != model::kLinFunktLinear);
   bool written = kommun::WrEEProm(Addr(mem::MulA), n, 1) == 0;
   if (written) written = kommun::WrEEProm(Addr(mem::OutBegin), 7, 0) == 0;
-  const bool restarted = kommun::ResetQD() == 0;
+  const bool restarted = (written ? kommun::ResetQD() : kommun::RestartOnce()) == 0;
   if (written) {
     entry.asLeft = StateOf(model::Save, model::TripSupport);
   } else {

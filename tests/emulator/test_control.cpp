@@ -175,15 +175,16 @@ TEST(EmuControl, IgnoredWriteIsAnsweredButNotStored) {
 TEST(EmuControl, HelpListsEveryCommand) {
   std::string help = "\n";
   help += emulator::CommandHelp();  // joined by +=: GCC 12 -O3 warns falsely on "\n" + s
-  for (const char* name : {"input", "drop", "badcrc", "badecho", "partial", "noise", "stray",
-                           "silent", "delay", "ignorewrite", "dump", "word", "quit"}) {
+  for (const char* name :
+       {"input", "drop", "badcrc", "badecho", "partial", "noise", "stray", "silent", "delay",
+        "random", "busy", "hold", "ignorewrite", "dump", "word", "quit"}) {
     EXPECT_NE(help.find(std::string("\n  ") + name + " "), std::string::npos) << name;
     emulator::QD517 device;
     std::string answer;
     Control(device, name, answer);
     EXPECT_EQ(answer.find("unknown command"), std::string::npos) << name;
   }
-  EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 14);
+  EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 17);
 }
 
 TEST(EmuControl, ErrorLineShowsNoControlCharacters) {

@@ -76,7 +76,7 @@ TEST_F(XferTest, SendSaysWhatReachedTheDevice) {
   dev_->onFrame = [this](const emulator::QD517::Frame& f) {
     if (f.request[0] == 'W') dev_->SetSilent(true);
   };
-  Choose(MENUBAR_SEND, std::vector<Answer>(5, Answer("ERRORBOX", ERRORBOX_OK)));
+  Choose(MENUBAR_SEND, {{"ERRORBOX", ERRORBOX_OK}});
   dev_->onFrame = nullptr;
   dev_->SetSilent(false);
   EXPECT_EQ(StatusField(kMessage),

@@ -440,16 +440,16 @@ TEST_F(XferTest, AWriteFailingStopsTheBlocksButStillRestartsTheDevice) {
   dev_->onFrame = [this](const emulator::QD517::Frame& f) {
     if (f.request[0] == 'W') dev_->SetSilent(true);
   };
-  // One message for the failed block, one for each of the four tries of
-  // the restart; the block 121..127 is not tried once the first broke off.
-  std::vector<Answer> script(5, Answer("ERRORBOX", ERRORBOX_OK));
-  Choose(MENUBAR_SEND, script);
+  // One failure, one message: the failed block's. The block 121..127 is not
+  // tried once the first broke off, and the restart is tried once, silently:
+  // a device that has just failed 30 attempts is gone more likely than not.
+  Choose(MENUBAR_SEND, {{"ERRORBOX", ERRORBOX_OK}});
   dev_->onFrame = nullptr;
   dev_->SetSilent(false);
-  ASSERT_EQ(seen_.size(), 5u);
+  ASSERT_EQ(seen_.size(), 1u);
   for (const Seen& s : seen_) EXPECT_EQ(s.message, 6);
   EXPECT_EQ(Count('W'), 1 + 30);
-  EXPECT_EQ(Count('I'), 4 * 30);
+  EXPECT_EQ(Count('I'), 1);
   MemoryImage expected = before;
   expected[24] = sent[24];
   expected[25] = sent[25];

@@ -1,0 +1,227 @@
+// Devices whose replies come late in the ways real ones do: one request at a
+// time, late by a different time each reply, deaf while busy, in pieces, a
+// reply left on the line for whoever opens the port next. A run reads and
+// writes the device's true words, or fails with a message; it never takes
+// one request's reply for another's and reports success.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "emulator/control.h"
+#include "link/fixture.h"
+#include "link/kommun.h"
+#include "model/konfig.h"
+#include "runtime/paths.h"
+#include "runtime/ports.h"
+#include "support/timed_pty.h"
+
+namespace linktest {
+namespace {
+
+constexpr int kFirstWritten = 24;
+
+uint16_t Distinct(int word) {
+  return static_cast<uint16_t>(0x0101 * word ^ 0x5A00);
+}
+
+// Writes `writes` words from word 24 with values unlike their neighbours',
+// then reads `reads` words from word 20 over them. The words the device
+// holds afterwards come from `memory`.
+struct RunResult {
+  int write = -1;
+  int read = -1;
+};
+RunResult WriteThenRead(int writes, int reads) {
+  RunResult r;
+  for (int w = kFirstWritten; w < kFirstWritten + writes; ++w) model::EE[w] = Distinct(w);
+  r.write = kommun::WrEEProm(2 * kFirstWritten, writes, 0);
+  for (int w = 20; w < 20 + reads; ++w) model::EE[w] = 0xDEAD;
+  r.read = kommun::RdEEProm(2 * 20, reads, 0);
+  return r;
+}
+
+void ExpectTrueWords(const RunResult& r, const std::vector<uint16_t>& memory, int writes, int reads,
+                     const std::string& what) {
+  ASSERT_EQ(memory.size(), 128u);
+  EXPECT_EQ(r.write, 0) << what << ": a slow device is no broken one";
+  EXPECT_EQ(r.read, 0) << what;
+  for (int w = kFirstWritten; w < kFirstWritten + writes; ++w)
+    EXPECT_EQ(memory[static_cast<size_t>(w)], Distinct(w)) << what << ", word " << w << " written";
+  for (int w = 20; w < 20 + reads; ++w)
+    EXPECT_EQ(model::EE[w], memory[static_cast<size_t>(w)]) << what << ", word " << w << " read";
+}
+
+// ---- the emulator's models -------------------------------------------------------
+
+struct Model {
+  const char* name;
+  std::vector<std::string> commands;  // qd517-emu's language
+  bool overPty;                       // also in real time through the tool (short lateness only)
+};
+
+const Model kModels[] = {
+    {"OneAtATime500", {"busy queue", "delay 500"}, true},
+    {"OneAtATime1000", {"busy queue", "delay 1000"}, false},
+    {"OneAtATime3000", {"busy queue", "delay 3000"}, false},
+    {"Random0To400", {"random 0 400 7"}, true},
+    {"Random200To450", {"random 200 450 11"}, true},
+    {"Random0To600", {"random 0 600 5"}, true},
+    {"DeafWhileBusy500", {"busy deaf", "delay 500"}, true},
+    {"DeafWhileBusyRandom", {"busy deaf", "random 0 600 3"}, false},
+    {"Late1000", {"delay 1000"}, false},
+};
+
+// In-process on the virtual clock, line timing and all, so that seconds of
+// lateness cost nothing; through qd517-emu in real time for the short ones.
+class DeviceTiming : public ::testing::TestWithParam<std::tuple<Model, Wire>> {
+ protected:
+  void SetUp() override {
+    ResetLink();
+    runtime::SetProgramDir(dir.path());
+    runtime::SetPopups(&popups);
+    if (std::get<1>(GetParam()) == Wire::kPty) {
+      tool = std::make_unique<EmuTool>(std::vector<std::string>{"--line-timing"});
+      ASSERT_TRUE(tool->Started());
+      runtime::SetPortOverride(1, tool->Pty());
+    } else {
+      device = FreshDevice("emu:QD517-1,virtual");
+      ASSERT_NE(device, nullptr);
+    }
+  }
+  void TearDown() override {
+    ResetLink();
+    runtime::SetPopups(nullptr);
+  }
+  void Device(const std::string& command) {
+    if (tool) {
+      ASSERT_TRUE(tool->Command(command)) << command;
+    } else {
+      std::string answer;
+      emulator::Control(*device, command, answer);
+      ASSERT_EQ(answer, "ok\n") << command;
+    }
+  }
+  std::vector<uint16_t> Memory() {
+    if (!tool) return {device->Memory().begin(), device->Memory().end()};
+    std::vector<uint16_t> words;
+    EXPECT_TRUE(tool->Dump(words));
+    return words;
+  }
+  TempDir dir;
+  RecordingPopups popups;
+  std::unique_ptr<EmuTool> tool;
+  emulator::QD517* device = nullptr;
+};
+
+TEST_P(DeviceTiming, RunsReadAndWriteTheTrueWords) {
+  const auto& [model, wire] = GetParam();
+  if (wire == Wire::kPty && !model.overPty) GTEST_SKIP() << "seconds of real time";
+  for (const auto& c : model.commands) Device(c);
+  const int writes = wire == Wire::kPty ? 6 : 12;
+  const int reads = wire == Wire::kPty ? 12 : 24;
+  ASSERT_EQ(kommun::InitInterface(), 1);
+  const RunResult r = WriteThenRead(writes, reads);
+  kommun::CloseInterface();
+  Device("busy parallel");
+  Device("delay 0");
+  ExpectTrueWords(r, Memory(), writes, reads, model.name);
+  EXPECT_TRUE(popups.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, DeviceTiming,
+                         ::testing::Combine(::testing::ValuesIn(kModels),
+                                            ::testing::Values(Wire::kInProcess, Wire::kPty)),
+                         [](const auto& p) {
+                           return std::string(std::get<0>(p.param).name) +
+                                  (std::get<1>(p.param) == Wire::kPty ? "Pty" : "InProcess");
+                         });
+
+// A reply the line still holds when the port is opened anew: the port
+// closed and opened again, or another port in between. The first request
+// after the open must not take it.
+TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
+  struct Case {
+    const char* name;
+    bool otherPortBetween;
+  };
+  for (const Case c : {Case{"re-open", false}, Case{"port switch", true}}) {
+    ResetLink();
+    RecordingPopups popups;
+    runtime::SetPopups(&popups);
+    runtime::SetPortOverride(2, "emu:QD517-0,virtual");
+    emulator::QD517* device = FreshDevice("emu:QD517-1,virtual");
+    ASSERT_NE(device, nullptr);
+    ASSERT_EQ(kommun::InitInterface(), 1);
+    // The reply to word 30's first attempt stays in the line adapter.
+    device->HoldNext(1);
+    ASSERT_EQ(kommun::TxRxCom(kommun::kCmdRead, 2 * 30, 0, 0), 0) << c.name;
+    kommun::CloseInterface();
+    if (c.otherPortBetween) {
+      kommun::CommPort = 2;
+      ASSERT_EQ(kommun::InitInterface(), 1);
+      ASSERT_EQ(kommun::RdEEProm(2 * 16, 1, 0), 0);
+      kommun::CloseInterface();
+      kommun::CommPort = 1;
+    }
+    ASSERT_EQ(kommun::InitInterface(), 1);
+    for (int w = 16; w < 20; ++w) model::EE[w] = 0xDEAD;
+    ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0) << c.name;
+    for (int w = 16; w < 20; ++w) EXPECT_EQ(model::EE[w], device->Word(w)) << c.name << " " << w;
+    EXPECT_TRUE(popups.errors.empty()) << c.name;
+    ResetLink();
+    runtime::SetPopups(nullptr);
+  }
+}
+
+// ---- a device of the tests' own ----------------------------------------------------
+
+struct Scripted {
+  const char* name;
+  Timing timing;
+};
+
+const Scripted kScripted[] = {
+    {"OneAtATime500", {Timing::Busy::Queue, 500, 500, true, false, 1}},
+    {"OneAtATime500NoEcho", {Timing::Busy::Queue, 500, 500, false, false, 2}},
+    {"Random0To600", {Timing::Busy::Parallel, 0, 600, true, false, 3}},
+    {"Random0To600NoEcho", {Timing::Busy::Parallel, 0, 600, false, false, 4}},
+    {"Random200To450NoEcho", {Timing::Busy::Parallel, 200, 450, false, false, 5}},
+    {"Deaf300", {Timing::Busy::Deaf, 300, 300, true, false, 6}},
+    {"DeafRandomNoEcho", {Timing::Busy::Deaf, 0, 400, false, false, 7}},
+    {"InPiecesLate", {Timing::Busy::Parallel, 150, 300, true, true, 8}},
+    {"InPiecesPunctualNoEcho", {Timing::Busy::Parallel, 0, 0, false, true, 9}},
+};
+
+class ScriptedTiming : public ::testing::TestWithParam<Scripted> {
+ protected:
+  void SetUp() override {
+    ResetLink();
+    runtime::SetProgramDir(dir.path());
+    runtime::SetPopups(&popups);
+  }
+  void TearDown() override {
+    ResetLink();
+    runtime::SetPopups(nullptr);
+  }
+  TempDir dir;
+  RecordingPopups popups;
+};
+
+TEST_P(ScriptedTiming, RunsReadAndWriteTheTrueWords) {
+  TimedPty device(GetParam().timing);
+  ASSERT_FALSE(device.Path().empty());
+  runtime::SetPortOverride(1, device.Path());
+  ASSERT_EQ(kommun::InitInterface(), 1);
+  const RunResult r = WriteThenRead(6, 12);
+  kommun::CloseInterface();
+  ExpectTrueWords(r, device.Memory(), 6, 12, GetParam().name);
+  EXPECT_TRUE(popups.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScriptedTiming, ::testing::ValuesIn(kScripted),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace linktest
