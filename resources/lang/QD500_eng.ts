@@ -1174,7 +1174,7 @@
         <translation>&amp;Port</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>&amp;Language</source>
         <translation>&amp;Language</translation>
     </message>
@@ -1202,6 +1202,11 @@
         <location line="+11"/>
         <source>&amp;Line traffic</source>
         <translation>&amp;Line traffic</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Network port…</source>
+        <translation>&amp;Network port…</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1304,6 +1309,69 @@
         <location line="+14"/>
         <source>&amp;About QD500nova</source>
         <translation>&amp;About QD500nova</translation>
+    </message>
+</context>
+<context>
+    <name>NETPORT</name>
+    <message>
+        <location filename="../panels/netport.ui" line="+21"/>
+        <source>Network port</source>
+        <translation>Network port</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Kind</source>
+        <translation>&amp;Kind</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Raw TCP (tcp://)</source>
+        <translation>Raw TCP (tcp://)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Telnet with RFC 2217 (rfc2217://)</source>
+        <translation>Telnet with RFC 2217 (rfc2217://)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Host</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;TCP port</source>
+        <translation>&amp;TCP port</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Enter the host&apos;s name or address: no spaces, slashes or brackets.</source>
+        <translation>Enter the host&apos;s name or address: no spaces, slashes or brackets.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Network ports in the port table</source>
+        <translation>&amp;Network ports in the port table</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The port number in use then opens this network port. The connection is made when a device command opens the port.</source>
+        <translation>The port number in use then opens this network port. The connection is made when a device command opens the port.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

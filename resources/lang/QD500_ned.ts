@@ -1174,7 +1174,7 @@
         <translation>&amp;Poort</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>&amp;Language</source>
         <translation>&amp;Taal</translation>
     </message>
@@ -1202,6 +1202,11 @@
         <location line="+11"/>
         <source>&amp;Line traffic</source>
         <translation>&amp;Lijnverkeer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Network port…</source>
+        <translation>&amp;Netwerkpoort…</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1304,6 +1309,69 @@
         <location line="+14"/>
         <source>&amp;About QD500nova</source>
         <translation>&amp;Over QD500nova</translation>
+    </message>
+</context>
+<context>
+    <name>NETPORT</name>
+    <message>
+        <location filename="../panels/netport.ui" line="+21"/>
+        <source>Network port</source>
+        <translation>Netwerkpoort</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Port number</source>
+        <translation>Poortnummer</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Kind</source>
+        <translation>&amp;Soort</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Raw TCP (tcp://)</source>
+        <translation>Kale TCP (tcp://)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Telnet with RFC 2217 (rfc2217://)</source>
+        <translation>Telnet met RFC 2217 (rfc2217://)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Host</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;TCP port</source>
+        <translation>&amp;TCP-poort</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Enter the host&apos;s name or address: no spaces, slashes or brackets.</source>
+        <translation>Voer de naam of het adres van de host in: zonder spaties, schuine strepen of haken.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Network ports in the port table</source>
+        <translation>&amp;Netwerkpoorten in de poorttabel</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The port number in use then opens this network port. The connection is made when a device command opens the port.</source>
+        <translation>Het gekozen poortnummer opent dan deze netwerkpoort. De verbinding wordt gemaakt wanneer een apparaatopdracht de poort opent.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>

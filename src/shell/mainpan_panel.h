@@ -33,7 +33,8 @@ namespace ids {
   X(COMPARE, 21)        \
   X(REPORT, 22)         \
   X(RECVIEW, 23)        \
-  X(TRAFFIC, 24)
+  X(TRAFFIC, 24)        \
+  X(NETPORT, 25)
 QD_PANEL_CONSTANTS(QD_PANEL_IDS)
 
 // ---- ABOUT: splash and about panel (never localized) ---------------------
@@ -101,7 +102,8 @@ inline constexpr int MENUBAR = 2;
 //   Options (22)   Trip output (24): Yes 25, No 26
 //                  Ex version (27): Yes 28, No 29
 //                  Current input (30): 100 mA 31, 1.5 mA 32
-//                  Port (34): COM1 35 … COM16 50   (item 34 + port number)
+//                  Port (34): COM1 35 … COM16 50   (item 34 + port number),
+//                             Network port… 171
 //                  Language (52): Deutsch 53, English 54, Français 55,
 //                                 Nederlands 56   (item 53 + Language)
 //   Help (57)      Contents 58, About QD500nova 59
@@ -183,7 +185,8 @@ inline constexpr int MENUBAR = 2;
   X(MENUBAR_PRINT_REPORT, 162)   \
   X(MENUBAR_COMPARE_DEVICE, 163) \
   X(MENUBAR_SEND_VERIFY, 164)    \
-  X(MENUBAR_LINE_TRAFFIC, 170)
+  X(MENUBAR_LINE_TRAFFIC, 170)   \
+  X(MENUBAR_NETWORK_PORT, 171)
 QD_PANEL_CONSTANTS(QD_MENUBAR_IDS)
 
 // The serial ports present, appended to the Port menu after its COM items
@@ -298,5 +301,17 @@ QD_PANEL_CONSTANTS(QD_REPORT_IDS)
   X(TRAFFIC_SAVE, 4)      \
   X(TRAFFIC_CLOSE, 5)
 QD_PANEL_CONSTANTS(QD_TRAFFIC_IDS)
+
+// ---- NETPORT: a network port for the COM number in use -----------------------------
+#define QD_NETPORT_IDS(X)                                             \
+  X(NETPORT_COM, 2)  /* the COM number the entry is for */            \
+  X(NETPORT_KIND, 3) /* 0 raw TCP, 1 RFC 2217 */                      \
+  X(NETPORT_HOST, 4)                                                  \
+  X(NETPORT_TCPPORT, 5)                                               \
+  X(NETPORT_MAPPED, 6)  /* the network ports in the port table */     \
+  X(NETPORT_PROBLEM, 7) /* shown while the host cannot be an entry */ \
+  X(NETPORT_OK, 8)                                                    \
+  X(NETPORT_CANCEL, 9)
+QD_PANEL_CONSTANTS(QD_NETPORT_IDS)
 
 }  // namespace ids

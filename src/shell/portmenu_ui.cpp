@@ -101,6 +101,7 @@ void MarkPortMenu() {
 }
 
 void DimPresentPorts(int dimmed) {
+  ui::SetMenuBarAttribute(menuHandle, MENUBAR_NETWORK_PORT, ui::ATTR_DIMMED, dimmed);
   for (std::size_t i = 0; i < Shown().size(); ++i)
     ui::SetMenuBarAttribute(menuHandle, MENUBAR_PRESENT_PORT1 + static_cast<int>(i),
                             ui::ATTR_DIMMED, dimmed);

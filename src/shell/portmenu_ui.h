@@ -21,7 +21,8 @@ void FillPortMenu();
 // check mark of the present port the COM number in use opens.
 void MarkPortMenu();
 
-// Dims or enables the present ports' items with the COM items.
+// Dims or enables the present ports' items and Network port… with the COM
+// items.
 void DimPresentPorts(int dimmed);
 
 }  // namespace shell

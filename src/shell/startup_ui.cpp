@@ -25,6 +25,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
 #include "shell/modes_ui.h"
+#include "shell/netport_ui.h"
 #include "shell/qd517_ui.h"
 #include "shell/state_ui.h"
 #include "shell/traffic_ui.h"
@@ -60,6 +61,7 @@ void RegisterCallbacks() {
   RegisterTransferCallbacks();
   RegisterCompareCallbacks();
   RegisterTrafficCallbacks();
+  RegisterNetworkPortCallbacks();
   measure::RegisterRecordingViewerCallbacks();
   password::RegisterPasswordCallbacks();
   RegisterModeCallbacks();

@@ -247,6 +247,7 @@ void XferTest::TearDown() {
   ui::SetUserEventTimeout(0);
   runtime::SetPopups(nullptr);
   runtime::ClearPortOverrides();
+  server_.reset();
   tool_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
@@ -286,8 +287,16 @@ void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool li
   std::ofstream(file, std::ios::binary) << emulator::FormatMemory(memory);
   tool_ = std::make_unique<linktest::EmuTool>(std::vector<std::string>{"--memory", file});
   ASSERT_TRUE(tool_->Started());
-  runtime::SetPortOverride(1, tool_->Pty());
   dev_ = nullptr;
+  if (line == Line::Pty) {
+    runtime::SetPortOverride(1, tool_->Pty());
+    return;
+  }
+  using linktest::Ser2net;
+  server_ = std::make_unique<Ser2net>(
+      tool_->Pty(), line == Line::Ser2net ? Ser2net::Mode::Raw : Ser2net::Mode::Rfc2217);
+  ASSERT_EQ(server_->Error(), "");
+  runtime::SetPortOverride(1, server_->Entry());
 }
 
 emulator::MemoryImage XferTest::Memory() {

@@ -17,13 +17,26 @@
 #include "emulator/qd517.h"
 #include "model/konfig.h"
 #include "support/emu_tool.h"
+#include "support/net_servers.h"
 #include "support/program_fixture.h"
 
 namespace xfertest {
 
-enum class Line { InProcess, Pty };
+// Where the device is: in process, qd517-emu on a pseudo-terminal, or that
+// behind Debian's ser2net on a loopback port, raw or with RFC 2217.
+enum class Line { InProcess, Pty, Ser2net, Ser2netRfc2217 };
 inline std::string LineName(Line line) {
-  return line == Line::InProcess ? "InProcess" : "Pty";
+  switch (line) {
+    case Line::InProcess:
+      return "InProcess";
+    case Line::Pty:
+      return "Pty";
+    case Line::Ser2net:
+      return "Ser2net";
+    case Line::Ser2netRfc2217:
+      return "Ser2netRfc2217";
+  }
+  return "";
 }
 inline void PrintTo(Line line, std::ostream* os) {
   *os << LineName(line);
@@ -102,6 +115,7 @@ class XferTest : public testsupport::ProgramTest {
   Line line_ = Line::InProcess;
   emulator::QD517* dev_ = nullptr;
   std::unique_ptr<linktest::EmuTool> tool_;
+  std::unique_ptr<linktest::ServerProcess> server_;  // goes before the tool it serves
   long base_[128] = {};
   std::deque<Answer> script_;
   std::vector<Seen> seen_;

@@ -28,7 +28,8 @@ namespace ui = runtime::ui;
 using Row = std::vector<std::string>;
 using emulator::MemoryImage;
 
-const auto kLines = ::testing::Values(Line::InProcess, Line::Pty);
+const auto kLines =
+    ::testing::Values(Line::InProcess, Line::Pty, Line::Ser2net, Line::Ser2netRfc2217);
 
 class CompareVerify : public XferTest, public ::testing::WithParamInterface<Line> {
  protected:
@@ -122,7 +123,7 @@ TEST_P(CompareVerify, SendAndVerifyOnACleanDeviceSaysVerified) {
 TEST_P(CompareVerify, SendAndVerifyCatchesAWriteTheDeviceIgnored) {
   const MemoryImage factory = Factory("QD517-1");
   UseDevice(L(), factory);
-  if (L() == Line::Pty) {
+  if (L() != Line::InProcess) {
     ASSERT_TRUE(tool_->Command("ignorewrite 26"));
   } else {
     dev_->IgnoreNextWrite(mem::GrEin);

@@ -2,19 +2,32 @@
 // them, and a present port chosen for the COM number in use, as the settings
 // file keeps it.
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "link/kommun.h"
 #include "runtime/ports.h"
 #include "runtime/present_ports.h"
+#include "runtime/status.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
 #include "shell/portmenu_ui.h"
 #include "shell/qd517_ui.h"
 #include "support/shell_fixture.h"
+#include "support/typing.h"
 
 using namespace ids;
 
@@ -96,14 +109,17 @@ TEST_F(PortMenuTest, ComItemsSayWhatTheyOpenAndThePresentPortsFollowASeparator) 
   EXPECT_EQ(Text(MENUBAR_PRESENT_PORT1 + 3), "(none)");
   for (int i = 0; i < 3; ++i) EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1 + i), 1) << i;
 
-  // COM1 to COM16, one separator, then the present ports, in that order.
+  // COM1 to COM16, one separator, Network port…, one separator, then the
+  // present ports, in that order.
   QMenu* menu = ui::MenuItemAction(shell::menuHandle, MENUBAR_PORT)->menu();
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 16 + 1 + 3);
+  ASSERT_EQ(actions.size(), 16 + 1 + 1 + 1 + 3);
   EXPECT_EQ(actions[15], ui::MenuItemAction(shell::menuHandle, MENUBAR_COM16));
   EXPECT_TRUE(actions[16]->isSeparator());
-  EXPECT_EQ(actions[17], ui::MenuItemAction(shell::menuHandle, MENUBAR_PRESENT_PORT1));
+  EXPECT_EQ(actions[17], ui::MenuItemAction(shell::menuHandle, MENUBAR_NETWORK_PORT));
+  EXPECT_TRUE(actions[18]->isSeparator());
+  EXPECT_EQ(actions[19], ui::MenuItemAction(shell::menuHandle, MENUBAR_PRESENT_PORT1));
 }
 
 TEST_F(PortMenuTest, ChoosingAPresentPortMapsTheComNumberInUseToIt) {
@@ -156,8 +172,10 @@ TEST_F(PortMenuTest, PresentPortsAreLockedWithTheComItemsWhileAModeRuns) {
   ASSERT_EQ(StartWith(Settings("")), 0);
   shell::ActivateMenu(1, 1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Dimmed(MENUBAR_PRESENT_PORT1 + i), 1) << i;
+  EXPECT_EQ(Dimmed(MENUBAR_NETWORK_PORT), 1);
   shell::ActivateMenu(0, 1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Dimmed(MENUBAR_PRESENT_PORT1 + i), 0) << i;
+  EXPECT_EQ(Dimmed(MENUBAR_NETWORK_PORT), 0);
 }
 
 TEST_F(PortMenuTest, AMachineWithMorePortsThanItemsShowsTheFirstOnes) {
@@ -175,7 +193,136 @@ TEST_F(PortMenuTest, NoPresentPortsLeaveTheComItemsAlone) {
   ASSERT_EQ(StartWith(Settings("")), 0);
   QMenu* menu = ui::MenuItemAction(shell::menuHandle, MENUBAR_PORT)->menu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->actions().size(), 16);  // no separator with nothing under it
+  // COM1 to COM16, Network port… after its separator, and no separator with
+  // nothing under it.
+  ASSERT_EQ(menu->actions().size(), 18);
+  EXPECT_EQ(menu->actions().back(), ui::MenuItemAction(shell::menuHandle, MENUBAR_NETWORK_PORT));
+}
+
+// ---- Network port… -----------------------------------------------------------------
+
+QWidget* Form(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == name) return w;
+  return nullptr;
+}
+
+template <class W>
+W* Control(QWidget* form, const char* name) {
+  return form ? form->findChild<W*>(name) : nullptr;
+}
+
+// One thing a person does in the dialog. Each comes on its own turn of the
+// event loop, as from a person: the dialog takes one commit per wait.
+using Act = std::function<void(QWidget*)>;
+
+void Leave(QWidget* w) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(w, &out);
+}
+Act PickKind(int index) {
+  return [index](QWidget* form) {
+    auto* kind = Control<QComboBox>(form, "NETPORT_KIND");
+    kind->setCurrentIndex(index);
+    emit kind->activated(index);
+  };
+}
+// Selects what the field holds and types over it, then leaves the field.
+Act TypeInto(const char* field, std::string text) {
+  return [field, text](QWidget* form) {
+    auto* w = Control<QWidget>(form, field);
+    w->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(w)) line->selectAll();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) spin->selectAll();
+    testsupport::TypeCharacters(w, QString::fromStdString(text));
+    Leave(w);
+  };
+}
+Act Click(const char* button) {
+  return [button](QWidget* form) {
+    QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton);
+  };
+}
+
+class NetworkPortTest : public PortMenuTest {
+ protected:
+  // Opens Network port… and acts in it; false when the dialog never came.
+  bool Answer(std::vector<Act> acts) {
+    auto left = std::make_shared<std::vector<Act>>(std::move(acts));
+    bool came = false;
+    std::function<void()> step = [&, left] {
+      if (left->empty()) return;
+      if (QWidget* form = Form("NETPORT")) {
+        came = true;
+        const Act act = left->front();
+        left->erase(left->begin());
+        act(form);
+      }
+      QTimer::singleShot(10, step);
+    };
+    QTimer::singleShot(0, step);
+    Choose(MENUBAR_NETWORK_PORT);
+    return came && left->empty();
+  }
+};
+
+TEST_F(NetworkPortTest, TheDialogMapsTheComNumberInUseAndListsTheMappedOnes) {
+  ASSERT_EQ(StartWith(Settings("COM5 = rfc2217://box-7.plant:950\r\n")), 0);
+  ASSERT_TRUE(Answer({[](QWidget* form) {
+                        EXPECT_EQ(Control<QLineEdit>(form, "NETPORT_COM")->text(), "COM3");
+                        auto* list = Control<QListWidget>(form, "NETPORT_MAPPED");
+                        ASSERT_EQ(list->count(), 1);
+                        EXPECT_EQ(list->item(0)->text(), "COM5  rfc2217://box-7.plant:950");
+                      },
+                      PickKind(0), TypeInto("NETPORT_HOST", " 10.0.0.7 "),
+                      TypeInto("NETPORT_TCPPORT", "70000"), Click("NETPORT_OK")}));
+  // The spin box takes no digit that would pass its 65535: 7000 is typed.
+  EXPECT_EQ(ReadFile(File("qd500.ini")),
+            Settings("COM3 = tcp://10.0.0.7:7000\r\nCOM5 = rfc2217://box-7.plant:950\r\n"));
+  EXPECT_EQ(Text(MENUBAR_COM3), "COM&3 - tcp://10.0.0.7:7000");
+  EXPECT_EQ(Text(MENUBAR_COM5), "COM&5 - rfc2217://box-7.plant:950");
+  EXPECT_EQ(runtime::CurrentStatus().port, "COM3: tcp://10.0.0.7:7000");
+
+  // Opened again, it shows the entry of the port in use; a mapped one picked
+  // from the list fills the fields.
+  ASSERT_TRUE(Answer({[](QWidget* form) {
+                        EXPECT_EQ(Control<QLineEdit>(form, "NETPORT_HOST")->text(), "10.0.0.7");
+                        EXPECT_EQ(Control<QSpinBox>(form, "NETPORT_TCPPORT")->value(), 7000);
+                        EXPECT_EQ(Control<QComboBox>(form, "NETPORT_KIND")->currentIndex(), 0);
+                        auto* list = Control<QListWidget>(form, "NETPORT_MAPPED");
+                        ASSERT_EQ(list->count(), 2);
+                        // Return on the second line, as a keyboard user picks it.
+                        list->setFocus();
+                        list->setCurrentRow(1);
+                        QTest::keyClick(list, Qt::Key_Return);
+                      },
+                      [](QWidget* form) {
+                        EXPECT_EQ(Control<QLineEdit>(form, "NETPORT_HOST")->text(), "box-7.plant");
+                        EXPECT_EQ(Control<QSpinBox>(form, "NETPORT_TCPPORT")->value(), 950);
+                        EXPECT_EQ(Control<QComboBox>(form, "NETPORT_KIND")->currentIndex(), 1);
+                      },
+                      Click("NETPORT_OK")}));
+  EXPECT_EQ(ReadFile(File("qd500.ini")),
+            Settings("COM3 = rfc2217://box-7.plant:950\r\nCOM5 = rfc2217://box-7.plant:950\r\n"));
+}
+
+TEST_F(NetworkPortTest, AHostThatCannotBeAnEntryKeepsTheDialogAndCancelChangesNothing) {
+  ASSERT_EQ(StartWith(Settings("")), 0);
+  for (const char* host : {"plant box", "[::1]", "box/1", "   "}) {
+    ASSERT_TRUE(Answer(
+        {[](QWidget* form) { EXPECT_FALSE(Control<QLabel>(form, "NETPORT_PROBLEM")->isVisible()); },
+         PickKind(1), TypeInto("NETPORT_HOST", host), TypeInto("NETPORT_TCPPORT", "2000"),
+         Click("NETPORT_OK"),
+         [host](QWidget* form) {
+           // Still open, and saying why.
+           EXPECT_TRUE(Control<QLabel>(form, "NETPORT_PROBLEM")->isVisible()) << host;
+         },
+         Click("NETPORT_CANCEL")}))
+        << host;
+    EXPECT_EQ(ReadFile(File("qd500.ini")), Settings("")) << host;
+    EXPECT_EQ(runtime::PortOverride(3), "") << host;
+    EXPECT_EQ(Text(MENUBAR_COM3), "COM&3 - /dev/ttyS2") << host;
+  }
 }
 
 }  // namespace

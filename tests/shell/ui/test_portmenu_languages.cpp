@@ -66,7 +66,9 @@ TEST_F(PortMenuLanguage, EachLanguageNamesTheDemoDeviceAndListsThePresentPortsOn
     EXPECT_EQ(checked, 1) << row.demo;
     QMenu* menu = ui::MenuItemAction(shell::menuHandle, MENUBAR_PORT)->menu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().size(), 16 + 1 + 2) << row.demo;
+    // The COM items, Network port… after its separator, then the present
+    // ports after theirs.
+    EXPECT_EQ(menu->actions().size(), 16 + 1 + 1 + 1 + 2) << row.demo;
   }
 }
 

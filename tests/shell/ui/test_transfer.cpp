@@ -30,7 +30,8 @@ namespace {
 namespace mem = model::mem;
 using emulator::MemoryImage;
 
-const auto kLines = ::testing::Values(Line::InProcess, Line::Pty);
+const auto kLines =
+    ::testing::Values(Line::InProcess, Line::Pty, Line::Ser2net, Line::Ser2netRfc2217);
 
 void StorePassword(MemoryImage& m, const char* text) {
   const auto words = PasswordWords(text);
@@ -123,7 +124,7 @@ TEST_P(Xfer, ReceiveFromASilentDeviceShowsTheLinkErrorAndKeepsSave) {
   EXPECT_EQ(model::TripSupport, 1);  // not taken from a device that never answered
   EXPECT_EQ(transfersOpened_, 1);
   ExpectClosedDown();
-  if (L() == Line::Pty) {
+  if (L() != Line::InProcess) {
     ASSERT_TRUE(tool_->Command("silent off"));
   }
   ExpectMemory(Factory("QD517-0"));
