@@ -35,7 +35,8 @@ struct Mapped {
 std::vector<Mapped> MappedPorts() {
   std::vector<Mapped> mapped;
   for (int n = 1; n <= runtime::kPortCount; ++n)
-    if (const auto e = runtime::ParseNetworkEntry(runtime::PortDevice(n))) mapped.push_back({n, *e});
+    if (const auto e = runtime::ParseNetworkEntry(runtime::PortDevice(n)))
+      mapped.push_back({n, *e});
   return mapped;
 }
 
