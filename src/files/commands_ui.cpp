@@ -125,11 +125,6 @@ int PickConfiguration(const std::vector<std::string>& items) {
   return picked;
 }
 
-void SetCheckMarks(int menuBar, std::initializer_list<int> group, int checked) {
-  for (int item : group) ui::SetMenuBarAttribute(menuBar, item, ui::ATTR_CHECKED, 0);
-  ui::SetMenuBarAttribute(menuBar, checked, ui::ATTR_CHECKED, 1);
-}
-
 }  // namespace
 
 // ---- file commands -------------------------------------------------------------
@@ -183,9 +178,9 @@ int OpenConfigFile(const std::string& path) {
   Save = loaded.record;
   model::KeepSave();
   FromFile(path);
-  UseLoadedVariant(loaded.tripSupport, kommun::CommPort);
-  // The variant of the file is the program's variant now; the menu says so.
-  DeviceTypeMenuMarker();
+  // The variant of the file is the program's variant now (the menu marks
+  // and the settings file follow it).
+  UseLoadedVariant(loaded.tripSupport);
   if (loaded.held) runtime::Error(model::kErrorKindFileFormat, model::kMsgSettingsHeld, 0.0f);
   return 1;
 }
@@ -220,36 +215,27 @@ int StoreConfigFile(int append) {
 
 // ---- option commands ---------------------------------------------------------------
 
-void CmTripSupport(int menuBar, int menuItem, void*, int) {
-  SetCheckMarks(menuBar, {MENUBAR_TRIP_YES, MENUBAR_TRIP_NO}, menuItem);
-  model::TripSupport = menuItem == MENUBAR_TRIP_YES ? 1 : 0;
-  TripPointSupport(model::TripSupport ? 0 : 1);
-  NewINIFile(kommun::CommPort);
+// The menu marks and the settings file follow each option (the window's
+// options listener); the panel shows what the option changed.
+void CmTripSupport(int, int menuItem, void*, int) {
+  model::SetTripSupport(menuItem == MENUBAR_TRIP_YES ? 1 : 0);
   shell::ShowAll();
 }
 
-void CmExSupport(int menuBar, int menuItem, void*, int) {
-  SetCheckMarks(menuBar, {MENUBAR_EX_YES, MENUBAR_EX_NO}, menuItem);
-  model::EXSupport = menuItem == MENUBAR_EX_YES ? 1 : 0;
+void CmExSupport(int, int menuItem, void*, int) {
+  model::SetExSupport(menuItem == MENUBAR_EX_YES ? 1 : 0);
   // The stored range under the new limit; the range check shows it.
   editing::RecheckMeasRange();
-  NewINIFile(kommun::CommPort);
 }
 
-void CmInp100mA(int menuBar, int, void*, int) {
-  SetCheckMarks(menuBar, {MENUBAR_INP100MA, MENUBAR_INP1_5MA}, MENUBAR_INP100MA);
-  model::Inp100mA = 1;
-  if (Save.MeasTask == model::kMeasTaskCurrent) model::DefaultCurrentRange(Save, true);
+void CmInp100mA(int, int, void*, int) {
+  model::ChooseCurrentInput(Save, true);
   shell::ShowAll();
-  NewINIFile(kommun::CommPort);
 }
 
-void CmInp1_5mA(int menuBar, int, void*, int) {
-  SetCheckMarks(menuBar, {MENUBAR_INP100MA, MENUBAR_INP1_5MA}, MENUBAR_INP1_5MA);
-  model::Inp100mA = 0;
-  if (Save.MeasTask == model::kMeasTaskCurrent) model::DefaultCurrentRange(Save, false);
+void CmInp1_5mA(int, int, void*, int) {
+  model::ChooseCurrentInput(Save, false);
   shell::ShowAll();
-  NewINIFile(kommun::CommPort);
 }
 
 void CmCom(int menuBar, int menuItem, void*, int) {

@@ -471,9 +471,8 @@ FileResult LoadConfig(const std::string& path, int index, LoadedConfig& loaded) 
   return r;
 }
 
-void UseLoadedVariant(int tripSupport, int commPort) {
-  model::TripSupport = tripSupport;
-  NewINIFile(commPort);
+void UseLoadedVariant(int tripSupport) {
+  model::SetTripSupport(tripSupport);
 }
 
 FileResult StoreConfig(const std::string& path, bool append, const model::Konfig& record,

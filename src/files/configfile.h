@@ -89,8 +89,8 @@ FileResult ListConfigs(const std::string& path, std::vector<std::string>& items)
 // the variant with UseLoadedVariant.
 FileResult LoadConfig(const std::string& path, int index, LoadedConfig& loaded);
 // A loaded file line decides the trip option, which is saved at once
-// together with the serial port number commPort.
-void UseLoadedVariant(int tripSupport, int commPort);
+// (model::SetTripSupport).
+void UseLoadedVariant(int tripSupport);
 
 // Saves the record into a new file (header and one line; an old file is
 // replaced only once the new one is complete) or appends its line to a

@@ -127,6 +127,11 @@ void DefaultCurrentRange(Konfig& k, bool inp100mA) {
   k.MaxInp = inp100mA ? 20.0f : 1.0f;
 }
 
+void ChooseCurrentInput(Konfig& k, bool inp100mA) {
+  SetInp100mA(inp100mA ? 1 : 0);
+  if (k.MeasTask == kMeasTaskCurrent) DefaultCurrentRange(k, inp100mA);
+}
+
 // ---- output ---------------------------------------------------------------------
 
 OutputLimits OutputLimitsOf(int outpType) {

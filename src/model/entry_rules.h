@@ -52,6 +52,11 @@ void ChooseInputUnit(Konfig& k, InputVariant v, int unit);
 // The range a current input starts with on the given current input.
 void DefaultCurrentRange(Konfig& k, bool inp100mA);
 
+// The current-input option (100 mA or 1.5 mA) chosen: the option is set
+// (SetInp100mA), and a configuration measuring current starts from the new
+// input's range.
+void ChooseCurrentInput(Konfig& k, bool inp100mA);
+
 // ---- output ---------------------------------------------------------------------
 
 // Lowest value, highest value and smallest span of an output type.

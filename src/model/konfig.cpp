@@ -14,6 +14,38 @@ ModelState& state() {
 
 namespace {
 
+void OptionsChanged() {
+  if (state().optionsListener != nullptr) state().optionsListener();
+}
+
+}  // namespace
+
+void SetTripSupport(int tripSupport) {
+  state().options.TripSupport = tripSupport;
+  OptionsChanged();
+}
+
+void SetExSupport(int exSupport) {
+  state().options.EXSupport = exSupport;
+  OptionsChanged();
+}
+
+void SetInp100mA(int inp100mA) {
+  state().options.Inp100mA = inp100mA;
+  OptionsChanged();
+}
+
+void SetOptions(const Options& options) {
+  state().options = options;
+  OptionsChanged();
+}
+
+void SetOptionsListener(void (*listener)()) {
+  state().optionsListener = listener;
+}
+
+namespace {
+
 bool SameFloat(float a, float b) {
   return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }

@@ -237,6 +237,8 @@ struct ModelState {
   float MaxInput[4] = {kMaxInputAtStart[0], kMaxInputAtStart[1], kMaxInputAtStart[2],
                        kMaxInputAtStart[3]};
   Options options;
+  // Told of every change of the options; nullptr until the program installs it.
+  void (*optionsListener)() = nullptr;
 
   void Reset() { *this = ModelState{}; }
 };
@@ -253,7 +255,18 @@ inline float (&MaxInput)[4] = state().MaxInput;
 inline int& TripSupport = state().options.TripSupport;
 inline int& EXSupport = state().options.EXSupport;
 inline int& Inp100mA = state().options.Inp100mA;
-inline void (*&SaveOptionsHook)() = state().options.SaveOptionsHook;
+
+// The options changed in one place: each setter stores the value and tells
+// the listener, also when the value stays (a device's variant taken over is
+// written to the settings file even when it is the one in force).
+void SetTripSupport(int tripSupport);
+void SetExSupport(int exSupport);
+void SetInp100mA(int inp100mA);
+// All three at once, then the listener once.
+void SetOptions(const Options& options);
+// The listener the program installs: the settings file in qd517ctl, and
+// the settings file with the menu marks in the window. nullptr: none.
+void SetOptionsListener(void (*listener)());
 
 // Field by field; floats by their bits, so that a value that is not a
 // number (from a hand-edited file) equals itself and -0 differs from 0.

@@ -113,10 +113,11 @@ Konfig Restore(const uint16_t (&ee)[kEEWords], Konfig k, int tripPossible) {
 }
 
 void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]) {
-  TripSupport = Bit(ee[mem::DeviceOptions], mem::kOptTripOutput) ? 1 : 0;
-  Inp100mA = ee[mem::InpCurrFullScale] == mem::kInput100mA ? 1 : 0;
-  EXSupport = Bit(ee[mem::DeviceOptions], mem::kOptEx) ? 1 : 0;
-  if (SaveOptionsHook != nullptr) SaveOptionsHook();
+  Options taken;
+  taken.TripSupport = Bit(ee[mem::DeviceOptions], mem::kOptTripOutput) ? 1 : 0;
+  taken.Inp100mA = ee[mem::InpCurrFullScale] == mem::kInput100mA ? 1 : 0;
+  taken.EXSupport = Bit(ee[mem::DeviceOptions], mem::kOptEx) ? 1 : 0;
+  SetOptions(taken);
 }
 
 int RestoreConfig(Konfig& k, int takeOptions) {

@@ -11,7 +11,7 @@ Konfig Restore(const uint16_t (&ee)[kEEWords], Konfig record, int tripPossible);
 
 // The device-type options of the device whose factory words 16..19 are in
 // ee become the program's (TripSupport, Inp100mA, EXSupport) and are
-// persisted at once through SaveOptionsHook.
+// persisted at once through the options listener (SetOptions).
 void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]);
 
 // Restore from the program's image EE into record. With takeOptions 1 the

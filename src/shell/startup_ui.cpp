@@ -6,6 +6,7 @@
 #include "editing/eingabe_ui.h"
 #include "files/commands_ui.h"
 #include "files/configfile.h"
+#include "files/menumarks_ui.h"
 #include "files/settings.h"
 #include "linear/editor_ui.h"
 #include "linear/linear_ui.h"
@@ -40,6 +41,13 @@ namespace shell {
 namespace ui = runtime::ui;
 
 namespace {
+
+// Every change of the device-type options reaches the settings file and
+// the menu marks, whichever command or device sequence made it.
+void OptionsChanged() {
+  app::SaveSettings();
+  files::DeviceTypeMenuMarker();
+}
 
 void ShowStartUpError(int r) {
   char text[128];
@@ -76,7 +84,7 @@ int StartUp(double splashSeconds) {
   app::ResetState();
   RegisterCallbacks();
   InstallPopups();
-  app::InstallSettingsHook();
+  model::SetOptionsListener(&OptionsChanged);
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
   ui::SetAfterCallbackHook(&ShowTitle);
 

@@ -43,7 +43,6 @@ void CmRecFromDev(int, int, void*, int) {
     return;
   }
   files::FromDevice(kommun::CommPort);  // in no file now
-  files::DeviceTypeMenuMarker();
   ShowAll();
   ReportDone(kTextReceived, PortName());
   // Word 125 came with the configuration.
@@ -61,9 +60,9 @@ transfer::SendResult SendAndShow() {
   // Without the port or the password nothing was read and nothing changed.
   if (result == transfer::SendResult::NotStarted) return result;
   // An accepted trip-variant warning has switched the trip function off in
-  // Save and changed the trip option, even when a later check stopped the
-  // send, so the marks and the panel are brought up to date on every way out.
-  files::DeviceTypeMenuMarker();
+  // Save and changed the trip option (the marks follow the option), even
+  // when a later check stopped the send, so the panel is brought up to date
+  // on every way out.
   ShowAll();
   return result;
 }

@@ -16,7 +16,11 @@ void ResetCoreState() {
 }
 
 void InstallSettingsHook() {
-  model::SaveOptionsHook = [] { files::NewINIFile(kommun::CommPort); };
+  model::SetOptionsListener(&SaveSettings);
+}
+
+void SaveSettings() {
+  files::NewINIFile(kommun::CommPort);
 }
 
 }  // namespace app

@@ -11,9 +11,12 @@ namespace app {
 // storey from the ground up. All a program without panels has.
 void ResetCoreState();
 
-// Lets the model persist the device-type options it takes over from a
-// device: the settings file is written with the link's port number. The
-// model knows neither files nor the link, so the program connects them.
+// Lets the model persist the device-type options whenever they change: the
+// settings file is written with the link's port number. The model knows
+// neither files nor the link, so the program connects them; the window
+// installs a listener of its own that also calls SaveSettings.
 void InstallSettingsHook();
+// Writes the settings file: the options and the link's port.
+void SaveSettings();
 
 }  // namespace app

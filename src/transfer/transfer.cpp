@@ -105,8 +105,7 @@ bool TripVariantAccepted() {
           : !runtime::Warning(model::kWarningKindWithoutTrip, model::kWarningDeviceWithoutTrip))
     return false;
   model::Save.TripType = model::kTripTypeNone;
-  model::TripSupport = deviceHasTrip ? 1 : 0;
-  files::NewINIFile(kommun::CommPort);
+  model::SetTripSupport(deviceHasTrip ? 1 : 0);
   return true;
 }
 
@@ -213,9 +212,8 @@ int ReceiveConfiguration() {
   }
   kommun::CloseInterface();
   model::Save = model::Lese;
-  model::KeepSave();
+  model::KeepSave();  // the options taken from the device are already saved
   model::DeviceHolds(kommun::CommPort, model::Save);
-  files::NewINIFile(kommun::CommPort);
   op.entry().asFound = StateOf(model::Lese, model::TripSupport);
   op.entry().asLeft = op.entry().asFound;
   op.End(model::OperationOutcome::Done);

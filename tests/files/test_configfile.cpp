@@ -418,7 +418,7 @@ TEST_F(ConfigFile, LoadingChangesNoOptionUntilTheVariantIsUsed) {
   files::LoadedConfig loaded = Load(path);
   EXPECT_EQ(model::TripSupport, 1);
   EXPECT_FALSE(std::filesystem::exists(Path("qd500.ini")));
-  files::UseLoadedVariant(loaded.tripSupport, kommun::CommPort);
+  files::UseLoadedVariant(loaded.tripSupport);
   EXPECT_EQ(model::TripSupport, 0);
   EXPECT_NE(ReadFile(Path("qd500.ini")).find("Trip point = 0\r\n"), std::string::npos);
 }

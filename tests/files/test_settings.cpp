@@ -89,10 +89,8 @@ TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {
   EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
 }
 
-TEST_F(Settings, TheModelSavesTheOptionsThroughItsHook) {
-  ASSERT_NE(model::SaveOptionsHook, nullptr);
-  model::TripSupport = 0;
-  model::SaveOptionsHook();
+TEST_F(Settings, TheModelSavesTheOptionsThroughItsListener) {
+  model::SetTripSupport(0);
   std::string expected = kDefaultFile;
   expected.replace(expected.find("Trip point = 1"), 14, "Trip point = 0");
   EXPECT_EQ(ReadFile(IniPath()), expected);

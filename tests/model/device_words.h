@@ -18,7 +18,7 @@ inline void ResetDevice() {
   EE[mem::CurrFullScale] = 20000;
   EE[mem::InpCurrFullScale] = mem::kInput100mA;
   // The model's tests write no settings file.
-  SaveOptionsHook = nullptr;
+  SetOptionsListener(nullptr);
 }
 
 // One expected image word; mask selects the bits that are compared.

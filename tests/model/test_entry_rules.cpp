@@ -338,6 +338,42 @@ TEST(InputUnit, DefaultCurrentRangeFollowsTheCurrentInput) {
   EXPECT_FLOAT_EQ(k.MaxInp, 20.0f);
 }
 
+// Choosing the current input sets the option, tells the listener once, and
+// gives a current measurement the new input's range; a voltage range stays.
+int optionChanges = 0;
+void CountOptionChange() {
+  ++optionChanges;
+}
+
+TEST(InputUnit, ChoosingTheCurrentInputSetsTheOptionAndACurrentRange) {
+  struct Case {
+    int task;
+    bool inp100mA;
+    float minInp, maxInp;
+  };
+  const Case cases[] = {
+      {.task = model::kMeasTaskCurrent, .inp100mA = false, .minInp = 0.2f, .maxInp = 1.0f},
+      {.task = model::kMeasTaskCurrent, .inp100mA = true, .minInp = 4.0f, .maxInp = 20.0f},
+      {.task = model::kMeasTaskVoltage, .inp100mA = false, .minInp = 2.0f, .maxInp = 8.0f},
+  };
+  model::SetOptionsListener(&CountOptionChange);
+  for (const Case& c : cases) {
+    Konfig k;
+    k.MeasTask = c.task;
+    k.InpUnit = c.task;
+    k.MinInp = 2.0f;
+    k.MaxInp = 8.0f;
+    model::state().options.Inp100mA = c.inp100mA ? 0 : 1;
+    optionChanges = 0;
+    model::ChooseCurrentInput(k, c.inp100mA);
+    EXPECT_EQ(model::Inp100mA, c.inp100mA ? 1 : 0);
+    EXPECT_EQ(optionChanges, 1);
+    EXPECT_FLOAT_EQ(k.MinInp, c.minInp);
+    EXPECT_FLOAT_EQ(k.MaxInp, c.maxInp);
+  }
+  model::SetOptionsListener(nullptr);
+}
+
 // ---- output -----------------------------------------------------------------------
 
 TEST(OutputType, ConvertsTheRangeBothWays) {

@@ -180,7 +180,7 @@ TEST_F(RestoreTest, DelayCountsByRippleFrequency) {
 TEST_F(RestoreTest, TakingOptionsFromADeviceWithoutTripOutput) {
   BerechneParameter(testing::DefaultRecord(), 0);  // thresholds in 26, 27
   EE[mem::DeviceOptions] = 0;
-  SaveOptionsHook = CountingHook;
+  SetOptionsListener(CountingHook);
   Konfig back;
   RestoreConfig(back, 1);
   EXPECT_EQ(back.TripType, 0);
@@ -192,7 +192,7 @@ TEST_F(RestoreTest, TakingOptionsFromADeviceWithoutTripOutput) {
 
 TEST_F(RestoreTest, OptionsAreWrittenEvenWhenUnchanged) {
   BerechneParameter(testing::DefaultRecord(), 0);
-  SaveOptionsHook = CountingHook;
+  SetOptionsListener(CountingHook);
   Konfig back;
   RestoreConfig(back, 1);
   EXPECT_EQ(TripSupport, 1);
@@ -203,7 +203,7 @@ TEST_F(RestoreTest, OptionsAreWrittenEvenWhenUnchanged) {
 TEST_F(RestoreTest, DeviceModesLeaveTheOptionsAlone) {
   BerechneParameter(testing::DefaultRecord(), 0);
   EE[mem::DeviceOptions] = 0;
-  SaveOptionsHook = CountingHook;
+  SetOptionsListener(CountingHook);
   Konfig back;
   RestoreConfig(back, 0);
   EXPECT_EQ(TripSupport, 1);
@@ -236,7 +236,7 @@ TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
     hookTrip = hookEx = hookInp100mA = -1;
     EE[mem::DeviceOptions] = c.options;
     EE[mem::InpCurrFullScale] = c.inputFullScale;
-    SaveOptionsHook = RecordingHook;
+    SetOptionsListener(RecordingHook);
     Konfig back;
     RestoreConfig(back, 1);
     EXPECT_EQ(TripSupport, c.trip) << c.options;
