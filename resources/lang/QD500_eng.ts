@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="en">
 <context>
+    <name>ABOUT</name>
+    <message>
+        <location filename="../panels/about.ui" line="+21"/>
+        <source>About QD500nova</source>
+        <translation>About QD500nova</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Version 0.1</source>
+        <translation>Version 0.1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Configuration and service tool for QD517 measuring transmitters: read, edit and send device configurations, keep them in files and print them, show and record measured values, simulate input values and trip states, adjust zero and span, and protect the device with its password.</source>
+        <translation>Configuration and service tool for QD517 measuring transmitters: read, edit and send device configurations, keep them in files and print them, show and record measured values, simulate input values and trip states, adjust zero and span, and protect the device with its password.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Click to close.</source>
+        <translation>Click to close.</translation>
+    </message>
+</context>
+<context>
     <name>ADJUST</name>
     <message>
         <location filename="../panels/adjust.ui" line="+20"/>
@@ -206,6 +229,18 @@
         <location line="+5"/>
         <source>Differs from the device</source>
         <translation>Differs from the device</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 is not allowed here; %3 was stored</source>
+        <comment>A typed number that a rule of the field changed: %1 the field, %2 what was typed, %3 what was stored.</comment>
+        <translation>%1: %2 is not allowed here; %3 was stored</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 stored as the device can hold it: %2</source>
+        <comment>A typed text the device cannot hold as typed (accents, umlauts, length): %1 the field, %2 the stored text.</comment>
+        <translation>%1 stored as the device can hold it: %2</translation>
     </message>
 </context>
 <context>

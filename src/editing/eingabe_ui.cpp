@@ -1,6 +1,9 @@
 #include "editing/eingabe_ui.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "editing/texts.h"
 #include "files/menumarks_ui.h"
@@ -10,6 +13,7 @@
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "shell/statusbar_ui.h"
 
 using namespace ids;
 
@@ -30,10 +34,48 @@ void ShowFloat(int panel, int control, float value) {
   ui::SetCtrlVal(panel, control, static_cast<double>(value));
 }
 
+std::string Label(int panel, int control) {
+  std::string label;
+  ui::GetCtrlAttribute(panel, control, ui::ATTR_LABEL_TEXT, &label);
+  return label;
+}
+
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
+  return text;
+}
+
+// The user learns when a rule stored something else than was typed; the
+// field is named in the language of the moment.
+void TellChanged(int control, float typed, float stored) {
+  if (typed == stored || (std::isnan(typed) && std::isnan(stored))) return;
+  shell::ReportDoneIn(kTextValueChanged, [control, typed = Number(typed), stored = Number(stored)] {
+    return std::vector<std::string>{Label(shell::MainPanel, control), typed, stored};
+  });
+}
+
 // A numeric entry: the value after its rules, stored and shown again.
-void StoreFloat(int panel, int control, float& field, float value) {
+void StoreFloat(int panel, int control, float& field, float typed, float value) {
   field = value;
   ShowFloat(panel, control, value);
+  TellChanged(control, typed, value);
+}
+
+// Reads what was typed, stores it after its rule and tells a change.
+template <typename Rule>
+void StoreTyped(int panel, int control, float& field, Rule rule) {
+  const float typed = ReadFloat(panel, control);
+  StoreFloat(panel, control, field, typed, rule(typed));
+}
+
+// Capitals are the device's only letters and trailing blanks fill the
+// field: neither is a change worth telling.
+std::string AsCompared(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
+  return text;
 }
 
 // The newly selected item of a ring, or false when the user chose the item
@@ -55,13 +97,21 @@ void ShowMeasRange(int schema) {
 void ReadPackedText(int panel, int control, unsigned char* field, int bytes) {
   std::string typed;
   ui::GetCtrlVal(panel, control, &typed);
-  ui::ResetTextBox(panel, control, model::StorePackedText(field, bytes, typed));
+  const std::string stored = model::StorePackedText(field, bytes, typed);
+  ui::ResetTextBox(panel, control, stored);
+  if (AsCompared(stored) != AsCompared(typed)) {
+    shell::ReportDoneIn(kTextTextChanged, [control, stored] {
+      return std::vector<std::string>{Label(shell::MainPanel, control), stored};
+    });
+  }
 }
 
 }  // namespace
 
 void Check_MeasRange(int which, float begin, float end) {
   ShowMeasRange(model::CorrectMeasRange(Save, model::ProgramInputVariant(), which, begin, end));
+  if (which == 0) TellChanged(MAIN_MININP, begin, Save.MinInp);
+  if (which == 1) TellChanged(MAIN_MAXINP, end, Save.MaxInp);
 }
 
 void RecheckMeasRange() {
@@ -115,27 +165,29 @@ int CmOutpType(int panel, int control, int event, void*, int, int) {
 
 int CmMinOutp(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  StoreFloat(panel, control, Save.MinOutp,
-             model::CorrectOutputBegin(Save, ReadFloat(panel, control)));
+  StoreTyped(panel, control, Save.MinOutp,
+             [](float typed) { return model::CorrectOutputBegin(Save, typed); });
   return 0;
 }
 
 int CmMaxOutp(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  StoreFloat(panel, control, Save.MaxOutp,
-             model::CorrectOutputEnd(Save, ReadFloat(panel, control)));
+  StoreTyped(panel, control, Save.MaxOutp,
+             [](float typed) { return model::CorrectOutputEnd(Save, typed); });
   return 0;
 }
 
 int CmTrimZero(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreFloat(panel, control, Save.TrimZero, model::TrimInRange(ReadFloat(panel, control)));
+    StoreTyped(panel, control, Save.TrimZero,
+               [](float typed) { return model::TrimInRange(typed); });
   return 0;
 }
 
 int CmTrimSpan(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreFloat(panel, control, Save.TrimSpan, model::TrimInRange(ReadFloat(panel, control)));
+    StoreTyped(panel, control, Save.TrimSpan,
+               [](float typed) { return model::TrimInRange(typed); });
   return 0;
 }
 
@@ -179,27 +231,29 @@ int CmTripType(int panel, int control, int event, void*, int, int) {
 
 int CmTripPoint(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreFloat(panel, control, Save.TripPoint,
-               model::CorrectTripPoint(Save, ReadFloat(panel, control)));
+    StoreTyped(panel, control, Save.TripPoint,
+               [](float typed) { return model::CorrectTripPoint(Save, typed); });
   return 0;
 }
 
 int CmHysteresis(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreFloat(panel, control, Save.Hysteresis,
-               model::CorrectHysteresis(Save, ReadFloat(panel, control)));
+    StoreTyped(panel, control, Save.Hysteresis,
+               [](float typed) { return model::CorrectHysteresis(Save, typed); });
   return 0;
 }
 
 int CmEnergDel(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreFloat(panel, control, Save.EnergDel, model::DelayInRange(ReadFloat(panel, control)));
+    StoreTyped(panel, control, Save.EnergDel,
+               [](float typed) { return model::DelayInRange(typed); });
   return 0;
 }
 
 int CmDeenergDel(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreFloat(panel, control, Save.DeenergDel, model::DelayInRange(ReadFloat(panel, control)));
+    StoreTyped(panel, control, Save.DeenergDel,
+               [](float typed) { return model::DelayInRange(typed); });
   return 0;
 }
 

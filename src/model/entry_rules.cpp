@@ -246,11 +246,11 @@ void ChooseInversion(Konfig& k, int inversion) {
 
 std::string StorePackedText(unsigned char* field, int bytes, const std::string& typed) {
   bytes = std::clamp(bytes, 0, kPackedMaxBytes);
-  // Characters as typed, one byte each: a longer text is cut after the
-  // field's characters, the packing fills a shorter one.
+  // In the device's characters: a longer text is cut after the field's
+  // characters, the packing fills a shorter one.
   char text[kPackedMaxBytes / 3 * 4 + 1] = {};
   const int chars = bytes / 3 * 4;
-  Latin1FromTyped(typed.c_str(), text, chars + 1);
+  TextForDevice(typed.c_str()).copy(text, static_cast<std::size_t>(chars));
   PackASCII(field, text, bytes, '\n');
   UnpackASCII(field, text, bytes, '\n');
   return text;

@@ -107,9 +107,9 @@ bool HoldCodedFields(Konfig& k);
 // The inversion ring: the characteristic table is mirrored end for end.
 void ChooseInversion(Konfig& k, int inversion);
 
-// Stores typed text (UTF-8) in a packed field of `bytes` bytes, one
-// character per typed character, cut or filled to the field; returns the
-// text the field now holds, with line feeds.
+// Stores typed text (UTF-8) in a packed field of `bytes` bytes in the
+// device's characters (TextForDevice), cut or filled to the field; returns
+// the text the field now holds, with line feeds.
 std::string StorePackedText(unsigned char* field, int bytes, const std::string& typed);
 
 }  // namespace model

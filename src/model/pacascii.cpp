@@ -63,6 +63,99 @@ void Latin1FromTyped(const char* typed, char* out, int size) {
   out[k] = 0;
 }
 
+namespace {
+
+// The spelling of one character among those a packed text holds.
+std::string Spelled(char32_t c) {
+  if (c == '\n') return "\n";
+  if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
+  if (c >= 0x20 && c <= 0x5F) return std::string(1, static_cast<char>(c));
+  switch (c) {
+    case '\t':
+    case 0xA0:  // no-break space
+      return " ";
+    case '{':
+      return "(";
+    case '}':
+      return ")";
+    case '|':
+      return "!";
+    case '~':
+      return "-";
+    case 0xB0:
+      return "DEG";
+    case 0xB5:
+      return "U";
+    case 0xB1:
+      return "+-";
+    case 0xB2:
+      return "2";
+    case 0xB3:
+      return "3";
+    case 0xAB:
+    case 0xBB:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+      return "\"";
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+      return "'";
+    case 0x2026:
+      return "...";
+    case 0x20AC:
+      return "EUR";
+    case 0x152:
+    case 0x153:
+      return "OE";
+    case 0x160:
+    case 0x161:
+      return "S";
+    case 0x17D:
+    case 0x17E:
+      return "Z";
+    case 0x10C:
+    case 0x10D:
+      return "C";
+    case 0x141:
+    case 0x142:
+      return "L";
+    default:
+      break;
+  }
+  if (c >= 0x2010 && c <= 0x2015) return "-";
+  if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) {
+    // Capitals and small letters of Latin-1 share their spelling.
+    static constexpr const char* kLatin1[32] = {
+        "A", "A", "A", "A", "AE", "A", "AE", "C", "E",  "E", "E", "E", "I",  "I", "I",  "I",
+        "D", "N", "O", "O", "O",  "O", "OE", "?", "OE", "U", "U", "U", "UE", "Y", "TH", "SS"};
+    if (c == 0xFF) return "Y";
+    return kLatin1[(c - 0xC0) & 0x1F];
+  }
+  if (c == 0xD7) return "X";
+  if (c == 0xF7) return "/";
+  return "?";
+}
+
+}  // namespace
+
+std::string TextForDevice(const char* typed) {
+  std::string out;
+  const auto* s = reinterpret_cast<const unsigned char*>(typed);
+  while (s && *s) {
+    const int n = *s < 0x80 ? 1 : SequenceLength(s);
+    char32_t c = *s;  // a byte outside UTF-8: its Latin-1 character
+    if (n >= 2) {
+      c = static_cast<char32_t>(s[0] & (0x7F >> n));
+      for (int i = 1; i < n; ++i) c = (c << 6) | (s[i] & 0x3F);
+    }
+    out += Spelled(c);
+    s += n > 0 ? n : 1;
+  }
+  return out;
+}
+
 void PackASCII(unsigned char* packed, char* text, int nbytes, int /*special*/) {
   const int n = Characters(nbytes);
   for (int i = 0; i < n; ++i) {

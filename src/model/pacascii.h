@@ -3,6 +3,8 @@
 // HART). Tag and password fields are 6 bytes (8 characters), the descriptor
 // 36 bytes (48 characters).
 
+#include <string>
+
 namespace model {
 
 // Longest field either operation works on; a larger nbytes is cut to it.
@@ -26,5 +28,14 @@ void UnpackASCII(const unsigned char* packed, char* text, int nbytes, int specia
 // Latin-1 character it is, so text from a Latin-1 terminal keeps its
 // letters.
 void Latin1FromTyped(const char* typed, char* out, int size);
+
+// Typed text (UTF-8) in the characters a packed text holds: capitals,
+// digits, the blank and the signs between them, and line feeds. A letter
+// with an accent loses it (é → E); umlauts, ß, æ and œ are written out as
+// is usual where the letter is missing (ä → AE, ß → SS); a few signs get
+// their usual spelling (° → DEG, µ → U, € → EUR, dashes → -); any other
+// character becomes '?'. A byte that starts no valid UTF-8 sequence is
+// taken as the Latin-1 character it is.
+std::string TextForDevice(const char* typed);
 
 }  // namespace model

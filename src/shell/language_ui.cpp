@@ -88,9 +88,23 @@ std::string_view Utf8Prefix(std::string_view s, std::size_t maxBytes) {
   return s.substr(0, n);
 }
 
+std::string LanguageFileOf(int language) {
+  return kLanguageFiles[ShownLanguage(language)];
+}
+
+void LoadAboutPanel() {
+  if (AboutHandle > 0 && state().aboutLanguageFile == LanguageFile) return;
+  const int about = ui::LoadLocalizedPanel(0, kResourceFile, ABOUT, LanguageFile);
+  if (about <= 0) return;  // the old one stays
+  if (AboutHandle > 0) ui::DiscardPanel(AboutHandle);
+  AboutHandle = about;
+  state().aboutLanguageFile = LanguageFile;
+}
+
 int ChangeLanguage(int language) {
   files::Language = language;
-  LanguageFile = kLanguageFiles[ShownLanguage(language)];
+  LanguageFile = LanguageFileOf(language);
+  LoadAboutPanel();
   ui::UseQtLanguage(kQtLocales[ShownLanguage(language)]);
 
   const int bkgnd = ui::LoadLocalizedPanel(0, kResourceFile, BKGND, LanguageFile);
@@ -119,6 +133,7 @@ int ChangeLanguage(int language) {
   if (!LadePanel(MAIN, 1)) return -3;
   FillResponseTimes();
   ShowAll();
+  RetellStatus();
   files::NewINIFile(kommun::CommPort);
   return 0;
 }

@@ -30,6 +30,13 @@ std::string_view Utf8Prefix(std::string_view s, std::size_t maxBytes);
 // could not be loaded (what was loaded before stays).
 int ChangeLanguage(int language);
 
+// The language file of language (any unknown number: English's).
+std::string LanguageFileOf(int language);
+
+// Loads the splash and about panel in the current language, hidden, in
+// place of the one loaded before in another language.
+void LoadAboutPanel();
+
 // Menu commands: the window rebuilt in German, English, French, Dutch.
 void CmLangDeu(int menuBar, int menuItem, void* callbackData, int panel);
 void CmLangEng(int menuBar, int menuItem, void* callbackData, int panel);

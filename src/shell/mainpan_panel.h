@@ -84,6 +84,8 @@ enum WindowTextItem : int {
   kTextFromDevice,  // "%1" stands for the port
   kTextDeviceHolds,
   kTextDeviceDiffers,
+  kTextValueChanged,  // "%1" the field, "%2" typed, "%3" stored
+  kTextTextChanged,   // "%1" the field, "%2" stored
 };
 
 // ---- MENUBAR: the menu bar of the background panel -----------------------

@@ -2,7 +2,9 @@
 // The shell's program-wide state, in one place so that start-up and every
 // test begin from the same values. Reached by its names in shell/qd517_ui.h
 // (the panel handles), shell/messages_ui.h and shell/language_ui.h.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/konfig.h"
 
@@ -26,11 +28,22 @@ struct ShellState {
   // Language file of every localized panel load (a name in the program
   // directory); a missing file leaves the source texts, English.
   std::string LanguageFile = "QD500eng.lwl";
+  // The language file the about panel was loaded with.
+  std::string aboutLanguageFile;
   // The program's part of the window title in the current language.
   std::string WindowTitleBase;
   // Names of the five characteristic functions in the current language, as
   // the linearization editor's function ring gives them.
   char LinearText[kLinearFunctions][kLinearTextSize] = {};
+  // What the status bar last said had happened, as a text item and what
+  // gives its arguments, so that a language switch says it again in the
+  // new language (-1: nothing yet).
+  int reportItem = -1;
+  std::function<std::vector<std::string>()> reportArguments;
+  // The text item of the last reply's verdict in the status bar (-1: none).
+  int linkItem = -1;
+  // The port field as ShowPort last put it.
+  std::string portShown;
 
   void Reset() { *this = ShellState{}; }
 };

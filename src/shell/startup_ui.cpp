@@ -88,11 +88,15 @@ int StartUp(double splashSeconds) {
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
   ui::SetAfterCallbackHook(&ShowTitle);
 
-  AboutHandle = ui::LoadPanel(0, kResourceFile, ABOUT);
+  // The settings are read before the splash shows, so that it speaks the
+  // user's language; a missing settings file is written with the defaults
+  // while the splash is up.
+  const bool settingsRead = files::ReadINIFile(kommun::CommPort) != 0;
+  LanguageFile = LanguageFileOf(files::Language);
+  LoadAboutPanel();
   ui::DisplayPanel(AboutHandle);
   ui::ProcessDrawEvents();
-  // A missing settings file is written with the defaults.
-  if (!files::ReadINIFile(kommun::CommPort)) files::NewINIFile(kommun::CommPort);
+  if (!settingsRead) files::NewINIFile(kommun::CommPort);
   files::InitNeueDatei();
   model::KeepSave();
   runtime::ResetStatus();

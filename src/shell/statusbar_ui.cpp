@@ -1,5 +1,7 @@
 #include "shell/statusbar_ui.h"
 
+#include <utility>
+
 #include "link/kommun.h"
 #include "link/trace.h"
 #include "model/konfig.h"
@@ -71,13 +73,14 @@ class LinkStatus final : public kommun::TraceSink {
         item = kTextReplyPortFailed;
         break;
     }
-    if (item != last_) runtime::StatusLink(WindowText(item));  // 128 replies a receive
-    last_ = item;
+    if (item != state().linkItem) runtime::StatusLink(WindowText(item));  // 128 replies a receive
+    state().linkItem = item;
   }
-  void Forget() { last_ = -1; }
-
- private:
-  int last_ = -1;
+  void Forget() { state().linkItem = -1; }
+  // The last reply's verdict in the current language.
+  void SayAgain() {
+    if (state().linkItem >= 0) runtime::StatusLink(WindowText(state().linkItem));
+  }
 };
 LinkStatus linkStatus;
 
@@ -96,9 +99,19 @@ LineSinks lineSinks;
 }  // namespace
 
 std::string WindowText(int item, const std::string& argument) {
+  return WindowTextOf(item, {argument});
+}
+
+std::string WindowTextOf(int item, const std::vector<std::string>& arguments) {
   std::string text;
   ui::GetLabelFromIndex(BkgndPanel, BKGND_TEXTS, item, &text);
-  if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
+  // Each mark once, from the last so that "%1" does not take "%10"; an
+  // argument's own "%2" stays as it is.
+  for (std::size_t i = arguments.size(); i-- > 0;) {
+    const std::string mark = "%" + std::to_string(i + 1);
+    if (const auto at = text.find(mark); at != std::string::npos)
+      text.replace(at, mark.size(), arguments[i]);
+  }
   return text;
 }
 
@@ -107,13 +120,24 @@ std::string PortName() {
 }
 
 void ReportDone(int item, const std::string& argument) {
-  runtime::StatusMessage(WindowText(item, argument));
+  ReportDone(item, std::vector<std::string>{argument});
+}
+
+void ReportDone(int item, const std::vector<std::string>& arguments) {
+  ReportDoneIn(item, [arguments] { return arguments; });
+}
+
+void ReportDoneIn(int item, std::function<std::vector<std::string>()> arguments) {
+  state().reportItem = item;
+  state().reportArguments = std::move(arguments);
+  runtime::StatusMessage(WindowTextOf(item, state().reportArguments()));
 }
 
 void ShowPort() {
   const runtime::EntryTarget target = runtime::EntryOf(kommun::CommPort);
-  runtime::StatusPort(target.demo ? WindowText(kTextPortDemo, PortName())
-                                  : PortName() + ": " + target.device);
+  state().portShown =
+      target.demo ? WindowText(kTextPortDemo, PortName()) : PortName() + ": " + target.device;
+  runtime::StatusPort(state().portShown);
 }
 
 void PortChanged() {
@@ -123,11 +147,18 @@ void PortChanged() {
   ShowPort();
 }
 
+void RetellStatus() {
+  if (state().reportItem >= 0 && state().reportArguments)
+    runtime::StatusMessage(WindowTextOf(state().reportItem, state().reportArguments()));
+}
+
 void InstallStatusBar() {
   runtime::SetStatusView(&ShowFields);
-  // At start-up; a language change keeps what the field says.
-  if (runtime::CurrentStatus().port.empty()) ShowPort();
-  linkStatus.Forget();  // the next reply is shown in this language
+  // At start-up, and again at a language change: every field in the words
+  // of the new language.
+  const std::string& port = runtime::CurrentStatus().port;
+  if (port.empty() || port == state().portShown) ShowPort();
+  linkStatus.SayAgain();
   kommun::SetTraceSink(&lineSinks);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The main window's own texts (title, status bar) in the current language,
 // and the status bar that shows the fields of runtime/status.h.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "link/trace.h"
 
@@ -9,6 +11,8 @@ namespace shell {
 
 // Item of the background panel's text ring, with "%1" replaced by argument.
 std::string WindowText(int item, const std::string& argument = {});
+// The same with "%1", "%2", ... replaced by the arguments in turn.
+std::string WindowTextOf(int item, const std::vector<std::string>& arguments);
 
 // The port the device commands use, as the menu names it ("COM1").
 std::string PortName();
@@ -16,6 +20,14 @@ std::string PortName();
 // Puts the text item with its argument into the status bar as what just
 // happened.
 void ReportDone(int item, const std::string& argument = {});
+void ReportDone(int item, const std::vector<std::string>& arguments);
+// The same with arguments that are themselves texts of the current
+// language (a field's label): asked again when the language changes.
+void ReportDoneIn(int item, std::function<std::vector<std::string>()> arguments);
+
+// Says again what just happened, in the current language, once the panels
+// whose texts it names are loaded.
+void RetellStatus();
 
 // Makes the background panel's status bar the view of the status fields,
 // with the port in use and the replies of the link.

@@ -526,22 +526,41 @@ TEST_P(PackedText, HoldsWhatTheDeviceWillHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackedText,
-    ::testing::Values(TextCase{"TagInCapitals", model::kTagBytes, "ab-12", "AB-12"},
-                      TextCase{"TagCutAfterEight", model::kTagBytes, "abcdefghij", "ABCDEFGH"},
-                      // Characters count as typed: an umlaut is one character of the field.
-                      TextCase{"UmlautIsOneCharacter", model::kTagBytes, "M\xC3\xBCller", "M<LLER"},
-                      TextCase{"FourUmlautsAndFourLetters", model::kTagBytes,
-                               "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"
-                               "abcd",
-                               "$6<_ABCD"},
-                      TextCase{"DescriptorKeepsItsFirst48", model::kDescrBytes,
-                               "pressure line 7, tank bxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
-                               "PRESSURE LINE 7, TANK BXXXXXXXXXXXXXXXXXXXXXXXXX"},
-                      // A line feed travels as the apostrophe code, so an apostrophe
-                      // comes back as a line feed.
-                      TextCase{"ApostropheComesBackAsALineFeed", model::kDescrBytes, "o'clock",
-                               "O\nCLOCK"},
-                      TextCase{"EmptyIsBlank", model::kTagBytes, "", ""}),
+    ::testing::Values(
+        TextCase{"TagInCapitals", model::kTagBytes, "ab-12", "AB-12"},
+        TextCase{"TagCutAfterEight", model::kTagBytes, "abcdefghij", "ABCDEFGH"},
+        // What the device cannot hold is spelled as is usual without
+        // the letter, never folded into an unrelated sign; the field
+        // then takes what fits.
+        TextCase{"UmlautIsWrittenOut", model::kTagBytes, "M\xC3\xBCller", "MUELLER"},
+        TextCase{"FourUmlautsAndFourLetters", model::kTagBytes,
+                 "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"
+                 "abcd",
+                 "AEOEUESS"},
+        TextCase{"AccentsGo", model::kDescrBytes,
+                 "Caf\xC3\xA9 cr\xC3\xA8me \xC3\xA0 Gen\xC3\xA8ve, \xC3\x85re",
+                 "CAFE CREME A GENEVE, ARE"},
+        TextCase{"SignsGetTheirSpelling", model::kDescrBytes,
+                 "0\xE2\x80\x93"
+                 "100 \xC2\xB0"
+                 "C, 4\xE2\x80\xA6"
+                 "20 \xC2\xB5"
+                 "A, 5 \xE2\x82\xAC",
+                 "0-100 DEGC, 4...20 UA, 5 EUR"},
+        TextCase{"AsciiSignsBeyondTheDevicesSet", model::kDescrBytes, "a{b}|c~`d\te",
+                 "A(B)!C-?D E"},
+        // Beyond every spelling: a question mark, one per character.
+        TextCase{"OtherScriptsAreQuestionMarks", model::kTagBytes, "\xCE\xA9\xF0\x9F\x98\x80x",
+                 "??X"},
+        // A Latin-1 byte from a terminal that is not UTF-8.
+        TextCase{"Latin1ByteKeepsItsLetter", model::kTagBytes, "M\xFCller", "MUELLER"},
+        TextCase{"DescriptorKeepsItsFirst48", model::kDescrBytes,
+                 "pressure line 7, tank bxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+                 "PRESSURE LINE 7, TANK BXXXXXXXXXXXXXXXXXXXXXXXXX"},
+        // A line feed travels as the apostrophe code, so an apostrophe
+        // comes back as a line feed.
+        TextCase{"ApostropheComesBackAsALineFeed", model::kDescrBytes, "o'clock", "O\nCLOCK"},
+        TextCase{"EmptyIsBlank", model::kTagBytes, "", ""}),
     NameOf());
 
 }  // namespace

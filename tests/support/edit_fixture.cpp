@@ -113,7 +113,7 @@ void EditTest::TypeAndLeave(int panel, int control, const QString& text) {
   auto* box = qobject_cast<QPlainTextEdit*>(Widget(panel, control));
   ASSERT_NE(box, nullptr);
   box->selectAll();
-  QTest::keyClicks(box, text);
+  testsupport::TypeCharacters(box, text);
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(box, &out);
   QCoreApplication::processEvents();

@@ -230,15 +230,15 @@ TEST_F(EditTest, TagIsShownAsTheDeviceWillHoldIt) {
   EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "ABCDEFGH");
 }
 
-// Characters count as typed: an umlaut is one character of the field (it
-// folds as its Latin-1 byte does), not the two bytes of its UTF-8 form.
+// An umlaut typed is written out as the device can hold it, never folded
+// into an unrelated sign; the field then keeps what fits.
 TEST_F(EditTest, TagCountsCharactersAsTyped) {
   shell::ShowAll();
   Type(shell::MainPanel, MAIN_TAG, QStringLiteral("Müller"));
-  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "M<LLER");
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "M<LLER");
+  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "MUELLER");
+  EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "MUELLER");
   Type(shell::MainPanel, MAIN_TAG, QStringLiteral("äöüßabcd"));
-  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "$6<_ABCD");
+  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "AEOEUESS");
 }
 
 // The box takes no more than the 48 characters the device keeps, so what

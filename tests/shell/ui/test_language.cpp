@@ -1,6 +1,8 @@
 // Switching the user language through the menu: the window is built anew in
 // the chosen language and shows the same configuration and options.
+#include <QAbstractSpinBox>
 #include <QFile>
+#include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <cstring>
@@ -197,6 +199,43 @@ TEST_F(LanguageTest, TheStatusBarKeepsItsFieldsAcrossALanguageChange) {
     if (l.language == 0) {
       EXPECT_EQ(protection, "Passwortschutz ein");
     }
+  }
+}
+
+// Everything the window says is said again in the new language: what just
+// happened (here a typed range end the rule changed), the port, and the
+// about panel; the splash at start speaks the language of the settings.
+TEST_F(LanguageTest, AfterASwitchTheStatusBarAndTheAboutPanelSpeakTheNewLanguage) {
+  shelltest::WriteFile(File("qd500.ini"), "[Options]\r\nLang = 0\r\n");
+  ASSERT_EQ(Start(), 0);
+  const char* purpose =
+      "Configuration and service tool for QD517 measuring transmitters: read, edit and send "
+      "device configurations, keep them in files and print them, show and record measured "
+      "values, simulate input values and trip states, adjust zero and span, and protect the "
+      "device with its password.";
+  std::string about;
+  ui::GetCtrlVal(shell::AboutHandle, ABOUT_PURPOSE, &about);
+  EXPECT_EQ(about, Translated(kLanguages[0], "ABOUT", purpose));
+  EXPECT_NE(about, purpose);
+  auto* spin = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(shell::MainPanel, MAIN_MAXINP));
+  ASSERT_NE(spin, nullptr);
+  spin->setFocus();
+  spin->selectAll();
+  QTest::keyClicks(spin, QStringLiteral("500"));
+  QTest::keyClick(spin, Qt::Key_Return);
+  for (const Lang& l : {kLanguages[2], kLanguages[3], kLanguages[1], kLanguages[0]}) {
+    SCOPED_TRACE(l.name);
+    Choose(l.item);
+    std::string message = Translated(l, "BKGND", "%1: %2 is not allowed here; %3 was stored");
+    message.replace(message.find("%3"), 2, "100");
+    message.replace(message.find("%2"), 2, "500");
+    message.replace(message.find("%1"), 2, Translated(l, "MAIN", "Measuring range end"));
+    EXPECT_EQ(runtime::CurrentStatus().message, message);
+    std::string shownMessage;
+    ui::GetStatusBarText(shell::BkgndPanel, 0, &shownMessage);
+    EXPECT_EQ(shownMessage, message);
+    ui::GetCtrlVal(shell::AboutHandle, ABOUT_PURPOSE, &about);
+    EXPECT_EQ(about, Translated(l, "ABOUT", purpose));
   }
 }
 
