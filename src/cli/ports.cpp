@@ -25,8 +25,16 @@ QJsonObject PortsJson(const std::vector<runtime::PresentPort>& present) {
   QJsonArray table;
   for (int n = 1; n <= runtime::kPortCount; ++n) {
     const runtime::EntryTarget t = runtime::EntryOf(n);
-    table.append(QJsonObject{
-        {"port", QStringLiteral("COM%1").arg(n)}, {"device", Text(t.device)}, {"demo", t.demo}});
+    QJsonObject row{
+        {"port", QStringLiteral("COM%1").arg(n)}, {"device", Text(t.device)}, {"demo", t.demo}};
+    if (const auto e = runtime::ParseNetworkEntry(t.device)) {
+      const bool raw = e->kind == runtime::NetworkEntry::Kind::Raw;
+      row["network"] = QJsonObject{{"kind", raw ? "raw" : "rfc2217"},
+                                   {"host", Text(e->host)},
+                                   {"port", e->port},
+                                   {"opens", Text(runtime::NetworkDetails(t.device))}};
+    }
+    table.append(row);
   }
   QJsonArray found;
   for (const auto& p : present)
@@ -51,7 +59,9 @@ int Ports(bool json) {
 
 void AddPortsCommand(CommandLine& cl) {
   auto json = std::make_shared<bool>(false);
-  CLI::App& cmd = cl.Add("ports", "list what COM1 to COM16 open, then the serial ports present",
+  CLI::App& cmd = cl.Add("ports",
+                         "list what COM1 to COM16 open (network ports with their server), then "
+                         "the serial ports present",
                          Works::OnFiles, [json] { return Ports(*json); });
   cmd.add_flag("--json", *json, "print one JSON document instead");
 }

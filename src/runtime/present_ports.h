@@ -24,10 +24,11 @@ std::vector<PresentPort> PresentPorts();
 const std::string& StableName(const PresentPort& port);
 
 // What entry n (1 to 16) opens: the device, and whether it is a demo device
-// (an emu: entry).
+// (an emu: entry) or a port on a serial device server (tcp://, rfc2217://).
 struct EntryTarget {
   std::string device;
   bool demo = false;
+  bool network = false;
 };
 EntryTarget EntryOf(int n);
 
@@ -39,8 +40,14 @@ std::string EntryText(const EntryTarget& target, const std::string& demoText);
 // system does not know.
 std::string PortDetails(const PresentPort& port);
 
+// What a network port entry opens, in words: "raw TCP to HOST, TCP port N"
+// or "Telnet with RFC 2217 to HOST, TCP port N, line set to 1200 baud 8N1";
+// empty for any other entry.
+std::string NetworkDetails(const std::string& entry);
+
 // The port table and the present ports, one port a line: "COM1  /dev/ttyS0"
-// (or "demo device (emu:...)"), then "present  PATH  description, maker,
+// (or "demo device (emu:...)", or a network entry followed by what it opens),
+// then "present  PATH  description, maker,
 // serial number, by-id name" for each present port; demoText is the words
 // for a demo device.
 std::vector<std::string> PortListing(const std::vector<PresentPort>& present,

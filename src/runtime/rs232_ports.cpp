@@ -58,7 +58,17 @@ EntryTarget EntryOf(int n) {
   EntryTarget t;
   t.device = PortDevice(n);
   t.demo = t.device.rfind("emu:", 0) == 0;
+  t.network = IsNetworkEntry(t.device);
   return t;
+}
+
+std::string NetworkDetails(const std::string& entry) {
+  const auto e = ParseNetworkEntry(entry);
+  if (!e) return IsNetworkEntry(entry) ? "not a network port entry (tcp://HOST:PORT)" : "";
+  const std::string where = " to " + e->host + ", TCP port " + std::to_string(e->port);
+  return e->kind == NetworkEntry::Kind::Raw
+             ? "raw TCP" + where
+             : "Telnet with RFC 2217" + where + ", line set to 1200 baud 8N1";
 }
 
 std::string EntryText(const EntryTarget& target, const std::string& demoText) {
@@ -80,7 +90,9 @@ std::vector<std::string> PortListing(const std::vector<PresentPort>& present,
   for (int n = 1; n <= kPortCount; ++n) {
     std::string line = "COM" + std::to_string(n);
     line.append(n < 10 ? 4 : 3, ' ');
-    line += EntryText(EntryOf(n), demoText);
+    const EntryTarget target = EntryOf(n);
+    line += EntryText(target, demoText);
+    if (target.network) line += "  network port: " + NetworkDetails(target.device);
     lines.push_back(line);
   }
   for (const PresentPort& p : present) {

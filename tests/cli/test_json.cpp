@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "runtime/ports.h"
@@ -95,6 +97,9 @@ TEST(CliPorts, ListingNamesWhatEachEntryOpensAndThePresentPorts) {
   runtime::ClearPortOverrides();
   runtime::SetPortOverride(2, "emu:QD517-1");
   runtime::SetPortOverride(3, "/dev/ttyUSB0");
+  runtime::SetPortOverride(4, "tcp://10.0.0.7:4001");
+  runtime::SetPortOverride(5, "rfc2217://[::1]:950");
+  runtime::SetPortOverride(6, "tcp://box");
   const runtime::PresentPort adapter{
       "/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI",
       "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"};
@@ -104,6 +109,13 @@ TEST(CliPorts, ListingNamesWhatEachEntryOpensAndThePresentPorts) {
   EXPECT_EQ(lines[0], "COM1    /dev/ttyS0");
   EXPECT_EQ(lines[1], "COM2    demo device (emu:QD517-1)");
   EXPECT_EQ(lines[2], "COM3    /dev/ttyUSB0");
+  EXPECT_EQ(lines[3],
+            "COM4    tcp://10.0.0.7:4001  network port: raw TCP to 10.0.0.7, TCP port 4001");
+  EXPECT_EQ(lines[4],
+            "COM5    rfc2217://[::1]:950  network port: Telnet with RFC 2217 to ::1, TCP port 950, "
+            "line set to 1200 baud 8N1");
+  EXPECT_EQ(lines[5],
+            "COM6    tcp://box  network port: not a network port entry (tcp://HOST:PORT)");
   EXPECT_EQ(lines[15], "COM16   /dev/ttyS15");
   EXPECT_EQ(lines[16],
             "present  /dev/ttyUSB0  FT232R USB UART, FTDI, A50285BI, "
@@ -114,7 +126,42 @@ TEST(CliPorts, ListingNamesWhatEachEntryOpensAndThePresentPorts) {
   EXPECT_EQ(runtime::StableName(bare), "/dev/pts/7");
   EXPECT_TRUE(runtime::EntryOf(2).demo);
   EXPECT_FALSE(runtime::EntryOf(3).demo);
+  EXPECT_TRUE(runtime::EntryOf(4).network);
+  EXPECT_FALSE(runtime::EntryOf(4).demo);
+  EXPECT_FALSE(runtime::EntryOf(3).network);
   runtime::ClearPortOverrides();
+}
+
+// The mapped network ports as qd517ctl ports shows them from qd500.ini,
+// with their server in the JSON document; nothing is connected to list them.
+TEST(CliPorts, NetworkPortsOfTheSettingsAreListedWithTheirServer) {
+  TempDir dir;
+  // The tool reads qd500.ini beside itself: a copy of its own gets this
+  // test's file.
+  const std::string ctl = dir.path() + "/qd517ctl";
+  std::filesystem::copy_file(QD_BIN_DIR "/qd517ctl", ctl);
+  std::ofstream(dir.path() + "/qd500.ini", std::ios::binary)
+      << "[Interface]\r\nCOM = 2\r\n\r\n[Ports]\r\nCOM2 = rfc2217://127.0.0.1:9\r\n"
+         "COM7 = tcp://plant-box.local:4001\r\n";
+  const CtlRun r = Shell(dir, "'" + ctl + "' ports");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("\nCOM2    rfc2217://127.0.0.1:9  network port: Telnet with RFC 2217 to "
+                       "127.0.0.1, TCP port 9, line set to 1200 baud 8N1\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\nCOM7    tcp://plant-box.local:4001  network port: raw TCP to "
+                       "plant-box.local, TCP port 4001\n"),
+            std::string::npos)
+      << r.out;
+  const QJsonArray table = Document(Shell(dir, "'" + ctl + "' ports --json"))["table"].toArray();
+  ASSERT_EQ(table.size(), 16);
+  const QJsonObject seven = table[6].toObject()["network"].toObject();
+  EXPECT_EQ(seven["kind"].toString(), QStringLiteral("raw"));
+  EXPECT_EQ(seven["host"].toString(), QStringLiteral("plant-box.local"));
+  EXPECT_EQ(seven["port"].toInt(), 4001);
+  EXPECT_EQ(table[1].toObject()["network"].toObject()["kind"].toString(),
+            QStringLiteral("rfc2217"));
+  EXPECT_FALSE(table[0].toObject().contains("network"));
 }
 
 }  // namespace

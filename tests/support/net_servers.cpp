@@ -130,8 +130,8 @@ void ServerProcess::Spawn(const std::vector<std::string>& args, int port, bool r
   }
 }
 
-Ser2net::Ser2net(const std::string& pty, Mode mode) {
-  const int port = FreeLoopbackPort();
+Ser2net::Ser2net(const std::string& pty, Mode mode, int port) {
+  if (port == 0) port = FreeLoopbackPort();
   const bool rfc2217 = mode == Mode::Rfc2217;
   // One connection, its accepter on loopback only; "local" since a
   // pseudo-terminal has no modem lines to wait for.

@@ -44,7 +44,8 @@ class ServerProcess {
 class Ser2net : public ServerProcess {
  public:
   enum class Mode { Raw, Rfc2217 };
-  Ser2net(const std::string& pty, Mode mode);
+  // On `port`, or on a free one the system gives when it is 0.
+  Ser2net(const std::string& pty, Mode mode, int port = 0);
 };
 
 // serial.rfc2217.PortManager between one connection at a time and the pty.

@@ -1,0 +1,155 @@
+// The link on a network port: a re-open connects again, every reason a
+// network port fails has its message, and a host that does not answer is
+// given up after the bound while the window keeps being painted.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <vector>
+
+#include "link/fixture.h"
+#include "link/kommun.h"
+#include "link/trace.h"
+#include "model/message_ids.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+#include "runtime/rs232_net.h"
+#include "support/net_servers.h"
+
+namespace linktest {
+namespace {
+
+namespace rs = runtime::rs232;
+using Clock = std::chrono::steady_clock;
+
+class NetworkLink : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetLink();
+    runtime::SetPopups(&popups);
+    kommun::SetTraceSink(&trace);
+  }
+  void TearDown() override {
+    kommun::SetTraceSink(nullptr);
+    ResetLink();
+    runtime::SetPopups(nullptr);
+  }
+  struct Kinds : kommun::TraceSink {
+    std::vector<kommun::TraceEntry> entries;
+    void Frame(const kommun::TraceEntry& e) override { entries.push_back(e); }
+  } trace;
+  RecordingPopups popups;
+};
+
+TEST_F(NetworkLink, AReopenConnectsAgainToAServerThatCameBack) {
+  EmuTool tool;
+  ASSERT_TRUE(tool.Started());
+  auto first = std::make_unique<Ser2net>(tool.Pty(), Ser2net::Mode::Rfc2217);
+  ASSERT_EQ(first->Error(), "");
+  const int port = first->Port();
+  runtime::SetPortOverride(1, first->Entry());
+  ASSERT_EQ(kommun::InitInterface(), 1);
+  ASSERT_EQ(kommun::TxRxCom(kommun::kCmdRead, 2 * 17, 0, 0), 0);
+  const unsigned char word17[2] = {kommun::RxStr[2], kommun::RxStr[3]};
+
+  // The server goes and comes back on the same port while the port stays
+  // open: the connection it had is gone, and the link's re-open makes a new one.
+  first.reset();
+  Ser2net second(tool.Pty(), Ser2net::Mode::Rfc2217, port);
+  ASSERT_EQ(second.Error(), "");
+  trace.entries.clear();
+  ASSERT_EQ(kommun::TxRxCom(kommun::kCmdRead, 2 * 17, 0, 0), 0);
+  EXPECT_EQ(kommun::RxStr[2], word17[0]);
+  EXPECT_EQ(kommun::RxStr[3], word17[1]);
+  EXPECT_TRUE(popups.errors.empty());
+  int reopens = 0;
+  for (const auto& e : trace.entries)
+    if (e.kind == kommun::TraceEntry::Kind::Reopen) {
+      ++reopens;
+      EXPECT_EQ(e.verdict, kommun::TraceEntry::Verdict::Ok);
+    }
+  EXPECT_EQ(reopens, 1);
+}
+
+TEST_F(NetworkLink, EachNetworkFailureHasItsMessage) {
+  struct Case {
+    int status, number;
+  };
+  const Case cases[] = {{rs::kOpenHostUnknown, model::kMsgHostUnknown},
+                        {rs::kOpenRefused, model::kMsgConnectionRefused},
+                        {rs::kOpenNoAnswer, model::kMsgHostNoAnswer},
+                        {rs::kOpenNoRfc2217, model::kMsgNoRfc2217},
+                        {rs::kConnectionClosed, model::kMsgConnectionClosed}};
+  for (const auto& c : cases) {
+    popups.errors.clear();
+    kommun::status = c.status;
+    kommun::DisplayRS232Error();
+    ASSERT_EQ(popups.errors.size(), 1u);
+    EXPECT_EQ(popups.errors[0].kind, model::kErrorKindLink) << c.status;
+    EXPECT_EQ(popups.errors[0].number, c.number) << c.status;
+    EXPECT_TRUE(model::IsPortOpenMessage(c.number)) << "names its server";
+  }
+}
+
+int waits = 0;
+void CountWait() {
+  ++waits;
+}
+
+// A listening socket whose queue of connections is full: the system then
+// drops further connection requests, as a host that does not answer does.
+class FullListener {
+ public:
+  FullListener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 0) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+      return;
+    port_ = ntohs(a.sin_port);
+    for (int i = 0; i < 4; ++i) {
+      const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      ::connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+      fillers_.push_back(c);
+    }
+    usleep(100'000);
+  }
+  ~FullListener() {
+    for (int c : fillers_) ::close(c);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  std::vector<int> fillers_;
+};
+
+TEST_F(NetworkLink, AHostThatDoesNotAnswerIsGivenUpAfterTheBoundAndTheWindowKeepsPainting) {
+  FullListener listener;
+  ASSERT_NE(listener.Port(), 0);
+  runtime::SetPortOverride(1, "tcp://127.0.0.1:" + std::to_string(listener.Port()));
+  waits = 0;
+  rs::SetWaitHook(&CountWait);
+  const auto start = Clock::now();
+  EXPECT_EQ(kommun::InitInterface(), 0);
+  const auto took = Clock::now() - start;
+  EXPECT_EQ(kommun::status, rs::kOpenNoAnswer);
+  ASSERT_EQ(popups.errors.size(), 1u);
+  EXPECT_EQ(popups.errors[0].number, model::kMsgHostNoAnswer);
+  EXPECT_EQ(rs::LastOpenFailure().device, "127.0.0.1:" + std::to_string(listener.Port()));
+  // Not before the bound the message names, and not much after it.
+  EXPECT_GE(took, std::chrono::seconds(rs::NetPort::kConnectSeconds));
+  EXPECT_LT(took, std::chrono::seconds(rs::NetPort::kConnectSeconds + 5));
+  EXPECT_GT(waits, 50);
+}
+
+}  // namespace
+}  // namespace linktest
