@@ -565,7 +565,7 @@
     <message>
         <location line="+19"/>
         <source>The device server %1 refused the connection: nothing listens on that port. Are the host and port right, and is the server running?</source>
-        <translation>Le serveur de ports %1 a refusé la connexion : rien n’écoute sur ce port. L’hôte et le port sont-ils justes, et le serveur fonctionne-t-il&#xa0;?</translation>
+        <translation>Le serveur de ports %1 a refusé la connexion : rien n’écoute sur ce port. L’hôte et le port sont-ils justes, et le serveur fonctionne-t-il&#xa0;?</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1386,7 +1386,7 @@
     <message>
         <location line="+32"/>
         <source>Enter the host&apos;s name or address: no spaces, slashes or brackets.</source>
-        <translation>Saisissez le nom ou l’adresse de l’hôte : sans espaces, barres obliques ni crochets.</translation>
+        <translation>Saisissez le nom ou l’adresse de l’hôte : sans espaces, barres obliques ni crochets.</translation>
     </message>
     <message>
         <location line="+16"/>

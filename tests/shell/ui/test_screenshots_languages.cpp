@@ -16,6 +16,7 @@
 #include "files/configfile.h"
 #include "linear/editor_ui.h"
 #include "linear/linear_panel.h"
+#include "link/kommun.h"
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
 #include "model/memmap.h"
@@ -29,6 +30,7 @@
 #include "shell/modes_ui.h"
 #include "shell/ui/language_fixture.h"
 #include "simulate/simdisp_panel.h"
+#include "support/net_servers.h"
 
 using namespace ids;
 
@@ -96,6 +98,12 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   shell::Error(6, model::kMsgDiskFull, 0.0f);
   GrabAndAnswer("error-settingsheld", ERRORBOX_OK);
   shell::Error(model::kErrorKindFileFormat, model::kMsgSettingsHeld, 0.0f);
+  // A network port nothing listens on, opened for real: its message names
+  // the server.
+  runtime::SetPortOverride(1, "tcp://127.0.0.1:" + std::to_string(linktest::FreeLoopbackPort()));
+  GrabAndAnswer("error-refused", ERRORBOX_OK);
+  EXPECT_EQ(kommun::InitInterface(), 0);
+  runtime::SetPortOverride(1, "emu:QD517-1,fast");
   GrabAndAnswer("warning", WARNINGBOX_NO);
   shell::Warning(1, 1);
   ui::SetModalHook(nullptr);
@@ -104,6 +112,15 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   shell::TransferWindow(2, 40, 0.0);
   SavePanel(shell::pHandle, "transfer");
   shell::TransferWindow(1, 0, 0.0);
+
+  // Network port… as the command shows it, with the network ports mapped.
+  runtime::SetPortOverride(2, "tcp://192.168.1.20:4001");
+  runtime::SetPortOverride(5, "rfc2217://moxa-3.plant.local:950");
+  kommun::CommPort = 5;
+  GrabAndAnswer("netport", NETPORT_CANCEL);
+  Choose(MENUBAR_NETWORK_PORT);
+  ui::SetModalHook(nullptr);
+  kommun::CommPort = 1;
 
   SaveForm(CONFIGLIST, "configlist");
   SaveForm(PASSWORD, "password");
