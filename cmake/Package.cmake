@@ -29,6 +29,10 @@ if(TARGET qd500nova)
 
   install(FILES ${qd_res}/desktop/${qd_app_id}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The types of configuration files and recordings, so that a file manager
+  # opens them with the program (the desktop entry names both).
+  install(FILES ${qd_res}/desktop/${qd_app_id}.mime.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME qd500nova.xml)
   configure_file(${qd_res}/desktop/${qd_app_id}.metainfo.xml
                  ${CMAKE_BINARY_DIR}/package/${qd_app_id}.metainfo.xml @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/package/${qd_app_id}.metainfo.xml

@@ -145,14 +145,28 @@ int AskConfigFile(std::string& path) {
              : 0;
 }
 
-void CmFileOpen(int, int, void*, int) {
-  if (!shell::MayDropChanges()) return;
-  std::string path;
-  if (!AskConfigFile(path)) return;
+namespace {
+
+// What follows the choice of a file, whoever chose it.
+void OpenChosenConfigFile(const std::string& path) {
   // A file refused or a list cancelled leaves the title as it was.
   if (!OpenConfigFile(path)) return;
   shell::ShowAll();
   shell::ReportDone(kTextLoaded, filename);
+}
+
+}  // namespace
+
+void CmFileOpen(int, int, void*, int) {
+  if (!shell::MayDropChanges()) return;
+  std::string path;
+  if (!AskConfigFile(path)) return;
+  OpenChosenConfigFile(path);
+}
+
+void OpenConfigFileFromOutside(const std::string& path) {
+  if (!shell::MayDropChanges()) return;
+  OpenChosenConfigFile(path);
 }
 
 int ChooseConfiguration(const std::string& path, LoadedConfig& loaded) {

@@ -13,6 +13,11 @@ void CmFileOpen(int menuBar, int menuItem, void* callbackData, int panel);
 void CmSaveToFile(int menuBar, int menuItem, void* callbackData, int panel);
 void CmAppendToFile(int menuBar, int menuItem, void* callbackData, int panel);
 
+// Opens path as File > Open opens the file the user chose: first the
+// question about unsaved changes, then its configuration list. For a file
+// from outside the program (its command line, a drop on the window).
+void OpenConfigFileFromOutside(const std::string& path);
+
 // Lists the configurations of path, lets the user pick one and loads it
 // into Save. 1 loaded; 0 on a file or format error (shown) or when the user
 // cancelled.

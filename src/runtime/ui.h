@@ -194,6 +194,19 @@ int LoadLocalizedPanel(int parent, const std::string& file, int panelId,
                        const std::string& languageFile);
 int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
                          const std::string& languageFile);
+// Files from outside the program. A top-level panel's window takes local
+// files dropped anywhere on it (the first file of a drop) while
+// may(panel, path) says yes (nullptr: always); open(panel, path) gets the
+// file from the event loop once the drop is over, as a callback, so that
+// it may ask the user. OfferFile hands a file (the command line's) to the
+// same handler the same way. A window that is blocked by a popup takes no
+// drops. Both return 0, or UIE_BAD_HANDLE for a panel that is not loaded
+// top-level (OfferFile: that takes no files).
+using FileAcceptPtr = bool (*)(int panel, const std::string& path);
+using FileCallbackPtr = void (*)(int panel, const std::string& path);
+int AcceptFiles(int panel, FileAcceptPtr may, FileCallbackPtr open);
+int OfferFile(int panel, const std::string& path);
+
 // Qt's own texts (the file and print dialogs, a text field's context menu)
 // in the language of locale ("de", "fr", "nl"), from the translations Qt
 // ships (qtbase_<locale>.qm in Qt's translations folder). "en", an empty or

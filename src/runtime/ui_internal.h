@@ -51,6 +51,8 @@ std::map<int, PanelRec>& Panels();
 std::map<int, MenuBarRec>& MenuBars();
 int NewHandle();
 PanelRec* FindPanel(int panel);
+// The hook every callback is followed by (SetAfterCallbackHook).
+void CallAfterCallbackHook();
 QWidget* FindCtrl(int panel, int control);
 // The panel whose form holds this widget (0 when none).
 int PanelOfWidget(const QWidget* w);

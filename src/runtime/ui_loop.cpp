@@ -77,6 +77,10 @@ void AfterCallback() {
 }
 }  // namespace
 
+void CallAfterCallbackHook() {
+  AfterCallback();
+}
+
 void RaiseCtrlEvent(int panel, int control, int event, int data1, int data2) {
   PanelRec* rec = FindPanel(panel);
   if (!rec) return;

@@ -11,6 +11,7 @@
 #include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
+#include "shell/outside_ui.h"
 #include "shell/portmenu_ui.h"
 #include "shell/qd517_ui.h"
 #include "shell/statusbar_ui.h"
@@ -123,6 +124,7 @@ int ChangeLanguage(int language) {
   ShowTitle();
   ui::DisplayPanel(BkgndPanel);
   ui::InstallPanelCallback(BkgndPanel, &PanelEvents, nullptr);
+  AcceptFilesFromOutside();
   InstallStatusBar();  // before the child panels are fitted above it
   MarkPortAndLanguage();
   FillPortMenu();

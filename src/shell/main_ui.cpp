@@ -3,19 +3,24 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "qd/version.h"
+#include "shell/outside_ui.h"
 #include "shell/startup_ui.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qd500nova [--help] [--version] [Qt options]\n"
+    "usage: qd500nova [--help] [--version] [Qt options] [FILE]\n"
     "\n"
     "Configuration and service of QD517 measuring transmitters: read, edit, file,\n"
     "check and send device configurations, watch and record measured values,\n"
     "simulate, adjust zero and span, protect a device with its password.\n"
     "\n"
+    "  FILE       a configuration file (*.qd5) to open, with its list when it\n"
+    "             holds several, or a recording (*.dat) to show in the viewer\n"
     "  --help     show this text and end\n"
     "  --version  show the program's version and end\n"
     "\n"
@@ -48,10 +53,17 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QString::fromLatin1(qd::kVersion));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qd500nova.svg")));
+  // The window's class (X11 WM_CLASS) is the application name: fixed, so
+  // that the desktop entry's StartupWMClass matches a renamed copy too.
+  QApplication::setApplicationName(QStringLiteral("qd500nova"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.qd500nova.QD500nova"));
   const int r = shell::StartUp(shell::kSplashSeconds);
   // Without a window nothing could end the event loop; the popup has told
   // the user why the program stops.
   if (!shell::WindowUsable(r)) return 1;
+  std::vector<std::string> arguments;
+  for (const QString& a : QCoreApplication::arguments()) arguments.push_back(a.toStdString());
+  if (const std::string file = shell::FileArgument(arguments); !file.empty())
+    shell::OpenFromOutside(file);
   return shell::RunAndShutDown();
 }
