@@ -57,10 +57,8 @@ class FileDrops : public QObject {
  protected:
   bool eventFilter(QObject* target, QEvent* e) override {
     const QEvent::Type type = e->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-      return false;
-    if (!target->isWidgetType() || static_cast<QWidget*>(target)->window() != window_)
-      return false;
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    if (!target->isWidgetType() || static_cast<QWidget*>(target)->window() != window_) return false;
     auto* drop = static_cast<QDropEvent*>(e);
     const QString path = LocalFile(drop->mimeData());
     if (path.isEmpty()) return false;  // text and the like: the widget's own business
