@@ -50,8 +50,15 @@ class AskingPopups final : public runtime::Popups {
     }
     char line[16] = {};
     std::string prompt = std::string("qd517ctl: ") + title + ": " + text + " [y/N] ";
-    if (!runtime::platform::AskTerminal(prompt.c_str(), line, sizeof line, true)) {
+    const auto asked = runtime::platform::AskTerminal(prompt.c_str(), line, sizeof line, true);
+    // Stopped at the question: the command tells that itself.
+    if (kommun::StopRequested()) return 0;
+    if (asked == runtime::platform::Asked::NoTerminal) {
       std::fprintf(stderr, "qd517ctl: %s: %s (answered no; --yes answers yes)\n", title, text);
+      return 0;
+    }
+    if (asked != runtime::platform::Asked::Answered) {
+      std::fprintf(stderr, "qd517ctl: %s: %s (nothing typed: answered no)\n", title, text);
       return 0;
     }
     return line[0] == 'y' || line[0] == 'Y' ? 1 : 0;
@@ -73,13 +80,18 @@ int AskOne(const char* prompt, char* text, int size) {
                  "(--password-stdin reads one line per password)\n");
     return 0;
   }
-  if (!runtime::platform::AskTerminal(prompt, text, size, false)) {
+  const auto asked = runtime::platform::AskTerminal(prompt, text, size, false);
+  if (asked == runtime::platform::Asked::Answered) return 1;
+  // Stopped at the prompt: the command tells that itself.
+  if (kommun::StopRequested()) return 0;
+  if (asked == runtime::platform::Asked::NoTerminal) {
     std::fprintf(stderr,
                  "qd517ctl: the device asks for its password, and there is no terminal "
                  "to ask at (use --password-stdin)\n");
-    return 0;
+  } else {
+    std::fprintf(stderr, "qd517ctl: the input ended before a password was typed\n");
   }
-  return 1;
+  return 0;
 }
 
 int AskPassword(char* text, int size) {

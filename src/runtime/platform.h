@@ -86,9 +86,16 @@ unsigned long ProcessId();
 
 // Shows prompt on the controlling terminal (the console) and reads one line
 // from it into line (size bytes, the line end dropped, a longer line cut),
-// without echo when asked. False when there is no terminal or nothing could
-// be read; a question never comes from a pipe.
-bool AskTerminal(const char* prompt, char* line, int size, bool echo);
+// without echo when asked; a question never comes from a pipe. The echo
+// comes back on every way out: a line, the end of input, and a signal that
+// comes meanwhile (Ctrl-C, SIGTERM, a hang-up), which ends the read and then
+// takes its course (ending the program, or the stop of a long command).
+enum class Asked {
+  Answered,    // a line was read
+  NoTerminal,  // there is no terminal to ask at
+  NoAnswer,    // the input ended, or a signal came, before a line
+};
+Asked AskTerminal(const char* prompt, char* line, int size, bool echo);
 // Reads one line from standard input the same way, byte by byte, so that
 // nothing after it is taken from the stream. False when nothing came.
 bool ReadStdinLine(char* line, int size);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "runtime/platform.h"
@@ -150,28 +151,74 @@ unsigned long ProcessId() {
 
 namespace {
 
-bool ReadLineFrom(int fd, char* line, int size) {
+// The signal that came while a prompt had the echo off; set by the handler
+// below, which only notes it (the read it interrupts then ends).
+volatile std::sig_atomic_t promptSignal = 0;
+
+extern "C" void QdPlatformPromptSignal(int signo) {
+  promptSignal = signo;
+}
+
+// The signals that end a program by default and may come from the keyboard
+// or from outside while it waits at a prompt.
+constexpr int kPromptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// While it lives, those signals only end the read at the prompt; when it
+// goes, each gets its earlier handling back.
+class PromptSignals {
+ public:
+  PromptSignals() {
+    promptSignal = 0;
+    struct sigaction sa {};
+    sa.sa_handler = &QdPlatformPromptSignal;
+    sigemptyset(&sa.sa_mask);  // without SA_RESTART: the read ends at once
+    for (std::size_t i = 0; i < std::size(kPromptSignals); ++i) {
+      sigaction(kPromptSignals[i], nullptr, &old_[i]);
+      // What is ignored stays ignored (a program started with nohup).
+      if (old_[i].sa_handler != SIG_IGN) sigaction(kPromptSignals[i], &sa, nullptr);
+    }
+  }
+  ~PromptSignals() {
+    for (std::size_t i = 0; i < std::size(kPromptSignals); ++i)
+      sigaction(kPromptSignals[i], &old_[i], nullptr);
+  }
+  PromptSignals(const PromptSignals&) = delete;
+  PromptSignals& operator=(const PromptSignals&) = delete;
+  static bool Came() { return promptSignal != 0; }
+  static int Which() { return static_cast<int>(promptSignal); }
+
+ private:
+  struct sigaction old_[std::size(kPromptSignals)]{};
+};
+
+// False when nothing came: the end of input, or a read that a signal ended
+// (stop, then, with what was typed so far dropped).
+bool ReadLineFrom(int fd, char* line, int size, bool (*stop)() = nullptr) {
   int n = 0;
   char c = 0;
   bool any = false;
-  while (::read(fd, &c, 1) == 1) {
+  while (!(stop && stop()) && ::read(fd, &c, 1) == 1) {
     any = true;
     if (c == '\n') break;
     if (c != '\r' && n < size - 1) line[n++] = c;
   }
   line[n] = '\0';
   c = 0;
-  return any;
+  return any && !(stop && stop());
 }
 
 }  // namespace
 
-bool AskTerminal(const char* prompt, char* line, int size, bool echo) {
-  if (size < 2) return false;
+Asked AskTerminal(const char* prompt, char* line, int size, bool echo) {
+  if (size < 2) return Asked::NoAnswer;
   const int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, prompt, std::strlen(prompt)) >= 0;
-  if (ok) {
+  if (fd < 0) return Asked::NoTerminal;
+  Asked asked = Asked::NoTerminal;
+  int signal = 0;
+  if (::write(fd, prompt, std::strlen(prompt)) >= 0) {
+    // Before the echo goes: no signal may find the terminal silent and
+    // leave it so.
+    PromptSignals signals;
     termios saved{};
     const bool quiet = !echo && ::tcgetattr(fd, &saved) == 0;
     if (quiet) {
@@ -179,15 +226,22 @@ bool AskTerminal(const char* prompt, char* line, int size, bool echo) {
       silent.c_lflag &= static_cast<tcflag_t>(~ECHO);
       ::tcsetattr(fd, TCSAFLUSH, &silent);
     }
-    ok = ReadLineFrom(fd, line, size);
+    asked = ReadLineFrom(fd, line, size, &PromptSignals::Came) ? Asked::Answered : Asked::NoAnswer;
     if (quiet) {
       ::tcsetattr(fd, TCSAFLUSH, &saved);
       // The typed line end was not echoed; a lost one changes nothing.
       [[maybe_unused]] const ssize_t n = ::write(fd, "\n", 1);
     }
+    signal = PromptSignals::Which();
   }
   ::close(fd);
-  return ok;
+  if (signal != 0) {
+    // Handled now as it would have been without the prompt: the program
+    // ends by it, or a long command's stop request notes it.
+    std::memset(line, 0, static_cast<std::size_t>(size));
+    ::raise(signal);
+  }
+  return asked;
 }
 
 bool ReadStdinLine(char* line, int size) {

@@ -208,21 +208,22 @@ bool ReadLineFrom(HANDLE in, char* line, int size) {
 
 }  // namespace
 
-bool AskTerminal(const char* prompt, char* line, int size, bool echo) {
-  if (size < 2) return false;
+Asked AskTerminal(const char* prompt, char* line, int size, bool echo) {
+  if (size < 2) return Asked::NoAnswer;
   HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (in == INVALID_HANDLE_VALUE) return false;
+  if (in == INVALID_HANDLE_VALUE) return Asked::NoTerminal;
   HANDLE out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  bool ok = false;
+  Asked asked = Asked::NoTerminal;
   if (out != INVALID_HANDLE_VALUE) {
     DWORD written = 0;
-    ok = WriteFile(out, prompt, static_cast<DWORD>(std::strlen(prompt)), &written, nullptr) != 0;
+    bool ok =
+        WriteFile(out, prompt, static_cast<DWORD>(std::strlen(prompt)), &written, nullptr) != 0;
     DWORD saved = 0;
     const bool quiet = ok && !echo && GetConsoleMode(in, &saved);
     if (quiet) SetConsoleMode(in, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
-    if (ok) ok = ReadLineFrom(in, line, size);
+    if (ok) asked = ReadLineFrom(in, line, size) ? Asked::Answered : Asked::NoAnswer;
     if (quiet) {
       SetConsoleMode(in, saved);
       WriteFile(out, "\r\n", 2, &written, nullptr);
@@ -230,7 +231,7 @@ bool AskTerminal(const char* prompt, char* line, int size, bool echo) {
     CloseHandle(out);
   }
   CloseHandle(in);
-  return ok;
+  return asked;
 }
 
 bool ReadStdinLine(char* line, int size) {
