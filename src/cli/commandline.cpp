@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "cli/commands.h"
@@ -89,7 +94,35 @@ int CommandLine::Failure(const std::string& problem) const {
   return kExitUsage;
 }
 
+namespace {
+
+// What a command printed must have reached its reader: output that could
+// not be written (a full disk, a closed standard output) fails a command
+// that would have succeeded, with the system's reason. A command that
+// failed has said why already.
+int Delivered(int rc) {
+  // The stream writes through stdout: the first flush that fails tells why.
+  errno = 0;
+  std::cout.flush();
+  int why = errno;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (why == 0) why = errno;
+  if (rc != kExitOk || (flushed && !std::ferror(stdout) && std::cout.good())) return rc;
+  // A write that failed earlier may have left no reason behind; one more
+  // byte (the output is broken already) asks the system again.
+  if (why == 0 && ::write(STDOUT_FILENO, "\n", 1) < 0) why = errno;
+  std::cerr << kProgram << ": standard output could not be written: "
+            << (why != 0 ? std::strerror(why) : "the write failed") << "\n";
+  return kExitLink;
+}
+
+}  // namespace
+
 int CommandLine::Run(int argc, char** argv) {
+  return Delivered(RunCommand(argc, argv));
+}
+
+int CommandLine::RunCommand(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << app_.help();
     return kExitUsage;

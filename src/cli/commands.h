@@ -49,6 +49,7 @@ class CommandLine {
   int Run(int argc, char** argv);
 
  private:
+  int RunCommand(int argc, char** argv);
   int Failure(const std::string& problem) const;
 
   CLI::App app_;

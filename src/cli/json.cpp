@@ -2,9 +2,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "cli/records.h"
 
@@ -41,9 +43,16 @@ QJsonObject RecordJson(const model::Konfig& r) {
 
 bool PrintJson(const QJsonObject& document) {
   const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
-  return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
-             static_cast<std::size_t>(text.size()) &&
-         std::fflush(stdout) == 0;
+  errno = 0;
+  const bool written = std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()),
+                                   stdout) == static_cast<std::size_t>(text.size());
+  int why = errno;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (why == 0) why = errno;
+  if (written && flushed) return true;
+  std::fprintf(stderr, "qd517ctl: standard output could not be written: %s\n",
+               why != 0 ? std::strerror(why) : "the write failed");
+  return false;
 }
 
 }  // namespace cli

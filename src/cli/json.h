@@ -14,7 +14,8 @@ double JsonNumber(float v);
 // The record with the field names show prints.
 QJsonObject RecordJson(const model::Konfig& r);
 
-// Prints the document with a line end; false when standard output failed.
+// Prints the document with a line end; false when standard output failed,
+// with the reason on standard error.
 bool PrintJson(const QJsonObject& document);
 
 }  // namespace cli

@@ -135,14 +135,13 @@ void VisitRecord(const model::Konfig& r, char lineFeed, RecordVisitor& v) {
 #undef QD_VISIT_MEMBER
 }
 
-void PrintRecord(const model::Konfig& r, bool json) {
-  if (json) {
-    PrintJson(RecordJson(r));
-    return;
-  }
+bool PrintRecord(const model::Konfig& r, bool json) {
+  if (json) return PrintJson(RecordJson(r));
   Printer printer;
   // An apostrophe for a line feed keeps every field on its own line.
   VisitRecord(r, '\'', printer);
+  // Its failure, if any, shows when the output is flushed at the end.
+  return true;
 }
 
 namespace {
@@ -206,8 +205,7 @@ struct ShowOptions {
 int Show(const ShowOptions& o) {
   files::LoadedConfig loaded;
   if (!LoadPicked(o.picked, false, loaded)) return kExitLink;
-  PrintRecord(loaded.record, o.json);
-  return kExitOk;
+  return PrintRecord(loaded.record, o.json) ? kExitOk : kExitLink;
 }
 
 struct CalcOptions {

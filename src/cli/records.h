@@ -36,8 +36,9 @@ struct RecordVisitor {
 void VisitRecord(const model::Konfig& r, char lineFeed, RecordVisitor& visitor);
 
 // One line per field, "Name = value", in the record's order; with json, one
-// JSON document of the same fields.
-void PrintRecord(const model::Konfig& r, bool json = false);
+// JSON document of the same fields. False when the JSON could not be
+// written (said on standard error).
+bool PrintRecord(const model::Konfig& r, bool json = false);
 
 // The column titles of the main panel in English.
 files::Titles EnglishTitles();

@@ -134,8 +134,7 @@ int Read(const ReadOptions& o) {
   Workflow workflow(false, false);
   if (!transfer::ReceiveConfiguration()) return kExitLink;
   if (o.out.empty()) {
-    PrintRecord(model::Save, o.json);
-    return kExitOk;
+    return PrintRecord(model::Save, o.json) ? kExitOk : kExitLink;
   }
   return StoreOut(o.out, o.append, model::Save, model::TripSupport);
 }

@@ -117,6 +117,27 @@ class CliStreams : public ::testing::Test {
   std::string file_;
 };
 
+// Output that cannot be written fails the command with the system's
+// reason, whatever the command prints: a full device takes nothing.
+TEST_F(CliStreams, OutputToAFullDeviceFailsWithTheReason) {
+  for (const std::string args :
+       {"--help", "--version", "help show", "show --help", "list F", "show F", "show F --json",
+        "calc F", "words 0 8 --device D", "words 0 8 --json --device D", "read --device D",
+        "read --json --device D", "measure-once --json --device D", "ports --json", "help"}) {
+    std::string line = args;
+    for (std::size_t at; (at = line.find(" F")) != std::string::npos;)
+      line.replace(at, 2, " '" + file_ + "'");
+    for (std::size_t at; (at = line.find(" D")) != std::string::npos;)
+      line.replace(at, 2, std::string(" ") + kDevice);
+    const CtlRun r = Shell(dir_, "'" QD_BIN_DIR "/qd517ctl' " + line + " >/dev/full");
+    EXPECT_EQ(r.exitCode, 1) << args << "\n" << r.err;
+    EXPECT_NE(r.err.find("standard output could not be written: No space left on device"),
+              std::string::npos)
+        << args << "\n"
+        << r.err;
+  }
+}
+
 TEST_F(CliStreams, DashReadsTheFileFromStandardInput) {
   const std::string bytes = ReadAll(file_);
   for (const std::string args : {"list", "show", "show --pick 2", "calc", "calc --adjust"}) {

@@ -83,8 +83,8 @@ class DashTerminal {
     Until("rc=");
     const std::string rc = Until("\r\n");
     const std::string stty = Until(kPrompt);
-    return {rc.substr(0, rc.size() - 2), stty.find(" -echo ") == std::string::npos &&
-                                             stty.find(" echo ") != std::string::npos};
+    return {rc.substr(0, rc.size() - 2),
+            stty.find(" -echo ") == std::string::npos && stty.find(" echo ") != std::string::npos};
   }
 
  private:
@@ -136,7 +136,8 @@ TEST(PasswordPrompt, CtrlCAtTheSendsPromptSaysStoppedOnly) {
   TempDir dir;
   EmuTool tool;
   ASSERT_TRUE(tool.Started());
-  const CtlRun protect = Ctl(dir, "password activate --password-stdin --device " + tool.Pty(), "\n");
+  const CtlRun protect =
+      Ctl(dir, "password activate --password-stdin --device " + tool.Pty(), "\n");
   ASSERT_EQ(protect.exitCode, 0) << protect.err;
   const std::string file = dir.path() + "/device.qd5";
   const CtlRun read = Ctl(dir, "read --out " + file + " --device " + tool.Pty());
