@@ -9,6 +9,7 @@
 #include "model/konfig.h"
 #include "model/pacascii.h"
 #include "runtime/texts_en.h"
+#include "support/records.h"
 
 namespace {
 
@@ -145,30 +146,7 @@ TEST_F(ConfigFile, TheDefaultConfigurationComesBackAsItWasSaved) {
 }
 
 TEST_F(ConfigFile, AFullRecordComesBackWithItsTexts) {
-  model::Konfig r = model::Save;
-  r.OutpType = 1;
-  r.MeasTask = 1;
-  r.InpUnit = 1;
-  r.MinInp = -5.5f;
-  r.MaxInp = 10.0f;
-  r.MinOutp = 0.0f;
-  r.MaxOutp = 10.0f;
-  r.LinFunkt = 1;
-  r.Inversion = 1;
-  r.EnergDel = 12.5f;
-  r.DeenergDel = 999.0f;
-  r.TripPoint = -10.0f;
-  r.Hysteresis = 0.001f;
-  r.TripType = 1;
-  r.PowerOff = 0;
-  r.AlarmFunction = 1;
-  r.RespTime = 14;
-  r.RippleSuppr = 1;
-  r.TrimZero = -1.25f;
-  r.TrimSpan = 32.767f;
-  for (int i = 0; i < model::kTablePoints; ++i) r.LinTable[i] = 0.125f * i;
-  SetText(r.Tag, "pt-100", model::kTagBytes);
-  SetText(r.Descr, "Tank 3 'level'", model::kDescrBytes);
+  const model::Konfig r = testsupport::EveryFieldChanged();
   const std::string path = Path("full.qd5");
   ASSERT_EQ(Store(path, false, r), FileResult::Ok);
   EXPECT_NE(ReadFile(path).find("\r\nPT-100\t"), std::string::npos);

@@ -228,6 +228,38 @@ TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
   ExpectMemory(expected);
 }
 
+// A hand-edited file's trims of 50 % and -40 % reach the device as the
+// trims its words hold, 32.767 % and -32.768 %, with the gain and offset of
+// those; receiving that and sending it back changes no calibration word,
+// with or without a characteristic table.
+TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
+  for (const int function : {model::kLinFunktLinear, model::kLinFunktSqrt}) {
+    SCOPED_TRACE(function);
+    files::InitNeueDatei();
+    model::Save.LinFunkt = function;
+    model::Save.TrimZero = 50.0f;
+    model::Save.TrimSpan = -40.0f;
+    ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+    const MemoryImage sent = dev_->Memory();
+    EXPECT_EQ(static_cast<int16_t>(sent[mem::TrimZeroCode]), 32767);
+    EXPECT_EQ(static_cast<int16_t>(sent[mem::TrimSpanCode]), -32768);
+    if (function == model::kLinFunktLinear) {
+      EXPECT_EQ(static_cast<int16_t>(sent[mem::MulA]), 30849);
+      EXPECT_EQ(static_cast<int16_t>(sent[mem::AddC]), -9219);
+    }
+
+    ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
+    EXPECT_FLOAT_EQ(model::Save.TrimZero, 32.767f);
+    EXPECT_FLOAT_EQ(model::Save.TrimSpan, -32.768f);
+    ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+    for (const int w : {mem::MulA, mem::AddB, mem::AddC, mem::SftN, mem::LimOben, mem::LimUnten,
+                        mem::TrimZeroCode, mem::TrimSpanCode})
+      EXPECT_EQ(dev_->Word(w), sent[static_cast<std::size_t>(w)]) << "word " << w;
+    if (function == model::kLinFunktLinear) ExpectMemory(sent);
+  }
+  EXPECT_TRUE(popups_.errors.empty());
+}
+
 TEST_F(Transfer, SendWithCharacteristicWritesOneHundredFourWords) {
   model::Save.LinFunkt = 3;
   const MemoryImage expected = ExpectedAfterSend();

@@ -16,6 +16,7 @@
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "support/records.h"
 #include "support/shell_fixture.h"
 
 using namespace ids;
@@ -130,61 +131,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, TripGroup,
 
 // --- the fields -----------------------------------------------------------------------
 
-void Pack(unsigned char* field, int nbytes, const char* text) {
-  char buffer[model::kPackedMaxBytes / 3 * 4 + 1] = {};
-  std::snprintf(buffer, sizeof buffer, "%s", text);
-  model::PackASCII(field, buffer, nbytes, '\n');
-}
-
 TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
   ASSERT_EQ(Start(), 0);
-  Save.MeasTask = 1;
-  Save.InpUnit = 1;
-  Save.MinInp = -2.5f;
-  Save.MaxInp = 7.25f;
-  Save.RippleSuppr = 1;
-  Save.OutpType = 1;
-  Save.MinOutp = 0.5f;
-  Save.MaxOutp = 9.75f;
-  Save.TrimZero = -1.25f;
-  Save.TrimSpan = 2.5f;
-  Save.RespTime = 6;
-  Save.Inversion = 1;
-  Save.TripType = 1;
-  Save.PowerOff = 0;
-  Save.AlarmFunction = 1;
-  Save.TripPoint = 12.5f;
-  Save.Hysteresis = 3.0f;
-  Save.EnergDel = 0.5f;
-  Save.DeenergDel = 1.5f;
-  Save.LinFunkt = 2;
-  Pack(Save.Tag, model::kTagBytes, "ab-12");
-  Pack(Save.Descr, model::kDescrBytes, "Tank 3\nlevel");
+  Save = testsupport::EveryFieldChanged();
   shell::ShowAll();
 
   EXPECT_EQ(Index(MAIN_MEASTASK), 1);
   EXPECT_EQ(Index(MAIN_INPUNIT), 1);
   EXPECT_EQ(Index(MAIN_RIPPLESUPPR), 1);
-  EXPECT_EQ(Number(MAIN_MININP), -2.5);
-  EXPECT_EQ(Number(MAIN_MAXINP), 7.25);
+  EXPECT_EQ(Number(MAIN_MININP), -5.5);
+  EXPECT_EQ(Number(MAIN_MAXINP), 10.0);
   EXPECT_EQ(Index(MAIN_OUTPTYPE), 1);
-  EXPECT_EQ(Index(MAIN_RESPTIME), 6);
+  EXPECT_EQ(Index(MAIN_RESPTIME), 14);
   EXPECT_EQ(Index(MAIN_INVERSION), 1);
   EXPECT_EQ(Number(MAIN_MINOUTP), 0.5);
   EXPECT_EQ(Number(MAIN_MAXOUTP), 9.75);
   EXPECT_EQ(Number(MAIN_TRIMZERO), -1.25);
-  EXPECT_EQ(Number(MAIN_TRIMSPAN), 2.5);
+  EXPECT_DOUBLE_EQ(Number(MAIN_TRIMSPAN), 32.767);  // shown to its three decimals
   EXPECT_EQ(Text(MAIN_OUTPUNIT), "V");
   EXPECT_EQ(Index(MAIN_TRIPTYPE), 1);
   EXPECT_EQ(Index(MAIN_POWEROFF), 0);
   EXPECT_EQ(Index(MAIN_ALARMFUNCTION), 1);
-  EXPECT_EQ(Number(MAIN_TRIPPOINT), 12.5);
-  EXPECT_EQ(Number(MAIN_HYSTERESIS), 3.0);
-  EXPECT_EQ(Number(MAIN_ENERGDEL), 0.5);
-  EXPECT_EQ(Number(MAIN_DEENERGDEL), 1.5);
-  EXPECT_EQ(Text(MAIN_TAG), "AB-12");
+  EXPECT_EQ(Number(MAIN_TRIPPOINT), -10.0);
+  EXPECT_DOUBLE_EQ(Number(MAIN_HYSTERESIS), 0.001);
+  EXPECT_EQ(Number(MAIN_ENERGDEL), 12.5);
+  EXPECT_EQ(Number(MAIN_DEENERGDEL), 999.0);
+  EXPECT_EQ(Text(MAIN_TAG), "PT-100");
   EXPECT_EQ(Text(MAIN_DESCR), "TANK 3\nLEVEL");
-  EXPECT_EQ(Text(MAIN_LINEAR), shell::LinearText[2]);
+  EXPECT_EQ(Text(MAIN_LINEAR), shell::LinearText[model::kLinFunktUser]);
   EXPECT_EQ(ui::GetActivePanel(), shell::MainPanel);
 
   Save.OutpType = 0;
