@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimulatedValue,
 struct TripCase {
   const char* name;
   bool highLimit;
-  int state;
+  int state;  // the trip state chosen: 1 tripped
   int16_t grEin, grAus;
   int16_t code;
 };
@@ -93,14 +93,43 @@ TEST_P(SimulatedTrip, SendsOneCodeBeyondTheBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SimulatedTrip,
-                         ::testing::Values(TripCase{"UpperTripped", true, 1, 7000, 6900, 7001},
-                                           TripCase{"UpperReleased", true, 0, 7000, 6900, 6899},
-                                           TripCase{"LowerTripped", false, 1, 7000, 6900, 6899},
-                                           TripCase{"LowerReleased", false, 0, 7000, 6900, 7001},
+                         ::testing::Values(TripCase{.name = "UpperTripped",
+                                                    .highLimit = true,
+                                                    .state = 1,
+                                                    .grEin = 7000,
+                                                    .grAus = 6900,
+                                                    .code = 7001},
+                                           TripCase{.name = "UpperReleased",
+                                                    .highLimit = true,
+                                                    .state = 0,
+                                                    .grEin = 7000,
+                                                    .grAus = 6900,
+                                                    .code = 6899},
+                                           TripCase{.name = "LowerTripped",
+                                                    .highLimit = false,
+                                                    .state = 1,
+                                                    .grEin = 7000,
+                                                    .grAus = 6900,
+                                                    .code = 6899},
+                                           TripCase{.name = "LowerReleased",
+                                                    .highLimit = false,
+                                                    .state = 0,
+                                                    .grEin = 7000,
+                                                    .grAus = 6900,
+                                                    .code = 7001},
                                            // One step beyond the last code stays the last code.
-                                           TripCase{"TopOfTheCodes", true, 1, 32767, -32768, 32767},
-                                           TripCase{"BottomOfTheCodes", true, 0, 32767, -32768,
-                                                    -32768}),
+                                           TripCase{.name = "TopOfTheCodes",
+                                                    .highLimit = true,
+                                                    .state = 1,
+                                                    .grEin = 32767,
+                                                    .grAus = -32768,
+                                                    .code = 32767},
+                                           TripCase{.name = "BottomOfTheCodes",
+                                                    .highLimit = true,
+                                                    .state = 0,
+                                                    .grEin = 32767,
+                                                    .grAus = -32768,
+                                                    .code = -32768}),
                          NameOf{});
 
 TEST(SimulatedValueCode, EmptyRangeSimulatesItsBegin) {
