@@ -12,6 +12,11 @@
 //                  8 partial, 16 noise, 64 stray bytes behind the reply (per reply);
 //                  32 one reply 0.25 to 3 s late (in 10 % of the cycles),
 //                  128 the device silent for 30 to 60 requests (in 5 % of the cycles)]
+//                 [device timing: punctual (default), queue (one request at a time,
+//                  0.5, 1 or 3 s late), random (late by 0 to 0.4, 0.2 to 0.45 or 0 to
+//                  0.6 s at random), deaf (deaf while busy, 0.3, 0.5 or 1 s late),
+//                  held (a reply held for the next opening of the port, each cycle);
+//                  the port then runs on its own clock, so seconds cost nothing]
 //
 // Exit code 0 when all of that held, 1 otherwise.
 #include <stdlib.h>
@@ -33,6 +38,7 @@
 #include "files/configfile.h"
 #include "linear/linear.h"
 #include "link/kommun.h"
+#include "link/trace.h"
 #include "model/calcpara.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
@@ -64,6 +70,25 @@ class CountingPopups final : public runtime::Popups {
   void TransferWindow(int, int, double) override {}
   long errors = 0;
   long warnings = 0;
+};
+
+// The last lines of the line's trace, shown when a run goes wrong (with the
+// environment variable QD_SOAK_TRACE set).
+class TraceRing final : public kommun::TraceSink {
+ public:
+  void Frame(const kommun::TraceEntry& e) override {
+    lines_.push_back(text_.Line(e));
+    if (lines_.size() > 300) lines_.erase(lines_.begin());
+  }
+  void Show(const char* what) {
+    std::fprintf(stderr, "---- %s; the line before it:\n", what);
+    for (const auto& l : lines_) std::fprintf(stderr, "%s\n", l.c_str());
+    lines_.clear();
+  }
+
+ private:
+  kommun::TraceText text_;
+  std::vector<std::string> lines_;
 };
 
 enum Damage { kDrop, kBadCrc, kBadEcho, kPartial, kNoise, kLate, kStray, kVanish, kKinds };
@@ -146,6 +171,50 @@ int Arg(int argc, char** argv, int i, int fallback) {
   return argc > i ? std::atoi(argv[i]) : fallback;
 }
 
+enum class Timing { kPunctual, kQueue, kRandom, kDeaf, kHeld };
+
+bool ParseTiming(const std::string& name, Timing& out) {
+  const std::pair<const char*, Timing> names[] = {{"punctual", Timing::kPunctual},
+                                                  {"queue", Timing::kQueue},
+                                                  {"random", Timing::kRandom},
+                                                  {"deaf", Timing::kDeaf},
+                                                  {"held", Timing::kHeld}};
+  for (const auto& [n, t] : names) {
+    if (name == n) {
+      out = t;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The device's timing for cycle i: the models go through their latenesses
+// in turn.
+void SetTiming(emulator::QD517& dev, Timing timing, int i, unsigned seed) {
+  using ms = std::chrono::milliseconds;
+  const int pick = i % 3;
+  switch (timing) {
+    case Timing::kPunctual:
+      break;
+    case Timing::kQueue:
+      dev.SetBusy(emulator::QD517::Busy::OneAtATime);
+      dev.SetReplyDelay(ms(std::array{500, 1000, 3000}[static_cast<size_t>(pick)]));
+      break;
+    case Timing::kRandom: {
+      constexpr std::array<std::pair<int, int>, 3> bounds{{{0, 400}, {200, 450}, {0, 600}}};
+      const auto [low, high] = bounds[static_cast<size_t>(pick)];
+      dev.SetRandomDelay(ms(low), ms(high), seed + static_cast<unsigned>(i));
+      break;
+    }
+    case Timing::kDeaf:
+      dev.SetBusy(emulator::QD517::Busy::DeafWhileBusy);
+      dev.SetReplyDelay(ms(std::array{300, 500, 1000}[static_cast<size_t>(pick)]));
+      break;
+    case Timing::kHeld:
+      break;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +227,11 @@ int main(int argc, char** argv) {
     if ((mask & (1 << k)) && !PerCycle(k)) kinds.push_back(k);
   }
   if (kinds.empty()) kinds.push_back(kDrop);
+  Timing timing = Timing::kPunctual;
+  if (argc > 5 && !ParseTiming(argv[5], timing)) {
+    std::fprintf(stderr, "unknown device timing %s\n", argv[5]);
+    return 2;
+  }
 
   char dirTemplate[] = "/tmp/qd-soak-XXXXXX";
   if (!mkdtemp(dirTemplate)) {
@@ -172,7 +246,11 @@ int main(int argc, char** argv) {
   model::Inp100mA = 1;
   model::EXSupport = 0;
   kommun::CommPort = 1;
-  runtime::SetPortOverride(1, "emu:QD517-1,fast");
+  // The port runs on its own clock, so that seconds of lateness and the
+  // time-outs of a vanished device cost nothing; a late device with its
+  // line timing.
+  runtime::SetPortOverride(
+      1, timing == Timing::kPunctual ? "emu:QD517-1,fast,virtual" : "emu:QD517-1,virtual");
   emulator::QD517* dev = runtime::rs232::VirtualDevice(1);
   if (!dev) {
     std::fprintf(stderr, "no virtual device\n");
@@ -189,11 +267,13 @@ int main(int argc, char** argv) {
   std::array<uint8_t, 5> last{};
   long lateAt = -1, vanishAt = -1;  // frame numbers at which those faults are armed
   bool delayed = false;
+  std::atomic<long> progress{0};
   dev->onFrame = [&](const emulator::QD517::Frame& f) {
     ++frames;
     if (delayed) {  // the late reply was the one before
       dev->SetReplyDelay(std::chrono::milliseconds(0));
       delayed = false;
+      SetTiming(*dev, timing, static_cast<int>(progress), seed);
     }
     if (frames == lateAt) {
       dev->SetReplyDelay(std::chrono::milliseconds(250 + static_cast<int>(rng() % 2751)));
@@ -234,7 +314,6 @@ int main(int argc, char** argv) {
     }
   };
 
-  std::atomic<long> progress{0};
   std::atomic<bool> done{false};
   std::thread watchdog([&] {
     long seen = -1;
@@ -251,6 +330,9 @@ int main(int argc, char** argv) {
     }
   });
 
+  TraceRing ring;
+  const bool traced = std::getenv("QD_SOAK_TRACE") != nullptr;
+  if (traced) kommun::SetTraceSink(&ring);
   const std::vector<model::Konfig> configs = Configurations();
   long sent = 0, sendFailed = 0, received = 0, receiveFailed = 0;
   long wrongWords = 0, wrongReads = 0, unreported = 0;
@@ -264,13 +346,20 @@ int main(int argc, char** argv) {
       lateAt = frames + 1 + static_cast<long>(rng() % kCycleFrames);
     if ((mask & (1 << kVanish)) && share(rng) < kVanishPercent)
       vanishAt = frames + 1 + static_cast<long>(rng() % kCycleFrames);
+    SetTiming(*dev, timing, i, seed);
+    // The reply to one of the send's requests stays in the line adapter until
+    // the receive opens the port.
+    if (timing == Timing::kHeld) dev->HoldNext(1 + static_cast<int>(rng() % 3));
     long shownBefore = popups.errors + popups.warnings;
     const transfer::SendResult r = transfer::SendConfiguration();
     if (r == transfer::SendResult::Sent) {
       ++sent;
+      const long wrongBefore = wrongWords;
       for (int w = 0; w < 128; ++w) wrongWords += dev->Word(w) != expected[w];
+      if (traced && wrongWords != wrongBefore) ring.Show("wrong words after a send");
     } else {
       ++sendFailed;
+      if (traced && std::getenv("QD_SOAK_TRACE_FAILURES")) ring.Show("a failed send");
       if (popups.errors + popups.warnings == shownBefore) ++unreported;
     }
     if (kommun::CommPortOpen) ++unreported;  // the port must be closed on every way out
@@ -278,7 +367,10 @@ int main(int argc, char** argv) {
     shownBefore = popups.errors + popups.warnings;
     if (transfer::ReceiveConfiguration()) {
       ++received;
-      if (!ReadAsHeld(dev->Memory())) ++wrongReads;
+      if (!ReadAsHeld(dev->Memory())) {
+        ++wrongReads;
+        if (traced) ring.Show("a wrong read");
+      }
     } else {
       ++receiveFailed;
       if (popups.errors + popups.warnings == shownBefore) ++unreported;
@@ -312,6 +404,7 @@ int main(int argc, char** argv) {
   std::printf("unreported        %ld failures without a message or with the port left open\n",
               unreported);
   std::printf("wall time         %.1f s\n", wall);
+  kommun::SetTraceSink(nullptr);
   runtime::SetPopups(nullptr);
   std::filesystem::remove_all(dirTemplate);
   return wrongWords == 0 && wrongReads == 0 && unreported == 0 && popups.warnings == 0 ? 0 : 1;

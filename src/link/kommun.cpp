@@ -68,11 +68,14 @@ Clock::duration Span(double seconds) {
 // the next one at most that long after the last.
 
 constexpr int kRecentAttempts = 64;  // kept for the address echo
-constexpr int kRecentRequests = 8;   // whose lateness sets the time-out
+constexpr int kOtherAddressesForNoEcho = 3;
+constexpr int kRecentRequests = 8;  // whose lateness sets the time-out
 constexpr double kMaxTimeoutSeconds = 5.0;
 constexpr double kMaxLatenessSeconds = 10.0;  // beyond it a reply is no answer of ours
 // The longest single read between two looks at a stop request.
-constexpr double kSliceSeconds = 0.1;
+constexpr double kSliceSeconds = 0.05;
+// A frame's time at 1200 baud (42 ms) and what an adapter holds bytes back.
+constexpr double kFrameFinishSeconds = 0.1;
 // What a reply is still waited for once a stop is asked for: a working
 // device answers well inside it, so a reset still goes out and is answered.
 constexpr double kStopWaitSeconds = 0.15;
@@ -203,10 +206,14 @@ bool IsAnswer(const unsigned char* reply, Clock::time_point now) {
       if (owner != h.open.end()) h.open.erase(owner);
       return false;
     }
-    // Nothing of ours asked for that address: the device has stopped
-    // echoing it, and the timing rule alone decides from here on.
+    // Nothing of ours asked for that address: noise that passed the checks
+    // by chance (one frame in 65536), the real reply may follow; only when
+    // it keeps coming has the device stopped echoing, and the timing rule
+    // alone decides from then on.
+    if (++h.otherAddresses < kOtherAddressesForNoEcho) return false;
     h.echo = LineHistory::Echo::No;
   }
+  h.otherAddresses = 0;
   const bool sameAsEarlier = std::any_of(h.open.begin(), h.open.end(), [&](const Attempt& a) {
     return Earlier(a) && a.command == TxStr[0] && a.address == TxStr[1];
   });
@@ -249,9 +256,18 @@ struct FrameReader {
   // Reads towards a whole frame until `deadline` on the line's clock, in
   // slices short enough to see a stop request: the bytes now held, or a
   // negative code.
+  // A reply whose bytes are arriving when the time-out passes is given the
+  // time of a frame to finish: cut short, it would teach nothing of how
+  // late the device is, and the next attempt would meet the same cut.
   int Read(Clock::time_point deadline, Clock::time_point since, bool reply) {
+    bool extended = false;
     for (;;) {
-      const double left = Seconds(deadline - rs::LineClock(CommPort)).count();
+      double left = Seconds(deadline - rs::LineClock(CommPort)).count();
+      if (left <= 0.0 && reply && have > 0 && !extended) {
+        extended = true;
+        deadline += Span(kFrameFinishSeconds);
+        left = kFrameFinishSeconds;
+      }
       if (left <= 0.0 || Stopping(since, reply)) return have;
       rs::SetComTime(CommPort, std::min(left, kSliceSeconds));
       const int n = rs::ComRd(CommPort, frame + have, kFrameBytes - have);

@@ -43,6 +43,7 @@ struct LineHistory {
   // puts other values there keeps working.
   Echo echo = Echo::Unknown;
   int echoedAddress = -1;  // the first address seen echoed
+  int otherAddresses = 0;  // replies in a row whose byte 1 nothing of ours explains
 };
 
 // ---- program-wide state of the link -----------------------------------------

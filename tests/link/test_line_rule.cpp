@@ -71,6 +71,9 @@ const Model kModels[] = {
     {"DeafWhileBusy500", {"busy deaf", "delay 500"}, true},
     {"DeafWhileBusyRandom", {"busy deaf", "random 0 600 3"}, false},
     {"Late1000", {"delay 1000"}, false},
+    // The reply's bytes straddle the 0.2 s time-out, and the retry goes to
+    // a device that hears nothing while it still answers.
+    {"DeafCutByTheTimeOut", {"busy deaf", "delay 138"}, true},
 };
 
 // In-process on the virtual clock, line timing and all, so that seconds of
@@ -176,6 +179,33 @@ TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
 }
 
 // ---- a device of the tests' own ----------------------------------------------------
+
+// Noise that passes the checks by chance (one frame in 65536: a good CRC
+// and the request's command byte) ahead of the true reply: once the device
+// has shown that byte 1 echoes the address, a frame with an address nothing
+// asked for is no answer, and the true reply behind it is taken.
+TEST(ScriptedNoise, AFrameWithAnAddressNothingAskedForIsNoAnswer) {
+  ResetLink();
+  RecordingPopups popups;
+  runtime::SetPopups(&popups);
+  ScriptedPty device([](const uint8_t r[5]) {
+    auto reply = Frame(r[0], r[1], 0x40, static_cast<uint8_t>(r[1] / 2));
+    if (r[1] == 2 * 18) {
+      auto noise = Frame(r[0], 0xA5, 0x12, 0x34);
+      noise.insert(noise.end(), reply.begin(), reply.end());
+      return noise;
+    }
+    return reply;
+  });
+  runtime::SetPortOverride(1, device.Path());
+  ASSERT_EQ(kommun::InitInterface(), 1);
+  for (int w = 16; w < 20; ++w) model::EE[w] = 0xDEAD;
+  ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0);
+  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::EE[w], 0x4000 + w) << w;
+  EXPECT_TRUE(popups.errors.empty());
+  ResetLink();
+  runtime::SetPopups(nullptr);
+}
 
 struct Scripted {
   const char* name;

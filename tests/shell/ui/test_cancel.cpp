@@ -188,5 +188,51 @@ TEST_F(Cancel, CancelledSendWritesTheWordsBeforeTheClickOnlyAndRestartsTheDevice
   ExpectClosedDown();
 }
 
+// A device that falls silent part way: the link waits out its time-outs,
+// and Cancel must end that wait too, with the outcome of a cancel on a
+// working device: no link error, the receive leaves everything as it was,
+// the send says it was cancelled.
+TEST_F(Cancel, CancelEndsTheWaitForASilentDevice) {
+  struct Case {
+    const char* name;
+    int item;
+    char silentAfter;  // the device falls silent once it has heard this command
+    const char* status;
+  };
+  const Case cases[] = {
+      {"receive", MENUBAR_RECEIVE, 'R', "Nothing was received from the device on COM1"},
+      {"send", MENUBAR_SEND, 'W',
+       "Send cancelled: the device may hold a partly written configuration; it was restarted"},
+  };
+  for (const Case& c : cases) {
+    const MemoryImage before = Factory("QD517-1");
+    UseDevice(Line::InProcess, before, true);
+    seen_.clear();
+    clicked_ = {};
+    // 1.6 s into the silence, well inside the first of 30 time-outs.
+    dev_->onFrame = [this, &c](const emulator::QD517::Frame& f) {
+      if (static_cast<char>(f.request[0]) != c.silentAfter || ++seenOf_ != 5) return;
+      dev_->SetSilent(true);
+      QTimer::singleShot(1600, [this] {
+        ClickCancel();
+        clicked_ = Clock::now();
+      });
+    };
+    Choose(c.item);
+    const Clock::time_point returned = Clock::now();
+    dev_->onFrame = nullptr;
+    dev_->SetSilent(false);
+    seenOf_ = 0;
+    ASSERT_NE(clicked_, Clock::time_point{}) << c.name;
+    Report(c.name, returned);
+    // Without the cancel the link error came 5 s later; a generous bound
+    // that a loaded machine still keeps.
+    EXPECT_LT(returned - clicked_, std::chrono::seconds(1)) << c.name;
+    for (const Seen& s : seen_) EXPECT_NE(s.message, 6) << c.name << ": no link error";
+    EXPECT_EQ(runtime::CurrentStatus().message, c.status) << c.name;
+    ExpectClosedDown();
+  }
+}
+
 }  // namespace
 }  // namespace xfertest
