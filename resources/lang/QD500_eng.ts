@@ -242,6 +242,28 @@
         <comment>A typed text the device cannot hold as typed (accents, umlauts, length): %1 the field, %2 the stored text.</comment>
         <translation>%1 stored as the device can hold it: %2</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Every device operation is kept in the device history: %1 (Options, Keep device history)</source>
+        <comment>Said once at the first start; %1 is the file or server.</comment>
+        <translation>Every device operation is kept in the device history: %1 (Options, Keep device history)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history cannot be written (%1); the entries wait on this PC and are written later</source>
+        <comment>%1 is the reason, as the database gives it.</comment>
+        <translation>The device history cannot be written (%1); the entries wait on this PC and are written later</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history is written again; the waiting entries are in it</source>
+        <translation>The device history is written again; the waiting entries are in it</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No device history is kept</source>
+        <translation>No device history is kept</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -314,6 +336,16 @@
         <location line="+5"/>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with the device history</source>
+        <translation>Compare with the device history</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>History</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -586,6 +618,275 @@
         <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>HISTORY</name>
+    <message>
+        <location filename="../panels/history.ui" line="+21"/>
+        <location line="+31"/>
+        <source>Device history</source>
+        <translation>Device history</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Texts</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Descriptor</source>
+        <translation>Descriptor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device words 16 to 19</source>
+        <translation>Device words 16 to 19</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Entries</source>
+        <translation>Entries</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Outcome</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User and PC</source>
+        <translation>User and PC</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+275"/>
+        <source>As found</source>
+        <translation>As found</translation>
+    </message>
+    <message>
+        <location line="-270"/>
+        <location line="+265"/>
+        <source>As left</source>
+        <translation>As left</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>(no tag)</source>
+        <translation>(no tag)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Receive</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with the device</source>
+        <translation>Compare with the device</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation started</source>
+        <translation>Simulation started</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation ended</source>
+        <translation>Simulation ended</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password activated</source>
+        <translation>Password activated</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password deactivated</source>
+        <translation>Password deactivated</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password changed</source>
+        <translation>Password changed</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>differs</source>
+        <translation>differs</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>refused</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>interrupted</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kept in %1</source>
+        <comment>%1 is the file or server.</comment>
+        <translation>Kept in %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history cannot be read: %1</source>
+        <comment>%1 is the reason.</comment>
+        <translation>The device history cannot be read: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No device history is kept (Options, Keep device history).</source>
+        <translation>No device history is kept (Options, Keep device history).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This entry holds no configuration as chosen.</source>
+        <translation>This entry holds no configuration as chosen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device history of %1</source>
+        <comment>%1 is the tag.</comment>
+        <translation>Device history of %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save the history as CSV</source>
+        <translation>Save the history as CSV</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Where the history is kept</source>
+        <translation>Where the history is kept</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Devices:</source>
+        <translation>&amp;Devices:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Operations, newest first:</source>
+        <translation>&amp;Operations, newest first:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Operations</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Con&amp;figuration of the operation, as found and as left:</source>
+        <translation>Con&amp;figuration of the operation, as found and as left:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Configuration as found and as left</source>
+        <translation>Configuration as found and as left</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Configuration to use</source>
+        <translation>Configuration to use</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Co&amp;mpare with the main panel</source>
+        <translation>Co&amp;mpare with the main panel</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into the main panel</source>
+        <translation>&amp;Load into the main panel</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Export as CS&amp;V…</source>
+        <translation>Export as CS&amp;V…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Print report…</source>
+        <translation>&amp;Print report…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1480,7 @@
         <translation>&amp;Device</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Password</source>
         <translation>&amp;Password</translation>
     </message>
@@ -1214,7 +1515,7 @@
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -1235,6 +1536,16 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>&amp;History…</source>
+        <translation>&amp;History…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Keep device &amp;history</source>
+        <translation>Keep device &amp;history</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Line traffic</source>
         <translation>&amp;Line traffic</translation>
     </message>

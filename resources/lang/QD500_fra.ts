@@ -242,6 +242,28 @@
         <comment>A typed text the device cannot hold as typed (accents, umlauts, length): %1 the field, %2 the stored text.</comment>
         <translation>%1 retenu tel que l’appareil peut le garder : %2</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Every device operation is kept in the device history: %1 (Options, Keep device history)</source>
+        <comment>Said once at the first start; %1 is the file or server.</comment>
+        <translation>Chaque opération sur un appareil est conservée dans l&apos;historique des appareils : %1 (Options, Tenir l&apos;historique des appareils)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history cannot be written (%1); the entries wait on this PC and are written later</source>
+        <comment>%1 is the reason, as the database gives it.</comment>
+        <translation>L&apos;historique des appareils ne peut pas être écrit (%1) ; les entrées attendent sur ce PC et seront écrites plus tard</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history is written again; the waiting entries are in it</source>
+        <translation>L&apos;historique des appareils est de nouveau écrit ; les entrées en attente y figurent</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No device history is kept</source>
+        <translation>Aucun historique des appareils n&apos;est tenu</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -314,6 +336,16 @@
         <location line="+5"/>
         <source>Word</source>
         <translation>Mot</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with the device history</source>
+        <translation>Comparaison avec l&apos;historique de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>Historique</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -586,6 +618,275 @@
         <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>HISTORY</name>
+    <message>
+        <location filename="../panels/history.ui" line="+21"/>
+        <location line="+31"/>
+        <source>Device history</source>
+        <translation>Historique des appareils</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tag</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Descriptor</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device words 16 to 19</source>
+        <translation>Mots 16 à 19 de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User and PC</source>
+        <translation>Utilisateur et PC</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+275"/>
+        <source>As found</source>
+        <translation>Tel que trouvé</translation>
+    </message>
+    <message>
+        <location line="-270"/>
+        <location line="+265"/>
+        <source>As left</source>
+        <translation>Tel que laissé</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>(no tag)</source>
+        <translation>(sans repère)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Receive</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Verify</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with the device</source>
+        <translation>Comparaison avec l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adjustment</source>
+        <translation>Ajustage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation started</source>
+        <translation>Simulation commencée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation ended</source>
+        <translation>Simulation terminée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password activated</source>
+        <translation>Mot de passe activé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password deactivated</source>
+        <translation>Mot de passe désactivé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password changed</source>
+        <translation>Mot de passe modifié</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>done</source>
+        <translation>effectué</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>differs</source>
+        <translation>diffère</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>failed</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>interrupted</source>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kept in %1</source>
+        <comment>%1 is the file or server.</comment>
+        <translation>Conservé dans %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history cannot be read: %1</source>
+        <comment>%1 is the reason.</comment>
+        <translation>L&apos;historique des appareils ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No device history is kept (Options, Keep device history).</source>
+        <translation>Aucun historique des appareils n&apos;est tenu (Options, Tenir l&apos;historique des appareils).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This entry holds no configuration as chosen.</source>
+        <translation>Cette entrée ne contient pas de configuration telle que choisie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device history of %1</source>
+        <comment>%1 is the tag.</comment>
+        <translation>Historique de l&apos;appareil %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save the history as CSV</source>
+        <translation>Enregistrer l&apos;historique en CSV</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Where the history is kept</source>
+        <translation>Où l&apos;historique est tenu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Devices:</source>
+        <translation>&amp;Appareils :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Operations, newest first:</source>
+        <translation>&amp;Opérations, les plus récentes d&apos;abord :</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Con&amp;figuration of the operation, as found and as left:</source>
+        <translation>Configuration de l&apos;opération, &amp;telle que trouvée et telle que laissée :</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Configuration as found and as left</source>
+        <translation>Configuration telle que trouvée et telle que laissée</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Configuration to use</source>
+        <translation>Configuration à utiliser</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Co&amp;mpare with the main panel</source>
+        <translation>Co&amp;mparer avec le panneau principal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into the main panel</source>
+        <translation>C&amp;harger dans le panneau principal</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Export as CS&amp;V…</source>
+        <translation>Exporter en CS&amp;V…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Print report…</source>
+        <translation>&amp;Imprimer le rapport…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1480,7 @@
         <translation>Appa&amp;reil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Password</source>
         <translation>&amp;Mot de passe</translation>
     </message>
@@ -1214,7 +1515,7 @@
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -1235,6 +1536,16 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Keep device &amp;history</source>
+        <translation>Tenir l&apos;&amp;historique des appareils</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Line traffic</source>
         <translation>Tra&amp;fic de la ligne</translation>
     </message>

@@ -242,6 +242,28 @@
         <comment>A typed text the device cannot hold as typed (accents, umlauts, length): %1 the field, %2 the stored text.</comment>
         <translation>%1 so übernommen, wie das Gerät es speichern kann: %2</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Every device operation is kept in the device history: %1 (Options, Keep device history)</source>
+        <comment>Said once at the first start; %1 is the file or server.</comment>
+        <translation>Jeder Gerätevorgang wird in der Gerätehistorie festgehalten: %1 (Optionen, Gerätehistorie führen)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history cannot be written (%1); the entries wait on this PC and are written later</source>
+        <comment>%1 is the reason, as the database gives it.</comment>
+        <translation>Die Gerätehistorie kann nicht geschrieben werden (%1); die Einträge warten auf diesem PC und werden später geschrieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history is written again; the waiting entries are in it</source>
+        <translation>Die Gerätehistorie wird wieder geschrieben; die wartenden Einträge stehen darin</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No device history is kept</source>
+        <translation>Es wird keine Gerätehistorie geführt</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -314,6 +336,16 @@
         <location line="+5"/>
         <source>Word</source>
         <translation>Wort</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with the device history</source>
+        <translation>Vergleich mit der Gerätehistorie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>Historie</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -586,6 +618,275 @@
         <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>HISTORY</name>
+    <message>
+        <location filename="../panels/history.ui" line="+21"/>
+        <location line="+31"/>
+        <source>Device history</source>
+        <translation>Gerätehistorie</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tag</source>
+        <translation>TAG</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Descriptor</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device words 16 to 19</source>
+        <translation>Gerätewörter 16 bis 19</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Operation</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User and PC</source>
+        <translation>Benutzer und PC</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+275"/>
+        <source>As found</source>
+        <translation>Wie vorgefunden</translation>
+    </message>
+    <message>
+        <location line="-270"/>
+        <location line="+265"/>
+        <source>As left</source>
+        <translation>Wie hinterlassen</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>(no tag)</source>
+        <translation>(ohne TAG)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Receive</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with the device</source>
+        <translation>Vergleich mit dem Gerät</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adjustment</source>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation started</source>
+        <translation>Simulation begonnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation ended</source>
+        <translation>Simulation beendet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password activated</source>
+        <translation>Passwort aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password deactivated</source>
+        <translation>Passwort deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password changed</source>
+        <translation>Passwort geändert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>differs</source>
+        <translation>weicht ab</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>interrupted</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kept in %1</source>
+        <comment>%1 is the file or server.</comment>
+        <translation>Festgehalten in %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history cannot be read: %1</source>
+        <comment>%1 is the reason.</comment>
+        <translation>Die Gerätehistorie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No device history is kept (Options, Keep device history).</source>
+        <translation>Es wird keine Gerätehistorie geführt (Optionen, Gerätehistorie führen).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This entry holds no configuration as chosen.</source>
+        <translation>Dieser Eintrag enthält keine Konfiguration in der gewählten Art.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device history of %1</source>
+        <comment>%1 is the tag.</comment>
+        <translation>Gerätehistorie von %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save the history as CSV</source>
+        <translation>Historie als CSV speichern</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Where the history is kept</source>
+        <translation>Wo die Historie geführt wird</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Devices:</source>
+        <translation>&amp;Geräte:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Operations, newest first:</source>
+        <translation>&amp;Vorgänge, neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Operations</source>
+        <translation>Vorgänge</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Con&amp;figuration of the operation, as found and as left:</source>
+        <translation>Kon&amp;figuration des Vorgangs, wie vorgefunden und wie hinterlassen:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Configuration as found and as left</source>
+        <translation>Konfiguration wie vorgefunden und wie hinterlassen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Configuration to use</source>
+        <translation>Zu verwendende Konfiguration</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Co&amp;mpare with the main panel</source>
+        <translation>&amp;Mit dem Hauptfenster vergleichen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into the main panel</source>
+        <translation>In das Hauptfenster &amp;laden</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Export as CS&amp;V…</source>
+        <translation>Als CSV &amp;exportieren…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Print report…</source>
+        <translation>Bericht &amp;drucken…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1480,7 @@
         <translation>&amp;Gerät</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Password</source>
         <translation>&amp;Passwort</translation>
     </message>
@@ -1214,7 +1515,7 @@
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1235,6 +1536,16 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>&amp;History…</source>
+        <translation>Geräte&amp;historie…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Keep device &amp;history</source>
+        <translation>Geräte&amp;historie führen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Line traffic</source>
         <translation>&amp;Datenverkehr der Leitung</translation>
     </message>

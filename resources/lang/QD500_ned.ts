@@ -242,6 +242,28 @@
         <comment>A typed text the device cannot hold as typed (accents, umlauts, length): %1 the field, %2 the stored text.</comment>
         <translation>%1 opgeslagen zoals het apparaat het kan bewaren: %2</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Every device operation is kept in the device history: %1 (Options, Keep device history)</source>
+        <comment>Said once at the first start; %1 is the file or server.</comment>
+        <translation>Elke handeling op een apparaat wordt bijgehouden in de apparaathistorie: %1 (Opties, Apparaathistorie bijhouden)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history cannot be written (%1); the entries wait on this PC and are written later</source>
+        <comment>%1 is the reason, as the database gives it.</comment>
+        <translation>De apparaathistorie kan niet worden geschreven (%1); de items wachten op deze pc en worden later geschreven</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history is written again; the waiting entries are in it</source>
+        <translation>De apparaathistorie wordt weer geschreven; de wachtende items staan erin</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No device history is kept</source>
+        <translation>Er wordt geen apparaathistorie bijgehouden</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -314,6 +336,16 @@
         <location line="+5"/>
         <source>Word</source>
         <translation>Woord</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with the device history</source>
+        <translation>Vergelijking met de apparaathistorie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>Historie</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -586,6 +618,275 @@
         <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>HISTORY</name>
+    <message>
+        <location filename="../panels/history.ui" line="+21"/>
+        <location line="+31"/>
+        <source>Device history</source>
+        <translation>Apparaathistorie</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Texts</source>
+        <translation>Teksten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Descriptor</source>
+        <translation>Omschrijving</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device words 16 to 19</source>
+        <translation>Apparaatwoorden 16 tot 19</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Entries</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last</source>
+        <translation>Laatst</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Operation</source>
+        <translation>Handeling</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Outcome</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User and PC</source>
+        <translation>Gebruiker en pc</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Field</source>
+        <translation>Veld</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+275"/>
+        <source>As found</source>
+        <translation>Zoals aangetroffen</translation>
+    </message>
+    <message>
+        <location line="-270"/>
+        <location line="+265"/>
+        <source>As left</source>
+        <translation>Zoals achtergelaten</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>(no tag)</source>
+        <translation>(zonder tag)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Receive</source>
+        <translation>Ontvangen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Verify</source>
+        <translation>Controle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Compare with the device</source>
+        <translation>Vergelijking met het apparaat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adjustment</source>
+        <translation>Afregeling</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation started</source>
+        <translation>Simulatie begonnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation ended</source>
+        <translation>Simulatie beëindigd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password activated</source>
+        <translation>Wachtwoord geactiveerd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password deactivated</source>
+        <translation>Wachtwoord gedeactiveerd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password changed</source>
+        <translation>Wachtwoord gewijzigd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>done</source>
+        <translation>gedaan</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>differs</source>
+        <translation>wijkt af</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>refused</source>
+        <translation>geweigerd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>interrupted</source>
+        <translation>onderbroken</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kept in %1</source>
+        <comment>%1 is the file or server.</comment>
+        <translation>Bijgehouden in %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device history cannot be read: %1</source>
+        <comment>%1 is the reason.</comment>
+        <translation>De apparaathistorie kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No device history is kept (Options, Keep device history).</source>
+        <translation>Er wordt geen apparaathistorie bijgehouden (Opties, Apparaathistorie bijhouden).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This entry holds no configuration as chosen.</source>
+        <translation>Dit item bevat geen configuratie zoals gekozen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device history of %1</source>
+        <comment>%1 is the tag.</comment>
+        <translation>Apparaathistorie van %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save the history as CSV</source>
+        <translation>Historie als CSV opslaan</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Where the history is kept</source>
+        <translation>Waar de historie wordt bijgehouden</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Devices:</source>
+        <translation>&amp;Apparaten:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Operations, newest first:</source>
+        <translation>&amp;Handelingen, nieuwste eerst:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Devices</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Operations</source>
+        <translation>Handelingen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Con&amp;figuration of the operation, as found and as left:</source>
+        <translation>Con&amp;figuratie van de handeling, zoals aangetroffen en zoals achtergelaten:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Configuration as found and as left</source>
+        <translation>Configuratie zoals aangetroffen en zoals achtergelaten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Configuration to use</source>
+        <translation>Te gebruiken configuratie</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Co&amp;mpare with the main panel</source>
+        <translation>&amp;Vergelijken met het hoofdvenster</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into the main panel</source>
+        <translation>In het hoofdvenster &amp;laden</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Export as CS&amp;V…</source>
+        <translation>Als CSV &amp;exporteren…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Print report…</source>
+        <translation>Rapport af&amp;drukken…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1480,7 @@
         <translation>&amp;Apparaat</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Password</source>
         <translation>&amp;Wachtwoord</translation>
     </message>
@@ -1214,7 +1515,7 @@
         <translation>&amp;Taal</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -1235,6 +1536,16 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Historie…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Keep device &amp;history</source>
+        <translation>Apparaat&amp;historie bijhouden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Line traffic</source>
         <translation>&amp;Lijnverkeer</translation>
     </message>

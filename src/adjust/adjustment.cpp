@@ -1,6 +1,7 @@
 #include "adjust/adjustment.h"
 
 #include "link/kommun.h"
+#include "link/operation_entry.h"
 #include "model/calcpara.h"
 #include "model/memmap.h"
 #include "runtime/popup.h"
@@ -32,6 +33,11 @@ Adjustment BeginAdjustment(const model::Konfig& config) {
   Adjustment a;
   a.config = config;
   a.sent = CalibrationOf(EE);
+  a.found.hasConfig = true;
+  a.found.config = config;
+  a.found.tripSupport = (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
+  model::TakeWords(a.found.memory, EE, mem::DeviceOptions, 4);
+  model::TakeWords(a.found.memory, EE, mem::MulA, mem::OutBegin + 7 - mem::MulA);
   kommun::AdjustActive = 1;
   kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::RespShift) + 1, 0, 0);
   a.linearized = (EE[mem::OptionFlags] & mem::kLinearization) != 0;
@@ -66,6 +72,8 @@ float SetSpanTrim(Adjustment& a, float typed) {
 }
 
 StoreResult StoreAdjustment(Adjustment& a) {
+  kommun::OperationEntry op(model::OperationKind::Adjustment);
+  op.entry().asFound = a.found;
   kommun::AdjustActive = 0;
   bool stored = true;
   if (a.linearized && a.config.LinFunkt == model::kLinFunktLinear) {
@@ -90,12 +98,29 @@ StoreResult StoreAdjustment(Adjustment& a) {
            stored;
   stored = kommun::ResetQD() == 0 && stored;
   r.stored = stored && r.trims;
+  model::DeviceState& left = op.entry().asLeft;
+  left.hasConfig = true;
+  left.config = a.config;
+  left.tripSupport = a.found.tripSupport;
+  left.memory = a.found.memory;
+  model::TakeWords(left.memory, EE, mem::MulA, 2);
+  model::TakeWords(left.memory, EE, mem::AddC, 2);
+  model::TakeWords(left.memory, EE, mem::TrimZeroCode, 2);
+  if (a.linearized) model::TakeWords(left.memory, EE, mem::LinCodes, model::kTablePoints);
+  op.End(r.stored ? model::OperationOutcome::Done : model::OperationOutcome::Failed,
+         r.stored ? "" : "The device may hold part of the adjustment.");
   return r;
 }
 
 bool DropAdjustment() {
+  // An adjustment left without storing is kept too: the device was trimmed
+  // for a while and is back on what it had stored.
+  kommun::OperationEntry op(model::OperationKind::Adjustment);
   kommun::AdjustActive = 0;
-  return kommun::ResetQD() == 0;
+  const bool reset = kommun::ResetQD() == 0;
+  op.End(reset ? model::OperationOutcome::Interrupted : model::OperationOutcome::Failed,
+         "Not stored; the device runs on what it had stored.");
+  return reset;
 }
 
 }  // namespace adjust

@@ -8,6 +8,7 @@
 // link writes.
 #include "adjust/calibration.h"
 #include "model/konfig.h"
+#include "model/operation_log.h"
 
 namespace adjust {
 
@@ -17,6 +18,7 @@ struct Adjustment {
   Calibration sent;                    // the calibration words last sent or read
   bool linearized = false;             // the device runs with its curve off while adjusted
   int curve = model::kLinFunktLinear;  // config's characteristic function while it is off
+  model::DeviceState found;            // the device as read when the adjustment began
 };
 
 // Starts adjusting the device whose configuration `config` was just read

@@ -299,6 +299,10 @@ int ResetTextBox(int panel, int control, std::string_view text);
 int SetTableCells(int panel, int control, const std::vector<std::string>& heads,
                   const std::vector<std::vector<std::string>>& rows, int highlightFrom);
 int GetNumTableRows(int panel, int control, int* rows);
+// The table's current row (-1 when none); choosing a row by click or
+// arrow key commits the table.
+int GetActiveTableRow(int panel, int control, int* row);
+int SetActiveTableRow(int panel, int control, int row);
 int SetCtrlAttribute(int panel, int control, int attribute, int value);
 int SetCtrlAttribute(int panel, int control, int attribute, double value);
 int SetCtrlAttribute(int panel, int control, int attribute, std::string_view value);

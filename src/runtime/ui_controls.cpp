@@ -466,6 +466,27 @@ int GetNumTableRows(int panel, int control, int* rows) {
   return 0;
 }
 
+int GetActiveTableRow(int panel, int control, int* row) {
+  int rc = 0;
+  auto* table = As<QTableWidget>(Ctrl(panel, control, &rc));
+  if (!table) return rc ? rc : UIE_BAD_ATTRIBUTE;
+  if (!row) return UIE_BAD_VALUE;
+  *row = table->currentRow();
+  return 0;
+}
+
+int SetActiveTableRow(int panel, int control, int row) {
+  int rc = 0;
+  auto* table = As<QTableWidget>(Ctrl(panel, control, &rc));
+  if (!table) return rc ? rc : UIE_BAD_ATTRIBUTE;
+  if (row < -1 || row >= table->rowCount()) return UIE_BAD_VALUE;
+  // Setting from code raises no event.
+  const QSignalBlocker block(table);
+  table->setCurrentCell(row, row < 0 ? -1 : 0);
+  if (row >= 0) table->selectRow(row);
+  return 0;
+}
+
 int GetNumListItems(int panel, int control, int* count) {
   int rc = 0;
   QWidget* w = Ctrl(panel, control, &rc);

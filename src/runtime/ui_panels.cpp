@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QStackedLayout>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -330,6 +331,12 @@ void ConnectCommit(int panel, int control, QWidget* w) {
     t->installEventFilter(filter);
   } else if (auto* l = qobject_cast<QListWidget*>(w)) {
     QObject::connect(l, &QListWidget::itemActivated, l, commit);
+  } else if (auto* tw = qobject_cast<QTableWidget*>(w)) {
+    // A table of choices commits when the user moves to another row.
+    QObject::connect(tw, &QTableWidget::currentCellChanged, tw,
+                     [commit](int row, int, int previousRow, int) {
+                       if (row != previousRow && row >= 0) commit();
+                     });
   } else if (auto* timer = dynamic_cast<TimerControl*>(w)) {
     auto busy = std::make_shared<bool>(false);
     timer->onTick = [panel, control, busy] {

@@ -40,6 +40,8 @@ enum CompareText {
   kHeadSent = 9,
   kHeadField = 10,
   kHeadWord = 11,
+  kTitleHistory = 12,
+  kHeadHistory = 13,
 };
 
 std::string Label(int panel, int control) {
@@ -66,9 +68,8 @@ std::string Hex(uint16_t w) {
   return text;
 }
 
-// What the comparison is made against when no device was read: the factory
-// words of the last device read, else those of the device type the options
-// name.
+}  // namespace
+
 files::Image DeviceBase() {
   files::Image base{};
   for (int w = 0; w < 128; ++w) base[static_cast<size_t>(w)] = model::EE[w];
@@ -78,8 +79,6 @@ files::Image DeviceBase() {
   return files::FactoryImage(options, 10000, 20000,
                              model::Inp100mA ? mem::kInput100mA : mem::kInput1_5mA);
 }
-
-}  // namespace
 
 files::CompareTexts PanelCompareTexts() {
   using files::Field;
@@ -128,11 +127,14 @@ void ShowComparison(CompareKind kind, const files::Comparison& c) {
   const int popup =
       ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, COMPARE, LanguageFile);
   if (popup < 0) return;
-  const int title = kind == CompareKind::Device ? kTitleDevice
-                    : kind == CompareKind::File ? kTitleFile
-                                                : kTitleVerify;
+  const int title = kind == CompareKind::Device    ? kTitleDevice
+                    : kind == CompareKind::File    ? kTitleFile
+                    : kind == CompareKind::History ? kTitleHistory
+                                                   : kTitleVerify;
   ui::SetPanelAttribute(popup, ui::ATTR_TITLE, Text(popup, title));
-  const std::string other = Text(popup, kind == CompareKind::File ? kHeadFile : kHeadDevice);
+  const std::string other = Text(popup, kind == CompareKind::File      ? kHeadFile
+                                        : kind == CompareKind::History ? kHeadHistory
+                                                                       : kHeadDevice);
   const std::string mine = Text(popup, kind == CompareKind::Verify ? kHeadSent : kHeadSave);
   const int summary = c.Identical()                 ? kIdentical
                       : kind == CompareKind::Verify ? kVerifyDiffers

@@ -5,14 +5,19 @@
 
 namespace shell {
 
-enum class CompareKind { Device, File, Verify };
+enum class CompareKind { Device, File, Verify, History };
 
 // The field names and ring texts of the main panel in the user's language.
 files::CompareTexts PanelCompareTexts();
 
+// What a configuration without a device of its own is compared against:
+// the factory words of the last device read, else of the device type the
+// options name.
+files::Image DeviceBase();
+
 // Shows the comparison in the modal compare window until the user closes
-// it. Device and File: the other side first, Save second; Verify: the
-// device's words against those sent.
+// it. Device, File and History (an entry of the device history): the other
+// side first, Save second; Verify: the device's words against those sent.
 void ShowComparison(CompareKind kind, const files::Comparison& c);
 
 // Menu commands.

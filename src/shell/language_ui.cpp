@@ -10,6 +10,7 @@
 #include "model/konfig.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
+#include "shell/history_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/outside_ui.h"
 #include "shell/portmenu_ui.h"
@@ -51,6 +52,7 @@ void MarkPortAndLanguage() {
     ui::SetMenuBarAttribute(menuHandle, MENUBAR_COM1 - 1 + kommun::CommPort, ui::ATTR_CHECKED, 1);
   ui::SetMenuBarAttribute(menuHandle, MENUBAR_GERMAN + ShownLanguage(files::Language),
                           ui::ATTR_CHECKED, 1);
+  MarkHistoryOption();
 }
 
 void TakeFunctionNames() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qd/version.h"
+#include "shell/history_ui.h"
 #include "shell/outside_ui.h"
 #include "shell/startup_ui.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   // Without a window nothing could end the event loop; the popup has told
   // the user why the program stops.
   if (!shell::WindowUsable(r)) return 1;
+  const shell::WindowRecording recording;
   std::vector<std::string> arguments;
   for (const QString& a : QCoreApplication::arguments()) arguments.push_back(a.toStdString());
   if (const std::string file = shell::FileArgument(arguments); !file.empty())

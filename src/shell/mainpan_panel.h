@@ -34,7 +34,8 @@ namespace ids {
   X(REPORT, 22)         \
   X(RECVIEW, 23)        \
   X(TRAFFIC, 24)        \
-  X(NETPORT, 25)
+  X(NETPORT, 25)        \
+  X(HISTORY, 26)
 QD_PANEL_CONSTANTS(QD_PANEL_IDS)
 
 // ---- ABOUT: splash and about panel (never localized) ---------------------
@@ -84,8 +85,12 @@ enum WindowTextItem : int {
   kTextFromDevice,  // "%1" stands for the port
   kTextDeviceHolds,
   kTextDeviceDiffers,
-  kTextValueChanged,  // "%1" the field, "%2" typed, "%3" stored
-  kTextTextChanged,   // "%1" the field, "%2" stored
+  kTextValueChanged,   // "%1" the field, "%2" typed, "%3" stored
+  kTextTextChanged,    // "%1" the field, "%2" stored
+  kTextHistoryWhere,   // "%1" stands for the file or server
+  kTextHistoryFailed,  // "%1" stands for the reason
+  kTextHistoryBack,
+  kTextHistoryOff,
 };
 
 // ---- MENUBAR: the menu bar of the background panel -----------------------
@@ -99,7 +104,7 @@ inline constexpr int MENUBAR = 2;
 //   File (1)       New 2, Open… 3*, Save… 5, Append… 8, Print… 10, Exit 17*
 //   Device (18)    Receive from device 4*, Send to device 6*,
 //                  Measured values 9*, Simulation 19, Adjustment 21,
-//                  Line traffic 170
+//                  Line traffic 170, History… 173
 //   Password (20)  Activate 7*, Deactivate 11*, Change… 13*
 //   Options (22)   Trip output (24): Yes 25, No 26
 //                  Ex version (27): Yes 28, No 29
@@ -108,6 +113,7 @@ inline constexpr int MENUBAR = 2;
 //                             Network port… 171
 //                  Language (52): Deutsch 53, English 54, Français 55,
 //                                 Nederlands 56   (item 53 + Language)
+//                  Keep device history 174 (the user's settings)
 //   Help (57)      Contents 58, About QD500nova 59
 //
 // * The eight command items that are dimmed while a simulation or an
@@ -188,7 +194,9 @@ inline constexpr int MENUBAR = 2;
   X(MENUBAR_COMPARE_DEVICE, 163) \
   X(MENUBAR_SEND_VERIFY, 164)    \
   X(MENUBAR_LINE_TRAFFIC, 170)   \
-  X(MENUBAR_NETWORK_PORT, 171)
+  X(MENUBAR_NETWORK_PORT, 171)   \
+  X(MENUBAR_HISTORY, 173)        \
+  X(MENUBAR_HISTORY_ON, 174)
 QD_PANEL_CONSTANTS(QD_MENUBAR_IDS)
 
 // The serial ports present, appended to the Port menu after its COM items
@@ -315,5 +323,20 @@ QD_PANEL_CONSTANTS(QD_TRAFFIC_IDS)
   X(NETPORT_OK, 8)                                                    \
   X(NETPORT_CANCEL, 9)
 QD_PANEL_CONSTANTS(QD_NETPORT_IDS)
+
+// ---- HISTORY: the devices seen and each device's operations, newest first --------
+#define QD_HISTORY_IDS(X)                                     \
+  X(HISTORY_TEXTS, 2) /* hidden ring of the window's texts */ \
+  X(HISTORY_WHERE, 3)                                         \
+  X(HISTORY_DEVICES, 4)                                       \
+  X(HISTORY_ENTRIES, 5)                                       \
+  X(HISTORY_DETAIL, 6)                                        \
+  X(HISTORY_STATE, 7)                                         \
+  X(HISTORY_COMPARE, 8)                                       \
+  X(HISTORY_LOAD, 9)                                          \
+  X(HISTORY_CSV, 10)                                          \
+  X(HISTORY_PRINT, 11)                                        \
+  X(HISTORY_CLOSE, 12)
+QD_PANEL_CONSTANTS(QD_HISTORY_IDS)
 
 }  // namespace ids

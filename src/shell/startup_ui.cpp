@@ -22,6 +22,7 @@
 #include "shell/about_ui.h"
 #include "shell/comparewin_ui.h"
 #include "shell/help_ui.h"
+#include "shell/history_ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
@@ -68,6 +69,7 @@ void RegisterCallbacks() {
   linear::RegisterEditorCallbacks();
   RegisterTransferCallbacks();
   RegisterCompareCallbacks();
+  RegisterHistoryCallbacks();
   RegisterTrafficCallbacks();
   RegisterNetworkPortCallbacks();
   measure::RegisterRecordingViewerCallbacks();

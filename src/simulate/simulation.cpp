@@ -1,7 +1,9 @@
 #include "simulate/simulation.h"
 
 #include "link/kommun.h"
+#include "link/operation_entry.h"
 #include "model/memmap.h"
+#include "model/operation_log.h"
 
 namespace simulate {
 
@@ -20,9 +22,23 @@ Simulation BeginSimulation(const model::Konfig& config, const uint16_t* image, b
   s.thresholds = ThresholdsOf(image);
   s.readsTrip = kommun::ReqAlarmState != 0;
   s.rangeEndsOnly = rangeEndsOnly;
+  kommun::OperationEntry op(model::OperationKind::SimulationStart);
+  model::DeviceState& found = op.entry().asFound;
+  found.hasConfig = true;
+  found.config = config;
+  found.tripSupport = (image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
+  for (int w :
+       {mem::DeviceOptions, mem::VoltFullScale, mem::CurrFullScale, mem::InpCurrFullScale}) {
+    found.memory.words[static_cast<std::size_t>(w)] = image[w];
+    found.memory.known.set(static_cast<std::size_t>(w));
+  }
+  op.entry().asLeft = found;
   kommun::SimActive = 1;
-  kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::EnergCount), 0, kFastDelay);
-  kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::DeenergCount), 0, kFastDelay);
+  const bool fast = kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::EnergCount), 0,
+                                    kFastDelay) == 0 &&
+                    kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::DeenergCount),
+                                    0, kFastDelay) == 0;
+  op.End(fast ? model::OperationOutcome::Done : model::OperationOutcome::Failed);
   return s;
 }
 
@@ -48,8 +64,11 @@ measure::Reading ReadBack(const Simulation& s) {
 }
 
 bool EndSimulation() {
+  kommun::OperationEntry op(model::OperationKind::SimulationEnd);
   kommun::SimActive = 0;
-  return kommun::ResetQD() == 0;
+  const bool reset = kommun::ResetQD() == 0;
+  op.End(reset ? model::OperationOutcome::Done : model::OperationOutcome::Failed);
+  return reset;
 }
 
 }  // namespace simulate

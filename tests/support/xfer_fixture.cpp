@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +62,7 @@ int Dismiss(const std::string& popup) {
   if (popup == "NEWPASSWORD") return NEWPASSWORD_CANCEL;
   if (popup == "UNSAVED") return UNSAVED_CANCEL;
   if (popup == "COMPARE") return COMPARE_CLOSE;
+  if (popup == "HISTORY") return HISTORY_CLOSE;
   if (popup == "CONFIGLIST") return CONFIGLIST_CANCEL;
   return 0;
 }
@@ -188,6 +190,12 @@ void XferTest::SetUp() {
       ui::GetCtrlAttribute(panel, COMPARE_FIELDS, ui::ATTR_VISIBLE, &visible);
       s.fieldsShown = visible != 0;
     }
+    if (name == "HISTORY") {
+      ui::GetCtrlVal(panel, HISTORY_WHERE, &s.where);
+      s.devices = Cells(panel, HISTORY_DEVICES);
+      s.entries = Cells(panel, HISTORY_ENTRIES);
+      s.detail = Cells(panel, HISTORY_DETAIL);
+    }
     if (script_.empty() || script_.front().popup != name) {
       ADD_FAILURE() << "unexpected popup " << name << " (" << s.kind << ", " << s.message << ": "
                     << s.text << ")";
@@ -204,6 +212,11 @@ void XferTest::SetUp() {
                  Type(panel, NEWPASSWORD_CONFIRM, a.second, a.mouse);
     }
     seen_.push_back(s);
+    if (name == "HISTORY") {
+      // The ring's item is read when the button is clicked.
+      auto* ring = qobject_cast<QComboBox*>(ui::CtrlWidget(panel, HISTORY_STATE));
+      if (ring) ring->setCurrentIndex(a.state);
+    }
     SaveScreenshot(panel, name);
     if (a.button == Answer::kReturnKey || a.button == Answer::kEscapeKey) {
       QWidget* form = ui::PanelForm(panel);

@@ -55,6 +55,9 @@ struct Answer {
   static constexpr int kReturnKey = -2;
   static constexpr int kEscapeKey = -3;
   static constexpr int kCloseBox = -4;
+  // The history window: the configuration to use (0 as left, 1 as found),
+  // chosen in its ring before the button is clicked.
+  int state = 0;
   // With the mouse into a focused entry, as a person does (the entry loses
   // its focus to the button before the click lands); else typed and clicked
   // directly.
@@ -74,6 +77,9 @@ struct Seen {
   std::string title, summary;
   std::vector<std::vector<std::string>> fields, words;
   bool fieldsShown = true;
+  // The history window: where it is kept, and its three tables, heads first.
+  std::string where;
+  std::vector<std::vector<std::string>> devices, entries, detail;
 };
 
 // The words of an 8-character password as the device stores them in 61..63.
