@@ -1,7 +1,10 @@
 // The link's cost: the program's own overhead per exchange (against the
-// in-process device and through qd517-emu on a pseudo-terminal, both without
-// line timing), and a configuration read against the line-timed device as
-// the share of the line's own time it reaches and the CPU it burns.
+// in-process device, through qd517-emu on a pseudo-terminal and through
+// ser2net in front of it, all without line timing), a configuration read
+// against the line-timed device as the share of the line's own time it
+// reaches and the CPU it burns (locally and through ser2net, raw and with
+// RFC 2217), and the time from a refused connection or an unknown host to
+// the message.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -10,9 +13,11 @@
 
 #include "emulator/qd517.h"
 #include "link/kommun.h"
+#include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 #include "support/emu_tool.h"
+#include "support/net_servers.h"
 
 namespace {
 
@@ -59,6 +64,39 @@ void Exchanges(benchmark::State& state, const std::string& entry) {
   kommun::CloseInterface();
 }
 
+// A ser2net in front of its own qd517-emu for the whole run.
+struct Served {
+  std::unique_ptr<linktest::EmuTool> tool;
+  std::unique_ptr<linktest::Ser2net> server;
+};
+// ser2net's default waits two character times after the last byte from
+// the device before it sends (17 ms at 1200 baud); `prompt` turns that off.
+Served& Server(bool lineTiming, linktest::Ser2net::Mode mode, bool prompt) {
+  static Served served[2][2][2];
+  Served& s = served[lineTiming][mode == linktest::Ser2net::Mode::Rfc2217][prompt];
+  if (!s.tool) {
+    s.tool = std::make_unique<linktest::EmuTool>(
+        lineTiming ? std::vector<std::string>{"--line-timing"} : std::vector<std::string>{});
+    if (s.tool->Started())
+      s.server = std::make_unique<linktest::Ser2net>(s.tool->Pty(), mode, 0, !prompt);
+  }
+  return s;
+}
+// The entry of a served device, or empty with the reason in `why`.
+std::string ServedEntry(bool lineTiming, linktest::Ser2net::Mode mode, bool prompt,
+                        std::string& why) {
+  Served& s = Server(lineTiming, mode, prompt);
+  if (!s.tool->Started()) {
+    why = "qd517-emu did not start";
+    return {};
+  }
+  if (!s.server->Error().empty()) {
+    why = s.server->Error();
+    return {};
+  }
+  return s.server->Entry();
+}
+
 void BM_ExchangeInProcess(benchmark::State& state) {
   Exchanges(state, "emu:QD517-1,fast");
 }
@@ -70,6 +108,25 @@ void BM_ExchangePty(benchmark::State& state) {
     return;
   }
   Exchanges(state, tool.Pty());
+}
+
+void RunServed(benchmark::State& state, bool lineTiming, linktest::Ser2net::Mode mode,
+               void (*run)(benchmark::State&, const std::string&), bool prompt = false) {
+  std::string why;
+  const std::string entry = ServedEntry(lineTiming, mode, prompt, why);
+  if (entry.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  run(state, entry);
+}
+
+void BM_ExchangeSer2netRaw(benchmark::State& state) {
+  RunServed(state, false, linktest::Ser2net::Mode::Raw, &Exchanges);
+}
+
+void BM_ExchangeSer2netRfc2217(benchmark::State& state) {
+  RunServed(state, false, linktest::Ser2net::Mode::Rfc2217, &Exchanges);
 }
 
 void ConfigRead(benchmark::State& state, const std::string& entry) {
@@ -113,6 +170,57 @@ void BM_ConfigReadLineTimedPty(benchmark::State& state) {
   ConfigRead(state, tool.Pty());
 }
 
+void BM_ConfigReadLineTimedSer2netRaw(benchmark::State& state) {
+  RunServed(state, true, linktest::Ser2net::Mode::Raw, &ConfigRead);
+}
+
+void BM_ConfigReadLineTimedSer2netRfc2217(benchmark::State& state) {
+  RunServed(state, true, linktest::Ser2net::Mode::Rfc2217, &ConfigRead);
+}
+
+void BM_ConfigReadLineTimedSer2netRawNoCharDelay(benchmark::State& state) {
+  RunServed(state, true, linktest::Ser2net::Mode::Raw, &ConfigRead, true);
+}
+
+void BM_ConfigReadLineTimedSer2netRfc2217NoCharDelay(benchmark::State& state) {
+  RunServed(state, true, linktest::Ser2net::Mode::Rfc2217, &ConfigRead, true);
+}
+
+// The time from opening a network port that cannot be opened to the
+// message, which is all the user waits for.
+struct Silent final : runtime::Popups {
+  int Error(int, int, float) override { return 1; }
+  int Warning(int, int) override { return 0; }
+  void TransferWindow(int, int, double) override {}
+};
+
+void FailedOpen(benchmark::State& state, const std::string& entry, int expected) {
+  Silent silent;
+  runtime::SetPopups(&silent);
+  kommun::CloseInterface();
+  runtime::SetPortOverride(1, entry);
+  kommun::CommPort = 1;
+  for (auto _ : state) {
+    if (kommun::InitInterface() != 0 || kommun::status != expected) {
+      state.SkipWithError("the open did not fail as it should");
+      break;
+    }
+  }
+  runtime::SetPopups(nullptr);
+}
+
+void BM_ConnectionRefusedToMessage(benchmark::State& state) {
+  FailedOpen(state, "tcp://127.0.0.1:" + std::to_string(linktest::FreeLoopbackPort()),
+             runtime::rs232::kOpenRefused);
+}
+
+// A label longer than a name may have: refused before any name server is
+// asked, so the figure stays on this machine.
+void BM_HostUnknownToMessage(benchmark::State& state) {
+  FailedOpen(state, "tcp://" + std::string(64, 'q') + ".invalid:4001",
+             runtime::rs232::kOpenHostUnknown);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExchangeInProcess)
@@ -125,12 +233,46 @@ BENCHMARK(BM_ExchangePty)
     ->UseRealTime()
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExchangeSer2netRaw)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExchangeSer2netRfc2217)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConnectionRefusedToMessage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_HostUnknownToMessage)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ConfigReadLineTimedInProcess)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(3);
 BENCHMARK(BM_ConfigReadLineTimedPty)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+
+BENCHMARK(BM_ConfigReadLineTimedSer2netRaw)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_ConfigReadLineTimedSer2netRfc2217)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+
+BENCHMARK(BM_ConfigReadLineTimedSer2netRawNoCharDelay)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_ConfigReadLineTimedSer2netRfc2217NoCharDelay)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)

@@ -15,6 +15,12 @@
 
 #include "runtime/rs232.h"
 
+#ifdef __linux__
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 namespace runtime::rs232 {
 
 namespace {
@@ -84,6 +90,21 @@ void ConnectOnThread(const std::shared_ptr<Connection>& c, const std::string& ho
   c->rc = rc;
   c->finished = true;
   c->done.notify_all();
+}
+
+// Acknowledges what arrives at once instead of after the system's delay of
+// up to 40 ms. A server that holds small writes back until its last one is
+// acknowledged (Nagle's rule, ser2net's default) would otherwise send the
+// rest of a reply only when that delay has passed: the device's bytes come
+// one at a time at 1200 baud, so every reply would wait. Linux falls back
+// to delayed acknowledgements on its own, so this is asked again before
+// each wait. Elsewhere the system's default stays.
+void AcknowledgeAtOnce([[maybe_unused]] QTcpSocket& socket) {
+#ifdef __linux__
+  const int fd = static_cast<int>(socket.socketDescriptor());
+  const int on = 1;
+  if (fd >= 0) ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
 }
 
 }  // namespace
@@ -233,6 +254,7 @@ int NetPort::Read(unsigned char* buffer, int count, double timeout) {
     if (got >= count) return got;
     if (!open) return got > 0 ? got : kConnectionClosed;
     if (Clock::now() >= deadline) return got;
+    AcknowledgeAtOnce(*socket_);
     socket_->waitForReadyRead(SliceMs(deadline));
     CallWaitHook();
   }

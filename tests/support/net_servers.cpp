@@ -130,14 +130,15 @@ void ServerProcess::Spawn(const std::vector<std::string>& args, int port, bool r
   }
 }
 
-Ser2net::Ser2net(const std::string& pty, Mode mode, int port) {
+Ser2net::Ser2net(const std::string& pty, Mode mode, int port, bool chardelay) {
   if (port == 0) port = FreeLoopbackPort();
   const bool rfc2217 = mode == Mode::Rfc2217;
   // One connection, its accepter on loopback only; "local" since a
   // pseudo-terminal has no modem lines to wait for.
   const std::string config =
       std::string("connection: &qd#  accepter: ") + (rfc2217 ? "telnet(rfc2217),tcp," : "tcp,") +
-      "127.0.0.1," + std::to_string(port) + "#  connector: serialdev," + pty + ",1200n81,local";
+      "127.0.0.1," + std::to_string(port) + "#  connector: serialdev," + pty + ",1200n81,local" +
+      (chardelay ? "" : "#  options:#    chardelay: false");
   Spawn({kSer2net, "-n", "-d", "-u", "-P", dir_.path() + "/ser2net.pid", "-Y", config}, port,
         rfc2217);
 }

@@ -44,8 +44,10 @@ class ServerProcess {
 class Ser2net : public ServerProcess {
  public:
   enum class Mode { Raw, Rfc2217 };
-  // On `port`, or on a free one the system gives when it is 0.
-  Ser2net(const std::string& pty, Mode mode, int port = 0);
+  // On `port`, or on a free one the system gives when it is 0. Without
+  // chardelay, ser2net sends what the device sent at once instead of
+  // waiting two character times (17 ms at 1200 baud) for more.
+  Ser2net(const std::string& pty, Mode mode, int port = 0, bool chardelay = true);
 };
 
 // serial.rfc2217.PortManager between one connection at a time and the pty.
