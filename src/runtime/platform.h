@@ -79,6 +79,9 @@ inline constexpr int kStandardOutput = 1;
 void CopyPermissions(const std::string& model, int handle);
 // Lets only the file's owner read and write the file at handle.
 void RestrictToOwner(int handle);
+// Whether the file at path (not what a link there points to) belongs to
+// the user this process runs as; on Windows, whether it exists.
+bool OwnedByThisUser(const std::string& path);
 // Whether this process may write the existing file at path.
 bool MayWrite(const std::string& path);
 // A number that tells this process from others writing into the same folder.

@@ -137,6 +137,11 @@ void CopyPermissions(const std::string& model, int handle) {
   if (::stat(model.c_str(), &st) == 0) ::fchmod(handle, st.st_mode & 07777);
 }
 
+bool OwnedByThisUser(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && st.st_uid == ::geteuid();
+}
+
 void RestrictToOwner(int handle) {
   ::fchmod(handle, S_IRUSR | S_IWUSR);
 }

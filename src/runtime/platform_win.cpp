@@ -176,6 +176,12 @@ void CopyPermissions(const std::string& model, int handle) {
   (void)handle;
 }
 
+bool OwnedByThisUser(const std::string& path) {
+  // Files carry no owner the program could compare here; the folder's
+  // access list already kept others' files out of reach.
+  return _waccess(Wide(path).c_str(), 0) == 0;
+}
+
 void RestrictToOwner(int handle) {
   // The mode holds no one but the owner; the folder's access list decides.
   (void)handle;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -165,6 +166,49 @@ bool SaveFile(const std::string& path, std::string_view content) {
   return WriteInPlace(target.string(), content);
 }
 
+namespace {
+
+// ".NAME.tmpPID-N": the name WriteFileAtomic gives the new file beside
+// NAME, and only that (NAME not empty, PID and N decimal).
+bool IsTemporaryName(std::string_view name) {
+  auto digitsBefore = [&name](std::size_t end) {
+    std::size_t start = end;
+    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9') --start;
+    return start;
+  };
+  const std::size_t counter = digitsBefore(name.size());
+  if (counter == name.size() || counter == 0 || name[counter - 1] != '-') return false;
+  const std::size_t pid = digitsBefore(counter - 1);
+  if (pid == counter - 1) return false;
+  constexpr std::string_view kTmp = ".tmp";
+  return pid >= kTmp.size() + 2 && name.substr(pid - kTmp.size(), kTmp.size()) == kTmp &&
+         name[0] == '.';
+}
+
+// A save killed before its rename (SIGKILL, a power cut) leaves its new
+// file behind under that name. The next save into the folder removes such
+// leftovers: plain files of this user, named as ours, untouched for a
+// minute (a save in progress writes its file far more often than that).
+// Nothing else is ever removed; what cannot be looked at is left alone.
+void RemoveLeftovers(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const fs::path& leftover = it->path();
+    if (!IsTemporaryName(leftover.filename().string())) continue;
+    std::error_code why;
+    if (it->symlink_status(why).type() != fs::file_type::regular || why) continue;
+    const auto written = fs::last_write_time(leftover, why);
+    if (why || now - written < std::chrono::minutes(1)) continue;
+    if (!platform::OwnedByThisUser(leftover.string())) continue;
+    fs::remove(leftover, why);
+  }
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, std::string_view content, FileMode mode) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -190,6 +234,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view content, FileMode
   // step on one file system. O_EXCL keeps us off any file already there.
   static std::atomic<unsigned> counter{0};
   fs::path dir = target.parent_path();
+  RemoveLeftovers(dir);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,6 +86,40 @@ TEST_F(TextFileTest, OpenFailsOnMissingFilesAndDirectories) {
   EXPECT_FALSE(f.WriteLine("x"));
 }
 
+// What a save killed before its rename leaves (".NAME.tmpPID-N") goes with
+// the next save into the folder once it is a minute old; nothing else does,
+// whatever its name or age.
+TEST_F(TextFileTest, AtomicWriteRemovesOnlyItsOwnOldLeftovers) {
+  namespace fs = std::filesystem;
+  struct Entry {
+    const char* name;
+    int minutesOld;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {".config.qd5.tmp4242-0", 5, true},   {".qd500.ini.tmp17-3", 2, true},
+      {".f.txt.tmp99-12", 90, true},        {".config.qd5.tmp4243-0", 0, false},
+      {"config.qd5.tmp4242-0", 5, false},   {"..tmp4242-0", 5, false},
+      {".config.qd5.tmp4242-", 5, false},   {".config.qd5.tmp-0", 5, false},
+      {".config.qd5.tmp4242-0x", 5, false}, {".config.qd5.tmpa-0", 5, false},
+      {".config.qd5.tmp4242_0", 5, false},  {"config.qd5", 5, false},
+      {".config.qd5.bak", 5, false},
+  };
+  const auto now = fs::file_time_type::clock::now();
+  for (const Entry& e : entries) {
+    const std::string path = dir_ + "/" + e.name;
+    std::ofstream(path) << "left";
+    fs::last_write_time(path, now - std::chrono::minutes(e.minutesOld));
+  }
+  const std::string folder = dir_ + "/.old.qd5.tmp1-1";
+  fs::create_directory(folder);
+  fs::last_write_time(folder, now - std::chrono::minutes(5));
+  ASSERT_TRUE(runtime::WriteFileAtomic(path_, "new\r\n"));
+  for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir_ + "/" + e.name), !e.removed) << e.name;
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(Slurp(path_), "new\r\n");
+}
+
 // Modes, links and pipes as POSIX has them.
 #ifndef _WIN32
 TEST_F(TextFileTest, AtomicWriteKeepsPermissionsAndFollowsLinks) {
@@ -99,6 +134,19 @@ TEST_F(TextFileTest, AtomicWriteKeepsPermissionsAndFollowsLinks) {
   ASSERT_EQ(::stat(path_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_FALSE(runtime::WriteFileAtomic(dir_ + "/no/such/dir/f", "x"));
+}
+
+// A link named as a leftover, and a file it points to, stay.
+TEST_F(TextFileTest, AtomicWriteLeavesLinksNamedAsLeftovers) {
+  namespace fs = std::filesystem;
+  const std::string target = dir_ + "/kept.qd5", link = dir_ + "/.kept.qd5.tmp7-7";
+  std::ofstream(target) << "kept";
+  fs::create_symlink(target, link);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  fs::last_write_time(target, old);
+  ASSERT_TRUE(runtime::WriteFileAtomic(path_, "x"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Slurp(target), "kept");
 }
 
 TEST_F(TextFileTest, AtomicWriteReplacesOnlyRegularFilesItMayWrite) {
