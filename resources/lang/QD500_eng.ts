@@ -615,6 +615,11 @@
         <translation>The device server %1 closed the connection.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>You may not open the serial port %1: only its owner may use it. Ask your administrator for access to it.</source>
+        <translation>You may not open the serial port %1: only its owner may use it. Ask your administrator for access to it.</translation>
+    </message>
+    <message>
         <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -615,6 +615,11 @@
         <translation>Le serveur de ports %1 a fermé la connexion.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>You may not open the serial port %1: only its owner may use it. Ask your administrator for access to it.</source>
+        <translation>Vous n’avez pas le droit d’ouvrir le port série %1 : seul son propriétaire peut l’utiliser. Demandez-en l’accès à votre administrateur.</translation>
+    </message>
+    <message>
         <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -615,6 +615,11 @@
         <translation>Der Geräteserver %1 hat die Verbindung geschlossen.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>You may not open the serial port %1: only its owner may use it. Ask your administrator for access to it.</source>
+        <translation>Sie dürfen die serielle Schnittstelle %1 nicht öffnen: Nur ihr Eigentümer darf sie benutzen. Bitten Sie Ihren Administrator um Zugriff darauf.</translation>
+    </message>
+    <message>
         <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

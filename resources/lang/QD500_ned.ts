@@ -615,6 +615,11 @@
         <translation>De apparaatserver %1 heeft de verbinding gesloten.</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>You may not open the serial port %1: only its owner may use it. Ask your administrator for access to it.</source>
+        <translation>U mag de seriële poort %1 niet openen: alleen de eigenaar mag hem gebruiken. Vraag uw beheerder om toegang.</translation>
+    </message>
+    <message>
         <location line="+43"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>

@@ -1,9 +1,11 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/history.h"
@@ -122,11 +124,63 @@ int CommandLine::Run(int argc, char** argv) {
   return Delivered(RunCommand(argc, argv));
 }
 
+namespace {
+
+// Letters to change, add or drop to turn a into b.
+std::size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+std::string CommandLine::UnknownCommand(int argc, char** argv) const {
+  // The first word that is neither an option nor an option's value.
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--") return {};
+    if (word.rfind('-', 0) == 0) {
+      if (word.find('=') == std::string::npos &&
+          (word == "--device" || word == "--port" || word == "--trace"))
+        ++i;
+      continue;
+    }
+    if (word == "help") return {};
+    std::string closest;
+    std::size_t best = 3;  // at most two letters off
+    for (const auto& c : commands_) {
+      const std::string& name = c.app->get_name();
+      if (name == word) return {};
+      const std::size_t d = Distance(word, name);
+      if (d < best) {
+        best = d;
+        closest = name;
+      }
+    }
+    return "unknown command '" + word + "'" +
+           (closest.empty() ? std::string() : " (did you mean '" + closest + "'?)");
+  }
+  return {};
+}
+
 int CommandLine::RunCommand(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << app_.help();
     return kExitUsage;
   }
+  // Said in the user's terms, before the parser calls it a missing command.
+  if (const std::string unknown = UnknownCommand(argc, argv); !unknown.empty())
+    return Failure(unknown);
   try {
     app_.parse(argc, argv);
   } catch (const CLI::Success& e) {  // --help, --version

@@ -50,6 +50,9 @@ class CommandLine {
 
  private:
   int RunCommand(int argc, char** argv);
+  // "unknown command 'word' (did you mean 'words'?)" when the command word
+  // names no command; empty otherwise.
+  std::string UnknownCommand(int argc, char** argv) const;
   int Failure(const std::string& problem) const;
 
   CLI::App app_;

@@ -1,5 +1,6 @@
 #include "cli/compare.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <memory>
@@ -66,11 +67,12 @@ int DiffWithDevice(const files::LoadedConfig& a) {
 
 int CsvOfRecording(const std::string& path) {
   measure::Recording r;
+  errno = 0;
   const measure::RecordingResult result = measure::LoadRecording(path, r);
+  const int error = errno;
   const std::string name = Shown(path == "-" ? "standard input" : path);
   if (result == measure::RecordingResult::CannotOpen) {
-    std::fprintf(stderr, "qd517ctl: %s: %s\n", name.c_str(),
-                 runtime::texts_en::kErrorMessage[model::kMsgCannotOpenFile]);
+    std::fprintf(stderr, "qd517ctl: %s: %s\n", name.c_str(), CannotOpenText(path, error).c_str());
     return 1;
   }
   if (result == measure::RecordingResult::NotARecording) {

@@ -2,10 +2,14 @@
 // never write the settings file. A configuration is picked as the program's
 // configuration list numbers it, 1 for the first.
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/commands.h"
@@ -30,11 +34,34 @@ constexpr long kDefaultDevice[kDeviceWords] = {0x8000, 10000, 20000, 10000};
 
 }  // namespace
 
-int FileFailure(const std::string& file, files::FileResult result, int index) {
+namespace {
+
+// The system's words for why path could not be used: the error the failing
+// call left, else what the path is now (a folder, nothing).
+std::string SystemReason(const std::string& path, int error) {
+  if (path.empty()) return error > 0 ? std::strerror(error) : std::string();
+  std::error_code ec;
+  const auto type = std::filesystem::status(path, ec).type();
+  if (type == std::filesystem::file_type::directory) error = EISDIR;
+  if ((error <= 0) && type == std::filesystem::file_type::not_found) error = ENOENT;
+  return error > 0 ? std::strerror(error) : std::string();
+}
+
+}  // namespace
+
+std::string CannotOpenText(const std::string& path, int error) {
+  std::string text = runtime::texts_en::kErrorMessage[model::kMsgCannotOpenFile];
+  const std::string reason = SystemReason(path, error);
+  if (reason.empty()) return text;
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text + ": " + reason + ".";
+}
+
+int FileFailure(const std::string& file, const std::string& path, files::FileResult result,
+                int index, int error) {
   namespace en = runtime::texts_en;
   if (result == files::FileResult::CannotOpen)
-    std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(),
-                 en::kErrorMessage[model::kMsgCannotOpenFile]);
+    std::fprintf(stderr, "qd517ctl: %s: %s\n", file.c_str(), CannotOpenText(path, error).c_str());
   if (result == files::FileResult::NotAFile)
     std::fprintf(stderr, "qd517ctl: %s: %s It is not a regular file.\n", file.c_str(),
                  en::kErrorMessage[model::kMsgCannotOpenFile]);
@@ -46,7 +73,7 @@ int FileFailure(const std::string& file, files::FileResult result, int index) {
                  en::kErrorMessage[model::kMsgNotConfigFile]);
   if (result == files::FileResult::NoSuchItem) {
     std::vector<std::string> items;
-    files::ListConfigs(file, items);
+    files::ListConfigs(path, items);
     std::fprintf(stderr, "qd517ctl: %s: there is no configuration %d; the file holds %zu\n",
                  file.c_str(), index + 1, items.size());
   }
@@ -68,14 +95,16 @@ bool LoadPicked(const Picked& picked, bool pickRequired, files::LoadedConfig& lo
   const int index = picked.pick.empty() ? 0 : static_cast<int>(IntegerOf(picked.pick) - 1);
   const InputFile input(picked.file);
   if (!input.Ready()) return false;
+  errno = 0;
   const files::FileResult r = files::LoadConfig(input.Path(), index, loaded);
+  const int error = errno;
   if (r == files::FileResult::Ok) {
     if (loaded.held)
       std::fprintf(stderr, "qd517ctl: %s: configuration %d: %s\n", input.Name().c_str(), index + 1,
                    runtime::texts_en::kErrorMessage[model::kMsgSettingsHeld]);
     return true;
   }
-  FileFailure(input.Name(), r, index);
+  FileFailure(input.Name(), input.Path(), r, index, error);
   return false;
 }
 
@@ -178,10 +207,13 @@ files::FileResult StoreRecord(const std::string& out, bool append, const model::
 int StoreOut(const std::string& out, bool append, const model::Konfig& r, int tripSupport) {
   OutputFile file(out);
   if (file.IsStdout() && append) throw UsageError("--append needs a FILE, not -");
+  errno = 0;
   const files::FileResult result = file.Path().empty()
                                        ? files::FileResult::CannotOpen
                                        : StoreRecord(file.Path(), append, r, tripSupport);
-  if (result != files::FileResult::Ok) return FileFailure(file.Name(), result, 0);
+  const int error = errno;
+  if (result != files::FileResult::Ok)
+    return FileFailure(file.Name(), file.Path(), result, 0, error);
   return file.Deliver() ? kExitOk : kExitLink;
 }
 
@@ -191,8 +223,10 @@ int List(const std::string& name) {
   const InputFile input(name);
   if (!input.Ready()) return kExitLink;
   std::vector<std::string> items;
+  errno = 0;
   files::FileResult r = files::ListConfigs(input.Path(), items);
-  if (r != files::FileResult::Ok) return FileFailure(input.Name(), r, 0);
+  const int error = errno;
+  if (r != files::FileResult::Ok) return FileFailure(input.Name(), input.Path(), r, 0, error);
   for (const auto& item : items) std::printf("%s\n", Printable(item).c_str());
   return kExitOk;
 }

@@ -35,7 +35,12 @@ const char* UnitOf(int kind) {
 
 int StderrPopups::Error(int kind, int number, float value) {
   // Only the messages of a port that would not open hold %1 and %2.
-  const std::string message = runtime::rs232::FillOpenFailure(Item(en::kErrorMessage, number));
+  std::string message = runtime::rs232::FillOpenFailure(Item(en::kErrorMessage, number));
+  // A port that would not open for a reason our messages have no words
+  // for: which port, and the system's reason.
+  const auto& failure = runtime::rs232::LastOpenFailure();
+  if (number == model::kMsgPortError && !failure.reason.empty())
+    message += " (" + failure.device + ": " + failure.reason + ")";
   std::fprintf(stderr, "qd517ctl: %s: %s", Item(en::kErrorKind, kind), message.c_str());
   if (value > 0.0f) std::fprintf(stderr, "%7.2f%s", static_cast<double>(value), UnitOf(kind));
   std::fputc('\n', stderr);

@@ -2,6 +2,7 @@
 // the same format as the measured-value display writes. Sample k is taken
 // k intervals after the start, and its line is on the disk before the next
 // sample; Ctrl-C (or SIGTERM) ends the run after the line in progress.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "cli/commands.h"
 #include "cli/popups.h"
+#include "cli/records.h"
 #include "cli/session.h"
 #include "link/kommun.h"
 #include "measure/measfile.h"
@@ -88,10 +90,13 @@ int Record(const RecordOptions& o) {
   // Reading the configuration opens the port and leaves it open.
   if (!transfer::LeseKonfig(model::Lese, 0)) return kExitLink;
   const bool toStdout = out == "-";
+  errno = 0;
   int file = toStdout ? measure::OpenMeasStream(runtime::platform::kStandardOutput)
                       : measure::OpenMeasFile(out);
   if (file == -1) {
-    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
+    const int error = errno;
+    std::fprintf(stderr, "qd517ctl: %s: %s\n", toStdout ? "standard output" : out.c_str(),
+                 CannotOpenText(toStdout ? std::string() : out, error).c_str());
     kommun::CloseInterface();
     return kExitLink;
   }

@@ -21,8 +21,15 @@ void AddPicked(CLI::App& cmd, Picked& picked, bool pickRequired);
 // when --pick is required and missing.
 bool LoadPicked(const Picked& picked, bool pickRequired, files::LoadedConfig& loaded);
 
-// Prints the failure of a load or store of FILE; returns the exit code.
-int FileFailure(const std::string& file, files::FileResult result, int index);
+// Prints the failure of a load or store of FILE (named so; found at path)
+// with the system's reason (error, the errno the failing call left, or
+// what the path is); returns the exit code.
+int FileFailure(const std::string& file, const std::string& path, files::FileResult result,
+                int index, int error);
+
+// "The file cannot be opened: No such file or directory." from our text and
+// the reason the system gives for path (see FileFailure).
+std::string CannotOpenText(const std::string& path, int error);
 
 // Each field of a record under the name show prints, in the record's
 // order; texts come unpacked, with lineFeed for a line break.

@@ -543,6 +543,8 @@ void DisplayRS232Error() {
     c = {model::kErrorKindTimeout, model::kMsgTimeout};
   } else if (status == rs::kOpenDenied) {
     c = {kErrorKindLink, model::kMsgPortDenied};
+  } else if (status == rs::kOpenOwnerOnly) {
+    c = {kErrorKindLink, model::kMsgPortOwnerOnly};
   } else if (status == rs::kOpenMissing) {
     c = {kErrorKindLink, model::kMsgPortMissing};
   } else if (status == rs::kOpenBusy) {

@@ -63,14 +63,18 @@ enum ErrorMessage : int {
   kMsgHostNoAnswer = 29,
   kMsgNoRfc2217 = 30,
   kMsgConnectionClosed = 31,
-  kErrorMessageCount = 32,
+  // A port open to its owner only (%1 the device): joining its group would
+  // not help.
+  kMsgPortOwnerOnly = 32,
+  kErrorMessageCount = 33,
 };
 constexpr bool IsNetworkMessage(int number) {
   return number >= kMsgHostUnknown && number <= kMsgConnectionClosed;
 }
 // The messages that name the port (%1) they are about.
 constexpr bool IsPortOpenMessage(int number) {
-  return (number >= kMsgPortDenied && number <= kMsgPortBusy) || IsNetworkMessage(number);
+  return (number >= kMsgPortDenied && number <= kMsgPortBusy) || IsNetworkMessage(number) ||
+         number == kMsgPortOwnerOnly;
 }
 
 // Kinds and messages of the yes/no warning popup: a device whose trip

@@ -265,7 +265,7 @@ std::string GroupOf(const std::string& path) {
 // (its lock file, or an exclusive open) as the same permission error; the
 // file's own access rights tell them apart.
 int WhyNotOpen(const QSerialPort& serial, const std::string& path) {
-  lastOpenFailure = {path, {}};
+  lastOpenFailure = {path, {}, serial.errorString().toStdString()};
 #ifndef _WIN32
   // Qt takes its lock file before it opens the device, so a missing device
   // that another program is trying at the same moment looks held.
@@ -278,6 +278,12 @@ int WhyNotOpen(const QSerialPort& serial, const std::string& path) {
     case QSerialPort::PermissionError:
 #ifndef _WIN32
       if (::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
+        // Joining the node's group helps only where the group may read
+        // and write it.
+        struct stat node {};
+        constexpr mode_t kGroupReadWrite = S_IRGRP | S_IWGRP;
+        if (::stat(path.c_str(), &node) == 0 && (node.st_mode & kGroupReadWrite) != kGroupReadWrite)
+          return kOpenOwnerOnly;
         lastOpenFailure.group = GroupOf(path);
         return kOpenDenied;
       }
@@ -301,7 +307,12 @@ int OpenSerial(Port& p, const std::string& path, long baud, int parity, int data
       serial->setParity(ParityOf(parity)) &&
       serial->setStopBits(stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
       serial->setFlowControl(QSerialPort::NoFlowControl);
-  if (!configured || dataBits < 5 || dataBits > 8) return kOpenFailed;
+  if (!configured || dataBits < 5 || dataBits > 8) {
+    // Opened, but it takes no line settings: a file or a device that is no
+    // serial port.
+    lastOpenFailure = {path, {}, serial->errorString().toStdString()};
+    return kOpenFailed;
+  }
   serial->setReadBufferSize(std::max(inputQueue, 0));
   serial->clear(QSerialPort::AllDirections);
   p.serial = std::move(serial);
@@ -354,7 +365,7 @@ int OpenNetwork(Port& p, const std::string& entry, long baud, int parity, int da
   EnsureApplication();
   const auto parsed = ParseNetworkEntry(entry);
   if (!parsed) {
-    lastOpenFailure = {entry, {}};
+    lastOpenFailure = {entry, {}, {}};
     return kOpenHostUnknown;
   }
   rfc2217::LineSettings line;
@@ -366,7 +377,7 @@ int OpenNetwork(Port& p, const std::string& entry, long baud, int parity, int da
   const int rc = net->Open(*parsed, line);
   p.server = NetworkServerText(*parsed);
   if (rc != 0) {
-    lastOpenFailure = {rc == kOpenHostUnknown ? parsed->host : p.server, {}};
+    lastOpenFailure = {rc == kOpenHostUnknown ? parsed->host : p.server, {}, {}};
     return rc;
   }
   p.net = std::move(net);
@@ -375,7 +386,7 @@ int OpenNetwork(Port& p, const std::string& entry, long baud, int parity, int da
 
 // A network port whose connection is gone names its server in the message.
 int NoteClosed(const Port& p, int rc) {
-  if (rc == kConnectionClosed) lastOpenFailure = {p.server, {}};
+  if (rc == kConnectionClosed) lastOpenFailure = {p.server, {}, {}};
   return rc;
 }
 
@@ -407,13 +418,21 @@ int OpenComConfig(int port, const char* deviceName, long baud, int parity, int d
   const int entry = ComNumber(deviceName);
   if (entry == 0) return kInvalidPort;
   CloseCom(port);
+  // A failure tells about this open only.
+  lastOpenFailure = {};
   Port& p = PortOf(port);
   p.timeout = kDefaultTimeout;
   const std::string device = PortDevice(entry);
   if (IsEmuEntry(device)) {
     p.kept = KeptOfEntry(entry);
     p.device = p.kept ? &*p.kept->device : nullptr;
-    if (!p.device) return kOpenFailed;
+    if (!p.device) {
+      lastOpenFailure = {device,
+                         {},
+                         "there is no such emulated device; emu: takes QD517-0 or QD517-1, "
+                         "then any of ,ex ,1.5mA ,100mA ,fast ,virtual"};
+      return kOpenFailed;
+    }
     p.device->Connect(NowOf(p));
     return 0;
   }

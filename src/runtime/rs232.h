@@ -33,13 +33,17 @@ constexpr int kOpenRefused = -9;        // nothing listens on that port
 constexpr int kOpenNoAnswer = -10;      // the host did not answer in time
 constexpr int kOpenNoRfc2217 = -11;     // the server refused Telnet's COM port option
 constexpr int kConnectionClosed = -12;  // the server closed the connection
+// The user may not open the device, and no group may: only its owner.
+constexpr int kOpenOwnerOnly = -13;
 
 // The device of the last open that failed (for a network port the server,
 // "HOST:PORT", also when its connection was closed), and for kOpenDenied the
 // group whose members may open it (empty where the system has no such group).
+// reason: the system's words for the failure, where it gave any.
 struct OpenFailure {
   std::string device;
   std::string group;
+  std::string reason;
 };
 const OpenFailure& LastOpenFailure();
 // A message text with %1 replaced by the device and %2 by the group of the

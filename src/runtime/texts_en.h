@@ -12,7 +12,7 @@ namespace runtime::texts_en {
 // composition slot). Texts shown with a value end where the value follows;
 // in those of a port that would not open, %1 stands for the device and %2
 // for its group.
-inline constexpr const char* kErrorMessage[32] = {
+inline constexpr const char* kErrorMessage[33] = {
     // kMsgInvalidPort
     "The serial port number is not valid.",
     // kMsgPortNotOpen
@@ -88,6 +88,9 @@ inline constexpr const char* kErrorMessage[32] = {
     "no parity, 1 stop bit. For a raw TCP port write tcp:// instead of rfc2217://.",
     // kMsgConnectionClosed
     "The device server %1 closed the connection.",
+    // kMsgPortOwnerOnly
+    "You may not open the serial port %1: only its owner may use it. Ask your administrator for "
+    "access to it.",
 };
 
 // Kind ring of the error popup, by ErrorKind (5 is never used).

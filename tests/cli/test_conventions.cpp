@@ -2,9 +2,12 @@
 // or after the command, --version, help per command, "-" for the standard
 // streams and the exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -101,6 +104,70 @@ TEST(CliConventions, VersionHelpAndExitCodes) {
   }
   // A device that is not there is a failure of the device, not of the usage.
   EXPECT_EQ(Ctl(dir, "reset --device " + dir.path() + "/no-such-tty").exitCode, 1);
+}
+
+// A mistyped command is named, with the command it was probably meant to
+// be; the port options may stand before it.
+TEST(CliConventions, AMistypedCommandIsNamedWithTheLikelyOne) {
+  TempDir dir;
+  struct Case {
+    const char* args;
+    const char* said;
+  };
+  for (const Case& c :
+       {Case{"word 0 1", "unknown command 'word' (did you mean 'words'?)"},
+        Case{"wrods 0 1", "unknown command 'wrods' (did you mean 'words'?)"},
+        Case{"--device emu:QD517-1 shwo x.qd5", "unknown command 'shwo' (did you mean 'show'?)"},
+        Case{"--port=2 pasword activate", "unknown command 'pasword' (did you mean 'password'?)"},
+        Case{"frobnicate", "unknown command 'frobnicate'\n"}}) {
+    const CtlRun r = Ctl(dir, c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args;
+    EXPECT_NE(r.err.find(std::string("qd517ctl: ") + c.said), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("subcommand is required"), std::string::npos) << r.err;
+  }
+}
+
+// A file that cannot be used is told with the system's reason: missing, a
+// folder, or not the user's to read or write.
+TEST(CliConventions, AFileThatCannotBeOpenedSaysWhy) {
+  TempDir dir;
+  const std::string d = dir.path();
+  struct Case {
+    std::string args;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"show " + d + "/none.qd5",
+       d + "/none.qd5: The file cannot be opened: No such file or directory."},
+      {"list " + d, d + ": The file cannot be opened: Is a directory."},
+      {"show " + d, d + ": The file cannot be opened: Is a directory."},
+      {"csv " + d + "/none.dat",
+       d + "/none.dat: The file cannot be opened: No such file or directory."},
+      {"read --out " + d + "/no/folder/x.qd5 --device " + std::string(kDevice),
+       d + "/no/folder/x.qd5: The file cannot be opened: No such file or directory."},
+  };
+  for (const Case& c : cases) {
+    const CtlRun r = Ctl(dir, c.args);
+    EXPECT_EQ(r.exitCode, 1) << c.args;
+    EXPECT_NE(r.err.find("qd517ctl: " + c.said), std::string::npos) << c.args << "\n" << r.err;
+  }
+  // Refused by its permissions (as another user where the tests run as root).
+  const std::string locked = d + "/locked.qd5";
+  ASSERT_EQ(Ctl(dir, "read --out " + locked + " --device " + std::string(kDevice)).exitCode, 0);
+  ::chmod(locked.c_str(), 0600);
+  ::chmod(d.c_str(), 0755);
+  std::string as;
+  if (::geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+    as = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+  } else {
+    ::chmod(locked.c_str(), 0);
+  }
+  const CtlRun r = Shell(dir, as + "'" QD_BIN_DIR "/qd517ctl' show " + locked);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find(locked + ": The file cannot be opened: Permission denied."),
+            std::string::npos)
+      << r.err;
 }
 
 class CliStreams : public ::testing::Test {

@@ -64,6 +64,55 @@ TEST(OpenErrors, PermissionDeniedNamesTheGroupToJoin) {
   EXPECT_EQ(member.out, "  0 0x1234\n");
 }
 
+// A node open to its owner only: no group would let anyone else in, so
+// the message does not send the user to join one.
+TEST(OpenErrors, AnOwnerOnlyNodeNamesNoGroup) {
+  if (geteuid() != 0 || !HaveSetpriv()) GTEST_SKIP() << "needs root to drop to nobody";
+  const group* dialout = getgrnam("dialout");
+  if (!dialout) GTEST_SKIP() << "no dialout group";
+  TempDir dir;
+  chmod(dir.path().c_str(), 0755);  // nobody may run in it
+  ScriptedPty device(Answering());
+  ASSERT_FALSE(device.Path().empty());
+  ASSERT_EQ(chown(device.Path().c_str(), 0, dialout->gr_gid), 0);
+  const std::string ctl = "'" QD_BIN_DIR "/qd517ctl' words 0 1 --device " + device.Path();
+  for (const mode_t mode : {0600, 0620, 0640}) {
+    ASSERT_EQ(chmod(device.Path().c_str(), mode), 0);
+    const CtlRun denied = Shell(dir, "setpriv --reuid=nobody --regid=nogroup --groups=" +
+                                         std::to_string(dialout->gr_gid) + " " + ctl);
+    EXPECT_EQ(denied.exitCode, 1) << mode;
+    EXPECT_EQ(denied.err, "qd517ctl: Serial link error: You may not open the serial port " +
+                              device.Path() +
+                              ": only its owner may use it. Ask your administrator for access "
+                              "to it.\n")
+        << mode;
+  }
+}
+
+// Devices that open but are no serial port, and emu: names of no device:
+// the message names the port and gives the system's reason.
+TEST(OpenErrors, ANoSerialPortIsNamedWithTheReason) {
+  TempDir dir;
+  const std::string file = dir.path() + "/notes.txt";
+  std::system(("echo text > '" + file + "'").c_str());
+  struct Case {
+    std::string device;
+    std::string reason;
+  };
+  for (const Case& c :
+       {Case{file, "Inappropriate ioctl for device"}, Case{dir.path(), "Is a directory"},
+        Case{"emu:QD517-9", "there is no such emulated device"},
+        Case{"emu:QD517-1,turbo", "there is no such emulated device"}}) {
+    const CtlRun r = Ctl(dir, "words 0 1 --device " + c.device);
+    EXPECT_EQ(r.exitCode, 1) << c.device;
+    EXPECT_EQ(r.err.rfind("qd517ctl: Serial link error: The serial port reported an error. (" +
+                              c.device + ": " + c.reason,
+                          0),
+              0u)
+        << r.err;
+  }
+}
+
 TEST(OpenErrors, InUseByAnotherProgram) {
   ResetLink();
   RecordingPopups popups;
