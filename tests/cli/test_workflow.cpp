@@ -429,6 +429,57 @@ TEST(CliPassword, AnInterruptedChangeIsToldAndFinishedByTheNextCommand) {
   EXPECT_EQ(run("password deactivate", "new67890\n").exitCode, 0);
 }
 
+// The case that once opened a device that never had a change: on A the
+// change OLDPASS1 -> OLDXYZ99 is cut after its first word, which both
+// share; B, another device on the same port, holds OLDPASS1. OLDXYZ99 opens
+// neither, and B is not written; OLDPASS1 still opens A.
+TEST(CliPassword, ACutThatLeftTheOldWordsOpensNoDeviceWithTheNewPassword) {
+  TempDir dir;
+  const std::string ctl = dir.path() + "/qd517ctl";
+  std::filesystem::copy_file(QD_BIN_DIR "/qd517ctl", ctl);
+  CuttableDevice device;
+  ASSERT_FALSE(device.Path().empty());
+  const auto o = Packed("OLDPASS1");
+  device.With([&](emulator::QD517& d) {
+    for (int j = 0; j < 3; ++j) d.SetWord(61 + j, o[static_cast<size_t>(j)]);
+    testsupport::CutPasswordWrite(d, 1);
+    return 0;
+  });
+  auto run = [&](const std::string& args, const std::string& input) {
+    return Shell(dir, "'" + ctl + "' " + args + " --password-stdin --device " + device.Path(),
+                 input);
+  };
+  const CtlRun cut = run("password change", "OLDPASS1\nOLDXYZ99\nOLDXYZ99\n");
+  EXPECT_EQ(cut.exitCode, 1) << cut.err;
+  const auto a = device.With([](emulator::QD517& d) {
+    testsupport::Reconnect(d);
+    return d.Memory();
+  });
+  for (int j = 0; j < 3; ++j) ASSERT_EQ(a[61 + static_cast<size_t>(j)], o[static_cast<size_t>(j)]);
+
+  // B: the same words but a tag of its own.
+  emulator::MemoryImage b = a;
+  b[58] = 0x4242;
+  for (const emulator::MemoryImage& memory : {b, a}) {
+    const long writes = device.With([&](emulator::QD517& d) {
+      d.SetMemory(memory);
+      return d.RequestCount('W');
+    });
+    const CtlRun refused = run("password activate", "OLDXYZ99\n");
+    EXPECT_EQ(refused.exitCode, 1) << refused.err;
+    EXPECT_NE(refused.err.find("The password is wrong."), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.find("completed"), std::string::npos) << refused.err;
+    device.With([&](emulator::QD517& d) {
+      EXPECT_EQ(d.RequestCount('W'), writes);
+      for (int w = 0; w < 128; ++w)
+        EXPECT_EQ(d.Word(w), memory[static_cast<size_t>(w)]) << "word " << w;
+      return 0;
+    });
+  }
+  const CtlRun opened = run("password activate", "OLDPASS1\n");
+  EXPECT_EQ(opened.exitCode, 0) << opened.err;
+}
+
 // measure-once prints the value in the unit and with the decimals of the
 // measured-value display, and a recording of the same input agrees with it:
 // a range set up in mV shows mV, not the volts the device reports.
