@@ -51,10 +51,10 @@ std::string SystemReason(const std::string& path, int error) {
 
 std::string CannotOpenText(const std::string& path, int error) {
   std::string text = runtime::texts_en::kErrorMessage[model::kMsgCannotOpenFile];
+  // Our words stay as they are (scripts may look for them); the system's
+  // follow.
   const std::string reason = SystemReason(path, error);
-  if (reason.empty()) return text;
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text + ": " + reason + ".";
+  return reason.empty() ? text : text + " (" + reason + ")";
 }
 
 int FileFailure(const std::string& file, const std::string& path, files::FileResult result,

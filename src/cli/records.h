@@ -27,7 +27,7 @@ bool LoadPicked(const Picked& picked, bool pickRequired, files::LoadedConfig& lo
 int FileFailure(const std::string& file, const std::string& path, files::FileResult result,
                 int index, int error);
 
-// "The file cannot be opened: No such file or directory." from our text and
+// "The file cannot be opened. (No such file or directory)" from our text and
 // the reason the system gives for path (see FileFailure).
 std::string CannotOpenText(const std::string& path, int error);
 

@@ -138,13 +138,13 @@ TEST(CliConventions, AFileThatCannotBeOpenedSaysWhy) {
   };
   const std::vector<Case> cases = {
       {"show " + d + "/none.qd5",
-       d + "/none.qd5: The file cannot be opened: No such file or directory."},
-      {"list " + d, d + ": The file cannot be opened: Is a directory."},
-      {"show " + d, d + ": The file cannot be opened: Is a directory."},
+       d + "/none.qd5: The file cannot be opened. (No such file or directory)"},
+      {"list " + d, d + ": The file cannot be opened. (Is a directory)"},
+      {"show " + d, d + ": The file cannot be opened. (Is a directory)"},
       {"csv " + d + "/none.dat",
-       d + "/none.dat: The file cannot be opened: No such file or directory."},
+       d + "/none.dat: The file cannot be opened. (No such file or directory)"},
       {"read --out " + d + "/no/folder/x.qd5 --device " + std::string(kDevice),
-       d + "/no/folder/x.qd5: The file cannot be opened: No such file or directory."},
+       d + "/no/folder/x.qd5: The file cannot be opened. (No such file or directory)"},
   };
   for (const Case& c : cases) {
     const CtlRun r = Ctl(dir, c.args);
@@ -165,7 +165,7 @@ TEST(CliConventions, AFileThatCannotBeOpenedSaysWhy) {
   }
   const CtlRun r = Shell(dir, as + "'" QD_BIN_DIR "/qd517ctl' show " + locked);
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find(locked + ": The file cannot be opened: Permission denied."),
+  EXPECT_NE(r.err.find(locked + ": The file cannot be opened. (Permission denied)"),
             std::string::npos)
       << r.err;
 }
