@@ -108,7 +108,10 @@ std::string WindowTextOf(int item, const std::vector<std::string>& arguments) {
   // Each mark once, from the last so that "%1" does not take "%10"; an
   // argument's own "%2" stays as it is.
   for (std::size_t i = arguments.size(); i-- > 0;) {
-    const std::string mark = "%" + std::to_string(i + 1);
+    // Appended, not joined with +: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // about a literal joined to a temporary string.
+    std::string mark = "%";
+    mark += std::to_string(i + 1);
     if (const auto at = text.find(mark); at != std::string::npos)
       text.replace(at, mark.size(), arguments[i]);
   }
