@@ -10,6 +10,7 @@
 #include "model/device_checks.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "support/limit_cases.h"
 
 namespace {
 
@@ -27,23 +28,24 @@ struct Device {
   }
 };
 
-struct LimitCase {
-  const char* name;
-  uint16_t options, input;
-  int inp100mA;
-  int measTask, inpUnit;
-  float minInp, maxInp;
-  int outpType;
-  float minOutp, maxOutp;
-  int kind, number;
-  float value;
-};
+using testsupport::LimitCase;
+
+constexpr uint16_t kTrip = mem::kOptTripOutput;
+constexpr uint16_t k100 = mem::kInput100mA;
+
+// The words a device of a variant reports, as qd517-emu names it.
+Device DeviceOf(const std::string& variant) {
+  uint16_t options = variant.rfind("QD517-1", 0) == 0 ? kTrip : 0;
+  if (variant.find(",ex") != std::string::npos) options |= mem::kOptEx;
+  const uint16_t input = variant.find(",1.5mA") != std::string::npos ? mem::kInput1_5mA : k100;
+  return Device(options, input);
+}
 
 class Limits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(Limits, TheFirstConflictNamesItsMessage) {
   const LimitCase& c = GetParam();
-  const Device device(c.options, c.input);
+  const Device device = DeviceOf(c.variant);
   model::Konfig k;
   k.MeasTask = c.measTask;
   k.InpUnit = c.inpUnit;
@@ -56,7 +58,7 @@ TEST_P(Limits, TheFirstConflictNamesItsMessage) {
   const std::optional<model::LimitConflict> conflict =
       model::CheckDeviceLimits(k, device.ee, c.inp100mA);
   // Rows without a conflict expect kind, number and value 0.
-  EXPECT_EQ(conflict.has_value(), c.number != 0) << "none is its own answer, not message 0";
+  EXPECT_EQ(conflict.has_value(), !c.passes) << "none is its own answer, not message 0";
   const model::LimitConflict got = conflict.value_or(model::LimitConflict{});
 
   EXPECT_EQ(got.kind, c.kind);
@@ -64,29 +66,8 @@ TEST_P(Limits, TheFirstConflictNamesItsMessage) {
   EXPECT_FLOAT_EQ(got.value, c.value);
 }
 
-constexpr uint16_t kTrip = mem::kOptTripOutput;
-constexpr uint16_t kTripEx = mem::kOptTripOutput | mem::kOptEx;
-constexpr uint16_t k100 = mem::kInput100mA;
-constexpr uint16_t k1_5 = mem::kInput1_5mA;
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Limits,
-    ::testing::Values(
-        LimitCase{"ExBeyond30V", kTripEx, k100, 1, 1, 1, -40, 10, 0, 4, 20, 2, 7, 0},
-        LimitCase{"Ex31V", kTripEx, k100, 1, 1, 1, 0, 31, 0, 4, 20, 2, 7, 0},
-        LimitCase{"ExMillivolt", kTripEx, k100, 1, 1, 2, 0, 30001, 0, 4, 20, 2, 7, 0},
-        LimitCase{"ExThirtyVoltsPass", kTripEx, k100, 1, 1, 1, -30, 30, 0, 4, 20, 0, 0, 0},
-        LimitCase{"ExCurrentInputIsNoVoltage", kTripEx, k100, 1, 0, 0, 4, 20, 0, 4, 20, 0, 0, 0},
-        LimitCase{"NoExDeviceTakes40V", kTrip, k100, 1, 1, 1, 0, 40, 0, 4, 20, 0, 0, 0},
-        LimitCase{"Input1_5On100mAOption", kTrip, k1_5, 1, 0, 0, 0, 20, 0, 4, 20, 10, 16, 0},
-        LimitCase{"Input100OnSmallOption", kTrip, k100, 0, 0, 0, 0.2f, 1, 0, 4, 20, 10, 17, 0},
-        LimitCase{"CurrentInputLimit", kTrip, k1_5, 0, 0, 0, 0, 20, 0, 4, 20, 3, 8, 1.5f},
-        LimitCase{"CurrentInputBeginCounts", kTrip, k1_5, 0, 0, 0, -2, 1, 0, 4, 20, 3, 8, 1.5f},
-        LimitCase{"CurrentOutputLimit", kTrip, k100, 1, 0, 0, 4, 20, 0, 4, 21, 4, 9, 20},
-        LimitCase{"VoltageOutputLimit", kTrip, k100, 1, 0, 0, 4, 20, 1, 0, 10.5f, 4, 9, 10},
-        LimitCase{"OutputBeginCounts", kTrip, k100, 1, 0, 0, 4, 20, 0, -21, 20, 4, 9, 20},
-        LimitCase{"Defaults", kTrip, k100, 1, 0, 0, 4, 20, 0, 4, 20, 0, 0, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Limits, ::testing::ValuesIn(testsupport::kLimitCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TripVariant, ConflictsOfTheDeviceWithTheOption) {
   const Device withTrip(kTrip, k100);

@@ -39,6 +39,7 @@
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 #include "support/cut_write.h"
+#include "support/limit_cases.h"
 #include "support/program.h"
 #include "transfer/transfer.h"
 
@@ -332,17 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Warnings, TripVariant,
                                            VariantCase{"QD517-1", 0, false, 1},
                                            VariantCase{"QD517-1", 0, true, 1}));
 
-struct LimitCase {
-  const char* name;
-  const char* variant;
-  int inp100mA;
-  int measTask, inpUnit;
-  float minInp, maxInp;
-  int outpType;
-  float minOutp, maxOutp;
-  int kind, number;
-  float value;
-};
+using testsupport::LimitCase;
 
 class Limits : public Transfer, public ::testing::WithParamInterface<LimitCase> {};
 
@@ -367,18 +358,16 @@ TEST_P(Limits, ConflictRaisesItsMessageAndWritesNothing) {
   ExpectMemory(before_);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Send, Limits,
-    ::testing::Values(
-        LimitCase{"ExBeyond30V", "QD517-1,ex", 1, 1, 1, -40, 10, 0, 4, 20, 2, 7, 0},
-        LimitCase{"Ex31V", "QD517-1,ex", 1, 1, 1, 0, 31, 0, 4, 20, 2, 7, 0},
-        LimitCase{"ExMillivolt", "QD517-1,ex", 1, 1, 2, 0, 30001, 0, 4, 20, 2, 7, 0},
-        LimitCase{"Input1_5On100mAOption", "QD517-1,1.5mA", 1, 0, 0, 0, 20, 0, 4, 20, 10, 16, 0},
-        LimitCase{"Input100OnSmallOption", "QD517-1", 0, 0, 0, 0.2f, 1, 0, 4, 20, 10, 17, 0},
-        LimitCase{"CurrentInputLimit", "QD517-1,1.5mA", 0, 0, 0, 0, 20, 0, 4, 20, 3, 8, 1.5f},
-        LimitCase{"CurrentOutputLimit", "QD517-1", 1, 0, 0, 4, 20, 0, 4, 21, 4, 9, 20},
-        LimitCase{"VoltageOutputLimit", "QD517-1", 1, 0, 0, 4, 20, 1, 0, 10.5f, 4, 9, 10}),
-    [](const auto& row) { return std::string(row.param.name); });
+// The cases the device's limits refuse.
+std::vector<LimitCase> Conflicts() {
+  std::vector<LimitCase> cases;
+  for (const LimitCase& c : testsupport::kLimitCases)
+    if (!c.passes) cases.push_back(c);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Send, Limits, ::testing::ValuesIn(Conflicts()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Transfer, ExDevicePassesThirtyVolts) {
   UseDevice("QD517-1,ex");

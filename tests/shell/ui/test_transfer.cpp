@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "files/menumarks_ui.h"
 #include "linear/linear.h"
@@ -20,6 +21,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 #include "support/cut_write.h"
+#include "support/limit_cases.h"
 #include "support/xfer_fixture.h"
 
 using namespace ids;
@@ -254,20 +256,7 @@ TEST_P(Xfer, AnAcceptedWarningStaysWhenALaterCheckStopsTheSend) {
   ExpectMemory(before);
 }
 
-struct LimitCase {
-  const char* name;
-  const char* variant;
-  int inp100mA;
-  int measTask, inpUnit;
-  float minInp, maxInp;
-  int outpType;
-  float minOutp, maxOutp;
-  int kind, number;
-  const char* appended;  // behind the message's text in the composition slot
-};
-void PrintTo(const LimitCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using testsupport::LimitCase;
 
 class Limits : public XferTest,
                public ::testing::WithParamInterface<std::tuple<Line, LimitCase>> {};
@@ -302,22 +291,18 @@ TEST_P(Limits, ConflictShowsItsMessageAndWritesNothing) {
   ExpectMemory(before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Send, Limits,
-    ::testing::Combine(
-        kLines,
-        ::testing::Values(
-            LimitCase{"ExNegative40V", "QD517-1,ex", 1, 1, 1, -40, 10, 0, 4, 20, 2, 7, ""},
-            LimitCase{"Ex31V", "QD517-1,ex", 1, 1, 1, 0, 31, 0, 4, 20, 2, 7, ""},
-            LimitCase{"Ex31000mV", "QD517-1,ex", 1, 1, 2, 0, 31000, 0, 4, 20, 2, 7, ""},
-            LimitCase{"InputLimit1_5mA", "QD517-1,1.5mA", 0, 0, 0, 0, 20, 0, 4, 20, 3, 8,
-                      "   1.50 mA"},
-            LimitCase{"Device1_5mAOption100mA", "QD517-1,1.5mA", 1, 0, 0, 0, 20, 0, 4, 20, 10, 16,
-                      ""},
-            LimitCase{"Device100mAOption1_5mA", "QD517-1", 0, 0, 0, 0.2f, 1, 0, 4, 20, 10, 17, ""},
-            LimitCase{"CurrentOutput25mA", "QD517-1", 1, 0, 0, 4, 20, 0, 0, 25, 4, 9, "  20.00 mA"},
-            LimitCase{"VoltageOutput12V", "QD517-1", 1, 0, 0, 4, 20, 1, 0, 12, 4, 9, "  10.00 V"})),
-    [](const auto& p) { return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name; });
+// The cases the device's limits refuse.
+std::vector<LimitCase> Conflicts() {
+  std::vector<LimitCase> cases;
+  for (const LimitCase& c : testsupport::kLimitCases)
+    if (!c.passes) cases.push_back(c);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Send, Limits, ::testing::Combine(kLines, ::testing::ValuesIn(Conflicts())),
+                         [](const auto& p) {
+                           return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
+                         });
 
 TEST_P(Xfer, ThirtyVoltsPassTheExCheck) {
   const MemoryImage before = Factory("QD517-1,ex");
