@@ -41,6 +41,7 @@
 #include "support/cut_write.h"
 #include "support/limit_cases.h"
 #include "support/program.h"
+#include "support/variant_cases.h"
 #include "transfer/transfer.h"
 
 namespace {
@@ -291,25 +292,20 @@ TEST_F(Transfer, DevicePasswordWordsSurviveASendFromAnOlderImage) {
   for (int j = 0; j < 3; ++j) EXPECT_EQ(dev_->Word(61 + j), before_[61 + j]);
 }
 
-struct VariantCase {
-  const char* variant;
-  int tripSupport;
-  bool yes;
-  int warningNumber;
-};
+using testsupport::TripVariantCase;
 
-class TripVariant : public Transfer, public ::testing::WithParamInterface<VariantCase> {};
+class TripVariant : public Transfer, public ::testing::WithParamInterface<TripVariantCase> {};
 
 TEST_P(TripVariant, WarningDecidesWhetherAnythingIsWritten) {
-  const VariantCase c = GetParam();
+  const TripVariantCase c = GetParam();
   UseDevice(c.variant);
   model::TripSupport = c.tripSupport;
   popups_.answerYes = c.yes;
   ASSERT_EQ(popups_.warnings.size(), 0u);
   const auto result = transfer::SendConfiguration();
   ASSERT_EQ(popups_.warnings.size(), 1u);
-  EXPECT_EQ(popups_.warnings[0].kind, c.warningNumber);
-  EXPECT_EQ(popups_.warnings[0].number, c.warningNumber);
+  EXPECT_EQ(popups_.warnings[0].kind, c.warning);
+  EXPECT_EQ(popups_.warnings[0].number, c.warning);
   if (c.yes) {
     EXPECT_EQ(result, transfer::SendResult::Sent);
     EXPECT_EQ(model::Save.TripType, 0);
@@ -327,11 +323,8 @@ TEST_P(TripVariant, WarningDecidesWhetherAnythingIsWritten) {
   EXPECT_EQ(popups_.opened, popups_.closed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Warnings, TripVariant,
-                         ::testing::Values(VariantCase{"QD517-0", 1, false, 0},
-                                           VariantCase{"QD517-0", 1, true, 0},
-                                           VariantCase{"QD517-1", 0, false, 1},
-                                           VariantCase{"QD517-1", 0, true, 1}));
+INSTANTIATE_TEST_SUITE_P(Warnings, TripVariant, ::testing::ValuesIn(testsupport::kTripVariantCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 using testsupport::LimitCase;
 

@@ -22,6 +22,7 @@
 #include "shell/qd517_ui.h"
 #include "support/cut_write.h"
 #include "support/limit_cases.h"
+#include "support/variant_cases.h"
 #include "support/xfer_fixture.h"
 
 using namespace ids;
@@ -189,19 +190,10 @@ TEST_P(Xfer, PasswordFlagsOfTheDeviceAreAddedToTheCalculatedWord) {
   ExpectMemory(expected);
 }
 
-struct VariantCase {
-  const char* name;
-  const char* variant;
-  int tripSupport;
-  int warning;  // its kind and number
-  bool yes;
-};
-void PrintTo(const VariantCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using testsupport::TripVariantCase;
 
 class TripVariant : public XferTest,
-                    public ::testing::WithParamInterface<std::tuple<Line, VariantCase>> {};
+                    public ::testing::WithParamInterface<std::tuple<Line, TripVariantCase>> {};
 
 TEST_P(TripVariant, TheAnswerDecidesAndThePanelAndMarksFollow) {
   const auto [line, c] = GetParam();
@@ -230,13 +222,12 @@ TEST_P(TripVariant, TheAnswerDecidesAndThePanelAndMarksFollow) {
   ExpectMemory(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Warnings, TripVariant,
-    ::testing::Combine(kLines, ::testing::Values(VariantCase{"NoTripYes", "QD517-0", 1, 0, true},
-                                                 VariantCase{"NoTripNo", "QD517-0", 1, 0, false},
-                                                 VariantCase{"TripYes", "QD517-1", 0, 1, true},
-                                                 VariantCase{"TripNo", "QD517-1", 0, 1, false})),
-    [](const auto& p) { return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name; });
+INSTANTIATE_TEST_SUITE_P(Warnings, TripVariant,
+                         ::testing::Combine(kLines,
+                                            ::testing::ValuesIn(testsupport::kTripVariantCases)),
+                         [](const auto& p) {
+                           return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
+                         });
 
 TEST_P(Xfer, AnAcceptedWarningStaysWhenALaterCheckStopsTheSend) {
   const MemoryImage before = Factory("QD517-0");
