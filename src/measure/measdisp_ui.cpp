@@ -36,9 +36,10 @@ constexpr double kIdleLampSeconds = 0.1;
 void ShowReading(int panel, const Reading& r) {
   ui::SetCtrlAttribute(panel, MEASDISP_COMLED, ui::ATTR_ON_COLOR,
                        r.ok ? ui::VAL_GREEN : ui::VAL_RED);
-  if (kommun::ReqAlarmState && r.trip != almdisp) {
-    almdisp = r.trip;
-    ui::SetCtrlAttribute(panel, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, almdisp == 1 ? 1 : 0);
+  if (kommun::ReqAlarmState && r.trip != displayState().almdisp) {
+    displayState().almdisp = r.trip;
+    ui::SetCtrlAttribute(panel, MEASDISP_TRIPPED, ui::ATTR_VISIBLE,
+                         displayState().almdisp == 1 ? 1 : 0);
   }
   ui::SetCtrlVal(panel, MEASDISP_VALUE, static_cast<double>(r.value));
 }
@@ -57,18 +58,20 @@ void PlotSample(int i) {
 // The data line of the sample just taken (measIX is already past it).
 void RecordSample(const Reading& r, const char* status) {
   if (measIX == 1) {
-    std::copy(std::begin(start_time), std::end(start_time), akt_time);
+    std::copy(std::begin(displayState().start_time), std::end(displayState().start_time),
+              displayState().akt_time);
   } else {
-    GetTimeString(static_cast<float>(measIX - 1) * interval);
+    GetTimeString(static_cast<float>(measIX - 1) * displayState().interval);
   }
   if (measIX > anzsamples + 1) {
-    CloseMeasFile(MeasFileHandle);  // the tick that ends the run
+    CloseMeasFile(displayState().MeasFileHandle);  // the tick that ends the run
     return;
   }
-  const char* trip = kommun::ReqAlarmState ? alarmtext[r.trip ? 1 : 0] : nullptr;
+  const char* trip = kommun::ReqAlarmState ? displayState().alarmtext[r.trip ? 1 : 0] : nullptr;
   // A line that cannot be written is lost and the run goes on; the file
   // keeps only whole lines.
-  WriteMeasLine(MeasFileHandle, MeasDataLine(akt_time, r.value, trip, status));
+  WriteMeasLine(displayState().MeasFileHandle,
+                MeasDataLine(displayState().akt_time, r.value, trip, status));
 }
 
 }  // namespace
@@ -80,8 +83,9 @@ void ShowChartAxes() {
   // The chart holds percentages of the measuring range; its numbers are
   // the values in the unit of the display.
   const double span = static_cast<double>(Lese.MaxInp) - Lese.MinInp;
-  ui::SetStripChartAxes(p, MEASDISP_CHART, time, interval, unit, span / 100.0, Lese.MinInp);
-  ui::SetStripChartAxes(p, MEASDISP_TRIPCHART, time, interval, "", 1.0, 0.0);
+  ui::SetStripChartAxes(p, MEASDISP_CHART, time, displayState().interval, displayState().unit,
+                        span / 100.0, Lese.MinInp);
+  ui::SetStripChartAxes(p, MEASDISP_TRIPCHART, time, displayState().interval, "", 1.0, 0.0);
 }
 
 void InitMeasDisp() {
@@ -94,15 +98,18 @@ void InitMeasDisp() {
   runtime::rs232::FlushOutQ(kommun::CommPort);
   runtime::rs232::FlushInQ(kommun::CommPort);
   kommun::AlarmState = 0;
-  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(interval));
+  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL,
+                       static_cast<double>(displayState().interval));
   ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, Lese.InpUnit, unit);
-  ui::SetCtrlVal(p, MEASDISP_UNIT, unit);
+  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, Lese.InpUnit, displayState().unit);
+  ui::SetCtrlVal(p, MEASDISP_UNIT, displayState().unit);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, kommun::ReqAlarmState ? 0 : 1);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
   ShowChartAxes();
-  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT, alarmtext[0]);
-  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT, alarmtext[1]);
+  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT,
+                       displayState().alarmtext[0]);
+  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT,
+                       displayState().alarmtext[1]);
   ui::SetCtrlAttribute(p, MEASDISP_VALUE, ui::ATTR_PRECISION, ValueDecimals(Lese));
   ui::SetCtrlAttribute(p, MEASDISP_COMLED, ui::ATTR_ON_COLOR, ui::VAL_GREEN);
 }
@@ -123,7 +130,7 @@ int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, in
     if (step.draw) PlotSample(step.sample);
     // Only the run that opened the file holds it open; the check box takes
     // effect at the next start. The tick that ends the run closes it.
-    if (MeasFileHandle != -1) RecordSample(r, step.status);
+    if (displayState().MeasFileHandle != -1) RecordSample(r, step.status);
   }
   ShowFileBeingWritten();  // the run may just have ended and closed it
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 0);
@@ -134,7 +141,7 @@ int CmEndDisplay(int /*panel*/, int /*control*/, int event, void* /*callbackData
                  int /*eventData1*/, int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
   ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
-  CloseMeasFile(MeasFileHandle);
+  CloseMeasFile(displayState().MeasFileHandle);
   kommun::CloseInterface();
   ui::DiscardPanel(shell::measdisp);
   shell::measdisp = 0;

@@ -40,22 +40,6 @@ struct DisplayState {
 // The one instance, made on first use: safe to reach from any initializer.
 DisplayState& displayState();
 
-inline int& almdisp = displayState().almdisp;
-inline float& interval = displayState().interval;
-inline char (&unit)[kUnitSize] = displayState().unit;
-inline char (&alarmtext)[2][kAlarmTextSize] = displayState().alarmtext;
-inline int& savetofile = displayState().savetofile;
-inline char (&MeasFile)[kMeasFileSize] = displayState().MeasFile;
-inline int& MeasFileHandle = displayState().MeasFileHandle;
-inline int& NewOptions = displayState().NewOptions;
-inline int& optionimage = displayState().optionimage;
-inline char (&start_time)[kTimeSize] = displayState().start_time;
-inline char (&akt_time)[kTimeSize] = displayState().akt_time;
-inline char (&datum)[kDateSize] = displayState().datum;
-inline int& sstd = displayState().sstd;
-inline int& smin = displayState().smin;
-inline int& ssek = displayState().ssek;
-
 // Control callbacks of MEASDISP.
 int CmReadMeas(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);

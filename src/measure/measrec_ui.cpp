@@ -33,14 +33,15 @@ float pendingInterval = 1.0f;
 // that run ends, whatever the check box says by then, so that no later run
 // can write into it.
 void CloseRunFile() {
-  CloseMeasFile(MeasFileHandle);
+  CloseMeasFile(displayState().MeasFileHandle);
 }
 
 void ApplyOptions() {
   anzsamples = pendingSamples;
-  interval = pendingInterval;
+  displayState().interval = pendingInterval;
   const int p = shell::measdisp;
-  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(interval));
+  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL,
+                       static_cast<double>(displayState().interval));
   ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
   ShowChartAxes();
@@ -51,19 +52,21 @@ void ApplyOptions() {
 void GetTimeString(float seconds) {
   if (seconds <= 0.0f) {
     const runtime::DateTime now = runtime::Now();
-    sstd = static_cast<int>(now.hour);
-    smin = static_cast<int>(now.minute);
-    ssek = static_cast<int>(now.second);
-    FormatTime(sstd, smin, ssek, start_time);
+    displayState().sstd = static_cast<int>(now.hour);
+    displayState().smin = static_cast<int>(now.minute);
+    displayState().ssek = static_cast<int>(now.second);
+    FormatTime(displayState().sstd, displayState().smin, displayState().ssek,
+               displayState().start_time);
   } else {
-    SampleTime(sstd, smin, ssek, seconds, akt_time);
+    SampleTime(displayState().sstd, displayState().smin, displayState().ssek, seconds,
+               displayState().akt_time);
   }
 }
 
 void ShowDate(int panel, int control) {
   const runtime::DateTime now = runtime::Now();
-  FormatDate(now.day, now.month, now.year, datum);
-  ui::SetCtrlVal(panel, control, datum);
+  FormatDate(now.day, now.month, now.year, displayState().datum);
+  ui::SetCtrlVal(panel, control, displayState().datum);
 }
 
 void InitMeasRecording() {
@@ -71,9 +74,9 @@ void InitMeasRecording() {
   if (MeasStarted) {
     CloseRunFile();
     GetTimeString(0.0f);
-    ui::SetCtrlVal(p, MEASDISP_STARTTIME, start_time);
-    GetTimeString(static_cast<float>(anzsamples) * interval);
-    ui::SetCtrlVal(p, MEASDISP_ENDTIME, akt_time);
+    ui::SetCtrlVal(p, MEASDISP_STARTTIME, displayState().start_time);
+    GetTimeString(static_cast<float>(anzsamples) * displayState().interval);
+    ui::SetCtrlVal(p, MEASDISP_ENDTIME, displayState().akt_time);
     ShowDate(p, MEASDISP_DATE);
   }
   measIX = 0;
@@ -84,7 +87,8 @@ void InitMeasRecording() {
 
 void ShowFileBeingWritten() {
   if (shell::measdisp <= 0) return;
-  ui::SetCtrlVal(shell::measdisp, MEASDISP_FILE, MeasFileHandle != -1 ? MeasFile : "–");
+  ui::SetCtrlVal(shell::measdisp, MEASDISP_FILE,
+                 displayState().MeasFileHandle != -1 ? displayState().MeasFile : "–");
 }
 
 int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
@@ -93,21 +97,21 @@ int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/
   if (MeasStarted) CloseRunFile();
   MeasStarted = 1;
   InitMeasRecording();
-  if (!savetofile) return 0;
-  MeasFileHandle = OpenMeasFile(MeasFile);
-  if (MeasFileHandle == -1) {
-    savetofile = 0;
+  if (!displayState().savetofile) return 0;
+  displayState().MeasFileHandle = OpenMeasFile(displayState().MeasFile);
+  if (displayState().MeasFileHandle == -1) {
+    displayState().savetofile = 0;
     runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
     return 0;
   }
   ui::ResetTimer(shell::measdisp, MEASDISP_TIMER);  // sample 0 one full interval on
   MeasHeader header;
   header.cfg = &model::Lese;
-  header.unit = unit;
-  header.interval = interval;
-  header.date = datum;
-  header.tripText = kommun::ReqAlarmState ? alarmtext[1] : nullptr;
-  WriteMeasHeader(MeasFileHandle, header);
+  header.unit = displayState().unit;
+  header.interval = displayState().interval;
+  header.date = displayState().datum;
+  header.tripText = kommun::ReqAlarmState ? displayState().alarmtext[1] : nullptr;
+  WriteMeasHeader(displayState().MeasFileHandle, header);
   ShowFileBeingWritten();
   return 0;
 }
@@ -124,17 +128,17 @@ int CmStopRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
 int CmMeasOptions(int panel, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
                   int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  if (optionimage > 0) return 1;  // it is open already
+  if (displayState().optionimage > 0) return 1;  // it is open already
   const int popup =
       ui::LoadLocalizedPanel(panel, shell::kResourceFile, MEASOPT, shell::LanguageFile);
   if (popup < 0) return 1;
-  optionimage = popup;
+  displayState().optionimage = popup;
   pendingSamples = anzsamples;
-  pendingInterval = interval;
+  pendingInterval = displayState().interval;
   ui::InstallPopup(popup);
   ui::SetCtrlVal(popup, MEASOPT_SAMPLES, anzsamples);
-  ui::SetCtrlVal(popup, MEASOPT_INTERVAL, static_cast<double>(interval));
-  ui::SetCtrlVal(popup, MEASOPT_SAVETOFILE, savetofile);
+  ui::SetCtrlVal(popup, MEASOPT_INTERVAL, static_cast<double>(displayState().interval));
+  ui::SetCtrlVal(popup, MEASOPT_SAVETOFILE, displayState().savetofile);
   return 1;
 }
 
@@ -147,7 +151,7 @@ int CmSamples(int panel, int control, int event, void* /*callbackData*/, int /*e
   ui::SetCtrlVal(panel, control, value);
   if (value != pendingSamples) {
     pendingSamples = value;
-    NewOptions = 1;
+    displayState().NewOptions = 1;
   }
   return 0;
 }
@@ -165,7 +169,7 @@ int CmInterval(int panel, int control, int event, void* /*callbackData*/, int /*
   ui::SetCtrlVal(panel, control, static_cast<double>(value));
   if (value != pendingInterval) {
     pendingInterval = value;
-    NewOptions = 1;
+    displayState().NewOptions = 1;
   }
   return 0;
 }
@@ -173,9 +177,9 @@ int CmInterval(int panel, int control, int event, void* /*callbackData*/, int /*
 int SaveMeasToFile(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
                    int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  ui::GetCtrlVal(panel, control, &savetofile);
-  if (savetofile && MeasFile[0] == '\0') GetMeasFileName();
-  ui::SetCtrlVal(panel, control, savetofile);
+  ui::GetCtrlVal(panel, control, &displayState().savetofile);
+  if (displayState().savetofile && displayState().MeasFile[0] == '\0') GetMeasFileName();
+  ui::SetCtrlVal(panel, control, displayState().savetofile);
   return 0;
 }
 
@@ -188,13 +192,13 @@ int CmSelMeasFile(int /*panel*/, int /*control*/, int event, void* /*callbackDat
 
 int CmCloseOption(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
                   int /*eventData1*/, int /*eventData2*/) {
-  if (event != ui::EVENT_COMMIT || optionimage <= 0) return 0;
+  if (event != ui::EVENT_COMMIT || displayState().optionimage <= 0) return 0;
   ui::RemovePopup(0);
-  ui::DiscardPanel(optionimage);
-  optionimage = 0;
-  if (NewOptions) {
+  ui::DiscardPanel(displayState().optionimage);
+  displayState().optionimage = 0;
+  if (displayState().NewOptions) {
     ApplyOptions();
-    NewOptions = 0;
+    displayState().NewOptions = 0;
     InitMeasRecording();
   }
   return 0;
@@ -202,11 +206,11 @@ int CmCloseOption(int /*panel*/, int /*control*/, int event, void* /*callbackDat
 
 void GetMeasFileName() {
   char title[52] = {};
-  ui::GetCtrlVal(optionimage, MEASOPT_FILETITLE, title);
-  const int rc =
-      ui::FileSelectPopup("", "*.dat", "*.dat", title, ui::VAL_OK_BUTTON, 0, 1, 1, 0, MeasFile);
-  if (rc <= 0 || MeasFile[0] == '\0') savetofile = 0;
-  ui::SetCtrlVal(optionimage, MEASOPT_SAVETOFILE, savetofile);
+  ui::GetCtrlVal(displayState().optionimage, MEASOPT_FILETITLE, title);
+  const int rc = ui::FileSelectPopup("", "*.dat", "*.dat", title, ui::VAL_OK_BUTTON, 0, 1, 1, 0,
+                                     displayState().MeasFile);
+  if (rc <= 0 || displayState().MeasFile[0] == '\0') displayState().savetofile = 0;
+  ui::SetCtrlVal(displayState().optionimage, MEASOPT_SAVETOFILE, displayState().savetofile);
 }
 
 int CmPrintRecData(int panel, int /*control*/, int event, void* /*callbackData*/,

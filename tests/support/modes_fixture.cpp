@@ -66,7 +66,7 @@ void ModesTest::SetUp() {
 }
 
 void ModesTest::TearDown() {
-  measure::CloseMeasFile(measure::MeasFileHandle);
+  measure::CloseMeasFile(measure::displayState().MeasFileHandle);
   CloseProgram();
   ui::SetModalHook(nullptr);
   ui::SetGenericMessageAnswerer(nullptr);

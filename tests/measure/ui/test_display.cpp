@@ -38,11 +38,11 @@ TEST_F(Display, FirstTickSetsTheTripIndicatorEvenWhenNotTripped) {
   Start();
   OpenDisplay();
   ASSERT_EQ(kommun::ReqAlarmState, 1);
-  EXPECT_EQ(measure::almdisp, 2);
+  EXPECT_EQ(measure::displayState().almdisp, 2);
   // Shown by hand: only the first tick's own decision may hide it.
   ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, 1);
   Tick();
-  EXPECT_EQ(measure::almdisp, 0);
+  EXPECT_EQ(measure::displayState().almdisp, 0);
   EXPECT_EQ(Visible(MEASDISP_TRIPPED), 0);
 }
 
@@ -81,8 +81,8 @@ TEST_F(Display, UnitAndDecimalsOfTheRange) {
   int decimals = -1;
   ui::GetCtrlAttribute(shell::measdisp, MEASDISP_VALUE, ui::ATTR_PRECISION, &decimals);
   EXPECT_EQ(decimals, 3);  // 4 to 20 mA
-  EXPECT_STREQ(measure::alarmtext[0], "Not tripped");
-  EXPECT_STREQ(measure::alarmtext[1], "Tripped");
+  EXPECT_STREQ(measure::displayState().alarmtext[0], "Not tripped");
+  EXPECT_STREQ(measure::displayState().alarmtext[1], "Tripped");
 }
 
 TEST(ValueDecimals, RangesOfTheExamples) {

@@ -77,7 +77,7 @@ class Recording : public ModesTest {
   // Opens the options popup, sets what is given and closes it again.
   void SetOptions(int samples, double seconds, const std::string& file) {
     Click(shell::measdisp, MEASDISP_OPTIONS);
-    const int opt = measure::optionimage;
+    const int opt = measure::displayState().optionimage;
     ASSERT_GT(opt, 0);
     if (samples > 0) Commit(opt, MEASOPT_SAMPLES, samples);
     if (seconds > 0) Commit(opt, MEASOPT_INTERVAL, seconds);
@@ -86,15 +86,15 @@ class Recording : public ModesTest {
       Click(opt, MEASOPT_SAVETOFILE);
     }
     Click(opt, MEASOPT_CLOSE);
-    EXPECT_EQ(measure::optionimage, 0);
+    EXPECT_EQ(measure::displayState().optionimage, 0);
   }
   void StartRun() { Click(shell::measdisp, MEASDISP_START); }
   // Opens the options popup, clicks "record to file" and closes it again.
   void ToggleRecordToFile() {
     Click(shell::measdisp, MEASDISP_OPTIONS);
-    ASSERT_GT(measure::optionimage, 0);
-    Click(measure::optionimage, MEASOPT_SAVETOFILE);
-    Click(measure::optionimage, MEASOPT_CLOSE);
+    ASSERT_GT(measure::displayState().optionimage, 0);
+    Click(measure::displayState().optionimage, MEASOPT_SAVETOFILE);
+    Click(measure::displayState().optionimage, MEASOPT_CLOSE);
   }
 };
 
@@ -104,13 +104,13 @@ TEST_F(Recording, RunOfNIntervalsPlotsAndRecordsNPlusOneSamples) {
   const std::string file = File("run.dat");
   SetOptions(3, 0, file);
   StartRun();
-  ASSERT_NE(measure::MeasFileHandle, -1);
+  ASSERT_NE(measure::displayState().MeasFileHandle, -1);
   Tick(4);
   EXPECT_EQ(measure::MeasStarted, 1);
   Tick();  // sample N + 1 ends the run
   EXPECT_EQ(measure::MeasStarted, 0);
   EXPECT_EQ(measure::measIX, 3 + 3);
-  EXPECT_EQ(measure::MeasFileHandle, -1);
+  EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
   EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 4);
   EXPECT_EQ(Chart(MEASDISP_TRIPCHART)->Plotted(), 4);
   const std::string bytes = ReadFile(file);
@@ -280,7 +280,7 @@ TEST_P(RunEnd, ClosesTheFile) {
   const std::string file = File("end.dat");
   SetOptions(5, 0, file);
   StartRun();
-  const int fd = measure::MeasFileHandle;
+  const int fd = measure::displayState().MeasFileHandle;
   ASSERT_TRUE(FdOnFile(fd, file));
   Tick(2);
   End(GetParam().ending);
@@ -288,9 +288,10 @@ TEST_P(RunEnd, ClosesTheFile) {
   ASSERT_EQ(lines.size(), 6u + GetParam().dataLines);
   for (const auto& l : lines) EXPECT_EQ(l.find("<no line end>"), std::string::npos);
   if (GetParam().ending == Ending::NewStart) {
-    EXPECT_TRUE(FdOnFile(measure::MeasFileHandle, file));  // the same file, begun anew
+    EXPECT_TRUE(
+        FdOnFile(measure::displayState().MeasFileHandle, file));  // the same file, begun anew
   } else {
-    EXPECT_EQ(measure::MeasFileHandle, -1);
+    EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
     EXPECT_FALSE(FdOnFile(fd, file));
   }
 }
@@ -327,7 +328,7 @@ TEST_F(Recording, TheDisplayShowsTheFileBeingWritten) {
   if (QWidget* window = ui::PanelWindow(shell::measdisp); window && !shots.isEmpty())
     window->grab().save(shots + QStringLiteral("/measdisp_file_being_written.png"));
   Tick();  // the run ends and closes its file
-  EXPECT_EQ(measure::MeasFileHandle, -1);
+  EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
   EXPECT_EQ(shown(), "–");
   StartRun();
   EXPECT_EQ(shown(), file);
@@ -365,21 +366,21 @@ TEST_F(Recording, AFileIsWrittenOnlyByTheRunThatOpenedIt) {
   StartRun();
   Tick(2);
   ToggleRecordToFile();  // off, during the run
-  EXPECT_EQ(measure::savetofile, 0);
+  EXPECT_EQ(measure::displayState().savetofile, 0);
   Tick(3);  // the run's last samples and its end
   EXPECT_EQ(measure::MeasStarted, 0);
-  EXPECT_EQ(measure::MeasFileHandle, -1);
+  EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
   const std::string first = ReadFile(file);
   EXPECT_EQ(Lines(first).size(), 6u + 4u);
 
   StartRun();  // without a file
   Tick();
   ToggleRecordToFile();  // on again, during the second run
-  EXPECT_EQ(measure::savetofile, 1);
+  EXPECT_EQ(measure::displayState().savetofile, 1);
   Tick(2);
   Click(shell::measdisp, MEASDISP_STOP);
   EXPECT_EQ(ReadFile(file), first);
-  EXPECT_EQ(measure::MeasFileHandle, -1);
+  EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
 }
 
 TEST_F(Recording, OptionsRestartARunWithoutItsFile) {
@@ -406,31 +407,31 @@ TEST_F(Recording, OptionsTakeEffectOnlyWhenThePopupCloses) {
   StartRun();
   Tick();
   Click(shell::measdisp, MEASDISP_OPTIONS);
-  Commit(measure::optionimage, MEASOPT_SAMPLES, 1);
-  Commit(measure::optionimage, MEASOPT_INTERVAL, 60.0);
+  Commit(measure::displayState().optionimage, MEASOPT_SAMPLES, 1);
+  Commit(measure::displayState().optionimage, MEASOPT_INTERVAL, 60.0);
   Tick(2);  // the display goes on ticking with the run's settings
   EXPECT_EQ(measure::anzsamples, 5);
-  EXPECT_FLOAT_EQ(measure::interval, 1.0f);
+  EXPECT_FLOAT_EQ(measure::displayState().interval, 1.0f);
   EXPECT_EQ(measure::MeasStarted, 1);
   const auto lines = Lines(ReadFile(file));
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[8].substr(0, 8), "10:59:32");
-  Click(measure::optionimage, MEASOPT_CLOSE);
+  Click(measure::displayState().optionimage, MEASOPT_CLOSE);
   EXPECT_EQ(measure::anzsamples, 1);
-  EXPECT_FLOAT_EQ(measure::interval, 60.0f);
+  EXPECT_FLOAT_EQ(measure::displayState().interval, 60.0f);
 }
 
 TEST_F(Recording, IntervalAndSamplesAreKeptToWhatTheDeviceCanServe) {
   Start();
   OpenDisplay();
   Click(shell::measdisp, MEASDISP_OPTIONS);
-  const int opt = measure::optionimage;
+  const int opt = measure::displayState().optionimage;
   Commit(opt, MEASOPT_INTERVAL, 0.1);
   double shown = 0;
   ui::GetCtrlVal(opt, MEASOPT_INTERVAL, &shown);
   EXPECT_DOUBLE_EQ(shown, 0.5);
   Click(opt, MEASOPT_CLOSE);
-  EXPECT_FLOAT_EQ(measure::interval, 0.5f);
+  EXPECT_FLOAT_EQ(measure::displayState().interval, 0.5f);
   double timer = 0;
   ui::GetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_INTERVAL, &timer);
   EXPECT_DOUBLE_EQ(timer, 0.5);
@@ -442,7 +443,7 @@ TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
   Start();
   OpenDisplay();
   Click(shell::measdisp, MEASDISP_OPTIONS);
-  const int opt = measure::optionimage;
+  const int opt = measure::displayState().optionimage;
   ASSERT_GT(opt, 0);
   struct Typed {
     int control;
@@ -465,14 +466,14 @@ TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
   }
   Click(opt, MEASOPT_CLOSE);
   EXPECT_EQ(measure::anzsamples, 1);
-  EXPECT_FLOAT_EQ(measure::interval, 3600.0f);
+  EXPECT_FLOAT_EQ(measure::displayState().interval, 3600.0f);
 }
 
 TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
   Start();
   OpenDisplay();
   Click(shell::measdisp, MEASDISP_OPTIONS);
-  const int opt = measure::optionimage;
+  const int opt = measure::displayState().optionimage;
   std::vector<ui::FileSelectRequest> asked;
   ui::SetFileSelectAnswerer([&asked](const ui::FileSelectRequest& r) {
     asked.push_back(r);
@@ -483,7 +484,7 @@ TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
   EXPECT_EQ(asked[0].defaultSpec, "*.dat");
   EXPECT_EQ(asked[0].title, "Measurement file");
   EXPECT_TRUE(asked[0].restrictExt);
-  EXPECT_EQ(measure::savetofile, 0);
+  EXPECT_EQ(measure::displayState().savetofile, 0);
   int box = -1;
   ui::GetCtrlVal(opt, MEASOPT_SAVETOFILE, &box);
   EXPECT_EQ(box, 0);
@@ -491,8 +492,8 @@ TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
   const std::string file = File("chosen.dat");
   ui::SetFileSelectAnswerer([file](const ui::FileSelectRequest&) { return file; });
   Click(opt, MEASOPT_SELECTFILE);
-  EXPECT_EQ(std::string(measure::MeasFile), file);
-  EXPECT_EQ(measure::savetofile, 0);
+  EXPECT_EQ(std::string(measure::displayState().MeasFile), file);
+  EXPECT_EQ(measure::displayState().savetofile, 0);
   Click(opt, MEASOPT_CLOSE);
 }
 
@@ -504,7 +505,7 @@ TEST_F(Recording, FileThatCannotBeOpenedLeavesTheRunWithoutFile) {
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0].kind, 6);
   EXPECT_EQ(errors_[0].message, 11);
-  EXPECT_EQ(measure::savetofile, 0);
+  EXPECT_EQ(measure::displayState().savetofile, 0);
   EXPECT_EQ(measure::MeasStarted, 1);
   Tick(2);
   EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 2);

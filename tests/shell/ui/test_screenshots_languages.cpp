@@ -167,9 +167,9 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   measure::CmReadMeas(shell::measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, nullptr, 0, 0);
   SavePanel(shell::BkgndPanel, "measdisp");
   Click(shell::measdisp, MEASDISP_OPTIONS);
-  ASSERT_GT(measure::optionimage, 0);
-  SavePanel(measure::optionimage, "measopt");
-  Click(measure::optionimage, MEASOPT_CLOSE);
+  ASSERT_GT(measure::displayState().optionimage, 0);
+  SavePanel(measure::displayState().optionimage, "measopt");
+  Click(measure::displayState().optionimage, MEASOPT_CLOSE);
   Click(shell::measdisp, MEASDISP_END);
 
   shell::CmSimulation(shell::menuHandle, MENUBAR_SIMULATION, nullptr, shell::MainPanel);

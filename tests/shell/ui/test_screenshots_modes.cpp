@@ -78,9 +78,9 @@ TEST_F(ModeScreenshots, RecordingOptions) {
   Start();
   OpenDisplay();
   Click(shell::measdisp, MEASDISP_OPTIONS);
-  ASSERT_GT(measure::optionimage, 0);
-  Save("measopt.png", measure::optionimage);
-  Click(measure::optionimage, MEASOPT_CLOSE);
+  ASSERT_GT(measure::displayState().optionimage, 0);
+  Save("measopt.png", measure::displayState().optionimage);
+  Click(measure::displayState().optionimage, MEASOPT_CLOSE);
 }
 
 }  // namespace
