@@ -6,17 +6,32 @@
 #include "link/kommun.h"
 #include "model/message_ids.h"
 #include "runtime/ports.h"
+#include "runtime/present_ports.h"
 #include "runtime/texts_en.h"
 
 namespace kommun {
 
 namespace en = runtime::texts_en;
 
+namespace {
+
+// The port as the history names it: an adapter's stable by-id name where
+// the system has one (ttyUSB0 today may be ttyUSB1 tomorrow), with the
+// device it opened; a network address or demo device as it is.
+std::string StablePortName(const std::string& device) {
+  if (device.rfind("/dev/", 0) != 0 || device.rfind("/dev/serial/", 0) == 0) return device;
+  for (const runtime::PresentPort& p : runtime::PresentPorts())
+    if (p.path == device && !p.byId.empty()) return p.byId + " (" + device + ")";
+  return device;
+}
+
+}  // namespace
+
 OperationEntry::OperationEntry(model::OperationKind kind)
     : listener_(runtime::CurrentPopups(), said_, linkFailed_) {
   entry_.kind = kind;
   entry_.started = std::chrono::system_clock::now();
-  entry_.port = runtime::PortDevice(CommPort);
+  entry_.port = StablePortName(runtime::PortDevice(CommPort));
   runtime::SetPopups(&listener_);
 }
 

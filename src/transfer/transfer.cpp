@@ -45,14 +45,18 @@ void FlushQueues() {
   runtime::rs232::FlushInQ(kommun::CommPort);
 }
 
-// Words 16..19, 30, the configuration block and 121..127, as the device has
-// them.
-bool ReadConfigurationWords() {
-  if (kommun::RdEEProm(Addr(mem::DeviceOptions), 4, 0) != 0) return false;
+// Word 30, the configuration block and 121..127, as the device has them.
+bool ReadConfigurationBlock() {
   if (kommun::RdEEProm(Addr(mem::OptionFlags), 1, 0) != 0) return false;
   const int n = ConfigBlockWords((EE[mem::OptionFlags] & mem::kLinearization) != 0);
   if (kommun::RdEEProm(Addr(mem::MulA), n, 1) != 0) return false;
   return kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
+}
+
+// Words 16..19, 30, the configuration block and 121..127, as the device has
+// them.
+bool ReadConfigurationWords() {
+  return kommun::RdEEProm(Addr(mem::DeviceOptions), 4, 0) == 0 && ReadConfigurationBlock();
 }
 
 // The table the device holds, in percent of the trimmed output span, read
@@ -133,7 +137,8 @@ model::DeviceState ReadAsFound() {
   model::DeviceState found;
   std::array<uint16_t, model::kEEWords> before;
   std::copy(std::begin(EE), std::end(EE), before.begin());
-  if (ReadConfigurationWords()) {
+  // Words 16..19 were read just before.
+  if (ReadConfigurationBlock()) {
     const int trip = (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
     found = StateOf(RecordOfImage(trip), trip);
   }
