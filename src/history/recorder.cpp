@@ -12,6 +12,7 @@
 
 #include "history/entry.h"
 #include "history/store.h"
+#include "runtime/platform.h"
 
 namespace history {
 
@@ -79,8 +80,11 @@ void Recorder::Record(const model::OperationEntry& entry) {
   }
   QSaveFile file(queue_ + QLatin1Char('/') + name);
   const QByteArray json = QJsonDocument(ToJson(e)).toJson(QJsonDocument::Compact);
+  // On the disk before the operation goes on: the entry survives a crash
+  // or a power cut from here.
   const bool queued = QDir().mkpath(queue_) && file.open(QIODevice::WriteOnly) &&
-                      file.write(json) == json.size() && file.commit();
+                      file.write(json) == json.size() && file.flush() &&
+                      runtime::platform::SyncToDisk(file.handle()) && file.commit();
   {
     std::lock_guard lock(mutex_);
     if (!queued) memory_.push_back(e);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "adjust/adjustment.h"
 #include "emulator/qd517.h"
 #include "files/configfile.h"
 #include "history/entry.h"
@@ -30,6 +31,7 @@
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
+#include "simulate/simulation.h"
 #include "support/postgres.h"
 #include "support/program.h"
 #include "support/tempdir.h"
@@ -295,6 +297,46 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
   // A port that would not open is named in the message.
   EXPECT_TRUE(entries.back().message.contains(QStringLiteral("/nonexistent/ttyQD")))
       << entries.back().message.toStdString();
+}
+
+TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
+  Install(sqlite_);
+  // As the panels begin a mode: the device read, the port left open.
+  ASSERT_EQ(transfer::LeseKonfig(model::Lese, 0), 1);
+  const simulate::Simulation sim = simulate::BeginSimulation(model::Lese, model::EE, false);
+  EXPECT_TRUE(simulate::SimulateInput(sim, 12.0f));
+  EXPECT_TRUE(simulate::EndSimulation());
+  ASSERT_EQ(transfer::LeseKonfig(model::Lese, 0), 1);
+  adjust::Adjustment stored = adjust::BeginAdjustment(model::Lese);
+  adjust::SetZeroTrim(stored, 0.5f);
+  EXPECT_TRUE(adjust::StoreAdjustment(stored).stored);
+  ASSERT_EQ(transfer::LeseKonfig(model::Lese, 0), 1);
+  adjust::Adjustment dropped = adjust::BeginAdjustment(model::Lese);
+  adjust::SetSpanTrim(dropped, -0.25f);
+  EXPECT_TRUE(adjust::DropAdjustment());
+  kommun::CloseInterface();
+  ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
+
+  auto entries = Entries(sqlite_);
+  std::reverse(entries.begin(), entries.end());
+  ASSERT_EQ(entries.size(), 4);
+  const std::pair<const char*, const char*> want[] = {{"simulation-start", "done"},
+                                                      {"simulation-end", "done"},
+                                                      {"adjustment", "done"},
+                                                      {"adjustment", "interrupted"}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(entries[i].kind.toStdString(), want[i].first);
+    EXPECT_EQ(entries[i].outcome.toStdString(), want[i].second);
+  }
+  EXPECT_EQ(entries[0].tag, QStringLiteral("FT-101"));
+  // The stored adjustment: the trim as found and as left, the words it wrote.
+  const StoredEntry& a = entries[2];
+  ASSERT_TRUE(a.found && a.left);
+  EXPECT_FLOAT_EQ(files::ParseConfigLine(a.found->configLine.toStdString()).record.TrimZero, 0.0f);
+  EXPECT_FLOAT_EQ(files::ParseConfigLine(a.left->configLine.toStdString()).record.TrimZero, 0.5f);
+  EXPECT_EQ(history::WordsOf(a.left->words).words[mem::TrimZeroCode],
+            dev_->Word(mem::TrimZeroCode));
+  EXPECT_NE(dev_->Word(mem::TrimZeroCode), 0);
 }
 
 TEST_F(Recording, EntriesThatCannotBeWrittenWaitAndArriveOnceInOrder) {
