@@ -22,8 +22,9 @@ constexpr const char* kProgram = "qd517ctl";
 
 constexpr const char* kFooter =
     "On a device: --device PATH or --port N, before or after the command. PATH is a\n"
-    "serial device, a pseudo-terminal or an emu: name such as emu:QD517-1 (for this\n"
-    "run only); N uses the port table of qd500.ini; without either, the port of\n"
+    "serial device, a pseudo-terminal, an emu: name such as emu:QD517-1, or a port\n"
+    "on a serial device server, tcp://HOST:PORT (raw) or rfc2217://HOST:PORT (for\n"
+    "this run only); N uses the port table of qd500.ini; without either, the port of\n"
     "qd500.ini. --trace FILE writes every frame on the line to FILE, before or after\n"
     "the command too. FILE - is standard input, --out - standard output.\n"
     "\n"
@@ -58,7 +59,8 @@ CommandLine::CommandLine()
         port_.device = path;
         port_.deviceGiven = true;
       },
-      "the device to use: a serial device, a pseudo-terminal or an emu: name");
+      "the device to use: a serial device, a pseudo-terminal, an emu: name, or "
+      "tcp://HOST:PORT or rfc2217://HOST:PORT");
   device->type_name("PATH");
   portOption_ = app_.add_option_function<std::string>(
       "--port", [this](const std::string& n) { port_.port = IntegerOf(n); },

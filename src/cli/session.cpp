@@ -11,7 +11,7 @@ namespace cli {
 
 void ChoosePort(const PortOptions& options) {
   if (options.deviceGiven && options.device.empty())
-    throw UsageError("--device takes a device path or an emu: name");
+    throw UsageError("--device takes a device path, an emu: name or a network port");
   files::ReadINIFile(kommun::CommPort);  // a missing file leaves the defaults: port 1
   if (options.port != 0) kommun::CommPort = static_cast<int>(options.port);
   if (options.deviceGiven) {

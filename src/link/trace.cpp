@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "link/kommun.h"
+#include "runtime/ports.h"
 
 namespace kommun {
 
@@ -65,6 +66,7 @@ void Trace(TraceEntry::Kind kind, const unsigned char* bytes, int count,
   e.count = count < 0 ? 0 : count;
   for (int i = 0; bytes && i < e.count && i < 5; ++i) e.bytes[i] = bytes[i];
   e.attempt = attempt;
+  if (kind == TraceEntry::Kind::Reopen) e.port = runtime::PortDevice(CommPort);
   e.time = std::chrono::steady_clock::now();
   sink->Frame(e);
 }
@@ -104,8 +106,14 @@ std::string TraceText::Line(const TraceEntry& e) {
       line += "   retry, attempt " + std::to_string(e.attempt);
       break;
     case TraceEntry::Kind::Reopen:
-      line += e.verdict == TraceEntry::Verdict::Ok ? "   port closed and opened again"
-                                                   : "   port closed; opening it again failed";
+      if (runtime::IsNetworkEntry(e.port)) {
+        line += "   connection to " + e.port +
+                (e.verdict == TraceEntry::Verdict::Ok ? " closed and made again"
+                                                      : " closed; connecting again failed");
+      } else {
+        line += e.verdict == TraceEntry::Verdict::Ok ? "   port closed and opened again"
+                                                     : "   port closed; opening it again failed";
+      }
       break;
   }
   return line;

@@ -26,6 +26,9 @@ struct TraceEntry {
   unsigned char bytes[5] = {};
   int count = 0;    // bytes of the frame written or read; for Dropped, how many
   int attempt = 1;  // for Retry: the attempt that starts, 2 to 30
+  // For Reopen: what the port opens, so that a network port's line can say
+  // that it connected again.
+  std::string port;
   std::chrono::steady_clock::time_point time;
 };
 

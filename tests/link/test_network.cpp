@@ -66,11 +66,17 @@ TEST_F(NetworkLink, AReopenConnectsAgainToAServerThatCameBack) {
   EXPECT_EQ(kommun::RxStr[3], word17[1]);
   EXPECT_TRUE(popups.errors.empty());
   int reopens = 0;
-  for (const auto& e : trace.entries)
+  kommun::TraceText text;
+  for (const auto& e : trace.entries) {
+    const std::string line = text.Line(e);
     if (e.kind == kommun::TraceEntry::Kind::Reopen) {
       ++reopens;
       EXPECT_EQ(e.verdict, kommun::TraceEntry::Verdict::Ok);
+      // The trace and the line traffic window say what happened on the network.
+      EXPECT_EQ(line.substr(line.find("ms") + 2),
+                "     connection to " + second.Entry() + " closed and made again");
     }
+  }
   EXPECT_EQ(reopens, 1);
 }
 
