@@ -212,68 +212,80 @@ W* Control(QWidget* form, const char* name) {
   return form ? form->findChild<W*>(name) : nullptr;
 }
 
-// One thing a person does in the dialog. Each comes on its own turn of the
-// event loop, as from a person: the dialog takes one commit per wait.
-using Act = std::function<void(QWidget*)>;
+// One thing a person does in the dialog. The dialog takes one commit per
+// wait, so an act that commits is the last of its turn, and the next turn
+// comes when the dialog waits again; looking commits nothing.
+struct Act {
+  std::function<void(QWidget*)> run;
+  bool commits = true;
+};
 
+Act Look(std::function<void(QWidget*)> look) {
+  return {std::move(look), false};
+}
 void Leave(QWidget* w) {
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(w, &out);
 }
 Act PickKind(int index) {
-  return [index](QWidget* form) {
+  return {[index](QWidget* form) {
     auto* kind = Control<QComboBox>(form, "NETPORT_KIND");
     kind->setCurrentIndex(index);
     emit kind->activated(index);
-  };
+  }};
 }
 // Selects what the field holds and types over it, then leaves the field.
 Act TypeInto(const char* field, std::string text) {
-  return [field, text](QWidget* form) {
+  return {[field, text](QWidget* form) {
     auto* w = Control<QWidget>(form, field);
     w->setFocus();
     if (auto* line = qobject_cast<QLineEdit*>(w)) line->selectAll();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) spin->selectAll();
     testsupport::TypeCharacters(w, QString::fromStdString(text));
     Leave(w);
-  };
+  }};
 }
 Act Click(const char* button) {
-  return [button](QWidget* form) {
+  return {[button](QWidget* form) {
     QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton);
-  };
+  }};
 }
 
 class NetworkPortTest : public PortMenuTest {
  protected:
-  // Opens Network port… and acts in it; false when the dialog never came.
+  // Opens Network port… and acts in it; false when the dialog never came or
+  // closed before every act was done.
   bool Answer(std::vector<Act> acts) {
     auto left = std::make_shared<std::vector<Act>>(std::move(acts));
     bool came = false;
-    std::function<void()> step = [&, left] {
-      if (left->empty()) return;
-      if (QWidget* form = Form("NETPORT")) {
+    ui::SetModalHook([&came, left](ui::ModalMoment moment, int) {
+      if (moment != ui::ModalMoment::WaitStarted) return;
+      QTimer::singleShot(0, [&came, left] {
+        QWidget* form = Form("NETPORT");
+        if (!form) return;
         came = true;
-        const Act act = left->front();
-        left->erase(left->begin());
-        act(form);
-      }
-      QTimer::singleShot(10, step);
-    };
-    QTimer::singleShot(0, step);
+        while (!left->empty()) {
+          const Act act = left->front();
+          left->erase(left->begin());
+          act.run(form);
+          if (act.commits) break;
+        }
+      });
+    });
     Choose(MENUBAR_NETWORK_PORT);
+    ui::SetModalHook(nullptr);
     return came && left->empty();
   }
 };
 
 TEST_F(NetworkPortTest, TheDialogMapsTheComNumberInUseAndListsTheMappedOnes) {
   ASSERT_EQ(StartWith(Settings("COM5 = rfc2217://box-7.plant:950\r\n")), 0);
-  ASSERT_TRUE(Answer({[](QWidget* form) {
+  ASSERT_TRUE(Answer({Look([](QWidget* form) {
                         EXPECT_EQ(Control<QLineEdit>(form, "NETPORT_COM")->text(), "COM3");
                         auto* list = Control<QListWidget>(form, "NETPORT_MAPPED");
                         ASSERT_EQ(list->count(), 1);
                         EXPECT_EQ(list->item(0)->text(), "COM5  rfc2217://box-7.plant:950");
-                      },
+                      }),
                       PickKind(0), TypeInto("NETPORT_HOST", " 10.0.0.7 "),
                       TypeInto("NETPORT_TCPPORT", "70000"), Click("NETPORT_OK")}));
   // The spin box takes no digit that would pass its 65535: 7000 is typed.
@@ -285,7 +297,7 @@ TEST_F(NetworkPortTest, TheDialogMapsTheComNumberInUseAndListsTheMappedOnes) {
 
   // Opened again, it shows the entry of the port in use; a mapped one picked
   // from the list fills the fields.
-  ASSERT_TRUE(Answer({[](QWidget* form) {
+  ASSERT_TRUE(Answer({{[](QWidget* form) {
                         EXPECT_EQ(Control<QLineEdit>(form, "NETPORT_HOST")->text(), "10.0.0.7");
                         EXPECT_EQ(Control<QSpinBox>(form, "NETPORT_TCPPORT")->value(), 7000);
                         EXPECT_EQ(Control<QComboBox>(form, "NETPORT_KIND")->currentIndex(), 0);
@@ -295,12 +307,12 @@ TEST_F(NetworkPortTest, TheDialogMapsTheComNumberInUseAndListsTheMappedOnes) {
                         list->setFocus();
                         list->setCurrentRow(1);
                         QTest::keyClick(list, Qt::Key_Return);
-                      },
-                      [](QWidget* form) {
+                      }},
+                      Look([](QWidget* form) {
                         EXPECT_EQ(Control<QLineEdit>(form, "NETPORT_HOST")->text(), "box-7.plant");
                         EXPECT_EQ(Control<QSpinBox>(form, "NETPORT_TCPPORT")->value(), 950);
                         EXPECT_EQ(Control<QComboBox>(form, "NETPORT_KIND")->currentIndex(), 1);
-                      },
+                      }),
                       Click("NETPORT_OK")}));
   EXPECT_EQ(ReadFile(File("qd500.ini")),
             Settings("COM3 = rfc2217://box-7.plant:950\r\nCOM5 = rfc2217://box-7.plant:950\r\n"));
@@ -309,15 +321,16 @@ TEST_F(NetworkPortTest, TheDialogMapsTheComNumberInUseAndListsTheMappedOnes) {
 TEST_F(NetworkPortTest, AHostThatCannotBeAnEntryKeepsTheDialogAndCancelChangesNothing) {
   ASSERT_EQ(StartWith(Settings("")), 0);
   for (const char* host : {"plant box", "[::1]", "box/1", "   "}) {
-    ASSERT_TRUE(Answer(
-        {[](QWidget* form) { EXPECT_FALSE(Control<QLabel>(form, "NETPORT_PROBLEM")->isVisible()); },
-         PickKind(1), TypeInto("NETPORT_HOST", host), TypeInto("NETPORT_TCPPORT", "2000"),
-         Click("NETPORT_OK"),
-         [host](QWidget* form) {
-           // Still open, and saying why.
-           EXPECT_TRUE(Control<QLabel>(form, "NETPORT_PROBLEM")->isVisible()) << host;
-         },
-         Click("NETPORT_CANCEL")}))
+    ASSERT_TRUE(
+        Answer({Look([](QWidget* form) {
+                  EXPECT_FALSE(Control<QLabel>(form, "NETPORT_PROBLEM")->isVisible());
+                }),
+                PickKind(1), TypeInto("NETPORT_HOST", host), TypeInto("NETPORT_TCPPORT", "2000"),
+                Click("NETPORT_OK"), Look([host](QWidget* form) {
+                  // Still open, and saying why.
+                  EXPECT_TRUE(Control<QLabel>(form, "NETPORT_PROBLEM")->isVisible()) << host;
+                }),
+                Click("NETPORT_CANCEL")}))
         << host;
     EXPECT_EQ(ReadFile(File("qd500.ini")), Settings("")) << host;
     EXPECT_EQ(runtime::PortOverride(3), "") << host;
