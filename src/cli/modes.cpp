@@ -16,6 +16,7 @@
 #include "link/kommun.h"
 #include "measure/decimals.h"
 #include "model/konfig.h"
+#include "model/memmap.h"
 #include "runtime/platform.h"
 #include "runtime/texts_en.h"
 #include "simulate/simulation.h"
@@ -91,8 +92,11 @@ int Simulate(const SimulateOptions& o) {
   model::Konfig device;
   // Reading the configuration opens the port and leaves it open.
   if (!transfer::LeseKonfig(device, 0)) return kExitLink;
+  // The window offers the trip state only where the device reads it back.
   if (!input && kommun::ReqAlarmState == 0) {
-    std::fprintf(stderr, "qd517ctl: simulate: the device has no trip output\n");
+    const bool hasOutput = (model::EE[model::mem::DeviceOptions] & model::mem::kOptTripOutput) != 0;
+    std::fprintf(stderr, "qd517ctl: simulate: %s\n",
+                 hasOutput ? "the device's trip function is off" : "the device has no trip output");
     kommun::CloseInterface();
     return kExitLink;
   }

@@ -10,8 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "files/configfile.h"
 #include "model/calcpara.h"
+#include "model/konfig.h"
 #include "model/memmap.h"
+#include "runtime/clock.h"
+#include "runtime/texts_en.h"
 #include "support/emu_tool.h"
 
 namespace linktest {
@@ -61,6 +65,28 @@ TEST(CliSimulate, ADeviceWithoutTripOutputHasNoTripToSimulate) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "qd517ctl: simulate: the device has no trip output\n");
+}
+
+// A device with a trip output whose trip function is off reads no trip
+// state back: there is nothing to simulate, and the tool says why.
+TEST(CliSimulate, ATripFunctionThatIsOffHasNoTripToSimulate) {
+  TempDir dir;
+  EmuTool tool;
+  ASSERT_TRUE(tool.Started());
+  model::Konfig off;
+  off.TripType = model::kTripTypeNone;
+  files::Titles titles;
+  for (int i = 0; i < files::kTitleCount; ++i)
+    titles[static_cast<std::size_t>(i)] = runtime::texts_en::kFileColumnTitle[i];
+  const std::string file = dir.path() + "/off.qd5";
+  ASSERT_EQ(files::StoreConfig(file, false, off, 1, titles, "50 Hz", runtime::DateTime{}),
+            files::FileResult::Ok);
+  const CtlRun sent = Ctl(dir, "send " + file + " --yes --device " + tool.Pty());
+  ASSERT_EQ(sent.exitCode, 0) << sent.err;
+  const CtlRun r = Ctl(dir, "simulate trip on --for 0 --device " + tool.Pty());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "qd517ctl: simulate: the device's trip function is off\n");
 }
 
 TEST(CliModes, BadArgumentsAreRefusedBeforeThePortOpens) {
