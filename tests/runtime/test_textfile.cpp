@@ -113,7 +113,8 @@ TEST_F(TextFileTest, AtomicWriteRemovesOnlyItsOwnOldLeftovers) {
   }
   const std::string folder = dir_ + "/.old.qd5.tmp1-1";
   fs::create_directory(folder);
-  fs::last_write_time(folder, now - std::chrono::minutes(5));
+  std::error_code ec;  // a folder's time cannot be set everywhere (wine)
+  fs::last_write_time(folder, now - std::chrono::minutes(5), ec);
   ASSERT_TRUE(runtime::WriteFileAtomic(path_, "new\r\n"));
   for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir_ + "/" + e.name), !e.removed) << e.name;
   EXPECT_TRUE(fs::is_directory(folder));
