@@ -576,8 +576,8 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The password change was interrupted: the device holds the old password, the new one, or part of each. Within a day, repeat the password command on this computer with the old or the new password: where the device took part of the new password, the change is finished; where it took none, the old password still counts.</source>
-        <translation>The password change was interrupted: the device holds the old password, the new one, or part of each. Within a day, repeat the password command on this computer with the old or the new password: where the device took part of the new password, the change is finished; where it took none, the old password still counts.</translation>
+        <source>The password change was interrupted: the device holds the old password, the new one or part of each. Within a day, repeat the command on this computer with the old or the new password: the change is finished or, where none of it arrived, the old password counts.</source>
+        <translation>The password change was interrupted: the device holds the old password, the new one or part of each. Within a day, repeat the command on this computer with the old or the new password: the change is finished or, where none of it arrived, the old password counts.</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -576,8 +576,8 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The password change was interrupted: the device holds the old password, the new one, or part of each. Within a day, repeat the password command on this computer with the old or the new password: where the device took part of the new password, the change is finished; where it took none, the old password still counts.</source>
-        <translation>Le changement de mot de passe a été interrompu : l’appareil contient l’ancien mot de passe, le nouveau ou une partie de chacun. Dans la journée, répétez la commande de mot de passe sur cet ordinateur avec l’ancien ou le nouveau mot de passe : si l’appareil a reçu une partie du nouveau mot de passe, le changement est terminé ; s’il n’en a rien reçu, l’ancien mot de passe reste valable.</translation>
+        <source>The password change was interrupted: the device holds the old password, the new one or part of each. Within a day, repeat the command on this computer with the old or the new password: the change is finished or, where none of it arrived, the old password counts.</source>
+        <translation>Le changement de mot de passe a été interrompu : l’appareil contient l’ancien mot de passe, le nouveau ou une partie de chacun. Dans la journée, répétez la commande sur cet ordinateur avec l’ancien ou le nouveau : le changement est terminé ou, si rien n’est arrivé, l’ancien reste valable.</translation>
     </message>
     <message>
         <location line="+19"/>

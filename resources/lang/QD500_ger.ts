@@ -576,8 +576,8 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The password change was interrupted: the device holds the old password, the new one, or part of each. Within a day, repeat the password command on this computer with the old or the new password: where the device took part of the new password, the change is finished; where it took none, the old password still counts.</source>
-        <translation>Die Passwortänderung wurde unterbrochen: Das Gerät enthält das alte Passwort, das neue oder von jedem einen Teil. Wiederholen Sie innerhalb eines Tages den Passwortbefehl an diesem Rechner mit dem alten oder dem neuen Passwort: Hat das Gerät einen Teil des neuen Passworts übernommen, wird die Änderung abgeschlossen; hat es keinen übernommen, gilt weiter das alte Passwort.</translation>
+        <source>The password change was interrupted: the device holds the old password, the new one or part of each. Within a day, repeat the command on this computer with the old or the new password: the change is finished or, where none of it arrived, the old password counts.</source>
+        <translation>Die Passwortänderung wurde unterbrochen: Das Gerät enthält das alte Passwort, das neue oder von jedem einen Teil. Wiederholen Sie den Befehl binnen eines Tages an diesem Rechner mit dem alten oder neuen Passwort: Die Änderung wird abgeschlossen, oder, wo nichts ankam, gilt das alte.</translation>
     </message>
     <message>
         <location line="+19"/>

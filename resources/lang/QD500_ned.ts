@@ -576,8 +576,8 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The password change was interrupted: the device holds the old password, the new one, or part of each. Within a day, repeat the password command on this computer with the old or the new password: where the device took part of the new password, the change is finished; where it took none, the old password still counts.</source>
-        <translation>De wachtwoordwijziging is onderbroken: het apparaat bevat het oude wachtwoord, het nieuwe of van elk een deel. Herhaal binnen een dag de wachtwoordopdracht op deze computer met het oude of het nieuwe wachtwoord: heeft het apparaat een deel van het nieuwe wachtwoord overgenomen, dan wordt de wijziging voltooid; heeft het niets overgenomen, dan blijft het oude wachtwoord gelden.</translation>
+        <source>The password change was interrupted: the device holds the old password, the new one or part of each. Within a day, repeat the command on this computer with the old or the new password: the change is finished or, where none of it arrived, the old password counts.</source>
+        <translation>De wachtwoordwijziging is onderbroken: het apparaat bevat het oude wachtwoord, het nieuwe of van elk een deel. Herhaal binnen een dag de opdracht op deze computer met het oude of het nieuwe wachtwoord: de wijziging wordt voltooid of, als er niets aankwam, geldt het oude.</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -65,10 +65,9 @@ inline constexpr const char* kErrorMessage[33] = {
     // kMsgPasswordChangeCompleted
     "An interrupted password change was completed: the device now holds the new password.",
     // kMsgPasswordChangeInterrupted
-    "The password change was interrupted: the device holds the old password, the new one, or "
-    "part of each. Within a day, repeat the password command on this computer with the old or the "
-    "new password: where the device took part of the new password, the change is finished; where "
-    "it took none, the old password still counts.",
+    "The password change was interrupted: the device holds the old password, the new one or part "
+    "of each. Within a day, repeat the command on this computer with the old or the new password: "
+    "the change is finished or, where none of it arrived, the old password counts.",
     // kMsgPasswordChangeNotKept
     "The password was not changed: the record that lets an interrupted change be finished cannot "
     "be saved in the program folder or in your configuration folder.",

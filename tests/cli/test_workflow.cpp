@@ -398,10 +398,9 @@ TEST(CliPassword, AnInterruptedChangeIsToldAndFinishedByTheNextCommand) {
   const CtlRun cut = run("password change", "old12345\nnew67890\nnew67890\n");
   EXPECT_EQ(cut.exitCode, 1);
   EXPECT_NE(cut.err.find("Password: The password change was interrupted: the device holds the "
-                         "old password, the new one, or part of each. Within a day, repeat the "
-                         "password command on this computer with the old or the new password: "
-                         "where the device took part of the new password, the change is "
-                         "finished; where it took none, the old password still counts."),
+                         "old password, the new one or part of each. Within a day, repeat the "
+                         "command on this computer with the old or the new password: the change "
+                         "is finished or, where none of it arrived, the old password counts."),
             std::string::npos)
       << cut.err;
   EXPECT_EQ(cut.err.find("Nothing was transferred"), std::string::npos) << cut.err;

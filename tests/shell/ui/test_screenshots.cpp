@@ -64,6 +64,8 @@ TEST_F(Screenshots, EveryPopup) {
   shell::Error(9, 24, 0.0f);
   GrabAndAnswer("error-password-completed", ERRORBOX_OK);
   shell::Error(9, 23, 0.0f);
+  GrabAndAnswer("error-port-owner-only", ERRORBOX_OK);
+  shell::Error(0, 32, 0.0f);
   GrabAndAnswer("warning", WARNINGBOX_NO);
   shell::Warning(1, 1);
   ui::SetModalHook(nullptr);
@@ -104,6 +106,8 @@ TEST_F(Screenshots, EveryPopup) {
     shell::Error(9, 24, 0.0f);
     GrabAndAnswer(std::string("error-password-not-kept-") + l.name, ERRORBOX_OK);
     shell::Error(9, 25, 0.0f);
+    GrabAndAnswer(std::string("error-port-owner-only-") + l.name, ERRORBOX_OK);
+    shell::Error(0, 32, 0.0f);
     GrabAndAnswer(std::string("warning-") + l.name, WARNINGBOX_NO);
     shell::Warning(0, 0);
     ui::SetModalHook(nullptr);

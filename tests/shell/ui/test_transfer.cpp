@@ -539,9 +539,9 @@ TEST_F(XferTest, AnInterruptedChangeIsFinishedByTheNextPasswordCommand) {
   EXPECT_EQ(seen_[2].message, 24);
   EXPECT_EQ(seen_[2].text,
             "The password change was interrupted: the device holds the old password, the new "
-            "one, or part of each. Within a day, repeat the password command on this computer "
-            "with the old or the new password: where the device took part of the new password, "
-            "the change is finished; where it took none, the old password still counts.");
+            "one or part of each. Within a day, repeat the command on this computer with the old "
+            "or the new password: the change is finished or, where none of it arrived, the old "
+            "password counts.");
   MemoryImage expected = before;
   expected[mem::PasswordWords] = PasswordWords("NEW67890")[0];
   ExpectClosedDown();
