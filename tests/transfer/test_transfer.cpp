@@ -794,6 +794,28 @@ TEST_F(CutChange, ARecordActsForADayOnly) {
   EXPECT_EQ(Messages(), std::vector<int>{23});
 }
 
+// A new change of a device replaces the record of its earlier one, which
+// has nothing left to finish: the device was let in with the password it
+// holds (here set meanwhile from elsewhere).
+TEST_F(CutChange, ANewChangeOfTheDeviceReplacesItsEarlierRecord) {
+  Interrupt(1);
+  StorePassword(*dev_, "THIRD");
+  testsupport::CutPasswordWrite(*dev_, 1);
+  typedPassword = "third";
+  typedNew1 = typedNew2 = "FOURTH";
+  EXPECT_EQ(password::ChangePassword(), 0);
+  Reconnect();
+  runtime::Ini ini;
+  ASSERT_TRUE(ini.ReadFile(Record().string()));
+  int kept = 0;
+  for (int slot = 1; slot <= password::change_record::kMaxKept; ++slot)
+    kept += ini.HasSection("Change " + std::to_string(slot)) ? 1 : 0;
+  EXPECT_EQ(kept, 1);
+  // The one kept is the new change's: FOURTH finishes it.
+  EXPECT_EQ(Activate("FOURTH"), 1);
+  EXPECT_EQ(Messages(), std::vector<int>{23});
+}
+
 // The record may be read by its owner only, and a folder made for it too.
 TEST_F(CutChange, TheRecordAndTheFolderMadeForItAreTheOwnersOnly) {
   runtime::SetProgramDir((dir_ / "missing").string());
