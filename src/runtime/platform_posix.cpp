@@ -220,20 +220,25 @@ Asked AskTerminal(const char* prompt, char* line, int size, bool echo) {
   if (fd < 0) return Asked::NoTerminal;
   Asked asked = Asked::NoTerminal;
   int signal = 0;
-  if (::write(fd, prompt, std::strlen(prompt)) >= 0) {
+  {
     // Before the echo goes: no signal may find the terminal silent and
     // leave it so.
     PromptSignals signals;
     termios saved{};
     const bool quiet = !echo && ::tcgetattr(fd, &saved) == 0;
+    // Silent before the prompt shows, and nothing typed is thrown away:
+    // what is typed once the prompt is there is never echoed and never
+    // lost, however fast it comes.
     if (quiet) {
       termios silent = saved;
       silent.c_lflag &= static_cast<tcflag_t>(~ECHO);
-      ::tcsetattr(fd, TCSAFLUSH, &silent);
+      ::tcsetattr(fd, TCSANOW, &silent);
     }
-    asked = ReadLineFrom(fd, line, size, &PromptSignals::Came) ? Asked::Answered : Asked::NoAnswer;
+    if (::write(fd, prompt, std::strlen(prompt)) >= 0)
+      asked =
+          ReadLineFrom(fd, line, size, &PromptSignals::Came) ? Asked::Answered : Asked::NoAnswer;
     if (quiet) {
-      ::tcsetattr(fd, TCSAFLUSH, &saved);
+      ::tcsetattr(fd, TCSANOW, &saved);
       // The typed line end was not echoed; a lost one changes nothing.
       [[maybe_unused]] const ssize_t n = ::write(fd, "\n", 1);
     }
