@@ -45,25 +45,25 @@ void ShowReading(int panel, const Reading& r) {
 }
 
 void PlotSample(int i) {
-  const bool failed = err[i] != 0;
+  const bool failed = state().err[i] != 0;
   ui::SetTraceAttribute(shell::measdisp, MEASDISP_CHART, 1, ui::ATTR_TRACE_COLOR,
                         failed ? ui::VAL_TRANSPARENT : ui::VAL_BLUE);
-  ui::PlotStripChart(shell::measdisp, MEASDISP_CHART, &meas[i], 1);
+  ui::PlotStripChart(shell::measdisp, MEASDISP_CHART, &state().meas[i], 1);
   if (!kommun::ReqAlarmState) return;
   ui::SetTraceAttribute(shell::measdisp, MEASDISP_TRIPCHART, 1, ui::ATTR_TRACE_COLOR,
                         failed ? ui::VAL_TRANSPARENT : ui::VAL_RED);
-  ui::PlotStripChart(shell::measdisp, MEASDISP_TRIPCHART, &alarm[i], 1);
+  ui::PlotStripChart(shell::measdisp, MEASDISP_TRIPCHART, &state().alarm[i], 1);
 }
 
 // The data line of the sample just taken (measIX is already past it).
 void RecordSample(const Reading& r, const char* status) {
-  if (measIX == 1) {
+  if (state().measIX == 1) {
     std::copy(std::begin(displayState().start_time), std::end(displayState().start_time),
               displayState().akt_time);
   } else {
-    GetTimeString(static_cast<float>(measIX - 1) * displayState().interval);
+    GetTimeString(static_cast<float>(state().measIX - 1) * displayState().interval);
   }
-  if (measIX > anzsamples + 1) {
+  if (state().measIX > state().anzsamples + 1) {
     CloseMeasFile(displayState().MeasFileHandle);  // the tick that ends the run
     return;
   }
@@ -100,11 +100,11 @@ void InitMeasDisp() {
   kommun::AlarmState = 0;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL,
                        static_cast<double>(displayState().interval));
-  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
   ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, Lese.InpUnit, displayState().unit);
   ui::SetCtrlVal(p, MEASDISP_UNIT, displayState().unit);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, kommun::ReqAlarmState ? 0 : 1);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
   ShowChartAxes();
   ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT,
                        displayState().alarmtext[0]);
@@ -117,12 +117,12 @@ void InitMeasDisp() {
 int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
                int /*eventData2*/) {
   if (event != ui::EVENT_TIMER_TICK) return 1;
-  const int i = measIX;
-  const int n = anzsamples;
+  const int i = state().measIX;
+  const int n = state().anzsamples;
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 1);
   const Reading r = ReadSample(Lese);
-  const bool started = MeasStarted != 0;
-  const Step step = started ? TakeSample(i, n, r, Lese) : Step{};
+  const bool started = state().MeasStarted != 0;
+  const Step step = started ? TakeSample(state(), i, n, r, Lese) : Step{};
   ShowReading(panel, r);
   if (!started) {
     shell::WaitPainted(kIdleLampSeconds);  // the lamp stays lit long enough to be seen

@@ -37,13 +37,13 @@ void CloseRunFile() {
 }
 
 void ApplyOptions() {
-  anzsamples = pendingSamples;
+  state().anzsamples = pendingSamples;
   displayState().interval = pendingInterval;
   const int p = shell::measdisp;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL,
                        static_cast<double>(displayState().interval));
-  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
   ShowChartAxes();
 }
 
@@ -71,15 +71,15 @@ void ShowDate(int panel, int control) {
 
 void InitMeasRecording() {
   const int p = shell::measdisp;
-  if (MeasStarted) {
+  if (state().MeasStarted) {
     CloseRunFile();
     GetTimeString(0.0f);
     ui::SetCtrlVal(p, MEASDISP_STARTTIME, displayState().start_time);
-    GetTimeString(static_cast<float>(anzsamples) * displayState().interval);
+    GetTimeString(static_cast<float>(state().anzsamples) * displayState().interval);
     ui::SetCtrlVal(p, MEASDISP_ENDTIME, displayState().akt_time);
     ShowDate(p, MEASDISP_DATE);
   }
-  measIX = 0;
+  state().measIX = 0;
   ui::ClearStripChart(p, MEASDISP_CHART);
   if (kommun::ReqAlarmState) ui::ClearStripChart(p, MEASDISP_TRIPCHART);
   ShowFileBeingWritten();
@@ -94,8 +94,8 @@ void ShowFileBeingWritten() {
 int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
                int /*eventData1*/, int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  if (MeasStarted) CloseRunFile();
-  MeasStarted = 1;
+  if (state().MeasStarted) CloseRunFile();
+  state().MeasStarted = 1;
   InitMeasRecording();
   if (!displayState().savetofile) return 0;
   displayState().MeasFileHandle = OpenMeasFile(displayState().MeasFile);
@@ -119,7 +119,7 @@ int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/
 int CmStopRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  MeasStarted = 0;
+  state().MeasStarted = 0;
   CloseRunFile();
   ShowFileBeingWritten();
   return 0;
@@ -133,10 +133,10 @@ int CmMeasOptions(int panel, int /*control*/, int event, void* /*callbackData*/,
       ui::LoadLocalizedPanel(panel, shell::kResourceFile, MEASOPT, shell::LanguageFile);
   if (popup < 0) return 1;
   displayState().optionimage = popup;
-  pendingSamples = anzsamples;
+  pendingSamples = state().anzsamples;
   pendingInterval = displayState().interval;
   ui::InstallPopup(popup);
-  ui::SetCtrlVal(popup, MEASOPT_SAMPLES, anzsamples);
+  ui::SetCtrlVal(popup, MEASOPT_SAMPLES, state().anzsamples);
   ui::SetCtrlVal(popup, MEASOPT_INTERVAL, static_cast<double>(displayState().interval));
   ui::SetCtrlVal(popup, MEASOPT_SAVETOFILE, displayState().savetofile);
   return 1;

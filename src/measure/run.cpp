@@ -40,27 +40,27 @@ float PercentOfRange(const model::Konfig& cfg, float value) {
   return 100.0f * (value - cfg.MinInp) / span;
 }
 
-Step TakeSample(int i, int n, const Reading& r, const model::Konfig& cfg) {
+Step TakeSample(RunState& run, int i, int n, const Reading& r, const model::Konfig& cfg) {
   if (r.ok) {
-    meas[i] = PercentOfRange(cfg, r.value);
-    alarm[i] = static_cast<float>(r.trip);
-    err[i] = 0;
+    run.meas[i] = PercentOfRange(cfg, r.value);
+    run.alarm[i] = static_cast<float>(r.trip);
+    run.err[i] = 0;
   } else {
-    err[i] = 1;
+    run.err[i] = 1;
     if (i > 0) {
-      meas[i] = meas[i - 1];
-      alarm[i] = alarm[i - 1];
+      run.meas[i] = run.meas[i - 1];
+      run.alarm[i] = run.alarm[i - 1];
     }
   }
   Step step;
   step.sample = i;
-  step.status = err[i] ? kSampleFailed : kSampleOk;
-  measIX = i + 1;
-  if (measIX <= n + 1) {
+  step.status = run.err[i] ? kSampleFailed : kSampleOk;
+  run.measIX = i + 1;
+  if (run.measIX <= n + 1) {
     step.draw = true;
   } else {
-    measIX = n + 3;
-    MeasStarted = 0;
+    run.measIX = n + 3;
+    run.MeasStarted = 0;
     step.ended = true;
   }
   return step;

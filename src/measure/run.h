@@ -27,13 +27,6 @@ struct RunState {
 // The one instance, made on first use: safe to reach from any initializer.
 RunState& state();
 
-inline int& MeasStarted = state().MeasStarted;
-inline int& measIX = state().measIX;
-inline float (&meas)[kBufferSize] = state().meas;
-inline float (&alarm)[kBufferSize] = state().alarm;
-inline unsigned char (&err)[kBufferSize] = state().err;
-inline int& anzsamples = state().anzsamples;
-
 // One read of the device.
 struct Reading {
   bool ok = false;  // false: the device gave no value
@@ -62,10 +55,10 @@ struct Step {
   const char* status = kSampleOk;  // for the file
 };
 
-// Stores reading r as sample i of a started run of n intervals and moves
-// measIX on; the sample after the last ends the run (measIX n + 3,
+// Stores reading r as sample i of the started run `run` of n intervals and
+// moves its measIX on; the sample after the last ends the run (measIX n + 3,
 // MeasStarted 0). A failed read repeats the previous sample (sample 0 keeps
 // what it held) and is marked failed.
-Step TakeSample(int i, int n, const Reading& r, const model::Konfig& cfg);
+Step TakeSample(RunState& run, int i, int n, const Reading& r, const model::Konfig& cfg);
 
 }  // namespace measure

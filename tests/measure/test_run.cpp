@@ -49,11 +49,11 @@ TEST(ValueDecimals, OfARangeByItsLargerEnd) {
 class RunSamples : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::fill(std::begin(measure::meas), std::end(measure::meas), -1.0f);
-    std::fill(std::begin(measure::alarm), std::end(measure::alarm), -1.0f);
-    std::fill(std::begin(measure::err), std::end(measure::err), 0);
-    measure::MeasStarted = 1;
-    measure::measIX = 0;
+    std::fill(std::begin(measure::state().meas), std::end(measure::state().meas), -1.0f);
+    std::fill(std::begin(measure::state().alarm), std::end(measure::state().alarm), -1.0f);
+    std::fill(std::begin(measure::state().err), std::end(measure::state().err), 0);
+    measure::state().MeasStarted = 1;
+    measure::state().measIX = 0;
     cfg_.MinInp = 4.0f;
     cfg_.MaxInp = 20.0f;
   }
@@ -86,33 +86,35 @@ TEST_F(RunSamples, ARunOfTwoIntervalsTakesThreeSamplesAndEndsOnTheFourth) {
   };
   for (size_t k = 0; k < ticks.size(); ++k) {
     const Tick& t = ticks[k];
-    const measure::Step s = measure::TakeSample(measure::measIX, 2, t.r, cfg_);
+    const measure::Step s =
+        measure::TakeSample(measure::state(), measure::state().measIX, 2, t.r, cfg_);
     EXPECT_EQ(s.sample, static_cast<int>(k));
-    EXPECT_FLOAT_EQ(measure::meas[k], t.percent) << k;
-    EXPECT_FLOAT_EQ(measure::alarm[k], t.trip) << k;
-    EXPECT_EQ(measure::err[k], t.failed ? 1 : 0) << k;
+    EXPECT_FLOAT_EQ(measure::state().meas[k], t.percent) << k;
+    EXPECT_FLOAT_EQ(measure::state().alarm[k], t.trip) << k;
+    EXPECT_EQ(measure::state().err[k], t.failed ? 1 : 0) << k;
     EXPECT_STREQ(s.status, t.failed ? measure::kSampleFailed : measure::kSampleOk) << k;
     EXPECT_EQ(s.draw, t.draw) << k;
     EXPECT_FALSE(s.ended) << k;
-    EXPECT_EQ(measure::measIX, t.nextIndex) << k;
-    EXPECT_EQ(measure::MeasStarted, 1) << k;
+    EXPECT_EQ(measure::state().measIX, t.nextIndex) << k;
+    EXPECT_EQ(measure::state().MeasStarted, 1) << k;
   }
   // Sample N + 1 only ends the run.
-  const measure::Step end = measure::TakeSample(measure::measIX, 2, Good(4.0f, 0), cfg_);
+  const measure::Step end =
+      measure::TakeSample(measure::state(), measure::state().measIX, 2, Good(4.0f, 0), cfg_);
   EXPECT_TRUE(end.ended);
   EXPECT_FALSE(end.draw);
   EXPECT_EQ(end.sample, 3);
-  EXPECT_EQ(measure::measIX, 5);
-  EXPECT_EQ(measure::MeasStarted, 0);
+  EXPECT_EQ(measure::state().measIX, 5);
+  EXPECT_EQ(measure::state().MeasStarted, 0);
 }
 
 TEST_F(RunSamples, AFailedFirstSampleKeepsWhatTheBufferHeld) {
-  measure::meas[0] = 33.0f;
-  measure::alarm[0] = 1.0f;
-  const measure::Step s = measure::TakeSample(0, 500, Failed(), cfg_);
-  EXPECT_FLOAT_EQ(measure::meas[0], 33.0f);
-  EXPECT_FLOAT_EQ(measure::alarm[0], 1.0f);
-  EXPECT_EQ(measure::err[0], 1);
+  measure::state().meas[0] = 33.0f;
+  measure::state().alarm[0] = 1.0f;
+  const measure::Step s = measure::TakeSample(measure::state(), 0, 500, Failed(), cfg_);
+  EXPECT_FLOAT_EQ(measure::state().meas[0], 33.0f);
+  EXPECT_FLOAT_EQ(measure::state().alarm[0], 1.0f);
+  EXPECT_EQ(measure::state().err[0], 1);
   EXPECT_STREQ(s.status, measure::kSampleFailed);
 }
 
