@@ -895,6 +895,89 @@
     </message>
 </context>
 <context>
+    <name>HISTSET</name>
+    <message>
+        <location filename="../panels/histset.ui" line="+15"/>
+        <source>Device history settings</source>
+        <translation>Device history settings</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Keep every device operation in the device history</source>
+        <translation>&amp;Keep every device operation in the device history</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kept &amp;in:</source>
+        <translation>Kept &amp;in:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file of this PC&apos;s user</source>
+        <translation>the file of this PC&apos;s user</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a PostgreSQL server</source>
+        <translation>a PostgreSQL server</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Database:</source>
+        <translation>&amp;Database:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;User:</source>
+        <translation>&amp;User:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The password is never kept here: the server&apos;s password file (~/.pgpass) or PGPASSWORD gives it. QD500NOVA_HISTORY, where it is set, decides over these settings.</source>
+        <translation>The password is never kept here: the server&apos;s password file (~/.pgpass) or PGPASSWORD gives it. QD500NOVA_HISTORY, where it is set, decides over these settings.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>LINEAR</name>
     <message>
         <location filename="../panels/linear.ui" line="+15"/>
@@ -1520,7 +1603,7 @@
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -1551,6 +1634,11 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Device history &amp;settings…</source>
+        <translation>Device history &amp;settings…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;Line traffic</source>
         <translation>&amp;Line traffic</translation>
     </message>

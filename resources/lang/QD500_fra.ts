@@ -246,18 +246,18 @@
         <location line="+5"/>
         <source>Every device operation is kept in the device history: %1 (Options, Keep device history)</source>
         <comment>Said once at the first start; %1 is the file or server.</comment>
-        <translation>Chaque opération sur un appareil est conservée dans l&apos;historique des appareils : %1 (Options, Tenir l&apos;historique des appareils)</translation>
+        <translation>Chaque opération sur un appareil est conservée dans l&apos;historique des appareils&#xa0;: %1 (Options, Tenir l&apos;historique des appareils)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The device history cannot be written (%1); the entries wait on this PC and are written later</source>
         <comment>%1 is the reason, as the database gives it.</comment>
-        <translation>L&apos;historique des appareils ne peut pas être écrit (%1) ; les entrées attendent sur ce PC et seront écrites plus tard</translation>
+        <translation>L&apos;historique des appareils ne peut pas être écrit (%1)&#xa0;; les entrées attendent sur ce PC et seront écrites plus tard</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The device history is written again; the waiting entries are in it</source>
-        <translation>L&apos;historique des appareils est de nouveau écrit ; les entrées en attente y figurent</translation>
+        <translation>L&apos;historique des appareils est de nouveau écrit&#xa0;; les entrées en attente y figurent</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -597,7 +597,7 @@
     <message>
         <location line="+19"/>
         <source>The device server %1 refused the connection: nothing listens on that port. Are the host and port right, and is the server running?</source>
-        <translation>Le serveur de ports %1 a refusé la connexion : rien n’écoute sur ce port. L’hôte et le port sont-ils justes, et le serveur fonctionne-t-il&#xa0;?</translation>
+        <translation>Le serveur de ports %1 a refusé la connexion&#xa0;: rien n’écoute sur ce port. L’hôte et le port sont-ils justes, et le serveur fonctionne-t-il&#xa0;?</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -805,7 +805,7 @@
         <location line="+5"/>
         <source>The device history cannot be read: %1</source>
         <comment>%1 is the reason.</comment>
-        <translation>L&apos;historique des appareils ne peut pas être lu : %1</translation>
+        <translation>L&apos;historique des appareils ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -836,12 +836,12 @@
     <message>
         <location line="+12"/>
         <source>&amp;Devices:</source>
-        <translation>&amp;Appareils :</translation>
+        <translation>&amp;Appareils&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Operations, newest first:</source>
-        <translation>&amp;Opérations, les plus récentes d&apos;abord :</translation>
+        <translation>&amp;Opérations, les plus récentes d&apos;abord&#xa0;:</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -856,7 +856,7 @@
     <message>
         <location line="+12"/>
         <source>Con&amp;figuration of the operation, as found and as left:</source>
-        <translation>Configuration de l&apos;opération, &amp;telle que trouvée et telle que laissée :</translation>
+        <translation>Configuration de l&apos;opération, &amp;telle que trouvée et telle que laissée&#xa0;:</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -892,6 +892,89 @@
         <location line="+23"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>HISTSET</name>
+    <message>
+        <location filename="../panels/histset.ui" line="+15"/>
+        <source>Device history settings</source>
+        <translation>Réglages de l&apos;historique des appareils</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Keep every device operation in the device history</source>
+        <translation>&amp;Conserver chaque opération dans l&apos;historique des appareils</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kept &amp;in:</source>
+        <translation>Tenu &amp;dans :</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file of this PC&apos;s user</source>
+        <translation>le fichier de l&apos;utilisateur de ce PC</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a PostgreSQL server</source>
+        <translation>un serveur PostgreSQL</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Server:</source>
+        <translation>&amp;Serveur :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Database:</source>
+        <translation>&amp;Base de données :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The password is never kept here: the server&apos;s password file (~/.pgpass) or PGPASSWORD gives it. QD500NOVA_HISTORY, where it is set, decides over these settings.</source>
+        <translation>Le mot de passe n&apos;est jamais conservé ici : le fichier de mots de passe du serveur (~/.pgpass) ou PGPASSWORD le fournit. QD500NOVA_HISTORY, là où elle est définie, l&apos;emporte sur ces réglages.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1520,7 +1603,7 @@
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -1551,6 +1634,11 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Device history &amp;settings…</source>
+        <translation>&amp;Réglages de l&apos;historique…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;Line traffic</source>
         <translation>Tra&amp;fic de la ligne</translation>
     </message>
@@ -1702,7 +1790,7 @@
     <message>
         <location line="+32"/>
         <source>Enter the host&apos;s name or address: no spaces, slashes or brackets.</source>
-        <translation>Saisissez le nom ou l’adresse de l’hôte : sans espaces, barres obliques ni crochets.</translation>
+        <translation>Saisissez le nom ou l’adresse de l’hôte&#xa0;: sans espaces, barres obliques ni crochets.</translation>
     </message>
     <message>
         <location line="+16"/>

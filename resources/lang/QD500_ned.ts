@@ -895,6 +895,89 @@
     </message>
 </context>
 <context>
+    <name>HISTSET</name>
+    <message>
+        <location filename="../panels/histset.ui" line="+15"/>
+        <source>Device history settings</source>
+        <translation>Instellingen van de apparaathistorie</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Keep every device operation in the device history</source>
+        <translation>Elke handeling in de apparaathistorie &amp;bijhouden</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kept &amp;in:</source>
+        <translation>Bijgehouden &amp;in:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file of this PC&apos;s user</source>
+        <translation>het bestand van de gebruiker op deze pc</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a PostgreSQL server</source>
+        <translation>een PostgreSQL-server</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Poort:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Database:</source>
+        <translation>&amp;Database:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Gebruiker:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The password is never kept here: the server&apos;s password file (~/.pgpass) or PGPASSWORD gives it. QD500NOVA_HISTORY, where it is set, decides over these settings.</source>
+        <translation>Het wachtwoord wordt hier nooit bewaard: het wachtwoordbestand van de server (~/.pgpass) of PGPASSWORD geeft het. QD500NOVA_HISTORY gaat, waar die is gezet, voor deze instellingen.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>LINEAR</name>
     <message>
         <location filename="../panels/linear.ui" line="+15"/>
@@ -1520,7 +1603,7 @@
         <translation>&amp;Taal</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -1551,6 +1634,11 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Device history &amp;settings…</source>
+        <translation>Historie-&amp;instellingen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;Line traffic</source>
         <translation>&amp;Lijnverkeer</translation>
     </message>

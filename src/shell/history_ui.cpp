@@ -438,13 +438,10 @@ void CmHistory(int, int, void*, int) {
   ui::DiscardPanel(popup);
 }
 
-void CmHistoryOnOff(int, int, void*, int) {
-  history::HistorySettings s = history::ReadSettings();
-  s.enabled = !s.enabled;
-  s.announced = true;  // said now
-  history::WriteSettings(s);
-  if (running) running->Restart();
-  MarkHistoryOption();
+namespace {
+
+// Says in the status bar where the history now goes.
+void TellWhere() {
   QString problem;
   const history::Location where = history::ChosenLocation(problem);
   runtime::StatusMessage(where.kind == history::Location::Kind::Off
@@ -452,10 +449,80 @@ void CmHistoryOnOff(int, int, void*, int) {
                              : WindowText(kTextHistoryWhere, S(where.Describe())));
 }
 
+void Apply(const history::HistorySettings& s) {
+  history::WriteSettings(s);
+  if (running) running->Restart();
+  MarkHistoryOption();
+  TellWhere();
+}
+
+std::string Entry(int panel, int control) {
+  std::string text;
+  ui::GetCtrlVal(panel, control, &text);
+  return QString::fromStdString(text).trimmed().toStdString();
+}
+
+}  // namespace
+
+void CmHistorySettings(int, int, void*, int) {
+  const int popup =
+      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, HISTSET, LanguageFile);
+  if (popup < 0) return;
+  history::HistorySettings s = history::ReadSettings();
+  ui::SetCtrlVal(popup, HISTSET_ON, s.enabled ? 1 : 0);
+  ui::SetCtrlIndex(popup, HISTSET_KIND, s.postgres ? 1 : 0);
+  ui::SetCtrlVal(popup, HISTSET_SERVER, S(s.host));
+  ui::SetCtrlVal(popup, HISTSET_PORT, std::to_string(s.port));
+  ui::SetCtrlVal(popup, HISTSET_DATABASE, S(s.database));
+  ui::SetCtrlVal(popup, HISTSET_USER, S(s.user));
+  ui::InstallPopup(popup);
+  bool ok = false;
+  for (;;) {
+    int panel = 0, control = 0;
+    if (ui::GetUserEvent(1, &panel, &control) != ui::EVENT_COMMIT) break;
+    if (panel != popup) continue;
+    if (control == HISTSET_PORT) {
+      // A port the server cannot have is corrected to PostgreSQL's own.
+      bool number = false;
+      const int port = QString::fromStdString(Entry(popup, HISTSET_PORT)).toInt(&number);
+      if (!number || port < 1 || port > 65535) ui::SetCtrlVal(popup, HISTSET_PORT, "5432");
+    }
+    if (control == HISTSET_OK || control == HISTSET_CANCEL) {
+      ok = control == HISTSET_OK;
+      break;
+    }
+  }
+  if (ok) {
+    int on = 1, kind = 0;
+    ui::GetCtrlVal(popup, HISTSET_ON, &on);
+    ui::GetCtrlIndex(popup, HISTSET_KIND, &kind);
+    s.enabled = on != 0;
+    s.postgres = kind == 1;
+    s.host = QString::fromStdString(Entry(popup, HISTSET_SERVER));
+    bool number = false;
+    const int port = QString::fromStdString(Entry(popup, HISTSET_PORT)).toInt(&number);
+    s.port = number && port >= 1 && port <= 65535 ? port : 5432;
+    s.database = QString::fromStdString(Entry(popup, HISTSET_DATABASE));
+    s.user = QString::fromStdString(Entry(popup, HISTSET_USER));
+    s.announced = true;
+  }
+  ui::RemovePopup(0);
+  ui::DiscardPanel(popup);
+  if (ok) Apply(s);
+}
+
+void CmHistoryOnOff(int, int, void*, int) {
+  history::HistorySettings s = history::ReadSettings();
+  s.enabled = !s.enabled;
+  s.announced = true;  // said now
+  Apply(s);
+}
+
 void RegisterHistoryCallbacks() {
   ui::RegisterMenuCallbacks({
       {"CmHistory", &CmHistory},
       {"CmHistoryOnOff", &CmHistoryOnOff},
+      {"CmHistorySettings", &CmHistorySettings},
   });
 }
 

@@ -36,6 +36,7 @@ void MarkHistoryOption();
 // Menu commands.
 void CmHistory(int menuBar, int menuItem, void* callbackData, int panel);
 void CmHistoryOnOff(int menuBar, int menuItem, void* callbackData, int panel);
+void CmHistorySettings(int menuBar, int menuItem, void* callbackData, int panel);
 
 void RegisterHistoryCallbacks();
 

@@ -35,7 +35,8 @@ namespace ids {
   X(RECVIEW, 23)        \
   X(TRAFFIC, 24)        \
   X(NETPORT, 25)        \
-  X(HISTORY, 26)
+  X(HISTORY, 26)        \
+  X(HISTSET, 27)
 QD_PANEL_CONSTANTS(QD_PANEL_IDS)
 
 // ---- ABOUT: splash and about panel (never localized) ---------------------
@@ -113,7 +114,8 @@ inline constexpr int MENUBAR = 2;
 //                             Network port… 171
 //                  Language (52): Deutsch 53, English 54, Français 55,
 //                                 Nederlands 56   (item 53 + Language)
-//                  Keep device history 174 (the user's settings)
+//                  Keep device history 174, Device history settings… 175
+//                  (the user's settings)
 //   Help (57)      Contents 58, About QD500nova 59
 //
 // * The eight command items that are dimmed while a simulation or an
@@ -196,7 +198,8 @@ inline constexpr int MENUBAR = 2;
   X(MENUBAR_LINE_TRAFFIC, 170)   \
   X(MENUBAR_NETWORK_PORT, 171)   \
   X(MENUBAR_HISTORY, 173)        \
-  X(MENUBAR_HISTORY_ON, 174)
+  X(MENUBAR_HISTORY_ON, 174)     \
+  X(MENUBAR_HISTORY_SETTINGS, 175)
 QD_PANEL_CONSTANTS(QD_MENUBAR_IDS)
 
 // The serial ports present, appended to the Port menu after its COM items
@@ -338,5 +341,18 @@ QD_PANEL_CONSTANTS(QD_NETPORT_IDS)
   X(HISTORY_PRINT, 11)                                        \
   X(HISTORY_CLOSE, 12)
 QD_PANEL_CONSTANTS(QD_HISTORY_IDS)
+
+// ---- HISTSET: where the device history is kept ------------------------------------
+#define QD_HISTSET_IDS(X) \
+  X(HISTSET_ON, 2)        \
+  X(HISTSET_KIND, 3)      \
+  X(HISTSET_SERVER, 4)    \
+  X(HISTSET_PORT, 5)      \
+  X(HISTSET_DATABASE, 6)  \
+  X(HISTSET_USER, 7)      \
+  X(HISTSET_NOTE, 8)      \
+  X(HISTSET_OK, 9)        \
+  X(HISTSET_CANCEL, 10)
+QD_PANEL_CONSTANTS(QD_HISTSET_IDS)
 
 }  // namespace ids

@@ -63,6 +63,7 @@ int Dismiss(const std::string& popup) {
   if (popup == "UNSAVED") return UNSAVED_CANCEL;
   if (popup == "COMPARE") return COMPARE_CLOSE;
   if (popup == "HISTORY") return HISTORY_CLOSE;
+  if (popup == "HISTSET") return HISTSET_CANCEL;
   if (popup == "CONFIGLIST") return CONFIGLIST_CANCEL;
   return 0;
 }
@@ -216,6 +217,20 @@ void XferTest::SetUp() {
       // The ring's item is read when the button is clicked.
       auto* ring = qobject_cast<QComboBox*>(ui::CtrlWidget(panel, HISTORY_STATE));
       if (ring) ring->setCurrentIndex(a.state);
+    }
+    if (name == "HISTSET") {
+      // A server chosen in the ring, its name and port typed as a person
+      // types them (the entries emptied first, as by selecting their text).
+      auto* ring = qobject_cast<QComboBox*>(ui::CtrlWidget(panel, HISTSET_KIND));
+      if (ring) ring->setCurrentIndex(a.state);
+      for (const auto& [control, text] :
+           {std::pair{HISTSET_SERVER, a.first}, {HISTSET_PORT, a.second}}) {
+        auto* e = qobject_cast<QLineEdit*>(ui::CtrlWidget(panel, control));
+        if (!e || text.empty()) continue;
+        e->selectAll();
+        e->del();
+        testsupport::TypeCharacters(e, QString::fromStdString(text));
+      }
     }
     SaveScreenshot(panel, name);
     if (a.button == Answer::kReturnKey || a.button == Answer::kEscapeKey) {

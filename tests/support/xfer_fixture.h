@@ -55,8 +55,9 @@ struct Answer {
   static constexpr int kReturnKey = -2;
   static constexpr int kEscapeKey = -3;
   static constexpr int kCloseBox = -4;
-  // The history window: the configuration to use (0 as left, 1 as found),
-  // chosen in its ring before the button is clicked.
+  // The history window: the configuration to use (0 as left, 1 as found);
+  // its settings: 0 the file, 1 a server (with first the server and second
+  // the port typed); chosen before the button is clicked.
   int state = 0;
   // With the mouse into a focused entry, as a person does (the entry loses
   // its focus to the button before the click lands); else typed and clicked

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <cstdlib>
 #include <memory>
@@ -147,6 +148,36 @@ TEST_F(WindowHistory, TheOptionTurnsItOffAndTheWindowSaysSo) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Db())));
   Choose(MENUBAR_HISTORY_ON);
   EXPECT_EQ(Checked(MENUBAR_HISTORY_ON), 1);
+}
+
+TEST_F(WindowHistory, TheSettingsChooseAServerAndAPortBeyondRangeIsCorrected) {
+  UseDevice(Line::InProcess, Factory("QD517-1"));
+  Answer server("HISTSET", HISTSET_OK, "127.0.0.1", "99999");
+  server.state = 1;
+  Choose(MENUBAR_HISTORY_SETTINGS, {server});
+  const history::HistorySettings s = history::ReadSettings();
+  EXPECT_TRUE(s.enabled);
+  EXPECT_TRUE(s.postgres);
+  EXPECT_EQ(s.host, QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(s.port, 5432);
+  QString problem;
+  EXPECT_EQ(history::ChosenLocation(problem).kind, history::Location::Kind::Postgres);
+  // Nothing answers there: the receive goes on and the status bar says so
+  // once the entry is found waiting.
+  Choose(MENUBAR_RECEIVE);
+  EXPECT_FALSE(recording_->Drain(10000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] {
+        return runtime::CurrentStatus().message.find("cannot be written") != std::string::npos;
+      },
+      5000))
+      << runtime::CurrentStatus().message;
+  // Cancel changes nothing; the file again with OK.
+  Choose(MENUBAR_HISTORY_SETTINGS, {{"HISTSET", HISTSET_CANCEL}});
+  EXPECT_TRUE(history::ReadSettings().postgres);
+  Choose(MENUBAR_HISTORY_SETTINGS, {{"HISTSET", HISTSET_OK}});
+  EXPECT_FALSE(history::ReadSettings().postgres);
+  EXPECT_NE(runtime::CurrentStatus().message.find(Db()), std::string::npos);
 }
 
 // The window in each language (0 German, 1 English, 2 French, 3 Dutch):
