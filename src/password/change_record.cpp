@@ -324,11 +324,12 @@ State EarlierStateOf(const runtime::Ini& ini, const std::string& section, const 
   } else if (SameBytes(TextHash("old", salt, typed), oldHash) &&
              Get(ini, section, "sealed", sealed) &&
              sealed.size() == static_cast<std::size_t>(kPackedBytes)) {
-    const std::string key = TextHash("seal", salt, typed);
+    std::string key = TextHash("seal", salt, typed);
     for (std::size_t i = 0; i < sealed.size(); ++i)
       sealed[i] = static_cast<char>(sealed[i] ^ key[i]);
     newWords = FromBytes(sealed);
     runtime::platform::SecureWipe(sealed.data(), sealed.size());
+    runtime::platform::SecureWipe(key.data(), key.size());
   } else {
     return State::None;
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "runtime/clock.h"
 #include "runtime/textfile.h"
@@ -135,6 +138,40 @@ TEST_F(TextFileTest, AtomicWriteKeepsPermissionsAndFollowsLinks) {
   ASSERT_EQ(::stat(path_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_FALSE(runtime::WriteFileAtomic(dir_ + "/no/such/dir/f", "x"));
+}
+
+// A save that dies in the middle of its write (here by the file size limit,
+// as SIGKILL or a power cut would end it) leaves its new file beside the
+// old one; the next save into the folder takes it away once it is a
+// minute old, not before.
+TEST_F(TextFileTest, ASaveKilledMidWriteLeavesWhatTheNextSaveRemoves) {
+  namespace fs = std::filesystem;
+  std::ofstream(path_) << "old";
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const rlimit none{0, 0}, small{4096, 4096};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    runtime::WriteFileAtomic(path_, std::string(1 << 20, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was to die in its write";
+  std::vector<fs::path> left;
+  for (const auto& e : fs::directory_iterator(dir_))
+    if (e.path().filename().string().rfind(".f.txt.tmp" + std::to_string(pid) + "-", 0) == 0)
+      left.push_back(e.path());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(Slurp(path_), "old");
+  const std::string other = dir_ + "/other.txt";
+  ASSERT_TRUE(runtime::WriteFileAtomic(other, "1"));
+  EXPECT_TRUE(fs::exists(left[0])) << "a fresh one may be a save in progress";
+  fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  ASSERT_TRUE(runtime::WriteFileAtomic(other, "2"));
+  EXPECT_FALSE(fs::exists(left[0]));
+  EXPECT_EQ(Slurp(path_), "old");
 }
 
 // A link named as a leftover, and a file it points to, stay.
