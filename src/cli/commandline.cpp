@@ -158,21 +158,24 @@ std::string CommandLine::UnknownCommand(int argc, char** argv) const {
       continue;
     }
     if (word == "help") return {};
-    std::string closest;
-    std::size_t best = 3;  // at most two letters off
-    for (const auto& c : commands_) {
-      const std::string& name = c.app->get_name();
-      if (name == word) return {};
-      const std::size_t d = Distance(word, name);
-      if (d < best) {
-        best = d;
-        closest = name;
-      }
-    }
-    return "unknown command '" + word + "'" +
-           (closest.empty() ? std::string() : " (did you mean '" + closest + "'?)");
+    for (const auto& c : commands_)
+      if (c.app->get_name() == word) return {};
+    return "unknown command '" + word + "'" + MeantCommand(word);
   }
   return {};
+}
+
+std::string CommandLine::MeantCommand(const std::string& word) const {
+  std::string closest;
+  std::size_t best = 3;  // at most two letters off
+  for (const auto& c : commands_) {
+    const std::size_t d = Distance(word, c.app->get_name());
+    if (d < best) {
+      best = d;
+      closest = c.app->get_name();
+    }
+  }
+  return closest.empty() ? std::string() : " (did you mean '" + closest + "'?)";
 }
 
 int CommandLine::RunCommand(int argc, char** argv) {
@@ -217,7 +220,7 @@ int CommandLine::RunCommand(int argc, char** argv) {
     std::cout << c.app->help(kProgram);
     return kExitOk;
   }
-  return Failure("there is no command '" + helpTopic_ + "'");
+  return Failure("there is no command '" + helpTopic_ + "'" + MeantCommand(helpTopic_));
 }
 
 }  // namespace cli

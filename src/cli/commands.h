@@ -53,6 +53,8 @@ class CommandLine {
   // "unknown command 'word' (did you mean 'words'?)" when the command word
   // names no command; empty otherwise.
   std::string UnknownCommand(int argc, char** argv) const;
+  // " (did you mean 'words'?)" for a word close to a command's name.
+  std::string MeantCommand(const std::string& word) const;
   int Failure(const std::string& problem) const;
 
   CLI::App app_;

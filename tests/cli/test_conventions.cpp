@@ -119,7 +119,8 @@ TEST(CliConventions, AMistypedCommandIsNamedWithTheLikelyOne) {
         Case{"wrods 0 1", "unknown command 'wrods' (did you mean 'words'?)"},
         Case{"--device emu:QD517-1 shwo x.qd5", "unknown command 'shwo' (did you mean 'show'?)"},
         Case{"--port=2 pasword activate", "unknown command 'pasword' (did you mean 'password'?)"},
-        Case{"frobnicate", "unknown command 'frobnicate'\n"}}) {
+        Case{"frobnicate", "unknown command 'frobnicate'\n"},
+        Case{"help word", "there is no command 'word' (did you mean 'words'?)"}}) {
     const CtlRun r = Ctl(dir, c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args;
     EXPECT_NE(r.err.find(std::string("qd517ctl: ") + c.said), std::string::npos) << r.err;
