@@ -3,18 +3,23 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <memory>
 
 #include "link/kommun.h"
 #include "measure/decimals.h"
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
+#include "model/message_ids.h"
+#include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "runtime/ui_widgets.h"
 #include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
 #include "shell/qd517_ui.h"
+#include "support/emu_tool.h"
 #include "support/modes_fixture.h"
+#include "support/net_servers.h"
 
 using namespace ids;
 
@@ -120,6 +125,46 @@ TEST_F(Display, TheRealTimerTicks) {
     QThread::msleep(5);
   }
   EXPECT_GE(measure::state().measIX, 3);
+}
+
+// The display through ser2net in front of qd517-emu: the value the device
+// measures is shown; when the server vanishes the lamp turns red and the
+// port stays open for the next tick, and once the server is back the
+// display's re-open connects again and the lamp turns green.
+TEST_F(Display, ThroughSer2netTheServerMayVanishAndComeBack) {
+  Start();
+  linktest::EmuTool tool;
+  ASSERT_TRUE(tool.Started());
+  ASSERT_TRUE(tool.Command("input 0.0125"));
+  auto server = std::make_unique<linktest::Ser2net>(tool.Pty(), linktest::Ser2net::Mode::Rfc2217);
+  ASSERT_EQ(server->Error(), "");
+  const int port = server->Port();
+  runtime::SetPortOverride(1, server->Entry());
+  OpenDisplay();
+  Tick();
+  double shown = 0;
+  ui::GetCtrlVal(shell::measdisp, MEASDISP_VALUE, &shown);
+  EXPECT_NEAR(shown, 12.5, 0.01);
+  EXPECT_EQ(ComLed()->OnColor(), QColor(0, 255, 0));
+
+  server.reset();
+  Tick();
+  EXPECT_EQ(ComLed()->OnColor(), QColor(255, 0, 0));
+  // The re-open after the failed reading found nobody listening, and said so
+  // once, in the slot the server's name is composed into.
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0].kind, model::kErrorKindLink);
+  EXPECT_EQ(errors_[0].message, model::kMsgComposed);
+  server = std::make_unique<linktest::Ser2net>(tool.Pty(), linktest::Ser2net::Mode::Rfc2217, port);
+  ASSERT_EQ(server->Error(), "");
+  ASSERT_TRUE(tool.Command("input 0.016"));
+  Tick(2);
+  EXPECT_EQ(ComLed()->OnColor(), QColor(0, 255, 0));
+  ui::GetCtrlVal(shell::measdisp, MEASDISP_VALUE, &shown);
+  EXPECT_NEAR(shown, 16.0, 0.01);
+  EXPECT_EQ(errors_.size(), 1u);
+  Click(shell::measdisp, MEASDISP_END);
+  EXPECT_EQ(kommun::CommPortOpen, 0);
 }
 
 }  // namespace
