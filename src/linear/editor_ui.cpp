@@ -29,11 +29,11 @@ constexpr float kOutputStep = 0.5f;  // percent
 static_assert(ui::kMaxCursors >= kLastAnchor - kFirstAnchor + 1);
 
 Scale InputScale() {
-  return Scale{StpSelInp != 0, Save.MinInp, gainx};
+  return Scale{editorState().StpSelInp != 0, Save.MinInp, editorState().gainx};
 }
 
 Scale OutputScale() {
-  return Scale{StpSelOut != 0, Save.MinOutp, gainy};
+  return Scale{editorState().StpSelOut != 0, Save.MinOutp, editorState().gainy};
 }
 
 // Arrow steps of the two value controls in the units they show. A range
@@ -57,7 +57,7 @@ int lastDragPoint = -1;
 
 // A point set by the user: the curve becomes user-defined.
 void PointEdited() {
-  LinFunktInp = model::kLinFunktUser;
+  editorState().LinFunktInp = model::kLinFunktUser;
   ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION, model::kLinFunktUser);
   if (interpol != kInterpolNone) CalcInterpol();
   ShowGraph();
@@ -105,16 +105,16 @@ void InitSTPDisp() {
   ui::GetCtrlVal(shell::MainPanel, MAIN_OUTPUNIT, &unit);
   ui::ReplaceListItem(panel, LINEAR_OUTPUNIT, 1, unit, 1);
 
-  gainx = Gain(Save.MinInp, Save.MaxInp);
-  gainy = Gain(Save.MinOutp, Save.MaxOutp);
+  editorState().gainx = Gain(Save.MinInp, Save.MaxInp);
+  editorState().gainy = Gain(Save.MinOutp, Save.MaxOutp);
   std::copy(std::begin(Save.LinTable), std::end(Save.LinTable), yinp);
   std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
   cursor = kFirstAnchor;
   SetIncrements();
-  ui::SetCtrlIndex(panel, LINEAR_INPUNIT, StpSelInp);
-  ui::SetCtrlIndex(panel, LINEAR_OUTPUNIT, StpSelOut);
-  LinFunktInp = FunctionItem(Save.LinFunkt);
-  ui::SetCtrlIndex(panel, LINEAR_FUNCTION, LinFunktInp);
+  ui::SetCtrlIndex(panel, LINEAR_INPUNIT, editorState().StpSelInp);
+  ui::SetCtrlIndex(panel, LINEAR_OUTPUNIT, editorState().StpSelOut);
+  editorState().LinFunktInp = FunctionItem(Save.LinFunkt);
+  ui::SetCtrlIndex(panel, LINEAR_FUNCTION, editorState().LinFunktInp);
   interpol = kInterpolNone;
   ui::SetCtrlIndex(panel, LINEAR_INTERPOL, kInterpolNone);
   ClearUndo();
@@ -122,7 +122,7 @@ void InitSTPDisp() {
 }
 
 bool PointsChanged() {
-  return CurveChanged(Save, yinp, LinFunktInp);
+  return CurveChanged(Save, yinp, editorState().LinFunktInp);
 }
 
 void ShowGraph() {
@@ -159,7 +159,7 @@ int CmEditSTP(int panel, int control, int event, void*, int eventData1, int) {
   if (ui::GetGraphCursor(panel, control, 1, &cx, &cy) < 0) return 0;
   // One drag, however many positions it passes, is one step to undo.
   if (eventData1 == ui::kDragStart) {
-    KeepForUndo(LinFunktInp);
+    KeepForUndo(editorState().LinFunktInp);
     lastDragPoint = -1;
   }
   cursor = DraggedGridPoint(cx);
@@ -183,11 +183,11 @@ int CmLinInput(int panel, int control, int event, void*, int, int) {
 int CmLinOutput(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   float percent = 0.0f;
-  if (!OutputPercent(Save, StpSelOut != 0, ReadFloat(panel, control), &percent)) {
+  if (!OutputPercent(Save, editorState().StpSelOut != 0, ReadFloat(panel, control), &percent)) {
     ShowGraph();
     return 0;
   }
-  KeepForUndo(LinFunktInp);
+  KeepForUndo(editorState().LinFunktInp);
   yinp[cursor] = percent;
   PointEdited();
   return 0;
@@ -196,9 +196,9 @@ int CmLinOutput(int panel, int control, int event, void*, int, int) {
 int SelInpUnit(int panel, int control, int event, void*, int, int) {
   int index = 0;
   if (event != ui::EVENT_COMMIT || ui::GetCtrlIndex(panel, control, &index) < 0 ||
-      index == StpSelInp)
+      index == editorState().StpSelInp)
     return 0;
-  StpSelInp = index;
+  editorState().StpSelInp = index;
   SetIncrements();
   ShowGraph();
   return 0;
@@ -207,9 +207,9 @@ int SelInpUnit(int panel, int control, int event, void*, int, int) {
 int SelOutpUnit(int panel, int control, int event, void*, int, int) {
   int index = 0;
   if (event != ui::EVENT_COMMIT || ui::GetCtrlIndex(panel, control, &index) < 0 ||
-      index == StpSelOut)
+      index == editorState().StpSelOut)
     return 0;
-  StpSelOut = index;
+  editorState().StpSelOut = index;
   SetIncrements();
   ShowGraph();
   return 0;
@@ -218,11 +218,11 @@ int SelOutpUnit(int panel, int control, int event, void*, int, int) {
 int CmSelLinFunct(int panel, int control, int event, void*, int, int) {
   int index = 0;
   if (event != ui::EVENT_COMMIT || ui::GetCtrlIndex(panel, control, &index) < 0 ||
-      index == LinFunktInp)
+      index == editorState().LinFunktInp)
     return 0;
-  KeepForUndo(LinFunktInp);
-  LinFunktInp = index;
-  BerechneFunktion(LinFunktInp, yinp, Save);
+  KeepForUndo(editorState().LinFunktInp);
+  editorState().LinFunktInp = index;
+  BerechneFunktion(editorState().LinFunktInp, yinp, Save);
   std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
   interpol = kInterpolNone;
   ui::SetCtrlIndex(panel, LINEAR_INTERPOL, kInterpolNone);
@@ -241,7 +241,7 @@ int CmSelInterpol(int panel, int control, int event, void*, int, int) {
 
 int CmLinearDone(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  TakeCurve(Save, yinp, LinFunktInp);
+  TakeCurve(Save, yinp, editorState().LinFunktInp);
   ui::HidePanel(shell::linearHandle);
   shell::ShowMainPanel();
   return 0;
@@ -249,8 +249,8 @@ int CmLinearDone(int, int, int event, void*, int, int) {
 
 int CmLinUndo(int panel, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  if (!Undo(&LinFunktInp)) return 0;
-  ui::SetCtrlIndex(panel, LINEAR_FUNCTION, LinFunktInp);
+  if (!Undo(&editorState().LinFunktInp)) return 0;
+  ui::SetCtrlIndex(panel, LINEAR_FUNCTION, editorState().LinFunktInp);
   ShowGraph();
   return 0;
 }

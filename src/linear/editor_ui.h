@@ -7,13 +7,6 @@
 
 namespace linear {
 
-// Characteristic function being edited (0 to 4).
-inline int& LinFunktInp = editorState().LinFunktInp;
-// Percent per input unit and per output unit of the ranges of Save, taken
-// when the editor opens.
-inline float& gainx = editorState().gainx;
-inline float& gainy = editorState().gainy;
-
 // Prepares the editor from Save each time it opens.
 void InitSTPDisp();
 // Redraws the curve with its cursors and shows the current point.

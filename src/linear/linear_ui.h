@@ -25,7 +25,4 @@ struct EditorState {
 // The one instance, made on first use: safe to reach from any initializer.
 EditorState& editorState();
 
-inline int& StpSelInp = editorState().StpSelInp;
-inline int& StpSelOut = editorState().StpSelOut;
-
 }  // namespace linear

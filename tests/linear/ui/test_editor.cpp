@@ -90,7 +90,7 @@ TEST_F(Editor, OpensOnTheStraightLineAtZeroPercent) {
 TEST_F(Editor, TypedInputSnapsToTheGridInTheInputUnit) {
   Open();  // 4 to 20 mA
   Choose(L(), LINEAR_INPUNIT, 1);
-  EXPECT_EQ(linear::StpSelInp, 1);
+  EXPECT_EQ(linear::editorState().StpSelInp, 1);
   double step = 0;
   ui::GetCtrlAttribute(L(), LINEAR_INPUT, ui::ATTR_INCR_VALUE, &step);
   EXPECT_NEAR(step, 2.0 / 6.25, 1e-6);
@@ -114,12 +114,12 @@ TEST_F(Editor, TypedOutputMakesTheCurveUserDefinedAndAFunctionDiscardsIt) {
   EXPECT_EQ(linear::cursor, 28);
   Type(L(), LINEAR_OUTPUT, "70");
   EXPECT_EQ(linear::yinp[28], 70.0f);
-  EXPECT_EQ(linear::LinFunktInp, 1);
+  EXPECT_EQ(linear::editorState().LinFunktInp, 1);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 70.0);
 
   Choose(L(), LINEAR_FUNCTION, 0);
-  EXPECT_EQ(linear::LinFunktInp, 0);
+  EXPECT_EQ(linear::editorState().LinFunktInp, 0);
   EXPECT_EQ(linear::yinp[28], 50.0f);
   EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 50.0);
 }
@@ -200,7 +200,7 @@ TEST_F(Editor, DraggedCursorSetsTheNearestPoint) {
   Drag(L(), LINEAR_GRAPH, 10.0, 10.0, 30.4, 50.0);
   EXPECT_EQ(linear::cursor, 18);             // 30 %
   EXPECT_NEAR(linear::yinp[18], 50.0, 1.0);  // to the pixel
-  EXPECT_EQ(linear::LinFunktInp, 1);
+  EXPECT_EQ(linear::editorState().LinFunktInp, 1);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   EXPECT_EQ(Number(L(), LINEAR_INPUT), 30.0);
   EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), linear::yinp[18], 5e-4);
@@ -259,11 +259,11 @@ TEST_F(Editor, AFunctionNumberBeyondTheRingOpensAsUserDefined) {
 
 TEST_F(Editor, OutputRangeWithoutSpanKeepsThePoint) {
   Save.MinOutp = Save.MaxOutp = 4.0f;  // loaded from a file unchecked
-  linear::StpSelOut = 1;
+  linear::editorState().StpSelOut = 1;
   Open();
   Type(L(), LINEAR_OUTPUT, "5");
   EXPECT_EQ(linear::yinp[3], 0.0f);
-  EXPECT_EQ(linear::LinFunktInp, 0);
+  EXPECT_EQ(linear::editorState().LinFunktInp, 0);
 }
 
 // --- a fast drag, undo, and Cancel after changes ------------------------------------
@@ -369,14 +369,14 @@ TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
   ctrlZ(false);
   EXPECT_EQ(table(), dragged);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), model::kLinFunktUser);
-  EXPECT_EQ(linear::LinFunktInp, model::kLinFunktUser);
+  EXPECT_EQ(linear::editorState().LinFunktInp, model::kLinFunktUser);
   ctrlZ();
   EXPECT_EQ(table(), typed);
   EXPECT_EQ(linear::cursor, 3);  // back on the point the step changed
   EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 7.0, 1e-4);
   ctrlZ();
   EXPECT_EQ(table(), opened);
-  EXPECT_EQ(linear::LinFunktInp, model::kLinFunktLinear);
+  EXPECT_EQ(linear::editorState().LinFunktInp, model::kLinFunktLinear);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), model::kLinFunktLinear);
   EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
   ctrlZ();  // nothing left: nothing changes

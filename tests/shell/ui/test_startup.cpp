@@ -91,8 +91,8 @@ std::string Title() {
 using StartUpTest = ShellTest;
 
 TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
-  linear::StpSelInp = 1;
-  linear::StpSelOut = 1;
+  linear::editorState().StpSelInp = 1;
+  linear::editorState().StpSelOut = 1;
   ShowWatcher watcher(File("qd500.ini"));
   ASSERT_EQ(Start(), 0);
   EXPECT_TRUE(generic_.empty());
@@ -118,8 +118,8 @@ TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
   EXPECT_EQ(CheckedAmong(MENUBAR_GERMAN, MENUBAR_DUTCH), std::vector<int>{MENUBAR_ENGLISH});
   EXPECT_EQ(CheckedAmong(MENUBAR_TRIP_YES, MENUBAR_INP1_5MA),
             (std::vector<int>{MENUBAR_TRIP_YES, MENUBAR_EX_NO, MENUBAR_INP100MA}));
-  EXPECT_EQ(linear::StpSelInp, 0);
-  EXPECT_EQ(linear::StpSelOut, 0);
+  EXPECT_EQ(linear::editorState().StpSelInp, 0);
+  EXPECT_EQ(linear::editorState().StpSelOut, 0);
   EXPECT_GT(shell::linearHandle, 0);
   EXPECT_GT(shell::MainPanel, 0);
   EXPECT_EQ(kommun::SimActive, 0);
