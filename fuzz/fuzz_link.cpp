@@ -1,15 +1,13 @@
 // The link's reply reader against a device whose every reply the input
 // scripts: dropped, damaged, cut short, behind or ahead of junk, repeated,
 // and all of them late by one lateness of the device (up to 3 s) with a
-// jitter of up to 28 ms. The port runs on a virtual clock, so time-outs
-// cost nothing. A run may fail, but a word it reads must be the device's
-// own: never the word of another request (a late or repeated reply taken
-// as the answer to a later one).
-//
-// The lateness is one per run, as a slow device or adapter has it: replies
-// whose lateness differs by more than the spacing of attempts can overtake
-// any wait for a quiet line, and with the address byte unevaluated nothing
-// else tells whose reply a frame is.
+// jitter of up to 28 ms, or drawn at random up to half as much again. The
+// device may serve one request at a time or hear nothing while it answers,
+// and may keep a reply in the line for the next opening of the port, which
+// the run then closes and opens half way. The port runs on a virtual clock,
+// so time-outs cost nothing. A run may fail, but a word it reads must be the
+// device's own: never the word of another request (a late or repeated reply
+// taken as the answer to a later one).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,13 +46,24 @@ struct Script {
 Script* script = nullptr;
 emulator::QD517* device = nullptr;
 int lateness = 0;  // ms, this run's
+int spread = 0;    // ms drawn at random on top of it
+uint32_t seed = 1;
 
 // Arms the faults of the reply after the frame just taken.
+void SetLateness(int ms) {
+  using std::chrono::milliseconds;
+  if (spread > 0) {
+    device->SetRandomDelay(milliseconds(ms), milliseconds(ms + spread), seed++);
+  } else {
+    device->SetReplyDelay(milliseconds(ms));
+  }
+}
+
 void ArmNext() {
-  device->SetReplyDelay(std::chrono::milliseconds(lateness));
+  SetLateness(lateness);
   if (!script || script->Done()) return;
   const uint8_t b = script->Next();
-  device->SetReplyDelay(std::chrono::milliseconds(lateness + 4 * ((b >> 4) & 7)));
+  SetLateness(lateness + 4 * ((b >> 4) & 7));
   switch (b & 15) {
     case 1:
       device->DropNext(1);
@@ -104,6 +113,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   static constexpr int kLateness[] = {0, 0, 60, 180, 250, 500, 1000, 3000};
   lateness = kLateness[data[2] & 7];
+  // Bits 3 and 4: how the device copes with requests while it is busy;
+  // bit 5: lateness drawn at random; bit 6: a reply held for the next
+  // opening of the port.
+  constexpr emulator::QD517::Busy kBusy[] = {
+      emulator::QD517::Busy::Parallel, emulator::QD517::Busy::Parallel,
+      emulator::QD517::Busy::OneAtATime, emulator::QD517::Busy::DeafWhileBusy};
+  device->SetBusy(kBusy[(data[2] >> 3) & 3]);
+  spread = (data[2] & 0x20) ? lateness / 2 + 60 : 0;
+  seed = data[0];
+  const bool held = (data[2] & 0x40) != 0;
   Script s{data + 3, size - 3};
   const int first = data[0] % 100;
   const int count = 1 + data[1] % 28;
@@ -118,7 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   script = &s;
   ArmNext();
   for (int w = first; w < first + count; ++w) model::EE[w] = 0;
-  const int rc = kommun::RdEEProm(static_cast<unsigned char>(2 * first), count, 0);
+  if (held) device->HoldNext(1 + data[1] % 2);
+  const int half = held ? count / 2 : count;
+  int rc = kommun::RdEEProm(static_cast<unsigned char>(2 * first), half, 0);
+  if (rc == 0 && half < count) {
+    kommun::CloseInterface();
+    if (kommun::InitInterface() != 1) std::abort();
+    rc = kommun::RdEEProm(static_cast<unsigned char>(2 * (first + half)), count - half, 0);
+  }
   // The words read before a failure stand in the image too.
   for (int w = first; w < first + count; ++w) {
     const uint16_t got = model::EE[w];
@@ -133,6 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   script = nullptr;
   lateness = 0;
+  spread = 0;
+  device->SetBusy(emulator::QD517::Busy::Parallel);
+  device->HoldNext(0);
   kommun::CloseInterface();
   return 0;
 }

@@ -131,19 +131,21 @@ model::Konfig RecordOfImage(int tripPossible) {
 
 // What the device holds before a send overwrites it, for its history. The
 // image is put back afterwards, so that the send writes exactly the words
-// it would write unrecorded. A read that fails leaves the as-found state
-// unknown; the send itself goes on and meets the device as it is.
-model::DeviceState ReadAsFound() {
-  model::DeviceState found;
+// it would write unrecorded. false when the read failed (after all its
+// retries, its message shown) or was stopped: the as-found state is then
+// unknown.
+bool ReadAsFound(model::DeviceState& found) {
+  found = {};
   std::array<uint16_t, model::kEEWords> before;
   std::copy(std::begin(EE), std::end(EE), before.begin());
   // Words 16..19 were read just before.
-  if (ReadConfigurationBlock()) {
+  const bool read = ReadConfigurationBlock();
+  if (read) {
     const int trip = (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
     found = StateOf(RecordOfImage(trip), trip);
   }
   std::copy(before.begin(), before.end(), std::begin(EE));
-  return found;
+  return read;
 }
 
 // Steps of the send between opening the progress window and closing it.
@@ -152,7 +154,11 @@ SendResult CheckedSend(uint16_t passwordFlags, model::OperationEntry& entry) {
   // 24..63 puts back what the device holds, never an older image.
   if (kommun::RdEEProm(Addr(mem::DeviceOptions), 4, 0) != 0) return SendResult::Aborted;
   if (kommun::RdEEProm(Addr(mem::PasswordWords), 3, 0) != 0) return SendResult::Aborted;
-  if (model::OperationLogInstalled()) entry.asFound = ReadAsFound();
+  // A device that fails the as-found read after all its retries is gone
+  // more likely than not: the send stops before writing, with the one
+  // message the read has shown, rather than meeting 30 more silent
+  // attempts and a second message at its first word.
+  if (model::OperationLogInstalled() && !ReadAsFound(entry.asFound)) return SendResult::Aborted;
   model::TakeWords(entry.asFound.memory, EE, mem::DeviceOptions, 4);
   if (!TripVariantAccepted()) return SendResult::Aborted;
   if (!WithinDeviceLimits()) return SendResult::Aborted;

@@ -47,8 +47,12 @@ using history::StoredEntry;
 // moves (the send is then writing its words).
 class Popups final : public runtime::Popups {
  public:
-  int Error(int, int, float) override { return 1; }
+  int Error(int, int, float) override {
+    ++errors;
+    return 1;
+  }
   int Warning(int, int) override { return 1; }
+  int errors = 0;
   void TransferWindow(int operation, int, double) override {
     if (operation == 2 && whileWriting) {
       auto act = std::move(whileWriting);
@@ -337,6 +341,29 @@ TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
   EXPECT_EQ(history::WordsOf(a.left->words).words[mem::TrimZeroCode],
             dev_->Word(mem::TrimZeroCode));
   EXPECT_NE(dev_->Word(mem::TrimZeroCode), 0);
+}
+
+// A device lost while the send reads what it holds: the read's message is
+// the one message, and nothing is written to a device that is gone.
+TEST_F(Recording, ADeviceLostWhileItsStateIsReadGetsNoWordAndOneMessage) {
+  // On the port's own clock the 30 silent attempts cost no time.
+  const emulator::MemoryImage before = dev_->Memory();
+  runtime::SetPortOverride(1, "emu:QD517-1,fast,virtual");
+  dev_ = runtime::rs232::VirtualDevice(1);
+  ASSERT_NE(dev_, nullptr);
+  dev_->SetMemory(before);
+  Install(sqlite_);
+  int reads = 0;
+  dev_->onFrame = [this, &reads](const emulator::QD517::Frame& f) {
+    if (f.request[0] == 'R' && ++reads == 12) dev_->SetSilent(true);  // inside the as-found read
+  };
+  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Aborted);
+  dev_->onFrame = nullptr;
+  dev_->SetSilent(false);
+  EXPECT_EQ(popups_.errors, 1);
+  EXPECT_EQ(dev_->RequestCount('W'), 0);
+  EXPECT_EQ(dev_->Memory(), before);
+  EXPECT_EQ(kommun::CommPortOpen, 0);
 }
 
 TEST_F(Recording, EntriesThatCannotBeWrittenWaitAndArriveOnceInOrder) {

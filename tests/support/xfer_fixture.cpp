@@ -307,6 +307,8 @@ void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool li
     dev_->PartialNext(0, 0);
     dev_->NoiseBeforeNext(0, 1);
     dev_->SetReplyDelay(std::chrono::milliseconds(0));
+    dev_->SetBusy(emulator::QD517::Busy::Parallel);
+    dev_->HoldNext(0);
     dev_->SetMemory(memory);
     for (int c = 0; c < 128; ++c) base_[c] = dev_->RequestCount(static_cast<char>(c));
     return;
