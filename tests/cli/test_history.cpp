@@ -163,6 +163,48 @@ TEST_F(CliHistory, SeveralRunsAtOnceOnAPostgresServer) {
   EXPECT_EQ(List(env).size(), 12);
 }
 
+TEST_F(CliHistory, AnEntryOfARunKilledBeforeItsWriteArrivesWithTheNextRun) {
+  ASSERT_EQ(Run(std::string("read ") + kEmu).exitCode, 0);  // makes the file
+  // Another program holds the database for a while, so the run's write
+  // waits; the run is killed meanwhile, as by a crash or a power cut.
+  const std::string hold = dir_.path() + "/hold.py";
+  {
+    std::FILE* f = std::fopen(hold.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f,
+                 "import sqlite3, time\n"
+                 "c = sqlite3.connect('%s', isolation_level=None)\n"
+                 "c.execute('BEGIN EXCLUSIVE')\n"
+                 "open('%s/held', 'w').close()\n"
+                 "time.sleep(4)\n"
+                 "c.execute('ROLLBACK')\n",
+                 Db().c_str(), dir_.path().c_str());
+    std::fclose(f);
+  }
+  const std::string script = dir_.path() + "/crash.sh";
+  {
+    std::FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f,
+                 "python3 '%s' & h=$!\n"
+                 "for i in $(seq 100); do [ -e held ] && break; sleep 0.05; done\n"
+                 "XDG_DATA_HOME='%s/data' XDG_CONFIG_HOME='%s/config' '%s/qd517ctl' read %s "
+                 ">/dev/null & c=$!\n"
+                 "sleep 1; kill -9 $c; wait $c; wait $h; exit 0\n",
+                 hold.c_str(), dir_.path().c_str(), dir_.path().c_str(), QD_BIN_DIR, kEmu);
+    std::fclose(f);
+  }
+  const CtlRun killed = Shell(dir_, "sh '" + script + "'");
+  ASSERT_EQ(killed.exitCode, 0) << killed.err;
+  EXPECT_EQ(List().size(), 1);  // the killed run's entry waits, on the disk
+  ASSERT_EQ(Run(std::string("read ") + kEmu).exitCode, 0);
+  const QJsonArray entries = List();
+  ASSERT_EQ(entries.size(), 3);
+  QSet<QString> uuids;
+  for (const auto& e : entries) uuids.insert(e.toObject().value("uuid").toString());
+  EXPECT_EQ(uuids.size(), 3);
+}
+
 QByteArray Hash(const std::string& path) {
   QFile f(QString::fromStdString(path));
   if (!f.open(QIODevice::ReadOnly)) return {};
