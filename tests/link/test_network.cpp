@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "link/fixture.h"
@@ -98,6 +99,35 @@ TEST_F(NetworkLink, EachNetworkFailureHasItsMessage) {
     EXPECT_EQ(popups.errors[0].number, c.number) << c.status;
     EXPECT_TRUE(model::IsPortOpenMessage(c.number)) << "names its server";
   }
+}
+
+// Frames full of 0xFF, which Telnet doubles on the wire, through each server:
+// written into the device and read back as they were.
+TEST_F(NetworkLink, BytesOf0xFFPassEveryServerBothWays) {
+  EmuTool tool;
+  ASSERT_TRUE(tool.Started());
+  std::vector<std::unique_ptr<ServerProcess>> servers;
+  servers.push_back(std::make_unique<Ser2net>(tool.Pty(), Ser2net::Mode::Raw));
+  servers.push_back(std::make_unique<Ser2net>(tool.Pty(), Ser2net::Mode::Rfc2217));
+  servers.push_back(std::make_unique<PySerialServer>(tool.Pty()));
+  const int16_t values[] = {-1, static_cast<int16_t>(0xFF00), 0x00FF, 0x7FFF};
+  for (const auto& server : servers) {
+    ASSERT_EQ(server->Error(), "");
+    kommun::CloseInterface();
+    runtime::SetPortOverride(1, server->Entry());
+    ASSERT_EQ(kommun::InitInterface(), 1) << server->Entry();
+    for (int16_t v : values) {
+      ASSERT_EQ(kommun::Wr2ByteToEE(2 * 100, v), 0) << server->Entry() << " " << v;
+      ASSERT_EQ(kommun::TxRxCom(kommun::kCmdRead, 2 * 100, 0, 0), 0) << server->Entry();
+      EXPECT_EQ(kommun::RxStr[2], static_cast<unsigned char>(static_cast<uint16_t>(v) >> 8));
+      EXPECT_EQ(kommun::RxStr[3], static_cast<unsigned char>(v & 0xFF));
+    }
+    kommun::CloseInterface();
+    std::vector<uint16_t> words;
+    ASSERT_TRUE(tool.Dump(words));
+    EXPECT_EQ(words[100], 0x7FFF) << server->Entry();
+  }
+  EXPECT_TRUE(popups.errors.empty());
 }
 
 int waits = 0;
