@@ -142,20 +142,31 @@ QPushButton* UsableButton(QWidget* form, const char* role) {
   return nullptr;
 }
 
+bool HasCancelButton(const QWidget* form) {
+  for (const QPushButton* b : form->findChildren<QPushButton*>())
+    if (b->property("cancel").toBool()) return true;
+  return false;
+}
+
 // The keys every dialog answers: Return takes the focused button or the
 // default one, Escape and the close box take the button marked "cancel"
 // (the only button of an information popup). The button is clicked, so the
-// answer travels the same way as the user's click.
+// answer travels the same way as the user's click. A sub-window with such a
+// button (a device mode's panel) answers Escape and its close box the same.
 class PopupKeys : public QObject {
  public:
   PopupKeys(int panel, QObject* parent) : QObject(parent), panel_(panel) {}
   bool eventFilter(QObject* watched, QEvent* e) override {
     const PanelRec* rec = FindPanel(panel_);
-    if (!rec || !rec->popup || !rec->form) return false;
+    if (!rec || !rec->form) return false;
+    const bool popup = rec->popup;
+    if (!popup && KindOf(panel_) != Host::SubWindow) return false;
     QWidget* form = rec->form;
     if (e->type() == QEvent::Close && watched == rec->host.data()) {
+      QPushButton* cancel = UsableButton(form, "cancel");
+      if (!cancel && !popup) return false;  // the panel's own close handler decides
       e->ignore();
-      if (QPushButton* cancel = UsableButton(form, "cancel")) cancel->click();
+      if (cancel) cancel->click();
       return true;
     }
     if (e->type() != QEvent::KeyPress) return false;
@@ -167,7 +178,7 @@ class PopupKeys : public QObject {
       cancel->click();
       return true;
     }
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (!popup || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !form->isAncestorOf(focus)) focus = form->focusWidget();
     // Return in an entry commits the entry (a text entry presses the default
@@ -478,7 +489,17 @@ void HostAsSubWindow(int handle, PanelRec& rec, QMdiArea* area, QSize client) {
   rec.form->show();  // shown with its sub-window from now on
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->setWindowTitle(rec.form->windowTitle());
-  area->addSubWindow(sub);
+  // Only what works: a close box where the panel has a way to end itself
+  // (its Cancel or Done), and no minimize or maximize, whose icon would
+  // lie over the window's footer. Fitted panels follow the window instead.
+  const bool closes = HasCancelButton(rec.form);
+  Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (closes) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  area->addSubWindow(sub, flags);
+  if (closes) {
+    sub->installEventFilter(new PopupKeys(handle, sub));
+    WatchPopupKeys(handle, rec);
+  }
   sub->hide();
   rec.host = sub;
   Watch(handle, sub);

@@ -263,6 +263,13 @@ void DrawCharacteristic() {
 
 int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventData1*/,
                 int /*eventData2*/) {
+  if (event == ui::EVENT_PANEL_SIZE) {
+    // Dragged smaller or placed by the window manager: the panels fitted to
+    // the window follow, and scroll where they no longer fit.
+    for (const int child : {MainPanel, linearHandle, measdisp})
+      if (child > 0) FitIntoBackground(child);
+    return 0;
+  }
   if (event != ui::EVENT_CLOSE) return 0;
   if (!MayDropChanges()) return 0;
   // A device left in simulation or with test trims would go on running on
