@@ -67,7 +67,7 @@
         <translation>&amp;Store in device</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -395,7 +395,7 @@
 <context>
     <name>ERRORBOX</name>
     <message>
-        <location filename="../panels/errorbox.ui" line="+21"/>
+        <location filename="../panels/errorbox.ui" line="+24"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -1096,7 +1096,7 @@
         <translation>&amp;Done</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -1137,8 +1137,8 @@
     </message>
     <message>
         <location line="+44"/>
-        <source>Input unit</source>
-        <translation>Input unit</translation>
+        <source>Measuring unit</source>
+        <translation>Measuring unit</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1502,7 +1502,7 @@
         <translation>Open &amp;recording…</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>&amp;End display</source>
         <translation>&amp;End display</translation>
     </message>
@@ -1563,7 +1563,12 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+7"/>
+        <source>Recen&amp;t files</source>
+        <translation>Recen&amp;t files</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Device</source>
         <translation>&amp;Device</translation>
     </message>
@@ -2067,7 +2072,7 @@
         <translation>The adjustment runs on a linearized device: only the begin and the end of the measuring range can be simulated.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>&amp;Done</source>
         <translation>&amp;Done</translation>
     </message>
@@ -2121,7 +2126,7 @@
 <context>
     <name>UNSAVED</name>
     <message>
-        <location filename="../panels/unsaved.ui" line="+21"/>
+        <location filename="../panels/unsaved.ui" line="+24"/>
         <source>Unsaved changes</source>
         <translation>Unsaved changes</translation>
     </message>
@@ -2159,7 +2164,7 @@
 <context>
     <name>WARNINGBOX</name>
     <message>
-        <location filename="../panels/warningbox.ui" line="+21"/>
+        <location filename="../panels/warningbox.ui" line="+24"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>

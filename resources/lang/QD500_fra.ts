@@ -67,7 +67,7 @@
         <translation>&amp;Enregistrer dans l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -395,7 +395,7 @@
 <context>
     <name>ERRORBOX</name>
     <message>
-        <location filename="../panels/errorbox.ui" line="+21"/>
+        <location filename="../panels/errorbox.ui" line="+24"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -577,7 +577,7 @@
     <message>
         <location line="+19"/>
         <source>The password change was interrupted: the device holds the old password, the new one or part of each. Within a day, repeat the command on this computer with the old or the new password: the change is finished or, where none of it arrived, the old password counts.</source>
-        <translation>Le changement de mot de passe a été interrompu : l’appareil contient l’ancien mot de passe, le nouveau ou une partie de chacun. Dans la journée, répétez la commande sur cet ordinateur avec l’ancien ou le nouveau : le changement est terminé ou, si rien n’est arrivé, l’ancien reste valable.</translation>
+        <translation>Le changement de mot de passe a été interrompu&#xa0;: l’appareil contient l’ancien mot de passe, le nouveau ou une partie de chacun. Dans la journée, répétez la commande sur cet ordinateur avec l’ancien ou le nouveau&#xa0;: le changement est terminé ou, si rien n’est arrivé, l’ancien reste valable.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -909,7 +909,7 @@
     <message>
         <location line="+12"/>
         <source>Kept &amp;in:</source>
-        <translation>Tenu &amp;dans :</translation>
+        <translation>Tenu &amp;dans&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -924,7 +924,7 @@
     <message>
         <location line="+8"/>
         <source>&amp;Server:</source>
-        <translation>&amp;Serveur :</translation>
+        <translation>&amp;Serveur&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -934,7 +934,7 @@
     <message>
         <location line="+10"/>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -944,7 +944,7 @@
     <message>
         <location line="+10"/>
         <source>&amp;Database:</source>
-        <translation>&amp;Base de données :</translation>
+        <translation>&amp;Base de données&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -954,7 +954,7 @@
     <message>
         <location line="+10"/>
         <source>&amp;User:</source>
-        <translation>&amp;Utilisateur :</translation>
+        <translation>&amp;Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -964,7 +964,7 @@
     <message>
         <location line="+12"/>
         <source>The password is never kept here: the server&apos;s password file (~/.pgpass) or PGPASSWORD gives it. QD500NOVA_HISTORY, where it is set, decides over these settings.</source>
-        <translation>Le mot de passe n&apos;est jamais conservé ici : le fichier de mots de passe du serveur (~/.pgpass) ou PGPASSWORD le fournit. QD500NOVA_HISTORY, là où elle est définie, l&apos;emporte sur ces réglages.</translation>
+        <translation>Le mot de passe n&apos;est jamais conservé ici&#xa0;: le fichier de mots de passe du serveur (~/.pgpass) ou PGPASSWORD le fournit. QD500NOVA_HISTORY, là où elle est définie, l&apos;emporte sur ces réglages.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1096,7 +1096,7 @@
         <translation>&amp;Terminé</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1137,8 +1137,8 @@
     </message>
     <message>
         <location line="+44"/>
-        <source>Input unit</source>
-        <translation>Unité d&apos;entrée</translation>
+        <source>Measuring unit</source>
+        <translation>Unité de mesure</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1502,7 +1502,7 @@
         <translation>Ouvrir un enre&amp;gistrement…</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>&amp;End display</source>
         <translation>&amp;Quitter l&apos;affichage</translation>
     </message>
@@ -1563,7 +1563,12 @@
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+7"/>
+        <source>Recen&amp;t files</source>
+        <translation>Fic&amp;hiers récents</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Device</source>
         <translation>Appa&amp;reil</translation>
     </message>
@@ -2067,7 +2072,7 @@
         <translation>L&apos;ajustage est en cours sur un appareil linéarisé : seuls le début et la fin de la plage de mesure peuvent être simulés.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>&amp;Done</source>
         <translation>&amp;Terminé</translation>
     </message>
@@ -2121,7 +2126,7 @@
 <context>
     <name>UNSAVED</name>
     <message>
-        <location filename="../panels/unsaved.ui" line="+21"/>
+        <location filename="../panels/unsaved.ui" line="+24"/>
         <source>Unsaved changes</source>
         <translation>Modifications non enregistrées</translation>
     </message>
@@ -2159,7 +2164,7 @@
 <context>
     <name>WARNINGBOX</name>
     <message>
-        <location filename="../panels/warningbox.ui" line="+21"/>
+        <location filename="../panels/warningbox.ui" line="+24"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>

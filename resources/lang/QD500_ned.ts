@@ -67,7 +67,7 @@
         <translation>&amp;Opslaan in apparaat</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -395,7 +395,7 @@
 <context>
     <name>ERRORBOX</name>
     <message>
-        <location filename="../panels/errorbox.ui" line="+21"/>
+        <location filename="../panels/errorbox.ui" line="+24"/>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
@@ -1096,7 +1096,7 @@
         <translation>&amp;Gereed</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -1137,8 +1137,8 @@
     </message>
     <message>
         <location line="+44"/>
-        <source>Input unit</source>
-        <translation>Ingangseenheid</translation>
+        <source>Measuring unit</source>
+        <translation>Meeteenheid</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1502,7 +1502,7 @@
         <translation>Op&amp;name openen…</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>&amp;End display</source>
         <translation>Weergave &amp;beëindigen</translation>
     </message>
@@ -1563,7 +1563,12 @@
         <translation>&amp;Bestand</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+7"/>
+        <source>Recen&amp;t files</source>
+        <translation>Recente &amp;bestanden</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Device</source>
         <translation>&amp;Apparaat</translation>
     </message>
@@ -2067,7 +2072,7 @@
         <translation>De afregeling loopt op een gelineariseerd apparaat: alleen het begin en het einde van het meetbereik kunnen worden gesimuleerd.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>&amp;Done</source>
         <translation>&amp;Gereed</translation>
     </message>
@@ -2121,7 +2126,7 @@
 <context>
     <name>UNSAVED</name>
     <message>
-        <location filename="../panels/unsaved.ui" line="+21"/>
+        <location filename="../panels/unsaved.ui" line="+24"/>
         <source>Unsaved changes</source>
         <translation>Niet-opgeslagen wijzigingen</translation>
     </message>
@@ -2159,7 +2164,7 @@
 <context>
     <name>WARNINGBOX</name>
     <message>
-        <location filename="../panels/warningbox.ui" line="+21"/>
+        <location filename="../panels/warningbox.ui" line="+24"/>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
     </message>

@@ -17,6 +17,7 @@
 #include "runtime/clock.h"
 #include "runtime/popup.h"
 #include "runtime/ui.h"
+#include "shell/desktop_ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/portmenu_ui.h"
@@ -192,6 +193,7 @@ int OpenConfigFile(const std::string& path) {
   Save = loaded.record;
   model::KeepSave();
   FromFile(path);
+  shell::RememberFile(path);
   // The variant of the file is the program's variant now (the menu marks
   // and the settings file follow it).
   UseLoadedVariant(loaded.tripSupport);
@@ -223,6 +225,7 @@ int StoreConfigFile(int append) {
   if (result != FileResult::Ok) return 0;
   model::KeepSave();
   FromFile(path);
+  shell::RememberFile(path);
   shell::ReportDone(append ? kTextAppended : kTextSaved, filename);
   return 1;
 }

@@ -225,6 +225,10 @@ int GetPanelAttribute(int panel, int attribute, int* value);
 int GetPanelAttribute(int panel, int attribute, std::string* value);
 int SetPanelSize(int panel, int height, int width);
 int SetPanelPos(int panel, int top, int left);
+// The size, place and state of a top-level panel's window as the window
+// system can give them back (empty for none), and putting them back.
+std::string WindowPlace(int panel);
+int SetWindowPlace(int panel, std::string_view place);
 
 // --- status bar ------------------------------------------------------------------
 // A top-level panel's window gets a status bar when a field is first set:
@@ -269,6 +273,8 @@ int GetMenuItemText(int menuBar, int item, std::string* text);
 // bar already has is refused. The item is a choice that can carry a check mark.
 int AppendMenuItem(int menuBar, int menu, int item, std::string_view text, MenuCallbackPtr callback,
                    bool separatorBefore);
+// Calls shown each time the user opens the menu, before it is drawn.
+int SetMenuOpenHook(int menuBar, int menu, void (*shown)());
 
 // --- controls ------------------------------------------------------------------------
 // Numerics as double or int, texts as strings, rings, lists and picture rings

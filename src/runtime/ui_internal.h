@@ -51,6 +51,8 @@ std::map<int, PanelRec>& Panels();
 std::map<int, MenuBarRec>& MenuBars();
 int NewHandle();
 PanelRec* FindPanel(int panel);
+// Popups show to assistive technology as dialogs or alerts with their text.
+void InstallAccessibleFactory();
 // The hook every callback is followed by (SetAfterCallbackHook).
 void CallAfterCallbackHook();
 QWidget* FindCtrl(int panel, int control);

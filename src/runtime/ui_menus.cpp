@@ -103,12 +103,24 @@ int AppendMenuItem(int menuBar, int menu, int item, std::string_view text, MenuC
   return 0;
 }
 
+int SetMenuOpenHook(int menuBar, int menu, void (*shown)()) {
+  QAction* owner = MenuItemAction(menuBar, menu);
+  if (!owner) return MenuBars().count(menuBar) ? UIE_NOT_FOUND : UIE_BAD_HANDLE;
+  QMenu* m = owner->menu();
+  if (!m || !shown) return UIE_BAD_VALUE;
+  QObject::connect(m, &QMenu::aboutToShow, m, shown);
+  return 0;
+}
+
 int SetMenuBarAttribute(int menuBar, int item, int attribute, int value) {
   QAction* a = MenuItemAction(menuBar, item);
   if (!a) return MenuBars().count(menuBar) ? UIE_NOT_FOUND : UIE_BAD_HANDLE;
   switch (attribute) {
     case ATTR_DIMMED:
       a->setEnabled(value == 0);
+      return 0;
+    case ATTR_VISIBLE:
+      a->setVisible(value != 0);
       return 0;
     case ATTR_CHECKED: {
       const QSignalBlocker block(a);

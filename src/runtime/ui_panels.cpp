@@ -401,6 +401,7 @@ void EnsureApplicationSettings() {
   static bool done = false;
   if (done || !qApp) return;
   done = true;
+  InstallAccessibleFactory();
   // Our windows never close by themselves, and hiding the last of them
   // (the splash before the main window) must not end the program.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -816,6 +817,23 @@ int RemovePopup(int removeAll) {
                                                 : popupStack.back().panel;
   } while (removeAll && !popupStack.empty());
   return 0;
+}
+
+// --- the window's place ---------------------------------------------------------------
+
+std::string WindowPlace(int panel) {
+  const PanelRec* rec = FindPanel(panel);
+  if (!rec || !rec->window) return {};
+  return rec->window->saveGeometry().toBase64().toStdString();
+}
+
+int SetWindowPlace(int panel, std::string_view place) {
+  PanelRec* rec = FindPanel(panel);
+  if (!rec || !rec->window) return UIE_BAD_HANDLE;
+  OwnGeometry own;
+  const QByteArray bytes =
+      QByteArray::fromBase64(QByteArray(place.data(), static_cast<qsizetype>(place.size())));
+  return rec->window->restoreGeometry(bytes) ? 0 : UIE_BAD_VALUE;
 }
 
 // --- attributes --------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "model/konfig.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
+#include "shell/desktop_ui.h"
 #include "shell/history_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/outside_ui.h"
@@ -76,6 +77,7 @@ void FillResponseTimes() {
 
 // The window is thrown away and built again in the new language.
 void Rebuild(int language) {
+  KeepWindowPlace();
   ui::DiscardPanel(MainPanel);
   ui::DiscardPanel(BkgndPanel);
   MainPanel = linearHandle = menuHandle = BkgndPanel = 0;
@@ -119,7 +121,9 @@ int ChangeLanguage(int language) {
 
   std::string title;
   ui::GetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, &title);
-  ui::SetPanelAttribute(BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_MAXIMIZE);
+  // Where the user left the window, else as large as the screen.
+  if (!RestoreWindowPlace())
+    ui::SetPanelAttribute(BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_MAXIMIZE);
   for (int decor : {BKGND_DECOR1, BKGND_DECOR2, BKGND_DECOR3, BKGND_DECOR4})
     ui::SetCtrlAttribute(BkgndPanel, decor, ui::ATTR_VISIBLE, 1);
   WindowTitleBase = WindowTitle(title);
@@ -130,6 +134,7 @@ int ChangeLanguage(int language) {
   InstallStatusBar();  // before the child panels are fitted above it
   MarkPortAndLanguage();
   FillPortMenu();
+  FillRecentMenu();
   files::DeviceTypeMenuMarker();
 
   if (!LadePanel(LINEAR, 0)) return -4;

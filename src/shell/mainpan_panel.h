@@ -137,75 +137,80 @@ inline constexpr int MENUBAR = 2;
 // P, Q), Help > Contents F1. A shortcut works only while the menu bar is
 // shown, and hiding the menu bar is what keeps the commands away from the
 // characteristic editor and the measured-value display.
-#define QD_MENUBAR_IDS(X)        \
-  X(MENUBAR_FILE, 1)             \
-  X(MENUBAR_NEW, 2)              \
-  X(MENUBAR_OPEN, 3)             \
-  X(MENUBAR_RECEIVE, 4)          \
-  X(MENUBAR_SAVE, 5)             \
-  X(MENUBAR_SEND, 6)             \
-  X(MENUBAR_PW_ACTIVATE, 7)      \
-  X(MENUBAR_APPEND, 8)           \
-  X(MENUBAR_MEASDISPLAY, 9)      \
-  X(MENUBAR_PRINT, 10)           \
-  X(MENUBAR_PW_DEACTIVATE, 11)   \
-  X(MENUBAR_PW_MODIFY, 13)       \
-  X(MENUBAR_EXIT, 17)            \
-  X(MENUBAR_DEVICE, 18)          \
-  X(MENUBAR_SIMULATION, 19)      \
-  X(MENUBAR_PASSWORD, 20)        \
-  X(MENUBAR_ADJUST, 21)          \
-  X(MENUBAR_OPTIONS, 22)         \
-  X(MENUBAR_TRIP, 24)            \
-  X(MENUBAR_TRIP_YES, 25)        \
-  X(MENUBAR_TRIP_NO, 26)         \
-  X(MENUBAR_EX, 27)              \
-  X(MENUBAR_EX_YES, 28)          \
-  X(MENUBAR_EX_NO, 29)           \
-  X(MENUBAR_INPUT, 30)           \
-  X(MENUBAR_INP100MA, 31)        \
-  X(MENUBAR_INP1_5MA, 32)        \
-  X(MENUBAR_PORT, 34)            \
-  X(MENUBAR_COM1, 35)            \
-  X(MENUBAR_COM2, 36)            \
-  X(MENUBAR_COM3, 37)            \
-  X(MENUBAR_COM4, 38)            \
-  X(MENUBAR_COM5, 39)            \
-  X(MENUBAR_COM6, 40)            \
-  X(MENUBAR_COM7, 41)            \
-  X(MENUBAR_COM8, 42)            \
-  X(MENUBAR_COM9, 43)            \
-  X(MENUBAR_COM10, 44)           \
-  X(MENUBAR_COM11, 45)           \
-  X(MENUBAR_COM12, 46)           \
-  X(MENUBAR_COM13, 47)           \
-  X(MENUBAR_COM14, 48)           \
-  X(MENUBAR_COM15, 49)           \
-  X(MENUBAR_COM16, 50)           \
-  X(MENUBAR_LANGUAGE, 52)        \
-  X(MENUBAR_GERMAN, 53)          \
-  X(MENUBAR_ENGLISH, 54)         \
-  X(MENUBAR_FRENCH, 55)          \
-  X(MENUBAR_DUTCH, 56)           \
-  X(MENUBAR_HELP, 57)            \
-  X(MENUBAR_CONTENTS, 58)        \
-  X(MENUBAR_ABOUT, 59)           \
-  X(MENUBAR_COMPARE_FILE, 160)   \
-  X(MENUBAR_OPEN_RECORDING, 161) \
-  X(MENUBAR_PRINT_REPORT, 162)   \
-  X(MENUBAR_COMPARE_DEVICE, 163) \
-  X(MENUBAR_SEND_VERIFY, 164)    \
-  X(MENUBAR_LINE_TRAFFIC, 170)   \
-  X(MENUBAR_NETWORK_PORT, 171)   \
-  X(MENUBAR_HISTORY, 173)        \
-  X(MENUBAR_HISTORY_ON, 174)     \
-  X(MENUBAR_HISTORY_SETTINGS, 175)
+#define QD_MENUBAR_IDS(X)          \
+  X(MENUBAR_FILE, 1)               \
+  X(MENUBAR_NEW, 2)                \
+  X(MENUBAR_OPEN, 3)               \
+  X(MENUBAR_RECEIVE, 4)            \
+  X(MENUBAR_SAVE, 5)               \
+  X(MENUBAR_SEND, 6)               \
+  X(MENUBAR_PW_ACTIVATE, 7)        \
+  X(MENUBAR_APPEND, 8)             \
+  X(MENUBAR_MEASDISPLAY, 9)        \
+  X(MENUBAR_PRINT, 10)             \
+  X(MENUBAR_PW_DEACTIVATE, 11)     \
+  X(MENUBAR_PW_MODIFY, 13)         \
+  X(MENUBAR_EXIT, 17)              \
+  X(MENUBAR_DEVICE, 18)            \
+  X(MENUBAR_SIMULATION, 19)        \
+  X(MENUBAR_PASSWORD, 20)          \
+  X(MENUBAR_ADJUST, 21)            \
+  X(MENUBAR_OPTIONS, 22)           \
+  X(MENUBAR_TRIP, 24)              \
+  X(MENUBAR_TRIP_YES, 25)          \
+  X(MENUBAR_TRIP_NO, 26)           \
+  X(MENUBAR_EX, 27)                \
+  X(MENUBAR_EX_YES, 28)            \
+  X(MENUBAR_EX_NO, 29)             \
+  X(MENUBAR_INPUT, 30)             \
+  X(MENUBAR_INP100MA, 31)          \
+  X(MENUBAR_INP1_5MA, 32)          \
+  X(MENUBAR_PORT, 34)              \
+  X(MENUBAR_COM1, 35)              \
+  X(MENUBAR_COM2, 36)              \
+  X(MENUBAR_COM3, 37)              \
+  X(MENUBAR_COM4, 38)              \
+  X(MENUBAR_COM5, 39)              \
+  X(MENUBAR_COM6, 40)              \
+  X(MENUBAR_COM7, 41)              \
+  X(MENUBAR_COM8, 42)              \
+  X(MENUBAR_COM9, 43)              \
+  X(MENUBAR_COM10, 44)             \
+  X(MENUBAR_COM11, 45)             \
+  X(MENUBAR_COM12, 46)             \
+  X(MENUBAR_COM13, 47)             \
+  X(MENUBAR_COM14, 48)             \
+  X(MENUBAR_COM15, 49)             \
+  X(MENUBAR_COM16, 50)             \
+  X(MENUBAR_LANGUAGE, 52)          \
+  X(MENUBAR_GERMAN, 53)            \
+  X(MENUBAR_ENGLISH, 54)           \
+  X(MENUBAR_FRENCH, 55)            \
+  X(MENUBAR_DUTCH, 56)             \
+  X(MENUBAR_HELP, 57)              \
+  X(MENUBAR_CONTENTS, 58)          \
+  X(MENUBAR_ABOUT, 59)             \
+  X(MENUBAR_COMPARE_FILE, 160)     \
+  X(MENUBAR_OPEN_RECORDING, 161)   \
+  X(MENUBAR_PRINT_REPORT, 162)     \
+  X(MENUBAR_COMPARE_DEVICE, 163)   \
+  X(MENUBAR_SEND_VERIFY, 164)      \
+  X(MENUBAR_LINE_TRAFFIC, 170)     \
+  X(MENUBAR_NETWORK_PORT, 171)     \
+  X(MENUBAR_HISTORY, 173)          \
+  X(MENUBAR_HISTORY_ON, 174)       \
+  X(MENUBAR_HISTORY_SETTINGS, 175) \
+  X(MENUBAR_RECENT, 180)
 QD_PANEL_CONSTANTS(QD_MENUBAR_IDS)
 
 // The serial ports present, appended to the Port menu after its COM items
 // when the menu bar is built; each chooses its port for the COM number in use.
 inline constexpr int MENUBAR_PRESENT_PORT1 = 200;
 inline constexpr int kPresentPortItems = 64;
+
+// The recent files, appended to File > Recent files when the menu bar is
+// built; item MENUBAR_RECENT1 + i opens file i, newest first.
+inline constexpr int MENUBAR_RECENT1 = 280;
 
 // Device commands beside the locked ones that a running mode dims too.
 inline constexpr int kDeviceCommandItems[2] = {MENUBAR_SEND_VERIFY, MENUBAR_COMPARE_DEVICE};

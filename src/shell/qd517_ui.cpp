@@ -15,6 +15,7 @@
 #include "model/pacascii.h"
 #include "runtime/status.h"
 #include "runtime/ui.h"
+#include "shell/desktop_ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/portmenu_ui.h"
@@ -141,6 +142,7 @@ void ActivateMenu(int dimmed, int menuBarVisible) {
   for (int item = MENUBAR_COM1; item <= MENUBAR_COM16; ++item) SetItemDimmed(item, dimmed);
   DimPresentPorts(dimmed);
   for (int item = MENUBAR_GERMAN; item <= MENUBAR_DUTCH; ++item) SetItemDimmed(item, dimmed);
+  ShowRecentMenu();  // the recent files are locked with Open
   ui::SetPanelAttribute(BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, menuBarVisible);
 }
 
@@ -277,12 +279,14 @@ int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventDat
   // The mode flags decide, not the panel in front: commands usable during a
   // mode (New, the device-type options) re-show the hidden main panel.
   if (kommun::SimActive || kommun::AdjustActive) kommun::ResetQD();
+  SaveWindowPlace();
   ui::QuitUserInterface(0);
   return 0;
 }
 
 void ExitProgram(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
   if (!MayDropChanges()) return;
+  SaveWindowPlace();
   ui::QuitUserInterface(0);
 }
 

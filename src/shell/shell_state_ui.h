@@ -44,6 +44,8 @@ struct ShellState {
   int linkItem = -1;
   // The port field as ShowPort last put it.
   std::string portShown;
+  // The main window's place, kept for the window a language switch builds.
+  std::string windowPlace;
 
   void Reset() { *this = ShellState{}; }
 };

@@ -21,6 +21,7 @@
 #include "runtime/ui.h"
 #include "shell/about_ui.h"
 #include "shell/comparewin_ui.h"
+#include "shell/desktop_ui.h"
 #include "shell/help_ui.h"
 #include "shell/history_ui.h"
 #include "shell/language_ui.h"
@@ -99,6 +100,7 @@ int StartUp(double splashSeconds) {
   ui::DisplayPanel(AboutHandle);
   ui::ProcessDrawEvents();
   if (!settingsRead) files::NewINIFile(kommun::CommPort);
+  TakeRememberedFolder();
   files::InitNeueDatei();
   model::KeepSave();
   runtime::ResetStatus();

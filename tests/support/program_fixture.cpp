@@ -15,6 +15,9 @@ void ProgramTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   oldDir_ = runtime::ProgramDir();
   runtime::SetProgramDir(Dir());
+  // The user's own settings (window place, recent files) of this test only.
+  oldUserDir_ = runtime::UserConfigDir();
+  runtime::SetUserConfigDir(Dir() + "/user-config");
   ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
                           dir_.filePath(QStringLiteral("MainPan.uir"))));
   runtime::ClearPortOverrides();
@@ -23,6 +26,7 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
   runtime::SetProgramDir(oldDir_);
+  runtime::SetUserConfigDir(oldUserDir_);
 }
 
 void ProgramTest::ResetProgramState() {

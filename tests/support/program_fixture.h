@@ -29,6 +29,7 @@ class ProgramTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   std::string oldDir_;
+  std::string oldUserDir_;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,147 @@
+#include "shell/desktop_ui.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <filesystem>
+
+#include "files/commands_ui.h"
+#include "files/state.h"
+#include "history/location.h"
+#include "runtime/ui.h"
+#include "shell/mainpan_panel.h"
+#include "shell/qd517_ui.h"
+#include "shell/statusbar_ui.h"
+#include "shell/unsaved_ui.h"
+
+using namespace ids;
+
+namespace shell {
+
+namespace ui = runtime::ui;
+
+namespace {
+
+const QString kPlaceKey = QStringLiteral("Window/place");
+const QString kFolderKey = QStringLiteral("Files/lastFolder");
+const QString kRecentKey = QStringLiteral("Files/recent");
+
+QSettings UserSettings() {
+  return QSettings(history::UserSettingsFile(), QSettings::IniFormat);
+}
+
+// Two paths name the same file when they lead to the same place.
+bool SameFile(const QString& a, const QString& b) {
+  return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// A path is shown as it is: no letter of it is a mnemonic.
+std::string Literal(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&') out += '&';
+    out += c;
+  }
+  return out;
+}
+
+std::string MenuText(int index, const std::string& path) {
+  const std::filesystem::path p(path);
+  const std::string folder = p.parent_path().string();
+  const std::string text = "&" + std::to_string(index + 1) + " " + Literal(p.filename().string());
+  return folder.empty() ? text : text + "  \u2013  " + Literal(folder);
+}
+
+void CmOpenRecent(int, int item, void*, int) {
+  const std::vector<std::string> files = RecentFiles();
+  const auto index = static_cast<std::size_t>(item - MENUBAR_RECENT1);
+  if (index >= files.size()) return;
+  if (!MayDropChanges()) return;
+  // The same way in as File > Open after its dialog.
+  if (!files::OpenConfigFile(files[index])) return;
+  ShowAll();
+  ReportDone(kTextLoaded, files[index]);
+}
+
+}  // namespace
+
+std::vector<std::string> RecentFiles() {
+  std::vector<std::string> out;
+  for (const QString& f : UserSettings().value(kRecentKey).toStringList()) {
+    if (f.isEmpty()) continue;
+    out.push_back(f.toStdString());
+    if (static_cast<int>(out.size()) == kRecentFiles) break;
+  }
+  return out;
+}
+
+void RememberFile(const std::string& path) {
+  const QString file = QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+  QSettings s = UserSettings();
+  QStringList recent = s.value(kRecentKey).toStringList();
+  recent.erase(
+      std::remove_if(recent.begin(), recent.end(),
+                     [&file](const QString& f) { return f.isEmpty() || SameFile(f, file); }),
+      recent.end());
+  recent.prepend(file);
+  while (recent.size() > kRecentFiles) recent.removeLast();
+  s.setValue(kRecentKey, recent);
+  s.setValue(kFolderKey, QFileInfo(file).absolutePath());
+  ShowRecentMenu();
+}
+
+void TakeRememberedFolder() {
+  const QString folder = UserSettings().value(kFolderKey).toString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir())
+    files::state().lastFolder = folder.toStdString();
+}
+
+void KeepWindowPlace() {
+  state().windowPlace = ui::WindowPlace(BkgndPanel);
+}
+
+void SaveWindowPlace() {
+  const std::string place = ui::WindowPlace(BkgndPanel);
+  if (!place.empty()) UserSettings().setValue(kPlaceKey, QString::fromStdString(place));
+}
+
+bool RestoreWindowPlace() {
+  std::string place = state().windowPlace;
+  state().windowPlace.clear();
+  if (place.empty()) place = UserSettings().value(kPlaceKey).toString().toStdString();
+  return !place.empty() && ui::SetWindowPlace(BkgndPanel, place) == 0;
+}
+
+void FillRecentMenu() {
+  for (int i = 0; i < kRecentFiles; ++i)
+    ui::AppendMenuItem(menuHandle, MENUBAR_RECENT, MENUBAR_RECENT1 + i, "", &CmOpenRecent, false);
+  // A file deleted meanwhile is dimmed by the time the menu opens.
+  ui::SetMenuOpenHook(menuHandle, MENUBAR_FILE, &ShowRecentMenu);
+  ShowRecentMenu();
+}
+
+void ShowRecentMenu() {
+  if (menuHandle <= 0) return;
+  const std::vector<std::string> files = RecentFiles();
+  for (int i = 0; i < kRecentFiles; ++i) {
+    const int item = MENUBAR_RECENT1 + i;
+    const bool used = i < static_cast<int>(files.size());
+    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_VISIBLE, used ? 1 : 0);
+    if (!used) continue;
+    const std::string& f = files[static_cast<std::size_t>(i)];
+    ui::SetMenuItemText(menuHandle, item, MenuText(i, f));
+    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_CHECKED, 0);
+    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_DIMMED,
+                            QFileInfo(QString::fromStdString(f)).isFile() ? 0 : 1);
+  }
+  int openDimmed = 0;
+  ui::GetMenuBarAttribute(menuHandle, MENUBAR_OPEN, ui::ATTR_DIMMED, &openDimmed);
+  ui::SetMenuBarAttribute(menuHandle, MENUBAR_RECENT, ui::ATTR_DIMMED,
+                          files.empty() || openDimmed ? 1 : 0);
+}
+
+}  // namespace shell
