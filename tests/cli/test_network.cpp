@@ -172,6 +172,25 @@ TEST_P(Network, AServerKilledDuringASendFailsIt) {
   EXPECT_EQ(r.err.find("sent"), std::string::npos) << r.err;
 }
 
+// What the independent server was asked for: the device's line and, at the
+// start of each sequence, the purge of both its buffers.
+TEST(NetworkPeer, PythonsServerIsAskedForTheDevicesLineAndThePurges) {
+  TempDir dir;
+  EmuTool tool;
+  ASSERT_TRUE(tool.Started());
+  PySerialServer server(tool.Pty());
+  ASSERT_EQ(server.Error(), "");
+  const CtlRun r = Ctl(dir, "words 16 2 --device " + server.Entry());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string log = server.Log();
+  for (const char* line :
+       {"client accepts RFC 2217\n", "set baud rate: 1200\n", "set data size: 8\n",
+        "set parity: N\n", "set stop bits: 1\n", "changed flow control to None\n", "purge both\n"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
+  EXPECT_EQ(log.find("rejected Telnet option"), std::string::npos) << log;
+  EXPECT_EQ(log.find("unknown subnegotiation"), std::string::npos) << log;
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, Network,
                          testing::Values(Server::Ser2netRaw, Server::Ser2netRfc2217,
                                          Server::PySerial),

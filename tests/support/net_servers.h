@@ -27,11 +27,12 @@ class ServerProcess {
   std::string Entry() const;
   // Ends the server at once (SIGKILL), as a crashing or unplugged one ends.
   void Kill();
+  // What the server wrote to its standard output and error so far.
+  std::string Log() const;
 
  protected:
   // Starts argv and waits until something listens on port.
   void Spawn(const std::vector<std::string>& argv, int port, bool rfc2217);
-  std::string Log() const;
   TempDir dir_;
 
  private:

@@ -2,9 +2,12 @@
 """An RFC 2217 server from Python's serial package in front of a serial
 device: serial.rfc2217.PortManager handles the Telnet side, this loop
 carries the bytes between one connection at a time and the device.
+PortManager's own log (the line settings it took, the purges) goes to
+standard error, for the tests to look at.
 
   rfc2217_peer.py DEVICE PORT
 """
+import logging
 import select
 import socket
 import sys
@@ -35,6 +38,8 @@ class Connection:
 
 def main():
     device, port = sys.argv[1], int(sys.argv[2])
+    logging.basicConfig(stream=sys.stderr, level=logging.INFO, format='%(message)s')
+    log = logging.getLogger('peer')
     line = LocalLine(device, baudrate=1200, timeout=0)
     server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -43,7 +48,7 @@ def main():
     while True:
         conn, _ = server.accept()
         conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-        manager = serial.rfc2217.PortManager(line, Connection(conn))
+        manager = serial.rfc2217.PortManager(line, Connection(conn), logger=log)
         try:
             while True:
                 ready, _, _ = select.select([conn, line.fileno()], [], [], 1.0)
