@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "link/fixture.h"
@@ -16,6 +17,7 @@
 #include "link/trace.h"
 #include "model/message_ids.h"
 #include "runtime/ports.h"
+#include "runtime/rfc2217.h"
 #include "runtime/rs232.h"
 #include "runtime/rs232_net.h"
 #include "support/net_servers.h"
@@ -128,6 +130,83 @@ TEST_F(NetworkLink, BytesOf0xFFPassEveryServerBothWays) {
     EXPECT_EQ(words[100], 0x7FFF) << server->Entry();
   }
   EXPECT_TRUE(popups.errors.empty());
+}
+
+// A server of our own that says one thing when a client connects, then
+// either closes or keeps the connection without another word.
+class HostileServer {
+ public:
+  HostileServer(std::vector<uint8_t> says, bool closes) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 1) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+      return;
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this, says = std::move(says), closes] {
+      const int c = ::accept(fd_, nullptr, nullptr);
+      if (c < 0) return;
+      for (std::size_t at = 0; at < says.size();) {
+        const ssize_t n = ::send(c, says.data() + at, says.size() - at, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        at += static_cast<std::size_t>(n);
+      }
+      if (!closes) {
+        char scrap[256];
+        while (::recv(c, scrap, sizeof scrap, 0) > 0) {
+        }
+      }
+      ::close(c);
+    });
+  }
+  ~HostileServer() {
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    if (thread_.joinable()) thread_.join();
+  }
+  int Port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST_F(NetworkLink, AHostileServerFailsTheOpenWithinItsBoundAndNamesWhy) {
+  using runtime::rfc2217::kIac;
+  std::vector<uint8_t> endless{kIac, 250, 44, 101};
+  endless.insert(endless.end(), 5000, 'x');
+  const std::vector<uint8_t> flood(20000, kIac);
+  std::vector<uint8_t> otherBaud{kIac, 253, 44, kIac, 250, 44, 101, 0, 0, 0x25, 0x80, kIac, 240};
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> says;
+    bool closes;
+    int status;
+  };
+  const Case cases[] = {
+      {"refuses the option", {kIac, 254, 44}, false, rs::kOpenNoRfc2217},
+      {"sets another baud rate", otherBaud, false, rs::kOpenNoRfc2217},
+      {"a sub-negotiation without end", endless, false, rs::kOpenNoRfc2217},
+      {"a flood of 0xFF", flood, false, rs::kOpenNoRfc2217},
+      {"closes at once", {}, true, rs::kConnectionClosed},
+  };
+  for (const Case& c : cases) {
+    HostileServer server(c.says, c.closes);
+    ASSERT_NE(server.Port(), 0);
+    popups.errors.clear();
+    kommun::CloseInterface();
+    runtime::SetPortOverride(1, "rfc2217://127.0.0.1:" + std::to_string(server.Port()));
+    const auto start = Clock::now();
+    EXPECT_EQ(kommun::InitInterface(), 0) << c.what;
+    EXPECT_EQ(kommun::status, c.status) << c.what;
+    EXPECT_EQ(popups.errors.size(), 1u) << c.what;
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(rs::NetPort::kNegotiateSeconds + 5))
+        << c.what;
+  }
 }
 
 int waits = 0;
