@@ -52,7 +52,12 @@ std::string Literal(const std::string& text) {
 std::string MenuText(int index, const std::string& path) {
   const std::filesystem::path p(path);
   const std::string folder = p.parent_path().string();
-  const std::string text = "&" + std::to_string(index + 1) + " " + Literal(p.filename().string());
+  // Appended piece by piece: GCC 12 at -O2 and above warns falsely
+  // (-Wrestrict) on a literal put before a temporary string.
+  std::string text = "&";
+  text += std::to_string(index + 1);
+  text += ' ';
+  text += Literal(p.filename().string());
   return folder.empty() ? text : text + "  \u2013  " + Literal(folder);
 }
 
