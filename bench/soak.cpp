@@ -77,7 +77,9 @@ class CountingPopups final : public runtime::Popups {
 class TraceRing final : public kommun::TraceSink {
  public:
   void Frame(const kommun::TraceEntry& e) override {
-    lines_.push_back(text_.Line(e));
+    const auto& line = kommun::state().line;
+    lines_.push_back(text_.Line(e) + "  [echo " + std::to_string(static_cast<int>(line.echo)) +
+                     ", open " + std::to_string(line.open.size()) + "]");
     if (lines_.size() > 300) lines_.erase(lines_.begin());
   }
   void Show(const char* what) {
@@ -369,7 +371,14 @@ int main(int argc, char** argv) {
       ++received;
       if (!ReadAsHeld(dev->Memory())) {
         ++wrongReads;
-        if (traced) ring.Show("a wrong read");
+        if (traced) {
+          ring.Show("a wrong read");
+          for (int w = 0; w < 128; ++w) {
+            if (model::EE[w] != dev->Word(w))
+              std::fprintf(stderr, "word %d read 0x%04X, holds 0x%04X\n", w, model::EE[w],
+                           dev->Word(w));
+          }
+        }
       }
     } else {
       ++receiveFailed;

@@ -76,6 +76,8 @@ constexpr double kMaxLatenessSeconds = 10.0;  // beyond it a reply is no answer 
 constexpr double kSliceSeconds = 0.05;
 // A frame's time at 1200 baud (42 ms) and what an adapter holds bytes back.
 constexpr double kFrameFinishSeconds = 0.1;
+// Three byte times at 1200 baud: bytes of one frame come closer than that.
+constexpr double kPauseInFrameSeconds = 0.025;
 // What a reply is still waited for once a stop is asked for: a working
 // device answers well inside it, so a reset still goes out and is answered.
 constexpr double kStopWaitSeconds = 0.15;
@@ -154,15 +156,23 @@ bool EarlierOpen() {
 // Whether byte 1 of a frame may be read as the address it answers: learned
 // from answers taken under the timing rule, counted once two different
 // addresses have come back in it and none otherwise.
+bool SentRecently(unsigned char command, unsigned char address);
+
 void LearnEcho(const unsigned char* reply) {
   LineHistory& h = History();
   if (h.echo == LineHistory::Echo::No) return;
   if (reply[1] != TxStr[1]) {
-    h.echo = LineHistory::Echo::No;
+    // An address an earlier request asked for says nothing against the
+    // echo: the reply is more likely that request's, taken late. Only
+    // addresses nothing asked for, twice, show a device that puts other
+    // values there.
+    if (!SentRecently(reply[0], reply[1]) && ++h.otherAddresses >= kOtherAddressesForNoEcho - 1)
+      h.echo = LineHistory::Echo::No;
   } else if (h.echoedAddress < 0) {
     h.echoedAddress = reply[1];
   } else if (h.echoedAddress != reply[1]) {
     h.echo = LineHistory::Echo::Yes;
+    h.otherAddresses = 0;
   }
 }
 
@@ -198,14 +208,19 @@ bool IsAnswer(const unsigned char* reply, Clock::time_point now) {
   ForgetExpired(now);
   h.lastReply = now;
   const bool echoing = h.echo == LineHistory::Echo::Yes;
-  if (echoing && reply[1] != TxStr[1]) {
-    if (SentRecently(reply[0], reply[1])) {
-      const auto owner = std::find_if(h.open.begin(), h.open.end(), [&](const Attempt& a) {
-        return a.command == reply[0] && a.address == reply[1] && Earlier(a);
-      });
-      if (owner != h.open.end()) h.open.erase(owner);
-      return false;
-    }
+  const bool otherAddress = reply[1] != TxStr[1];
+  // Byte 1 names an address an earlier request asked for with this command:
+  // that request's reply, late or repeated (unless the device has shown it
+  // puts other values there). Before the echo is known too, for a device
+  // that repeats its replies would otherwise pass the timing rule.
+  if (otherAddress && h.echo != LineHistory::Echo::No && SentRecently(reply[0], reply[1])) {
+    const auto owner = std::find_if(h.open.begin(), h.open.end(), [&](const Attempt& a) {
+      return a.command == reply[0] && a.address == reply[1] && Earlier(a);
+    });
+    if (owner != h.open.end()) h.open.erase(owner);
+    return false;
+  }
+  if (otherAddress && echoing) {
     // Nothing of ours asked for that address: noise that passed the checks
     // by chance (one frame in 65536), the real reply may follow; only when
     // it keeps coming has the device stopped echoing, and the timing rule
@@ -213,7 +228,7 @@ bool IsAnswer(const unsigned char* reply, Clock::time_point now) {
     if (++h.otherAddresses < kOtherAddressesForNoEcho) return false;
     h.echo = LineHistory::Echo::No;
   }
-  h.otherAddresses = 0;
+  if (!otherAddress) h.otherAddresses = 0;
   const bool sameAsEarlier = std::any_of(h.open.begin(), h.open.end(), [&](const Attempt& a) {
     return Earlier(a) && a.command == TxStr[0] && a.address == TxStr[1];
   });
@@ -253,9 +268,13 @@ bool Stopping(Clock::time_point since, bool reply) {
 struct FrameReader {
   unsigned char frame[kFrameBytes] = {};
   int have = 0;
-  // Reads towards a whole frame until `deadline` on the line's clock, in
-  // slices short enough to see a stop request: the bytes now held, or a
-  // negative code.
+  // A pause inside the frame longer than a few byte times: its bytes may be
+  // the rest of one reply and the start of the next.
+  bool pieced = false;
+  Clock::time_point lastByte{};
+  // Reads towards a whole frame until `deadline` on the line's clock, a byte
+  // at a time so that a pause inside it shows, in slices short enough to see
+  // a stop request: the bytes now held, or a negative code.
   // A reply whose bytes are arriving when the time-out passes is given the
   // time of a frame to finish: cut short, it would teach nothing of how
   // late the device is, and the next attempt would meet the same cut.
@@ -270,13 +289,56 @@ struct FrameReader {
       }
       if (left <= 0.0 || Stopping(since, reply)) return have;
       rs::SetComTime(CommPort, std::min(left, kSliceSeconds));
-      const int n = rs::ComRd(CommPort, frame + have, kFrameBytes - have);
+      const int n = rs::ComRd(CommPort, frame + have, 1);
       if (n < 0) return n;
+      if (n > 0) {
+        const auto now = rs::LineClock(CommPort);
+        if (have > 0 && now - lastByte > Span(kPauseInFrameSeconds)) pieced = true;
+        lastByte = now;
+      }
       have += n;
       if (have >= kFrameBytes) return have;
     }
   }
 };
+
+// The request has had an attempt before this one: what is on the line may
+// be the rest of that attempt's reply.
+bool Retried() {
+  const auto& open = History().open;
+  return std::count_if(open.begin(), open.end(), [](const Attempt& a) { return !Earlier(a); }) > 1;
+}
+
+// A whole frame whose bytes came with a pause inside, or after a retry:
+// when more bytes follow at once that are no whole valid frame, it was the
+// tail of one reply and the head of the next (the checks then pass by
+// chance, one time in 256), and it is no reply. Another whole reply behind
+// it is the answer to a later attempt, which it closes.
+bool MisalignedFrame() {
+  rs::SetComTime(CommPort, kPauseInFrameSeconds);
+  unsigned char next[kFrameBytes] = {};
+  int got = rs::ComRd(CommPort, next, 1);
+  if (got > 0) {
+    rs::SetComTime(CommPort, kFrameFinishSeconds);
+    const int more = rs::ComRd(CommPort, next + 1, kFrameBytes - 1);
+    got += more > 0 ? more : 0;
+  }
+  rs::SetComTime(CommPort, kTimeoutSeconds);
+  if (got <= 0) return false;
+  if (got == kFrameBytes && ValidReply(next)) {
+    // The frame before it answers this request's first open attempt, this
+    // one the attempt after that.
+    LineHistory& h = History();
+    const auto current = [](const Attempt& a) { return !Earlier(a); };
+    auto later = std::find_if(h.open.begin(), h.open.end(), current);
+    if (later != h.open.end()) later = std::find_if(std::next(later), h.open.end(), current);
+    if (later != h.open.end()) h.open.erase(later);
+    Trace(TraceEntry::Kind::Received, next, got, TraceEntry::Verdict::Stale);
+    return false;
+  }
+  Trace(TraceEntry::Kind::Dropped, nullptr, kFrameBytes + got);
+  return true;
+}
 
 // Reads what arrives until `quiet` passes without a byte, for at most
 // `most`, handing each whole frame to `onFrame`; the count of bytes read.
@@ -433,6 +495,7 @@ int OneAttempt(int report) {
       Trace(TraceEntry::Kind::Received, RxStr, status, VerdictOf(TxStr, RxStr, status));
       break;
     }
+    if ((reader.pieced || Retried()) && MisalignedFrame()) break;
     if (IsAnswer(RxStr, now)) {
       Trace(TraceEntry::Kind::Received, RxStr, status, TraceEntry::Verdict::Ok);
       return 0;

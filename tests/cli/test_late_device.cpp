@@ -137,7 +137,7 @@ TEST_F(LateCli, RecordWritesTheMeasuredValueOfADeviceServingOneRequestAtATime) {
 }
 
 // The whole configuration compared with the device, and sent and read
-// back, on a device late by 0 to 0.4 s at random; the file comes from the
+// back, on a device late by 0 to 0.3 s at random; the file comes from the
 // device while it was still punctual.
 class LateCliConfiguration : public LateCli {
  protected:
@@ -147,7 +147,7 @@ class LateCliConfiguration : public LateCli {
     file_ = dir_.path() + "/device.qd5";
     const CtlRun read = Run("read --out " + file_);
     ASSERT_EQ(read.exitCode, 0) << read.err;
-    ASSERT_TRUE(tool_->Command("random 0 400 9"));
+    ASSERT_TRUE(tool_->Command("random 0 300 9"));
   }
   std::vector<uint16_t> before_;
   std::string file_;

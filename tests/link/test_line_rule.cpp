@@ -180,6 +180,34 @@ TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
 
 // ---- a device of the tests' own ----------------------------------------------------
 
+// A stuttering device repeats a reply ahead of the next one, before the link
+// has seen enough replies to know that byte 1 echoes the address: a reply
+// naming the address the request before asked for is that request's.
+TEST(ScriptedRepeat, AReplyRepeatedAheadOfTheNextIsNotItsAnswer) {
+  ResetLink();
+  RecordingPopups popups;
+  runtime::SetPopups(&popups);
+  int requests = 0;
+  ScriptedPty device([&requests](const uint8_t r[5]) {
+    auto reply = Frame(r[0], r[1], 0x40, static_cast<uint8_t>(r[1] / 2));
+    if (++requests == 2) {
+      auto repeated = Frame(r[0], 2 * 125, 0x40, 125);
+      repeated.insert(repeated.end(), reply.begin(), reply.end());
+      return repeated;
+    }
+    return reply;
+  });
+  runtime::SetPortOverride(1, device.Path());
+  ASSERT_EQ(kommun::InitInterface(), 1);
+  ASSERT_EQ(kommun::RdEEProm(2 * 125, 1, 0), 0);
+  for (int w = 16; w < 20; ++w) model::EE[w] = 0xDEAD;
+  ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0);
+  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::EE[w], 0x4000 + w) << w;
+  EXPECT_TRUE(popups.errors.empty());
+  ResetLink();
+  runtime::SetPopups(nullptr);
+}
+
 // Noise that passes the checks by chance (one frame in 65536: a good CRC
 // and the request's command byte) ahead of the true reply: once the device
 // has shown that byte 1 echoes the address, a frame with an address nothing
