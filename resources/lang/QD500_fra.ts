@@ -264,6 +264,21 @@
         <source>No device history is kept</source>
         <translation>Aucun historique des appareils n&apos;est tenu</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation drives the output</source>
+        <translation>La simulation pilote la sortie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adjustment drives the output</source>
+        <translation>L’ajustage pilote la sortie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation and adjustment drive the output</source>
+        <translation>La simulation et l’ajustage pilotent la sortie</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -348,6 +363,23 @@
         <translation>Historique</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Compare with file</source>
+        <comment>The title of the file dialog and of the configuration list of Compare with file.</comment>
+        <translation>Comparer avec un fichier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the configuration to compare with: double-click its line or press Enter.</source>
+        <translation>Choisissez la configuration à comparer : double-cliquez sur sa ligne ou appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 – %2</source>
+        <comment>The compare window&apos;s title with the file compared: %1 the title, %2 the file name.</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Result</source>
         <translation>Résultat</translation>
@@ -376,7 +408,7 @@
         <translation>Ouvrir une configuration</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Choose the configuration to load: double-click its line or press Enter.</source>
         <translation>Choisissez la configuration à charger : double-cliquez sur sa ligne ou appuyez sur Entrée.</translation>
     </message>

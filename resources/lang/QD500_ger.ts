@@ -264,6 +264,21 @@
         <source>No device history is kept</source>
         <translation>Es wird keine Gerätehistorie geführt</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation drives the output</source>
+        <translation>Die Simulation bestimmt den Ausgang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adjustment drives the output</source>
+        <translation>Der Abgleich bestimmt den Ausgang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation and adjustment drive the output</source>
+        <translation>Simulation und Abgleich bestimmen den Ausgang</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -348,6 +363,23 @@
         <translation>Historie</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Compare with file</source>
+        <comment>The title of the file dialog and of the configuration list of Compare with file.</comment>
+        <translation>Mit Datei vergleichen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the configuration to compare with: double-click its line or press Enter.</source>
+        <translation>Wählen Sie die Konfiguration, mit der verglichen werden soll: Doppelklicken Sie auf ihre Zeile oder drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 – %2</source>
+        <comment>The compare window&apos;s title with the file compared: %1 the title, %2 the file name.</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
@@ -376,7 +408,7 @@
         <translation>Konfiguration öffnen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Choose the configuration to load: double-click its line or press Enter.</source>
         <translation>Wählen Sie die zu ladende Konfiguration: Doppelklicken Sie auf ihre Zeile oder drücken Sie die Eingabetaste.</translation>
     </message>

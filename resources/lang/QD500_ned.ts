@@ -264,6 +264,21 @@
         <source>No device history is kept</source>
         <translation>Er wordt geen apparaathistorie bijgehouden</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation drives the output</source>
+        <translation>De simulatie bepaalt de uitgang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adjustment drives the output</source>
+        <translation>De afregeling bepaalt de uitgang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulation and adjustment drive the output</source>
+        <translation>Simulatie en afregeling bepalen de uitgang</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>
@@ -348,6 +363,23 @@
         <translation>Historie</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Compare with file</source>
+        <comment>The title of the file dialog and of the configuration list of Compare with file.</comment>
+        <translation>Vergelijken met bestand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the configuration to compare with: double-click its line or press Enter.</source>
+        <translation>Kies de configuratie om mee te vergelijken: dubbelklik op de regel of druk op Enter.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 – %2</source>
+        <comment>The compare window&apos;s title with the file compared: %1 the title, %2 the file name.</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Result</source>
         <translation>Resultaat</translation>
@@ -376,7 +408,7 @@
         <translation>Configuratie openen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Choose the configuration to load: double-click its line or press Enter.</source>
         <translation>Kies de configuratie die geladen moet worden: dubbelklik op de regel of druk op Enter.</translation>
     </message>

@@ -102,10 +102,12 @@ std::string RippleText() {
 // Shows the configuration list as a modal popup over the active panel and
 // returns the index the user picked, or -1 when the user cancelled (or the
 // wait gave up).
-int PickConfiguration(const std::vector<std::string>& items) {
+int PickConfiguration(const std::vector<std::string>& items, const ListTexts& texts) {
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), shell::kResourceFile, CONFIGLIST,
                                            shell::LanguageFile);
   if (popup < 0) return -1;
+  if (!texts.title.empty()) ui::SetPanelAttribute(popup, ui::ATTR_TITLE, texts.title);
+  if (!texts.caption.empty()) ui::SetCtrlVal(popup, CONFIGLIST_CAPTION, texts.caption);
   ui::ClearListCtrl(popup, CONFIGLIST_LIST);
   for (int i = 0; i < static_cast<int>(items.size()); ++i)
     ui::InsertListItem(popup, CONFIGLIST_LIST, -1, items[static_cast<size_t>(i)], i);
@@ -139,9 +141,10 @@ void CmFileNew(int, int, void*, int) {
   shell::ReportDone(kTextNew);
 }
 
-int AskConfigFile(std::string& path) {
-  return ui::FileSelectPopup(state().lastFolder, kFileSpec, kFileSpec, MainText(kTextOpenTitle),
-                             ui::VAL_LOAD_BUTTON, 0, 0, 1, 0, &path) > 0
+int AskConfigFile(std::string& path, const std::string& title) {
+  return ui::FileSelectPopup(state().lastFolder, kFileSpec, kFileSpec,
+                             title.empty() ? MainText(kTextOpenTitle) : title, ui::VAL_LOAD_BUTTON,
+                             0, 0, 1, 0, &path) > 0
              ? 1
              : 0;
 }
@@ -170,14 +173,14 @@ void OpenConfigFileFromOutside(const std::string& path) {
   OpenChosenConfigFile(path);
 }
 
-int ChooseConfiguration(const std::string& path, LoadedConfig& loaded) {
+int ChooseConfiguration(const std::string& path, LoadedConfig& loaded, const ListTexts& texts) {
   std::vector<std::string> items;
   FileResult result = ListConfigs(path, items);
   if (result != FileResult::Ok) {
     ReportFailure(result);
     return 0;
   }
-  const int picked = PickConfiguration(items);
+  const int picked = PickConfiguration(items, texts);
   if (picked < 0) return 0;
   result = LoadConfig(path, picked, loaded);
   if (result != FileResult::Ok) {

@@ -25,10 +25,15 @@ int OpenConfigFile(const std::string& path);
 
 // Asks for a configuration file to read, as the open command does. 1 when
 // one was chosen.
-int AskConfigFile(std::string& path);
+int AskConfigFile(std::string& path, const std::string& title = {});
 // Lists the configurations of path and loads the one the user picks,
 // leaving Save alone. 1 loaded; 0 on an error (shown) or a cancel.
-int ChooseConfiguration(const std::string& path, LoadedConfig& loaded);
+// The configuration list says what the choice is for: title and caption
+// replace the form's own ("Open configuration") when given.
+struct ListTexts {
+  std::string title, caption;
+};
+int ChooseConfiguration(const std::string& path, LoadedConfig& loaded, const ListTexts& texts = {});
 
 // Asks for a file and saves Save into it, with a header as a new file
 // (append 0) or as one more line (append 1). 1 saved; 0 when the user

@@ -42,6 +42,12 @@ void StatusDevice(int state) {
   Show();
 }
 
+void StatusMode(int modes) {
+  if (modes == fields.modes) return;  // asked after every user action
+  fields.modes = modes;
+  Show();
+}
+
 const StatusFields& CurrentStatus() {
   return fields;
 }

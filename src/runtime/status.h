@@ -15,11 +15,15 @@ void StatusProtection(int state);             // -1 unknown, 0 off, 1 on
 // Whether the device holds the edited configuration: -1 unknown, 0 it
 // differs, 1 it holds it.
 void StatusDevice(int state);
+// Which device mode drives the device's output: 0 none, 1 the simulation,
+// 2 the adjustment, 3 both.
+void StatusMode(int modes);
 
 struct StatusFields {
   std::string message, port, link;
   int protection = -1;
   int device = -1;
+  int modes = 0;
 };
 const StatusFields& CurrentStatus();
 // Forgets everything shown (start-up).

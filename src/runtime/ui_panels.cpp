@@ -497,13 +497,15 @@ void HostAsSubWindow(int handle, PanelRec& rec, QMdiArea* area, QSize client) {
   Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (closes) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
   area->addSubWindow(sub, flags);
-  if (closes) {
-    sub->installEventFilter(new PopupKeys(handle, sub));
-    WatchPopupKeys(handle, rec);
-  }
   sub->hide();
   rec.host = sub;
   Watch(handle, sub);
+  if (closes) {
+    // After Watch: its close box is the Cancel button's before it is the
+    // panel's close event.
+    sub->installEventFilter(new PopupKeys(handle, sub));
+    WatchPopupKeys(handle, rec);
+  }
   SetSubClientSize(sub, client.height(), client.width());
   Extras()[handle].kind = Host::SubWindow;
 }

@@ -1,6 +1,7 @@
 #include "shell/comparewin_ui.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ enum CompareText {
   kHeadWord = 11,
   kTitleHistory = 12,
   kHeadHistory = 13,
+  kAskFileTitle = 14,
+  kAskFileCaption = 15,
+  kTitleWithFile = 16,  // "%1" the title, "%2" the file
 };
 
 std::string Label(int panel, int control) {
@@ -123,7 +127,7 @@ files::CompareTexts PanelCompareTexts() {
   return t;
 }
 
-void ShowComparison(CompareKind kind, const files::Comparison& c) {
+void ShowComparison(CompareKind kind, const files::Comparison& c, const std::string& file) {
   const int popup =
       ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, COMPARE, LanguageFile);
   if (popup < 0) return;
@@ -131,7 +135,15 @@ void ShowComparison(CompareKind kind, const files::Comparison& c) {
                     : kind == CompareKind::File    ? kTitleFile
                     : kind == CompareKind::History ? kTitleHistory
                                                    : kTitleVerify;
-  ui::SetPanelAttribute(popup, ui::ATTR_TITLE, Text(popup, title));
+  std::string shownTitle = Text(popup, title);
+  if (!file.empty()) {
+    std::string named = Text(popup, kTitleWithFile);
+    if (const auto at = named.find("%2"); at != std::string::npos)
+      named.replace(at, 2, std::filesystem::path(file).filename().string());
+    if (const auto at = named.find("%1"); at != std::string::npos) named.replace(at, 2, shownTitle);
+    shownTitle = named;
+  }
+  ui::SetPanelAttribute(popup, ui::ATTR_TITLE, shownTitle);
   const std::string other = Text(popup, kind == CompareKind::File      ? kHeadFile
                                         : kind == CompareKind::History ? kHeadHistory
                                                                        : kHeadDevice);
@@ -175,12 +187,19 @@ void CmCompareWithDevice(int, int, void*, int) {
 }
 
 void CmCompareWithFile(int, int, void*, int) {
+  // The dialogs say that they choose what to compare with, not what to load.
+  files::ListTexts texts;
+  if (const int t = ui::LoadLocalizedPanel(0, kResourceFile, COMPARE, LanguageFile); t > 0) {
+    texts = {Text(t, kAskFileTitle), Text(t, kAskFileCaption)};
+    ui::DiscardPanel(t);
+  }
   std::string path;
-  if (!files::AskConfigFile(path)) return;
+  if (!files::AskConfigFile(path, texts.title)) return;
   files::LoadedConfig loaded;
-  if (!files::ChooseConfiguration(path, loaded)) return;
-  ShowComparison(CompareKind::File, files::CompareRecords(loaded.record, model::Save, DeviceBase(),
-                                                          PanelCompareTexts()));
+  if (!files::ChooseConfiguration(path, loaded, texts)) return;
+  ShowComparison(
+      CompareKind::File,
+      files::CompareRecords(loaded.record, model::Save, DeviceBase(), PanelCompareTexts()), path);
 }
 
 void CmSendAndVerify(int, int, void*, int) {

@@ -18,7 +18,8 @@ files::Image DeviceBase();
 // Shows the comparison in the modal compare window until the user closes
 // it. Device, File and History (an entry of the device history): the other
 // side first, Save second; Verify: the device's words against those sent.
-void ShowComparison(CompareKind kind, const files::Comparison& c);
+// file: the file compared with, named in the title (empty: none).
+void ShowComparison(CompareKind kind, const files::Comparison& c, const std::string& file = {});
 
 // Menu commands.
 void CmCompareWithDevice(int menuBar, int menuItem, void* callbackData, int panel);

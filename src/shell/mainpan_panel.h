@@ -92,6 +92,9 @@ enum WindowTextItem : int {
   kTextHistoryFailed,  // "%1" stands for the reason
   kTextHistoryBack,
   kTextHistoryOff,
+  kTextSimulationDrives,
+  kTextAdjustmentDrives,
+  kTextBothDrive,
 };
 
 // ---- MENUBAR: the menu bar of the background panel -----------------------
@@ -288,7 +291,8 @@ QD_PANEL_CONSTANTS(QD_TRANSFER_IDS)
 // ---- CONFIGLIST: the configurations of a file --------------------------------
 #define QD_CONFIGLIST_IDS(X) \
   X(CONFIGLIST_LIST, 2)      \
-  X(CONFIGLIST_CANCEL, 3)
+  X(CONFIGLIST_CANCEL, 3)    \
+  X(CONFIGLIST_CAPTION, 4)
 QD_PANEL_CONSTANTS(QD_CONFIGLIST_IDS)
 
 // ---- UNSAVED: save, discard or cancel before unsaved changes are lost --------

@@ -252,6 +252,7 @@ void ShowTitle() {
   ui::SetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, title);
   // Beside the file's mark: whether the device holds what the panel shows.
   runtime::StatusDevice(model::DeviceHoldsSave(kommun::CommPort));
+  runtime::StatusMode((kommun::SimActive ? 1 : 0) | (kommun::AdjustActive ? 2 : 0));
 }
 
 void DrawCharacteristic() {

@@ -36,8 +36,14 @@ void ShowFields(const runtime::StatusFields& f) {
       f.protection < 0 ? std::string()
                        : WindowText(f.protection ? kTextProtectionOn : kTextProtectionOff);
   ui::SetStatusBarText(BkgndPanel, kProtectionField, protection);
-  const std::string device =
-      f.device < 0 ? std::string() : WindowText(f.device ? kTextDeviceHolds : kTextDeviceDiffers);
+  // While a mode drives the output, the device's working values are not its
+  // configuration: that is what the field says then.
+  constexpr int kModeText[4] = {-1, kTextSimulationDrives, kTextAdjustmentDrives, kTextBothDrive};
+  const int item = f.modes > 0 && f.modes < 4 ? kModeText[f.modes]
+                   : f.device < 0             ? -1
+                   : f.device                 ? kTextDeviceHolds
+                                              : kTextDeviceDiffers;
+  const std::string device = item < 0 ? std::string() : WindowText(item);
   ui::SetStatusBarText(BkgndPanel, kDeviceField, device);
 }
 

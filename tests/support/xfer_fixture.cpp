@@ -182,6 +182,10 @@ void XferTest::SetUp() {
         s.messages.push_back(label);
       }
     }
+    if (name == "CONFIGLIST") {
+      ui::GetPanelAttribute(panel, ui::ATTR_TITLE, &s.title);
+      ui::GetCtrlVal(panel, CONFIGLIST_CAPTION, &s.summary);
+    }
     if (name == "COMPARE") {
       ui::GetPanelAttribute(panel, ui::ATTR_TITLE, &s.title);
       ui::GetCtrlVal(panel, COMPARE_SUMMARY, &s.summary);

@@ -74,7 +74,7 @@ struct Seen {
   std::vector<std::string> messages;  // labels of every message item
   bool masked = true;                 // password entries showed only '*'
   // The compare window: its title, summary, and the cells of its tables
-  // with the head row first.
+  // with the head row first; the configuration list: its title and caption.
   std::string title, summary;
   std::vector<std::vector<std::string>> fields, words;
   bool fieldsShown = true;

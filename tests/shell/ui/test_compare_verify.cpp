@@ -96,10 +96,22 @@ TEST_P(CompareVerify, CompareWithFileShowsATableEntry) {
             files::FileResult::Ok);
   ASSERT_EQ(files::StoreConfig(path, true, other, 1, titles, "50 Hz", runtime::Now()),
             files::FileResult::Ok);
-  ui::SetFileSelectAnswerer([&](const ui::FileSelectRequest&) { return path; });
+  std::string asked;
+  ui::SetFileSelectAnswerer([&](const ui::FileSelectRequest& r) {
+    asked = r.title;
+    return path;
+  });
   Choose(MENUBAR_COMPARE_FILE, {{"CONFIGLIST", 1}, {"COMPARE", COMPARE_CLOSE}});
   ui::SetFileSelectAnswerer(nullptr);
+  // Every step says it chooses what to compare with, and the window names
+  // the file.
+  EXPECT_EQ(asked, "Compare with file");
+  ASSERT_FALSE(seen_.empty());
+  EXPECT_EQ(seen_[0].title, "Compare with file");
+  EXPECT_EQ(seen_[0].summary,
+            "Choose the configuration to compare with: double-click its line or press Enter.");
   const Seen w = Window();
+  EXPECT_EQ(w.title, "Compare with a file \u2013 other.qd5");
   EXPECT_EQ(w.fields.at(0), (Row{"Field", "File", "Main panel"}));
   EXPECT_EQ(w.fields.size(), 2u);
   EXPECT_TRUE(HasRow(w.fields, {"Characteristic 34 %", "50.000 %", "34.000 %"}));

@@ -212,6 +212,14 @@ TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
   GrabAndAnswer("editor-cancel-" + size, UNSAVED_DISCARD);
   Click(shell::linearHandle, LINEAR_CANCEL);
   ui::SetModalHook(nullptr);
+  // Made smaller after start, as a user drags it: the panels follow.
+  QWidget* window = ui::PanelWindow(shell::BkgndPanel)->window();
+  window->showNormal();
+  window->resize(screen * 3 / 4);
+  SavePanel(shell::BkgndPanel, "resized-" + size);
+  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+  SavePanel(shell::BkgndPanel, "resized-editor-" + size);
+  Click(shell::linearHandle, LINEAR_CANCEL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::ValuesIn(kLanguages),

@@ -2,6 +2,7 @@
 // the main window lies inside it, in every language, also after the window
 // was made smaller than it started (dragged, or placed by the window
 // manager), and scrolls where its controls need more room.
+#include <QAbstractButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -87,6 +88,15 @@ TEST_F(LanguageTest, FittedSubWindowsOfferOnlyWhatWorks) {
   // The main panel's sub-window refuses a close it cannot do and stays.
   ui::PanelWindow(shell::MainPanel)->close();
   Settle();
+  EXPECT_TRUE(ui::PanelWindow(shell::MainPanel)->isVisible());
+  // The editor's close box is its Cancel: the editor goes, the main panel
+  // comes back.
+  qobject_cast<QAbstractButton*>(ui::CtrlWidget(shell::MainPanel, MAIN_MODIFYLINEAR))->click();
+  Settle();
+  ASSERT_TRUE(ui::PanelWindow(shell::linearHandle)->isVisible());
+  ui::PanelWindow(shell::linearHandle)->close();
+  Settle();
+  EXPECT_FALSE(ui::PanelWindow(shell::linearHandle)->isVisible());
   EXPECT_TRUE(ui::PanelWindow(shell::MainPanel)->isVisible());
 }
 
