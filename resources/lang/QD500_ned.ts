@@ -1501,7 +1501,7 @@
     <message>
         <location line="+7"/>
         <source>Time since the start of the run [s]</source>
-        <translation>Tijd sinds het begin van de opname [s]</translation>
+        <translation>Tijd sinds het begin van de registratie [s]</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1917,7 +1917,7 @@
         <location filename="../panels/recview.ui" line="+21"/>
         <location line="+54"/>
         <source>Recording</source>
-        <translation>Opname</translation>
+        <translation>Registratie</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -1952,7 +1952,7 @@
     <message>
         <location line="+5"/>
         <source>Open recording</source>
-        <translation>Opname openen</translation>
+        <translation>Registratie openen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1967,7 +1967,7 @@
     <message>
         <location line="+17"/>
         <source>Run</source>
-        <translation>Opname</translation>
+        <translation>Registratie</translation>
     </message>
     <message>
         <location line="+16"/>
