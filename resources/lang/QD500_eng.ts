@@ -279,6 +279,12 @@
         <source>Simulation and adjustment drive the output</source>
         <translation>Simulation and adjustment drive the output</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 now opens %2 instead of %3</source>
+        <comment>A present port chosen in the Port menu replaced the port&apos;s earlier entry in the settings: %1 the port (COM2), %2 the new device, %3 the old one.</comment>
+        <translation>%1 now opens %2 instead of %3</translation>
+    </message>
 </context>
 <context>
     <name>COMPARE</name>

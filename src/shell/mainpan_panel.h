@@ -95,6 +95,7 @@ enum WindowTextItem : int {
   kTextSimulationDrives,
   kTextAdjustmentDrives,
   kTextBothDrive,
+  kTextPortReplaced,  // "%1" the port, "%2" the new device, "%3" the old one
 };
 
 // ---- MENUBAR: the menu bar of the background panel -----------------------

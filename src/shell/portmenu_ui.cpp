@@ -53,10 +53,15 @@ bool InTable(int port) {
 void CmPresentPort(int, int item, void*, int) {
   const std::size_t index = static_cast<std::size_t>(item - MENUBAR_PRESENT_PORT1);
   if (index >= Shown().size() || !InTable(kommun::CommPort)) return;
-  runtime::SetPortOverride(kommun::CommPort, runtime::StableName(Shown()[index]));
+  const std::string before = runtime::PortOverride(kommun::CommPort);
+  const std::string chosen = runtime::StableName(Shown()[index]);
+  runtime::SetPortOverride(kommun::CommPort, chosen);
   files::NewINIFile(kommun::CommPort);
   MarkPortMenu();
   PortChanged();
+  // The settings' entry for the port is replaced: the user hears what it was.
+  if (!before.empty() && before != chosen)
+    ReportDone(kTextPortReplaced, {PortName(), chosen, before});
 }
 
 }  // namespace

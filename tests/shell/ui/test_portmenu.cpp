@@ -136,6 +136,9 @@ TEST_F(PortMenuTest, ChoosingAPresentPortMapsTheComNumberInUseToIt) {
 
   Choose(MENUBAR_PRESENT_PORT1 + 1);  // no by-id name: its path
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings("COM3 = /dev/ttyACM0\r\n"));
+  // The entry it replaced is told, not dropped without a word.
+  EXPECT_EQ(runtime::CurrentStatus().message,
+            std::string("COM3 now opens /dev/ttyACM0 instead of ") + kById);
   EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1), 1);
   EXPECT_EQ(Checked(MENUBAR_PRESENT_PORT1 + 1), 1);
 
