@@ -2184,6 +2184,11 @@
         <translation>The points of the characteristic were changed. Discard the changes?</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The characteristic function was changed from %1 to %2, and the points follow it. Discard the change?</source>
+        <translation>The characteristic function was changed from %1 to %2, and the points follow it. Discard the change?</translation>
+    </message>
+    <message>
         <location line="+40"/>
         <source>&amp;Save…</source>
         <translation>&amp;Save…</translation>

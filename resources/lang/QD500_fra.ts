@@ -2184,6 +2184,11 @@
         <translation>Les points de la caractéristique ont été modifiés. Abandonner les modifications&#xa0;?</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The characteristic function was changed from %1 to %2, and the points follow it. Discard the change?</source>
+        <translation>La fonction de caractéristique a été changée de %1 en %2, et les points la suivent. Abandonner la modification ?</translation>
+    </message>
+    <message>
         <location line="+40"/>
         <source>&amp;Save…</source>
         <translation>&amp;Enregistrer…</translation>

@@ -2184,6 +2184,11 @@
         <translation>Die Punkte der Kennlinie wurden geändert. Änderungen verwerfen?</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The characteristic function was changed from %1 to %2, and the points follow it. Discard the change?</source>
+        <translation>Die Kennlinienfunktion wurde von %1 auf %2 geändert, und die Stützpunkte folgen ihr. Die Änderung verwerfen?</translation>
+    </message>
+    <message>
         <location line="+40"/>
         <source>&amp;Save…</source>
         <translation>&amp;Speichern…</translation>

@@ -2184,6 +2184,11 @@
         <translation>De punten van de karakteristiek zijn gewijzigd. Wijzigingen verwerpen?</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <source>The characteristic function was changed from %1 to %2, and the points follow it. Discard the change?</source>
+        <translation>De karakteristiekfunctie is gewijzigd van %1 in %2, en de punten volgen haar. De wijziging verwerpen?</translation>
+    </message>
+    <message>
         <location line="+40"/>
         <source>&amp;Save…</source>
         <translation>&amp;Opslaan…</translation>

@@ -125,6 +125,12 @@ bool PointsChanged() {
   return CurveChanged(Save, yinp, editorState().LinFunktInp);
 }
 
+bool FunctionChanged(int* before, int* after) {
+  *before = FunctionItem(Save.LinFunkt);
+  *after = editorState().LinFunktInp;
+  return *before != *after;
+}
+
 void ShowGraph() {
   const int panel = shell::linearHandle;
   ui::DeleteGraphPlot(panel, LINEAR_GRAPH, -1, ui::VAL_DELAYED_DRAW);

@@ -13,6 +13,9 @@ void InitSTPDisp();
 void ShowGraph();
 // Whether Done would change Save: the points or the function differ.
 bool PointsChanged();
+// Whether the open editor holds another characteristic function than the
+// configuration: the function ring's items of both.
+bool FunctionChanged(int* before, int* after);
 
 // Control callbacks: the main panel's button, and the editor's controls.
 int CmModifyLinear(int panel, int control, int event, void* callbackData, int eventData1,

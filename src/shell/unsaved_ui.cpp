@@ -1,9 +1,13 @@
 #include "shell/unsaved_ui.h"
 
+#include <string>
+#include <vector>
+
 #include "files/commands_ui.h"
 #include "linear/editor_ui.h"
 #include "model/konfig.h"
 #include "runtime/ui.h"
+#include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
 #include "shell/qd517_ui.h"
@@ -18,12 +22,24 @@ namespace {
 
 constexpr int kUnsavedConfiguration = 0;  // items of UNSAVED_MESSAGE
 constexpr int kEditedPoints = 1;
+constexpr int kChangedFunction = 2;  // "%1" the function before, "%2" after
 
 // The button the user chose; Cancel when the question could not be shown
 // or nobody answered it, because going on would lose the changes.
-int Ask(int message, bool offerSave) {
+int Ask(int message, bool offerSave, const std::vector<std::string>& arguments = {}) {
   const int panel = LoadPopup(UNSAVED);
   if (panel < 0) return UNSAVED_CANCEL;
+  if (!arguments.empty()) {
+    std::string text;
+    ui::GetLabelFromIndex(panel, UNSAVED_MESSAGE, message, &text);
+    for (std::size_t i = arguments.size(); i-- > 0;) {
+      std::string mark = "%";
+      mark += std::to_string(i + 1);
+      if (const auto at = text.find(mark); at != std::string::npos)
+        text.replace(at, mark.size(), arguments[i]);
+    }
+    ui::ReplaceListItem(panel, UNSAVED_MESSAGE, message, text, message);
+  }
   ui::SetCtrlIndex(panel, UNSAVED_MESSAGE, message);
   if (!offerSave) ui::SetCtrlAttribute(panel, UNSAVED_SAVE, ui::ATTR_VISIBLE, 0);
   int answer = UNSAVED_CANCEL;
@@ -63,7 +79,20 @@ int MayDropChanges() {
 }
 
 int MayDropEditedPoints() {
-  return Ask(kEditedPoints, false) == UNSAVED_DISCARD ? 1 : 0;
+  // A new function replaces every point: the question names both.
+  int before = 0, after = 0;
+  auto name = [](int item) {
+    std::string quoted;
+    if (item < 0 || item >= kLinearFunctions) return quoted;
+    quoted = "\u201C";
+    quoted += LinearText[item];
+    quoted += "\u201D";
+    return quoted;
+  };
+  const int answer = linear::FunctionChanged(&before, &after)
+                         ? Ask(kChangedFunction, false, {name(before), name(after)})
+                         : Ask(kEditedPoints, false);
+  return answer == UNSAVED_DISCARD ? 1 : 0;
 }
 
 }  // namespace shell

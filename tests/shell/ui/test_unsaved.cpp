@@ -1,6 +1,7 @@
 // Unsaved changes: the title's mark, and the question that New, Open,
 // Receive, Exit and the close box ask while Save differs from what was last
 // loaded, saved, received or sent; each answer does what it says.
+#include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
 #include <QWidget>
@@ -289,6 +290,30 @@ TEST_F(Unsaved, TheTitleAndTheReportNameOnlyTheFileThePanelHolds) {
     EXPECT_EQ(fileAsks_[0].defaultSpec, step.proposed);
     savePath_ = path;
   }
+}
+
+// The editor's question after another function was chosen names the
+// function the configuration has and the one that would replace its points.
+TEST_F(Unsaved, TheQuestionAfterAFunctionChangeNamesBothFunctions) {
+  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+  Choose(shell::linearHandle, LINEAR_FUNCTION, 2);
+  std::string asked;
+  ui::SetModalHook([&asked](ui::ModalMoment moment, int panel) {
+    if (moment != ui::ModalMoment::WaitStarted || panel <= 0) return;
+    int shown = -1;
+    ui::GetCtrlIndex(panel, UNSAVED_MESSAGE, &shown);
+    ui::GetLabelFromIndex(panel, UNSAVED_MESSAGE, shown, &asked);
+    QTimer::singleShot(0, [panel] {
+      qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, UNSAVED_CANCEL))->click();
+    });
+  });
+  Click(shell::linearHandle, LINEAR_CANCEL);
+  std::string first, second;
+  ui::GetLabelFromIndex(shell::linearHandle, LINEAR_FUNCTION, 0, &first);
+  ui::GetLabelFromIndex(shell::linearHandle, LINEAR_FUNCTION, 2, &second);
+  EXPECT_EQ(asked, "The characteristic function was changed from \u201C" + first +
+                       "\u201D to \u201C" + second +
+                       "\u201D, and the points follow it. Discard the change?");
 }
 
 // A send that does not reach the device leaves the changes unsaved.
