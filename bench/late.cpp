@@ -20,6 +20,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
@@ -37,9 +38,9 @@ struct Setup {
     if (mkdtemp(dirTemplate)) dir = dirTemplate;
     runtime::SetProgramDir(dir);
     password::SetPrompts({});
-    model::TripSupport = 1;
-    model::Inp100mA = 1;
-    model::EXSupport = 0;
+    model::session().options.TripSupport = 1;
+    model::session().options.Inp100mA = 1;
+    model::session().options.EXSupport = 0;
     kommun::CommPort = 1;
   }
   ~Setup() {

@@ -43,6 +43,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
@@ -108,13 +109,13 @@ constexpr int kCycleFrames = 100;  // a cycle sends and reads about this many fr
 std::vector<model::Konfig> Configurations() {
   std::vector<model::Konfig> out;
   files::InitNeueDatei();
-  out.push_back(model::Save);
-  model::Konfig k = model::Save;
+  out.push_back(model::session().edited);
+  model::Konfig k = model::session().edited;
   k.LinFunkt = 2;
   k.Inversion = 1;
   linear::BerechneFunktion(2, k.LinTable, k);
   out.push_back(k);
-  k = model::Save;
+  k = model::session().edited;
   k.MeasTask = 1;
   k.InpUnit = 1;
   k.MinInp = 0.0f;
@@ -128,7 +129,7 @@ std::vector<model::Konfig> Configurations() {
   k.TripPoint = 20.0f;
   k.RippleSuppr = 1;
   out.push_back(k);
-  k = model::Save;
+  k = model::session().edited;
   k.MeasTask = 1;
   k.InpUnit = 2;
   k.MinInp = 0.0f;
@@ -141,30 +142,30 @@ std::vector<model::Konfig> Configurations() {
 
 // What a send of cfg leaves in a device that holds `before`.
 emulator::MemoryImage Expected(const model::Konfig& cfg, const emulator::MemoryImage& before) {
-  std::copy(before.begin(), before.end(), std::begin(model::EE));
+  std::copy(before.begin(), before.end(), std::begin(model::session().image));
   model::Konfig work = cfg;
   model::BerechneParameter(work, 0);
   emulator::MemoryImage m = before;
   const int last = cfg.LinFunkt ? 120 : 63;
   for (int w = 24; w <= last; ++w) {
-    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) m[w] = model::EE[w];
+    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) m[w] = model::session().image[w];
   }
-  for (int w = 121; w <= 127; ++w) m[w] = model::EE[w];
+  for (int w = 121; w <= 127; ++w) m[w] = model::session().image[w];
   m[125] = static_cast<uint16_t>(m[125] | (before[125] & mem::kPasswordFlags));
   return m;
 }
 
 // The words a receive reads must be the device's own.
 bool ReadAsHeld(const emulator::MemoryImage& device) {
-  const int last = (model::EE[mem::OptionFlags] & mem::kLinearization) ? 120 : 63;
+  const int last = (model::session().image[mem::OptionFlags] & mem::kLinearization) ? 120 : 63;
   for (int w = 16; w <= 19; ++w) {
-    if (model::EE[w] != device[w]) return false;
+    if (model::session().image[w] != device[w]) return false;
   }
   for (int w = 24; w <= last; ++w) {
-    if (model::EE[w] != device[w]) return false;
+    if (model::session().image[w] != device[w]) return false;
   }
   for (int w = 121; w <= 127; ++w) {
-    if (model::EE[w] != device[w]) return false;
+    if (model::session().image[w] != device[w]) return false;
   }
   return true;
 }
@@ -244,9 +245,9 @@ int main(int argc, char** argv) {
   CountingPopups popups;
   runtime::SetPopups(&popups);
   password::SetPrompts({});
-  model::TripSupport = 1;
-  model::Inp100mA = 1;
-  model::EXSupport = 0;
+  model::session().options.TripSupport = 1;
+  model::session().options.Inp100mA = 1;
+  model::session().options.EXSupport = 0;
   kommun::CommPort = 1;
   // The port runs on its own clock, so that seconds of lateness and the
   // time-outs of a vanished device cost nothing; a late device with its
@@ -341,7 +342,7 @@ int main(int argc, char** argv) {
   const auto start = Clock::now();
   for (int i = 0; i < cycles; ++i) {
     const model::Konfig& cfg = configs[static_cast<size_t>(i) % configs.size()];
-    model::Save = cfg;
+    model::session().edited = cfg;
     const emulator::MemoryImage before = dev->Memory();
     const emulator::MemoryImage expected = Expected(cfg, before);
     if ((mask & (1 << kLate)) && share(rng) < kLatePercent)
@@ -374,9 +375,9 @@ int main(int argc, char** argv) {
         if (traced) {
           ring.Show("a wrong read");
           for (int w = 0; w < 128; ++w) {
-            if (model::EE[w] != dev->Word(w))
-              std::fprintf(stderr, "word %d read 0x%04X, holds 0x%04X\n", w, model::EE[w],
-                           dev->Word(w));
+            if (model::session().image[w] != dev->Word(w))
+              std::fprintf(stderr, "word %d read 0x%04X, holds 0x%04X\n", w,
+                           model::session().image[w], dev->Word(w));
           }
         }
       }

@@ -18,6 +18,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
@@ -34,9 +35,9 @@ struct Setup {
     if (mkdtemp(dirTemplate)) dir = dirTemplate;
     runtime::SetProgramDir(dir);
     password::SetPrompts({});
-    model::TripSupport = 1;
-    model::Inp100mA = 1;
-    model::EXSupport = 0;
+    model::session().options.TripSupport = 1;
+    model::session().options.Inp100mA = 1;
+    model::session().options.EXSupport = 0;
     kommun::CommPort = 1;
     runtime::SetPortOverride(1, "emu:QD517-1");  // with line timing
     device = runtime::rs232::VirtualDevice(1);
@@ -56,8 +57,8 @@ Setup& Bench() {
 
 void UseConfiguration(int function) {
   files::InitNeueDatei();
-  model::Save.LinFunkt = function;
-  linear::BerechneFunktion(function, model::Save.LinTable, model::Save);
+  model::session().edited.LinFunkt = function;
+  linear::BerechneFunktion(function, model::session().edited.LinTable, model::session().edited);
 }
 
 template <typename Transfer>

@@ -15,6 +15,7 @@
 #include "emulator/qd517.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -136,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kommun::BeginRequest();
   script = &s;
   ArmNext();
-  for (int w = first; w < first + count; ++w) model::EE[w] = 0;
+  for (int w = first; w < first + count; ++w) model::session().image[w] = 0;
   if (held) device->HoldNext(1 + data[1] % 2);
   const int half = held ? count / 2 : count;
   int rc = kommun::RdEEProm(static_cast<unsigned char>(2 * first), half, 0);
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // The words read before a failure stand in the image too.
   for (int w = first; w < first + count; ++w) {
-    const uint16_t got = model::EE[w];
+    const uint16_t got = model::session().image[w];
     if (got == WordValue(w) || got == 0) continue;
     for (int other = 0; other < emulator::kWords; ++other) {
       if (got == WordValue(other)) {

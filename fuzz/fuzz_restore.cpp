@@ -10,6 +10,7 @@
 #include "model/calcpara.h"
 #include "model/konfig.h"
 #include "model/restore.h"
+#include "model/session.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int takeOptions = data[0] & 1;
   ++data;
   --size;
-  std::memset(model::EE, 0, sizeof model::EE);
-  std::memcpy(model::EE, data, std::min(size, sizeof model::EE));
+  std::memset(model::session().image, 0, sizeof model::session().image);
+  std::memcpy(model::session().image, data, std::min(size, sizeof model::session().image));
 
   model::Konfig k;
   model::RestoreConfig(k, takeOptions);

@@ -4,6 +4,7 @@
 #include "adjust/adjust_panel.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/modes_ui.h"
@@ -108,8 +109,8 @@ int CmAdjDone(int panel, int /*control*/, int event, void* /*callbackData*/, int
   // The edited configuration takes the trims the device now holds, so that
   // the next send does not write the old ones back.
   if (r.trims) {
-    model::Save.TrimZero = Running().config.TrimZero;
-    model::Save.TrimSpan = Running().config.TrimSpan;
+    model::session().edited.TrimZero = Running().config.TrimZero;
+    model::session().edited.TrimSpan = Running().config.TrimSpan;
   }
   LeaveAdjustment();
   return 0;

@@ -4,12 +4,12 @@
 #include "link/operation_entry.h"
 #include "model/calcpara.h"
 #include "model/memmap.h"
+#include "model/session.h"
 #include "runtime/popup.h"
 
 namespace adjust {
 
 namespace mem = model::mem;
-using model::EE;
 
 namespace {
 
@@ -24,7 +24,8 @@ constexpr unsigned char Low(uint16_t word) {
 }
 
 bool SendWorkingWord(int word) {
-  return kommun::TxRxCom(kommun::kCmdWriteWorking, Addr(word), High(EE[word]), Low(EE[word])) == 0;
+  return kommun::TxRxCom(kommun::kCmdWriteWorking, Addr(word), High(model::session().image[word]),
+                         Low(model::session().image[word])) == 0;
 }
 
 }  // namespace
@@ -32,20 +33,21 @@ bool SendWorkingWord(int word) {
 Adjustment BeginAdjustment(const model::Konfig& config) {
   Adjustment a;
   a.config = config;
-  a.sent = CalibrationOf(EE);
+  a.sent = CalibrationOf(model::session().image);
   a.found.hasConfig = true;
   a.found.config = config;
-  a.found.tripSupport = (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
-  model::TakeWords(a.found.memory, EE, mem::DeviceOptions, 4);
-  model::TakeWords(a.found.memory, EE, mem::MulA, mem::OutBegin + 7 - mem::MulA);
+  a.found.tripSupport = (model::session().image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
+  model::TakeWords(a.found.memory, model::session().image, mem::DeviceOptions, 4);
+  model::TakeWords(a.found.memory, model::session().image, mem::MulA,
+                   mem::OutBegin + 7 - mem::MulA);
   kommun::AdjustActive = 1;
   kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::RespShift) + 1, 0, 0);
-  a.linearized = (EE[mem::OptionFlags] & mem::kLinearization) != 0;
+  a.linearized = (model::session().image[mem::OptionFlags] & mem::kLinearization) != 0;
   if (!a.linearized) return a;
   a.curve = a.config.LinFunkt;
   a.config.LinFunkt = model::kLinFunktLinear;
   kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::OptionFlags),
-                  FlagsWithoutLinearization(EE[mem::OptionFlags]), 0);
+                  FlagsWithoutLinearization(model::session().image[mem::OptionFlags]), 0);
   SendTrims(a);
   return a;
 }
@@ -84,17 +86,18 @@ StoreResult StoreAdjustment(Adjustment& a) {
     stored = kommun::WrEEProm(Addr(mem::LinCodes), model::kTablePoints, 1) == 0;
     runtime::TransferWindow(1, 0, 0.0);
   } else {
-    PutCalibration(EE, a.sent);
+    PutCalibration(model::session().image, a.sent);
   }
   // The trims of this adjustment, whatever the image was given meanwhile (a
   // simulation opened beside it reads the device's stored words into it).
-  EE[mem::TrimZeroCode] = model::TrimCode(a.config.TrimZero);
-  EE[mem::TrimSpanCode] = model::TrimCode(a.config.TrimSpan);
+  model::session().image[mem::TrimZeroCode] = model::TrimCode(a.config.TrimZero);
+  model::session().image[mem::TrimSpanCode] = model::TrimCode(a.config.TrimSpan);
   StoreResult r;
   r.trims = kommun::WrEEProm(Addr(mem::TrimZeroCode), 2, 0) == 0;
   stored = kommun::WrEEProm(Addr(mem::MulA), 2, 0) == 0 && stored;
   stored = kommun::WrEEProm(Addr(mem::AddC), 1, 0) == 0 && stored;
-  stored = kommun::TxRxCom(kommun::kCmdWriteByte, Addr(mem::SftN), High(EE[mem::SftN]), 0) == 0 &&
+  stored = kommun::TxRxCom(kommun::kCmdWriteByte, Addr(mem::SftN),
+                           High(model::session().image[mem::SftN]), 0) == 0 &&
            stored;
   stored = kommun::ResetQD() == 0 && stored;
   r.stored = stored && r.trims;
@@ -103,10 +106,11 @@ StoreResult StoreAdjustment(Adjustment& a) {
   left.config = a.config;
   left.tripSupport = a.found.tripSupport;
   left.memory = a.found.memory;
-  model::TakeWords(left.memory, EE, mem::MulA, 2);
-  model::TakeWords(left.memory, EE, mem::AddC, 2);
-  model::TakeWords(left.memory, EE, mem::TrimZeroCode, 2);
-  if (a.linearized) model::TakeWords(left.memory, EE, mem::LinCodes, model::kTablePoints);
+  model::TakeWords(left.memory, model::session().image, mem::MulA, 2);
+  model::TakeWords(left.memory, model::session().image, mem::AddC, 2);
+  model::TakeWords(left.memory, model::session().image, mem::TrimZeroCode, 2);
+  if (a.linearized)
+    model::TakeWords(left.memory, model::session().image, mem::LinCodes, model::kTablePoints);
   op.End(r.stored ? model::OperationOutcome::Done : model::OperationOutcome::Failed,
          r.stored ? "" : "The device may hold part of the adjustment.");
   return r;

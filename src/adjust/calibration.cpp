@@ -2,6 +2,7 @@
 
 #include "model/calcpara.h"
 #include "model/memmap.h"
+#include "model/session.h"
 
 namespace adjust {
 
@@ -25,7 +26,7 @@ void PutCalibration(uint16_t* ee, const Calibration& c) {
 
 Calibration TrimmedCalibration(const model::Konfig& cfg) {
   model::BerechneParameter(cfg, 1);
-  return CalibrationOf(model::EE);
+  return CalibrationOf(model::session().image);
 }
 
 unsigned char FlagsWithoutLinearization(uint16_t optionFlags) {

@@ -18,6 +18,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/restore.h"
+#include "model/session.h"
 #include "model/units.h"
 #include "runtime/rs232.h"
 #include "runtime/texts_en.h"
@@ -43,13 +44,13 @@ int Words(long first, long count, bool json) {
   if (!ok) return kExitLink;
   if (json) {
     QJsonArray values;
-    for (long w = first; w < first + count; ++w) values.append(model::EE[w]);
+    for (long w = first; w < first + count; ++w) values.append(model::session().image[w]);
     return PrintJson(QJsonObject{{"first", static_cast<int>(first)}, {"words", values}})
                ? kExitOk
                : kExitLink;
   }
   for (long w = first; w < first + count; ++w)
-    std::printf("%3d 0x%04X\n", static_cast<int>(w), model::EE[w]);
+    std::printf("%3d 0x%04X\n", static_cast<int>(w), model::session().image[w]);
   return kExitOk;
 }
 
@@ -73,7 +74,8 @@ int MeasureOnce(bool json) {
       std::fprintf(stderr,
                    "qd517ctl: words 30 and 31 hold no known input range and shift "
                    "(0x%04X 0x%04X)\n",
-                   model::EE[mem::OptionFlags], model::EE[mem::RespShift]);
+                   model::session().image[mem::OptionFlags],
+                   model::session().image[mem::RespShift]);
     } else {
       // The reading itself reports nothing. A reply that arrived whole but
       // failed its check leaves the byte count 5 behind: name the check.
@@ -87,7 +89,7 @@ int MeasureOnce(bool json) {
 
   // The value in the unit, and with the decimals, that the measured-value
   // display and a recording give it: a 0..500 mV range shows 50 mV.
-  const model::Konfig range = model::Restore(model::EE, model::Konfig{}, 0);
+  const model::Konfig range = model::Restore(model::session().image, model::Konfig{}, 0);
   const float shown = model::MeasurandInUnit(kommun::Measurand, range.InpUnit);
   const int decimals = measure::ValueDecimals(range);
   char value[64];

@@ -2,9 +2,14 @@
 #include "cli/commands.h"
 #include "cli/compare.h"
 #include "cli/history.h"
+#include "model/session.h"
 #include "transfer/program.h"
 
 int main(int argc, char** argv) {
+  // What this run of qd517ctl works on: its own configurations, image and
+  // options, gone when it ends.
+  model::Session session;
+  const model::SessionInUse inUse(session);
   app::ResetCoreState();
   app::InstallSettingsHook();
   cli::CommandLine commandLine;

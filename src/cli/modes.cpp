@@ -17,6 +17,7 @@
 #include "measure/decimals.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/session.h"
 #include "runtime/platform.h"
 #include "runtime/texts_en.h"
 #include "simulate/simulation.h"
@@ -94,13 +95,14 @@ int Simulate(const SimulateOptions& o) {
   if (!transfer::LeseKonfig(device, 0)) return kExitLink;
   // The window offers the trip state only where the device reads it back.
   if (!input && kommun::ReqAlarmState == 0) {
-    const bool hasOutput = (model::EE[model::mem::DeviceOptions] & model::mem::kOptTripOutput) != 0;
+    const bool hasOutput =
+        (model::session().image[model::mem::DeviceOptions] & model::mem::kOptTripOutput) != 0;
     std::fprintf(stderr, "qd517ctl: simulate: %s\n",
                  hasOutput ? "the device's trip function is off" : "the device has no trip output");
     kommun::CloseInterface();
     return kExitLink;
   }
-  const simulate::Simulation s = simulate::BeginSimulation(device, model::EE, false);
+  const simulate::Simulation s = simulate::BeginSimulation(device, model::session().image, false);
   bool ok = true;
   if (input) {
     const float simulated = simulate::SimulatedValue(s, value);

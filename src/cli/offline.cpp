@@ -22,6 +22,7 @@
 #include "model/konfig.h"
 #include "model/message_ids.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 #include "runtime/texts_en.h"
 
@@ -257,7 +258,7 @@ int Calc(const CalcOptions& o) {
   if (!LoadPicked(o.picked, false, loaded)) return kExitLink;
   uint16_t ee[model::kEEWords] = {};
   float maxInput[4];
-  std::copy(std::begin(model::MaxInput), std::end(model::MaxInput), maxInput);
+  std::copy(std::begin(model::session().maxInput), std::end(model::session().maxInput), maxInput);
   for (int i = 0; i < kDeviceWords; ++i) ee[16 + i] = static_cast<uint16_t>(words[i]);
   model::Calculate(loaded.record, o.adjust ? 1 : 0, ee, maxInput);
   for (int i = 0; i < model::kEEWords; ++i)

@@ -6,6 +6,7 @@
 
 #include "model/konfig.h"
 #include "model/message_ids.h"
+#include "model/session.h"
 #include "runtime/rs232.h"
 #include "runtime/texts_en.h"
 
@@ -28,7 +29,7 @@ const char* Item(const char* const (&ring)[N], int index) {
 // an output limit follows the output type of the edited configuration.
 const char* UnitOf(int kind) {
   if (kind == model::kErrorKindInputLimit) return " mA";
-  return model::Save.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
+  return model::session().edited.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "measure/run.h"
 #include "model/konfig.h"
 #include "model/message_ids.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 #include "runtime/platform.h"
 #include "runtime/popup.h"
@@ -88,7 +89,7 @@ int Record(const RecordOptions& o) {
 
   UseStderrPopups popups;
   // Reading the configuration opens the port and leaves it open.
-  if (!transfer::LeseKonfig(model::Lese, 0)) return kExitLink;
+  if (!transfer::LeseKonfig(model::session().lastRead, 0)) return kExitLink;
   const bool toStdout = out == "-";
   errno = 0;
   int file = toStdout ? measure::OpenMeasStream(runtime::platform::kStandardOutput)
@@ -106,9 +107,9 @@ int Record(const RecordOptions& o) {
   char date[measure::kDateSize];
   measure::FormatDate(start.day, start.month, start.year, date);
   const bool trip = kommun::ReqAlarmState != 0;
-  const char* unit = en::InputUnitText(model::Lese.InpUnit);
+  const char* unit = en::InputUnitText(model::session().lastRead.InpUnit);
   measure::MeasHeader header;
-  header.cfg = &model::Lese;
+  header.cfg = &model::session().lastRead;
   header.unit = unit;
   header.interval = interval;
   header.date = date;
@@ -126,7 +127,7 @@ int Record(const RecordOptions& o) {
                        std::chrono::duration<double>(static_cast<double>(k) * interval)));
     if (StopRequested()) break;
     // The display's read: scaled alike, and the port opened afresh after a failure.
-    const measure::Reading r = measure::ReadSample(model::Lese);
+    const measure::Reading r = measure::ReadSample(model::session().lastRead);
     if (!r.ok) failed.Add(k);
     char time[measure::kTimeSize];
     measure::SampleTime(static_cast<int>(start.hour), static_cast<int>(start.minute),

@@ -16,6 +16,7 @@
 #include "model/konfig.h"
 #include "model/message_ids.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "password/passwort.h"
 #include "runtime/platform.h"
 #include "runtime/texts_en.h"
@@ -134,9 +135,9 @@ int Read(const ReadOptions& o) {
   Workflow workflow(false, false);
   if (!transfer::ReceiveConfiguration()) return kExitLink;
   if (o.out.empty()) {
-    return PrintRecord(model::Save, o.json) ? kExitOk : kExitLink;
+    return PrintRecord(model::session().edited, o.json) ? kExitOk : kExitLink;
   }
-  return StoreOut(o.out, o.append, model::Save, model::TripSupport);
+  return StoreOut(o.out, o.append, model::session().edited, model::session().options.TripSupport);
 }
 
 struct SendOptions {
@@ -153,8 +154,8 @@ int Send(const SendOptions& o) {
   // As if the file had been opened in the program: its configuration is the
   // one sent, and its device type stands for the trip option during the
   // checks. The settings file changes only where a send itself changes it.
-  model::Save = loaded.record;
-  model::TripSupport = loaded.tripSupport;
+  model::session().edited = loaded.record;
+  model::session().options.TripSupport = loaded.tripSupport;
   // The history names the file the configuration came from.
   files::filename = o.picked.file == "-" ? std::string("standard input") : o.picked.file;
   Workflow workflow(o.yes, o.passwordFromStdin);

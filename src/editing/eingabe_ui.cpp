@@ -10,6 +10,7 @@
 #include "model/calcpara.h"
 #include "model/entry_rules.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
@@ -20,7 +21,6 @@ using namespace ids;
 namespace editing {
 
 namespace ui = runtime::ui;
-using model::Save;
 
 namespace {
 
@@ -87,8 +87,8 @@ bool NewIndex(int panel, int control, int stored, int* index) {
 
 // The measuring range as its rule left it, on the panel.
 void ShowMeasRange(int schema) {
-  ShowFloat(shell::MainPanel, MAIN_MAXINP, Save.MaxInp);
-  ShowFloat(shell::MainPanel, MAIN_MININP, Save.MinInp);
+  ShowFloat(shell::MainPanel, MAIN_MAXINP, model::session().edited.MaxInp);
+  ShowFloat(shell::MainPanel, MAIN_MININP, model::session().edited.MinInp);
   CheckSchemaInput(schema);
 }
 
@@ -109,13 +109,14 @@ void ReadPackedText(int panel, int control, unsigned char* field, int bytes) {
 }  // namespace
 
 void Check_MeasRange(int which, float begin, float end) {
-  ShowMeasRange(model::CorrectMeasRange(Save, model::ProgramInputVariant(), which, begin, end));
-  if (which == 0) TellChanged(MAIN_MININP, begin, Save.MinInp);
-  if (which == 1) TellChanged(MAIN_MAXINP, end, Save.MaxInp);
+  ShowMeasRange(model::CorrectMeasRange(model::session().edited, model::ProgramInputVariant(),
+                                        which, begin, end));
+  if (which == 0) TellChanged(MAIN_MININP, begin, model::session().edited.MinInp);
+  if (which == 1) TellChanged(MAIN_MAXINP, end, model::session().edited.MaxInp);
 }
 
 void RecheckMeasRange() {
-  ShowMeasRange(model::RecheckMeasRange(Save, model::ProgramInputVariant()));
+  ShowMeasRange(model::RecheckMeasRange(model::session().edited, model::ProgramInputVariant()));
 }
 
 void CheckSchemaInput(int schema) {
@@ -129,27 +130,33 @@ void CheckSchemaInput(int schema) {
 
 int CmMeasTask(int panel, int control, int event, void*, int, int) {
   int index = 0;
-  if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.MeasTask, &index)) return 0;
-  model::ChooseMeasTask(Save, model::ProgramInputVariant(), index);
+  if (event != ui::EVENT_COMMIT ||
+      !NewIndex(panel, control, model::session().edited.MeasTask, &index))
+    return 0;
+  model::ChooseMeasTask(model::session().edited, model::ProgramInputVariant(), index);
   shell::ShowAll();
   return 0;
 }
 
 int SelEingEinh(int panel, int control, int event, void*, int, int) {
   int index = 0;
-  if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.InpUnit, &index)) return 0;
-  model::ChooseInputUnit(Save, model::ProgramInputVariant(), index);
+  if (event != ui::EVENT_COMMIT ||
+      !NewIndex(panel, control, model::session().edited.InpUnit, &index))
+    return 0;
+  model::ChooseInputUnit(model::session().edited, model::ProgramInputVariant(), index);
   shell::ShowAll();
   return 0;
 }
 
 int CmMinInp(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT) Check_MeasRange(0, ReadFloat(panel, control), Save.MaxInp);
+  if (event == ui::EVENT_COMMIT)
+    Check_MeasRange(0, ReadFloat(panel, control), model::session().edited.MaxInp);
   return 0;
 }
 
 int CmMaxInp(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT) Check_MeasRange(1, Save.MinInp, ReadFloat(panel, control));
+  if (event == ui::EVENT_COMMIT)
+    Check_MeasRange(1, model::session().edited.MinInp, ReadFloat(panel, control));
   return 0;
 }
 
@@ -157,51 +164,57 @@ int CmMaxInp(int panel, int control, int event, void*, int, int) {
 
 int CmOutpType(int panel, int control, int event, void*, int, int) {
   int index = 0;
-  if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.OutpType, &index)) return 0;
-  model::ChooseOutputType(Save, index);
+  if (event != ui::EVENT_COMMIT ||
+      !NewIndex(panel, control, model::session().edited.OutpType, &index))
+    return 0;
+  model::ChooseOutputType(model::session().edited, index);
   shell::ShowAll();
   return 0;
 }
 
 int CmMinOutp(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  StoreTyped(panel, control, Save.MinOutp,
-             [](float typed) { return model::CorrectOutputBegin(Save, typed); });
+  StoreTyped(panel, control, model::session().edited.MinOutp,
+             [](float typed) { return model::CorrectOutputBegin(model::session().edited, typed); });
   return 0;
 }
 
 int CmMaxOutp(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  StoreTyped(panel, control, Save.MaxOutp,
-             [](float typed) { return model::CorrectOutputEnd(Save, typed); });
+  StoreTyped(panel, control, model::session().edited.MaxOutp,
+             [](float typed) { return model::CorrectOutputEnd(model::session().edited, typed); });
   return 0;
 }
 
 int CmTrimZero(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, Save.TrimZero,
+    StoreTyped(panel, control, model::session().edited.TrimZero,
                [](float typed) { return model::TrimInRange(typed); });
   return 0;
 }
 
 int CmTrimSpan(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, Save.TrimSpan,
+    StoreTyped(panel, control, model::session().edited.TrimSpan,
                [](float typed) { return model::TrimInRange(typed); });
   return 0;
 }
 
 int CmRespTime(int panel, int control, int event, void*, int, int) {
   int index = 0;
-  if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.RespTime, &index)) return 0;
-  Save.RespTime = static_cast<unsigned char>(index);
+  if (event != ui::EVENT_COMMIT ||
+      !NewIndex(panel, control, model::session().edited.RespTime, &index))
+    return 0;
+  model::session().edited.RespTime = static_cast<unsigned char>(index);
   return 0;
 }
 
 int CmRippleSuppr(int panel, int control, int event, void*, int, int) {
   int index = 0;
-  if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.RippleSuppr, &index)) return 0;
-  Save.RippleSuppr = index;
+  if (event != ui::EVENT_COMMIT ||
+      !NewIndex(panel, control, model::session().edited.RippleSuppr, &index))
+    return 0;
+  model::session().edited.RippleSuppr = index;
   // The filter's settling times depend on the mains period; the stored
   // index stays and now shows the time of the other frequency.
   const int row = model::SentRipple(index);
@@ -212,8 +225,10 @@ int CmRippleSuppr(int panel, int control, int event, void*, int, int) {
 
 int CmInversion(int panel, int control, int event, void*, int, int) {
   int index = 0;
-  if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.Inversion, &index)) return 0;
-  model::ChooseInversion(Save, index);
+  if (event != ui::EVENT_COMMIT ||
+      !NewIndex(panel, control, model::session().edited.Inversion, &index))
+    return 0;
+  model::ChooseInversion(model::session().edited, index);
   shell::DrawCharacteristic();
   return 0;
 }
@@ -222,8 +237,10 @@ int CmInversion(int panel, int control, int event, void*, int, int) {
 
 int CmTripType(int panel, int control, int event, void*, int, int) {
   int index = 0;
-  if (event != ui::EVENT_COMMIT || !NewIndex(panel, control, Save.TripType, &index)) return 0;
-  model::ChooseTripType(Save, index);
+  if (event != ui::EVENT_COMMIT ||
+      !NewIndex(panel, control, model::session().edited.TripType, &index))
+    return 0;
+  model::ChooseTripType(model::session().edited, index);
   files::TripPointSupport(0);
   shell::ShowAll();
   return 0;
@@ -231,55 +248,60 @@ int CmTripType(int panel, int control, int event, void*, int, int) {
 
 int CmTripPoint(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, Save.TripPoint,
-               [](float typed) { return model::CorrectTripPoint(Save, typed); });
+    StoreTyped(panel, control, model::session().edited.TripPoint,
+               [](float typed) { return model::CorrectTripPoint(model::session().edited, typed); });
   return 0;
 }
 
 int CmHysteresis(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, Save.Hysteresis,
-               [](float typed) { return model::CorrectHysteresis(Save, typed); });
+    StoreTyped(panel, control, model::session().edited.Hysteresis, [](float typed) {
+      return model::CorrectHysteresis(model::session().edited, typed);
+    });
   return 0;
 }
 
 int CmEnergDel(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, Save.EnergDel,
+    StoreTyped(panel, control, model::session().edited.EnergDel,
                [](float typed) { return model::DelayInRange(typed); });
   return 0;
 }
 
 int CmDeenergDel(int panel, int control, int event, void*, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, Save.DeenergDel,
+    StoreTyped(panel, control, model::session().edited.DeenergDel,
                [](float typed) { return model::DelayInRange(typed); });
   return 0;
 }
 
 int CmPowerOff(int panel, int control, int event, void*, int, int) {
   int index = 0;
-  if (event == ui::EVENT_COMMIT && NewIndex(panel, control, Save.PowerOff, &index))
-    Save.PowerOff = index;
+  if (event == ui::EVENT_COMMIT &&
+      NewIndex(panel, control, model::session().edited.PowerOff, &index))
+    model::session().edited.PowerOff = index;
   return 0;
 }
 
 int CmAlarmFunction(int panel, int control, int event, void*, int, int) {
   int index = 0;
-  if (event == ui::EVENT_COMMIT && NewIndex(panel, control, Save.AlarmFunction, &index))
-    Save.AlarmFunction = index;
+  if (event == ui::EVENT_COMMIT &&
+      NewIndex(panel, control, model::session().edited.AlarmFunction, &index))
+    model::session().edited.AlarmFunction = index;
   return 0;
 }
 
 // ---- identification ---------------------------------------------------------------------
 
 int CmReadTAG(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT) ReadPackedText(panel, control, Save.Tag, model::kTagBytes);
+  if (event == ui::EVENT_COMMIT)
+    ReadPackedText(panel, control, model::session().edited.Tag, model::kTagBytes);
   return 0;
 }
 
 int CmReadDescr(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT) ReadPackedText(panel, control, Save.Descr, model::kDescrBytes);
+  if (event == ui::EVENT_COMMIT)
+    ReadPackedText(panel, control, model::session().edited.Descr, model::kDescrBytes);
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "model/konfig.h"
 #include "model/message_ids.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 #include "runtime/popup.h"
 #include "runtime/ui.h"
@@ -30,7 +31,6 @@ using namespace ids;
 namespace files {
 
 namespace ui = runtime::ui;
-using model::Save;
 
 namespace {
 
@@ -193,7 +193,7 @@ int ChooseConfiguration(const std::string& path, LoadedConfig& loaded, const Lis
 int OpenConfigFile(const std::string& path) {
   LoadedConfig loaded;
   if (!ChooseConfiguration(path, loaded)) return 0;
-  Save = loaded.record;
+  model::session().edited = loaded.record;
   model::KeepSave();
   FromFile(path);
   shell::RememberFile(path);
@@ -221,8 +221,9 @@ int StoreConfigFile(int append) {
                           &path, button) <= 0)
     return 0;
   path = WithConfigExtension(path);
-  const FileResult result = StoreConfig(path, append != 0, Save, model::TripSupport, HeaderTitles(),
-                                        RippleText(), runtime::Now());
+  const FileResult result =
+      StoreConfig(path, append != 0, model::session().edited, model::session().options.TripSupport,
+                  HeaderTitles(), RippleText(), runtime::Now());
   ReportFailure(result);
   // A failed save names no file: what the panel holds is in none.
   if (result != FileResult::Ok) return 0;
@@ -249,12 +250,12 @@ void CmExSupport(int, int menuItem, void*, int) {
 }
 
 void CmInp100mA(int, int, void*, int) {
-  model::ChooseCurrentInput(Save, true);
+  model::ChooseCurrentInput(model::session().edited, true);
   shell::ShowAll();
 }
 
 void CmInp1_5mA(int, int, void*, int) {
-  model::ChooseCurrentInput(Save, false);
+  model::ChooseCurrentInput(model::session().edited, false);
   shell::ShowAll();
 }
 

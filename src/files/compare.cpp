@@ -10,6 +10,7 @@
 #include "model/calcpara.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/texts_en.h"
 
 namespace files {
@@ -240,7 +241,7 @@ Image SentWords(const model::Konfig& record, const Image& base) {
   uint16_t ee[model::kEEWords];
   float maxInput[4];
   std::copy(base.begin(), base.end(), ee);
-  std::copy(std::begin(model::MaxInput), std::end(model::MaxInput), maxInput);
+  std::copy(std::begin(model::session().maxInput), std::end(model::session().maxInput), maxInput);
   model::Calculate(record, 0, ee, maxInput);
   ee[mem::FunctionFlags] |= base[mem::FunctionFlags] & mem::kPasswordFlags;
   Image out;

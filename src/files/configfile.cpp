@@ -17,6 +17,7 @@
 #include "model/message_ids.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/popup.h"
 #include "runtime/textfile.h"
 
@@ -234,10 +235,11 @@ FileResult Append(const std::string& path, const std::string& header, const std:
 void InitNeueDatei() {
   // The record's own defaults are those of a new configuration, for the
   // 100 mA input; the 1.5 mA input starts with its own range.
-  model::Save = model::Konfig{};
-  model::DefaultCurrentRange(model::Save, model::Inp100mA != 0);
+  model::session().edited = model::Konfig{};
+  model::DefaultCurrentRange(model::session().edited, model::session().options.Inp100mA != 0);
   linear::InitGrid();
-  linear::BerechneFunktion(model::kLinFunktLinear, model::Save.LinTable, model::Save);
+  linear::BerechneFunktion(model::kLinFunktLinear, model::session().edited.LinTable,
+                           model::session().edited);
 }
 
 std::string HeaderLine(const Titles& titles) {

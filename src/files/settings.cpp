@@ -4,6 +4,7 @@
 
 #include "model/message_ids.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/ini.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
@@ -27,9 +28,9 @@ struct Keys {
 };
 Keys OptionKeys(int& commPort) {
   return {{
-      {&model::TripSupport, "Type", "Trip point"},
-      {&model::EXSupport, "Type", "EX version"},
-      {&model::Inp100mA, "Type", "Input100mA"},
+      {&model::session().options.TripSupport, "Type", "Trip point"},
+      {&model::session().options.EXSupport, "Type", "EX version"},
+      {&model::session().options.Inp100mA, "Type", "Input100mA"},
       {&commPort, "Interface", "COM"},
       {&Language, "Options", "Lang"},
   }};

@@ -1,6 +1,7 @@
 #include "files/menumarks_ui.h"
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
@@ -19,18 +20,20 @@ void DeviceTypeMenuMarker() {
   // The file's values are taken as they stand, so any nonzero value counts
   // as set, as everywhere else, and never marks an item outside the pair.
   ui::SetMenuBarAttribute(shell::menuHandle,
-                          model::TripSupport ? MENUBAR_TRIP_YES : MENUBAR_TRIP_NO, ui::ATTR_CHECKED,
-                          1);
-  ui::SetMenuBarAttribute(shell::menuHandle, model::Inp100mA ? MENUBAR_INP100MA : MENUBAR_INP1_5MA,
+                          model::session().options.TripSupport ? MENUBAR_TRIP_YES : MENUBAR_TRIP_NO,
                           ui::ATTR_CHECKED, 1);
-  ui::SetMenuBarAttribute(shell::menuHandle, model::EXSupport ? MENUBAR_EX_YES : MENUBAR_EX_NO,
+  ui::SetMenuBarAttribute(shell::menuHandle,
+                          model::session().options.Inp100mA ? MENUBAR_INP100MA : MENUBAR_INP1_5MA,
+                          ui::ATTR_CHECKED, 1);
+  ui::SetMenuBarAttribute(shell::menuHandle,
+                          model::session().options.EXSupport ? MENUBAR_EX_YES : MENUBAR_EX_NO,
                           ui::ATTR_CHECKED, 1);
 }
 
 void TripPointSupport(int dim) {
   ui::SetCtrlAttribute(shell::MainPanel, MAIN_TRIPTYPE, ui::ATTR_DIMMED, dim);
   // Without a trip function the values that describe it mean nothing.
-  if (dim == 0 && model::Save.TripType == model::kTripTypeNone) dim = 1;
+  if (dim == 0 && model::session().edited.TripType == model::kTripTypeNone) dim = 1;
   for (int control : {MAIN_TRIPPOINT, MAIN_HYSTERESIS, MAIN_TRIPLABEL2, MAIN_ALARMFUNCTION,
                       MAIN_POWEROFF, MAIN_ENERGDEL, MAIN_DEENERGDEL, MAIN_TRIPLABEL1,
                       MAIN_TRIPLABEL5, MAIN_TRIPLABEL3, MAIN_TRIPLABEL4})

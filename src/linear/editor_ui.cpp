@@ -8,6 +8,7 @@
 #include "linear/linear_ui.h"
 #include "linear/points.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
@@ -18,7 +19,6 @@ using namespace ids;
 namespace linear {
 
 namespace ui = runtime::ui;
-using model::Save;
 
 namespace {
 
@@ -29,11 +29,11 @@ constexpr float kOutputStep = 0.5f;  // percent
 static_assert(ui::kMaxCursors >= kLastAnchor - kFirstAnchor + 1);
 
 Scale InputScale() {
-  return Scale{editorState().StpSelInp != 0, Save.MinInp, editorState().gainx};
+  return Scale{editorState().StpSelInp != 0, model::session().edited.MinInp, editorState().gainx};
 }
 
 Scale OutputScale() {
-  return Scale{editorState().StpSelOut != 0, Save.MinOutp, editorState().gainy};
+  return Scale{editorState().StpSelOut != 0, model::session().edited.MinOutp, editorState().gainy};
 }
 
 // Arrow steps of the two value controls in the units they show. A range
@@ -105,15 +105,16 @@ void InitSTPDisp() {
   ui::GetCtrlVal(shell::MainPanel, MAIN_OUTPUNIT, &unit);
   ui::ReplaceListItem(panel, LINEAR_OUTPUNIT, 1, unit, 1);
 
-  editorState().gainx = Gain(Save.MinInp, Save.MaxInp);
-  editorState().gainy = Gain(Save.MinOutp, Save.MaxOutp);
-  std::copy(std::begin(Save.LinTable), std::end(Save.LinTable), yinp);
+  editorState().gainx = Gain(model::session().edited.MinInp, model::session().edited.MaxInp);
+  editorState().gainy = Gain(model::session().edited.MinOutp, model::session().edited.MaxOutp);
+  std::copy(std::begin(model::session().edited.LinTable),
+            std::end(model::session().edited.LinTable), yinp);
   std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
   cursor = kFirstAnchor;
   SetIncrements();
   ui::SetCtrlIndex(panel, LINEAR_INPUNIT, editorState().StpSelInp);
   ui::SetCtrlIndex(panel, LINEAR_OUTPUNIT, editorState().StpSelOut);
-  editorState().LinFunktInp = FunctionItem(Save.LinFunkt);
+  editorState().LinFunktInp = FunctionItem(model::session().edited.LinFunkt);
   ui::SetCtrlIndex(panel, LINEAR_FUNCTION, editorState().LinFunktInp);
   interpol = kInterpolNone;
   ui::SetCtrlIndex(panel, LINEAR_INTERPOL, kInterpolNone);
@@ -122,11 +123,11 @@ void InitSTPDisp() {
 }
 
 bool PointsChanged() {
-  return CurveChanged(Save, yinp, editorState().LinFunktInp);
+  return CurveChanged(model::session().edited, yinp, editorState().LinFunktInp);
 }
 
 bool FunctionChanged(int* before, int* after) {
-  *before = FunctionItem(Save.LinFunkt);
+  *before = FunctionItem(model::session().edited.LinFunkt);
   *after = editorState().LinFunktInp;
   return *before != *after;
 }
@@ -189,7 +190,8 @@ int CmLinInput(int panel, int control, int event, void*, int, int) {
 int CmLinOutput(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   float percent = 0.0f;
-  if (!OutputPercent(Save, editorState().StpSelOut != 0, ReadFloat(panel, control), &percent)) {
+  if (!OutputPercent(model::session().edited, editorState().StpSelOut != 0,
+                     ReadFloat(panel, control), &percent)) {
     ShowGraph();
     return 0;
   }
@@ -228,7 +230,7 @@ int CmSelLinFunct(int panel, int control, int event, void*, int, int) {
     return 0;
   KeepForUndo(editorState().LinFunktInp);
   editorState().LinFunktInp = index;
-  BerechneFunktion(editorState().LinFunktInp, yinp, Save);
+  BerechneFunktion(editorState().LinFunktInp, yinp, model::session().edited);
   std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
   interpol = kInterpolNone;
   ui::SetCtrlIndex(panel, LINEAR_INTERPOL, kInterpolNone);
@@ -247,7 +249,7 @@ int CmSelInterpol(int panel, int control, int event, void*, int, int) {
 
 int CmLinearDone(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  TakeCurve(Save, yinp, editorState().LinFunktInp);
+  TakeCurve(model::session().edited, yinp, editorState().LinFunktInp);
   ui::HidePanel(shell::linearHandle);
   shell::ShowMainPanel();
   return 0;
@@ -264,7 +266,8 @@ int CmLinUndo(int panel, int, int event, void*, int, int) {
 int CmLinCancel(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   if (PointsChanged() && !shell::MayDropEditedPoints()) return 0;
-  ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION, FunctionItem(Save.LinFunkt));
+  ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION,
+                   FunctionItem(model::session().edited.LinFunkt));
   ui::HidePanel(shell::linearHandle);
   shell::ShowMainPanel();
   return 0;

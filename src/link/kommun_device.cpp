@@ -3,6 +3,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/session.h"
 #include "runtime/platform.h"
 #include "runtime/popup.h"
 #include "runtime/rs232.h"
@@ -107,7 +108,7 @@ int WrEEProm(unsigned char address, int count, int progress) {
   for (int remaining = count; remaining != 0; --remaining) {
     shown.Before(remaining);
     if (StopRequested()) return -1;
-    if (Wr2ByteToEE(address, static_cast<int16_t>(model::EE[word++])) != 0) return -1;
+    if (Wr2ByteToEE(address, static_cast<int16_t>(model::session().image[word++])) != 0) return -1;
     address = static_cast<unsigned char>(address + 2);
   }
   return 0;
@@ -121,7 +122,7 @@ int RdEEProm(unsigned char address, int count, int progress) {
     shown.Before(remaining);
     if (StopRequested()) return -1;
     if (TxRxCom(kCmdRead, address, 0, 0) != 0) return -1;
-    model::EE[address / 2] = static_cast<uint16_t>(RxStr[2] * 256 + RxStr[3]);
+    model::session().image[address / 2] = static_cast<uint16_t>(RxStr[2] * 256 + RxStr[3]);
     address = static_cast<unsigned char>(address + 2);
   }
   return 0;
@@ -152,22 +153,22 @@ int SetSimulation(int16_t value) {
 int MeasurandScaleKnown() {
   // Our own calculation never stores other words; a device that holds them
   // gives no value rather than one scaled from outside the tables.
-  return (model::EE[mem::OptionFlags] & 0xFF) <= kCurrentRange &&
-         (model::EE[mem::RespShift] >> 8) <= kMaxShift;
+  return (model::session().image[mem::OptionFlags] & 0xFF) <= kCurrentRange &&
+         (model::session().image[mem::RespShift] >> 8) <= kMaxShift;
 }
 
 int ReadMeasurand() {
   if (!MeasurandScaleKnown()) return 0;
-  const int range = model::EE[mem::OptionFlags] & 0xFF;
-  const int shift = model::EE[mem::RespShift] >> 8;
+  const int range = model::session().image[mem::OptionFlags] & 0xFF;
+  const int shift = model::session().image[mem::RespShift] >> 8;
 
   if (!ReadWorking(kAddrMeasurand)) return 0;
   const float p = static_cast<float>(ReplyValue()) / 245.76f;
   if (range == kCurrentRange) {
-    model::MaxInput[kCurrentRange] =
-        static_cast<float>(model::EE[mem::InpCurrFullScale] / 100000.0);
+    model::session().maxInput[kCurrentRange] =
+        static_cast<float>(model::session().image[mem::InpCurrFullScale] / 100000.0);
   }
-  Measurand = model::MaxInput[range] / kDivisor[shift] * p / 100.0f;
+  Measurand = model::session().maxInput[range] / kDivisor[shift] * p / 100.0f;
   Measurand *= ReportedUnitPerBaseUnit(range);
 
   if (ReqAlarmState) {

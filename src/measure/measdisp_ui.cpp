@@ -9,6 +9,7 @@
 #include "measure/measdisp_panel.h"
 #include "measure/run.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
@@ -21,7 +22,6 @@ using namespace ids;
 namespace measure {
 
 namespace ui = runtime::ui;
-using model::Lese;
 
 DisplayState& displayState() {
   static DisplayState s;
@@ -82,9 +82,10 @@ void ShowChartAxes() {
   ui::GetLabelFromIndex(p, MEASDISP_AXES, 0, &time);
   // The chart holds percentages of the measuring range; its numbers are
   // the values in the unit of the display.
-  const double span = static_cast<double>(Lese.MaxInp) - Lese.MinInp;
+  const double span =
+      static_cast<double>(model::session().lastRead.MaxInp) - model::session().lastRead.MinInp;
   ui::SetStripChartAxes(p, MEASDISP_CHART, time, displayState().interval, displayState().unit,
-                        span / 100.0, Lese.MinInp);
+                        span / 100.0, model::session().lastRead.MinInp);
   ui::SetStripChartAxes(p, MEASDISP_TRIPCHART, time, displayState().interval, "", 1.0, 0.0);
 }
 
@@ -101,7 +102,8 @@ void InitMeasDisp() {
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL,
                        static_cast<double>(displayState().interval));
   ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, Lese.InpUnit, displayState().unit);
+  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, model::session().lastRead.InpUnit,
+                        displayState().unit);
   ui::SetCtrlVal(p, MEASDISP_UNIT, displayState().unit);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, kommun::ReqAlarmState ? 0 : 1);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
@@ -110,7 +112,8 @@ void InitMeasDisp() {
                        displayState().alarmtext[0]);
   ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT,
                        displayState().alarmtext[1]);
-  ui::SetCtrlAttribute(p, MEASDISP_VALUE, ui::ATTR_PRECISION, ValueDecimals(Lese));
+  ui::SetCtrlAttribute(p, MEASDISP_VALUE, ui::ATTR_PRECISION,
+                       ValueDecimals(model::session().lastRead));
   ui::SetCtrlAttribute(p, MEASDISP_COMLED, ui::ATTR_ON_COLOR, ui::VAL_GREEN);
 }
 
@@ -120,9 +123,9 @@ int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, in
   const int i = state().measIX;
   const int n = state().anzsamples;
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 1);
-  const Reading r = ReadSample(Lese);
+  const Reading r = ReadSample(model::session().lastRead);
   const bool started = state().MeasStarted != 0;
-  const Step step = started ? TakeSample(state(), i, n, r, Lese) : Step{};
+  const Step step = started ? TakeSample(state(), i, n, r, model::session().lastRead) : Step{};
   ShowReading(panel, r);
   if (!started) {
     shell::WaitPainted(kIdleLampSeconds);  // the lamp stays lit long enough to be seen

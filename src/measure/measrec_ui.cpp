@@ -8,6 +8,7 @@
 #include "measure/measdisp_ui.h"
 #include "model/konfig.h"
 #include "model/message_ids.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 #include "runtime/popup.h"
 #include "runtime/ui.h"
@@ -106,7 +107,7 @@ int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/
   }
   ui::ResetTimer(shell::measdisp, MEASDISP_TIMER);  // sample 0 one full interval on
   MeasHeader header;
-  header.cfg = &model::Lese;
+  header.cfg = &model::session().lastRead;
   header.unit = displayState().unit;
   header.interval = displayState().interval;
   header.date = displayState().datum;

@@ -8,6 +8,7 @@
 
 #include "model/eeword.h"
 #include "model/memmap.h"
+#include "model/session.h"
 
 namespace model {
 namespace {
@@ -262,7 +263,7 @@ void Calculate(const Konfig& k, int adjust, uint16_t (&ee)[kEEWords], float (&ma
 }
 
 int BerechneParameter(const Konfig& record, int adjust) {
-  Calculate(record, adjust, EE, MaxInput);
+  Calculate(record, adjust, model::session().image, model::session().maxInput);
   return 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 
 namespace model {
 
@@ -16,7 +17,8 @@ constexpr float kExLimit = 30.0f;  // volts an Ex device may measure
 }  // namespace
 
 InputVariant ProgramInputVariant() {
-  return InputVariant{Inp100mA != 0, EXSupport != 0};
+  return InputVariant{model::session().options.Inp100mA != 0,
+                      model::session().options.EXSupport != 0};
 }
 
 // ---- measuring input ---------------------------------------------------------

@@ -5,43 +5,60 @@
 #include <cstddef>
 #include <iterator>
 
+#include "model/session.h"
+
 namespace model {
 
-ModelState& state() {
-  static ModelState s;
-  return s;
+namespace {
+
+Session* inUse = nullptr;
+
+}  // namespace
+
+Session& session() {
+  if (inUse != nullptr) return *inUse;
+  static Session beforeMain;
+  return beforeMain;
+}
+
+SessionInUse::SessionInUse(Session& s) : previous_(inUse) {
+  inUse = &s;
+}
+
+SessionInUse::~SessionInUse() {
+  inUse = previous_;
 }
 
 namespace {
 
 void OptionsChanged() {
-  if (state().optionsListener != nullptr) state().optionsListener();
+  if (session().optionsListener != nullptr) session().optionsListener();
 }
 
 }  // namespace
 
 void SetTripSupport(int tripSupport) {
-  state().options.TripSupport = tripSupport;
+  session().options.TripSupport = tripSupport;
   OptionsChanged();
 }
 
 void SetExSupport(int exSupport) {
-  state().options.EXSupport = exSupport;
+  session().options.EXSupport = exSupport;
   OptionsChanged();
 }
 
 void SetInp100mA(int inp100mA) {
-  state().options.Inp100mA = inp100mA;
+  session().options.Inp100mA = inp100mA;
   OptionsChanged();
 }
 
 void SetOptions(const Options& options) {
-  state().options = options;
+  session().options = options;
   OptionsChanged();
 }
 
 void SetOptionsListener(void (*listener)()) {
-  state().optionsListener = listener;
+  session().optionsListener = listener;
 }
 
 namespace {
@@ -76,23 +93,23 @@ bool SameConfiguration(const Konfig& a, const Konfig& b) {
 }
 
 void DeviceHolds(int port, const Konfig& record) {
-  state().device = {DeviceKnowledge::State::Holds, port, record};
+  session().device = {DeviceKnowledge::State::Holds, port, record};
 }
 
 void DeviceDiffers(int port) {
-  state().device = {DeviceKnowledge::State::Differs, port, Konfig{}};
+  session().device = {DeviceKnowledge::State::Differs, port, Konfig{}};
 }
 
 void ForgetDevice() {
-  state().device = DeviceKnowledge{};
+  session().device = DeviceKnowledge{};
 }
 
 int DeviceHoldsSave(int port) {
-  const DeviceKnowledge& d = state().device;
+  const DeviceKnowledge& d = session().device;
   // What was learnt on another port says nothing about the device on this one.
   if (d.state == DeviceKnowledge::State::Unknown || d.port != port) return -1;
   if (d.state == DeviceKnowledge::State::Differs) return 0;
-  return SameConfiguration(d.record, state().Save) ? 1 : 0;
+  return SameConfiguration(d.record, session().edited) ? 1 : 0;
 }
 
 }  // namespace model

@@ -216,46 +216,6 @@ struct DeviceKnowledge {
   Konfig record;  // while Holds: the device's configuration
 };
 
-// Everything the model holds for the whole program, in one place so that
-// start-up and every test begin from the same values.
-struct ModelState {
-  // The configuration being edited and the one last read from the device.
-  Konfig Save;
-  Konfig Lese;
-  // What Save was when it was last loaded, saved, received or sent (or made
-  // new): Save has unsaved changes exactly while it differs from this copy.
-  Konfig Kept;
-  // What the device is known to hold since the program last received from,
-  // sent to, verified or compared with it: a copy of that configuration
-  // (deviceHolds), or only that it differs from what was sent (a write
-  // that broke off part way, a verify that found other words).
-  DeviceKnowledge device;
-  // Image of the device's non-volatile memory, zero at start.
-  uint16_t EE[kEEWords] = {};
-  // Full-scale magnitudes of the four input ranges in V or A; entry 3 is
-  // replaced by the device's own current-input full scale (word 19 / 100000).
-  float MaxInput[4] = {kMaxInputAtStart[0], kMaxInputAtStart[1], kMaxInputAtStart[2],
-                       kMaxInputAtStart[3]};
-  Options options;
-  // Told of every change of the options; nullptr until the program installs it.
-  void (*optionsListener)() = nullptr;
-
-  void Reset() { *this = ModelState{}; }
-};
-
-// The one instance, made on first use: safe to reach from any initializer.
-ModelState& state();
-
-// The names the program reaches the model's state by.
-inline Konfig& Save = state().Save;
-inline Konfig& Lese = state().Lese;
-inline Konfig& Kept = state().Kept;
-inline uint16_t (&EE)[kEEWords] = state().EE;
-inline float (&MaxInput)[4] = state().MaxInput;
-inline int& TripSupport = state().options.TripSupport;
-inline int& EXSupport = state().options.EXSupport;
-inline int& Inp100mA = state().options.Inp100mA;
-
 // The options changed in one place: each setter stores the value and tells
 // the listener, also when the value stays (a device's variant taken over is
 // written to the settings file even when it is the one in force).
@@ -271,12 +231,6 @@ void SetOptionsListener(void (*listener)());
 // Field by field; floats by their bits, so that a value that is not a
 // number (from a hand-edited file) equals itself and -0 differs from 0.
 bool SameConfiguration(const Konfig& a, const Konfig& b);
-inline bool Unsaved() {
-  return !SameConfiguration(Save, Kept);
-}
-inline void KeepSave() {
-  Kept = Save;
-}
 
 // The device on port holds record / holds something else than was sent /
 // is not known any more.

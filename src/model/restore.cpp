@@ -8,6 +8,7 @@
 #include "model/eeword.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "model/session.h"
 
 namespace model {
 namespace {
@@ -123,10 +124,10 @@ void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]) {
 int RestoreConfig(Konfig& k, int takeOptions) {
   int tripPossible = 1;
   if (takeOptions != 0) {
-    TakeDeviceOptions(EE);
-    tripPossible = TripSupport;
+    TakeDeviceOptions(model::session().image);
+    tripPossible = model::session().options.TripSupport;
   }
-  k = Restore(EE, k, tripPossible);
+  k = Restore(model::session().image, k, tripPossible);
   return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "model/message_ids.h"
 #include "model/operation_log.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "password/change_record.h"
 #include "password/passwort.h"
 #include "runtime/platform.h"
@@ -21,7 +22,6 @@ namespace password {
 
 namespace mem = model::mem;
 using change_record::Words;
-using model::EE;
 
 namespace {
 
@@ -71,14 +71,15 @@ int AskNormalised(char* entered) {
 
 Words ImageWords() {
   Words w{};
-  for (std::size_t i = 0; i < w.size(); ++i) w[i] = EE[mem::PasswordWords + static_cast<int>(i)];
+  for (std::size_t i = 0; i < w.size(); ++i)
+    w[i] = model::session().image[mem::PasswordWords + static_cast<int>(i)];
   return w;
 }
 
 // The password the image's words hold, normalised (kSignificant + 1 bytes).
 void ImageText(char* text) {
   unsigned char packed[model::kPasswordBytes];
-  mem::GetText(EE, mem::PasswordWords, packed, model::kPasswordBytes);
+  mem::GetText(model::session().image, mem::PasswordWords, packed, model::kPasswordBytes);
   model::UnpackASCII(packed, text, model::kPasswordBytes, 10);
   Wipe(packed, sizeof packed);
 }
@@ -115,7 +116,7 @@ bool WriteWords(const Words& words) {
     HoldLinkErrors held;
     for (const int i : change_record::kWriteOrder) {
       const int word = mem::PasswordWords + i;
-      EE[word] = words[static_cast<std::size_t>(i)];
+      model::session().image[word] = words[static_cast<std::size_t>(i)];
       if (written && kommun::WrEEProm(Addr(word), 1, 0) != 0) written = false;
     }
   }
@@ -132,18 +133,20 @@ bool ReadDevice(change_record::Device& device) {
   using change_record::kTagWord, change_record::kTagWords;
   device.port = runtime::PortDevice(kommun::CommPort);
   decltype(device.words) kept{};
-  for (int i = 0; i < kFactoryWords; ++i) kept[static_cast<std::size_t>(i)] = EE[kFactoryWord + i];
+  for (int i = 0; i < kFactoryWords; ++i)
+    kept[static_cast<std::size_t>(i)] = model::session().image[kFactoryWord + i];
   for (int i = 0; i < kTagWords; ++i)
-    kept[static_cast<std::size_t>(kFactoryWords + i)] = EE[kTagWord + i];
+    kept[static_cast<std::size_t>(kFactoryWords + i)] = model::session().image[kTagWord + i];
   const bool read = kommun::RdEEProm(Addr(kFactoryWord), kFactoryWords, 0) == 0 &&
                     kommun::RdEEProm(Addr(kTagWord), kTagWords, 0) == 0;
   for (int i = 0; i < kFactoryWords; ++i) {
-    device.words[static_cast<std::size_t>(i)] = EE[kFactoryWord + i];
-    EE[kFactoryWord + i] = kept[static_cast<std::size_t>(i)];
+    device.words[static_cast<std::size_t>(i)] = model::session().image[kFactoryWord + i];
+    model::session().image[kFactoryWord + i] = kept[static_cast<std::size_t>(i)];
   }
   for (int i = 0; i < kTagWords; ++i) {
-    device.words[static_cast<std::size_t>(kFactoryWords + i)] = EE[kTagWord + i];
-    EE[kTagWord + i] = kept[static_cast<std::size_t>(kFactoryWords + i)];
+    device.words[static_cast<std::size_t>(kFactoryWords + i)] =
+        model::session().image[kTagWord + i];
+    model::session().image[kTagWord + i] = kept[static_cast<std::size_t>(kFactoryWords + i)];
   }
   return read;
 }
@@ -216,7 +219,7 @@ model::OperationOutcome ProtectedOutcome(bool allowed, const kommun::OperationEn
 
 int CheckPassword(int mask) {
   if (kommun::RdEEProm(Addr(mem::FunctionFlags), 1, 0) != 0) return 0;
-  const int flags = EE[mem::FunctionFlags] >> 8;
+  const int flags = model::session().image[mem::FunctionFlags] >> 8;
   if (!(flags & (mem::kPasswordOn >> 8)) && mask != 0) return 1;
   if (flags & mask) return 1;
   if (kommun::RdEEProm(Addr(mem::PasswordWords), 3, 0) != 0) return 0;
@@ -235,7 +238,7 @@ int NewPassword() {
     if (std::strcmp(a, b) == 0) {
       unsigned char packed[model::kPasswordBytes];
       PackTyped(first, packed);
-      mem::PutText(EE, mem::PasswordWords, packed, model::kPasswordBytes);
+      mem::PutText(model::session().image, mem::PasswordWords, packed, model::kPasswordBytes);
       Wipe(packed, sizeof packed);
       result = 1;
     } else {
@@ -259,14 +262,15 @@ int SetProtection(int on) {
   int wrote = 0;
   const bool allowed = CheckPassword(0) != 0;
   if (allowed) {
-    model::TakeWords(op.entry().asFound.memory, EE, mem::FunctionFlags, 1);
+    model::TakeWords(op.entry().asFound.memory, model::session().image, mem::FunctionFlags, 1);
     if (on) {
-      EE[mem::FunctionFlags] |= mem::kPasswordOn;
+      model::session().image[mem::FunctionFlags] |= mem::kPasswordOn;
     } else {
-      EE[mem::FunctionFlags] &= static_cast<uint16_t>(~mem::kPasswordOn);
+      model::session().image[mem::FunctionFlags] &= static_cast<uint16_t>(~mem::kPasswordOn);
     }
     wrote = kommun::WrEEProm(Addr(mem::FunctionFlags), 1, 0) == 0;
-    if (wrote) model::TakeWords(op.entry().asLeft.memory, EE, mem::FunctionFlags, 1);
+    if (wrote)
+      model::TakeWords(op.entry().asLeft.memory, model::session().image, mem::FunctionFlags, 1);
   }
   kommun::CloseInterface();
   op.End(wrote ? model::OperationOutcome::Done : ProtectedOutcome(allowed, op));
@@ -284,7 +288,7 @@ bool WriteChange(const Words& oldWords) {
   char oldText[kSignificant + 1], newText[kSignificant + 1];
   ImageText(newText);
   for (std::size_t i = 0; i < oldWords.size(); ++i)
-    EE[mem::PasswordWords + static_cast<int>(i)] = oldWords[i];
+    model::session().image[mem::PasswordWords + static_cast<int>(i)] = oldWords[i];
   ImageText(oldText);
   change_record::Device device;
   const bool known = ReadDevice(device);
@@ -313,7 +317,7 @@ int ChangePassword() {
   int wrote = 0;
   bool allowed = CheckPassword(0) != 0;
   if (allowed) {
-    model::TakeWords(op.entry().asFound.memory, EE, mem::FunctionFlags, 1);
+    model::TakeWords(op.entry().asFound.memory, model::session().image, mem::FunctionFlags, 1);
     const Words stored = ImageWords();
     allowed = NewPassword() != 0;
     if (allowed) wrote = WriteChange(stored) ? 1 : 0;

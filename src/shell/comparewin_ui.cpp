@@ -11,6 +11,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
@@ -76,12 +77,14 @@ std::string Hex(uint16_t w) {
 
 files::Image DeviceBase() {
   files::Image base{};
-  for (int w = 0; w < 128; ++w) base[static_cast<size_t>(w)] = model::EE[w];
+  for (int w = 0; w < 128; ++w) base[static_cast<size_t>(w)] = model::session().image[w];
   if (base[mem::CurrFullScale] != 0 || base[mem::VoltFullScale] != 0) return base;
-  const uint16_t options = static_cast<uint16_t>((model::TripSupport ? mem::kOptTripOutput : 0) |
-                                                 (model::EXSupport ? mem::kOptEx : 0));
-  return files::FactoryImage(options, 10000, 20000,
-                             model::Inp100mA ? mem::kInput100mA : mem::kInput1_5mA);
+  const uint16_t options =
+      static_cast<uint16_t>((model::session().options.TripSupport ? mem::kOptTripOutput : 0) |
+                            (model::session().options.EXSupport ? mem::kOptEx : 0));
+  return files::FactoryImage(
+      options, 10000, 20000,
+      model::session().options.Inp100mA ? mem::kInput100mA : mem::kInput1_5mA);
 }
 
 files::CompareTexts PanelCompareTexts() {
@@ -175,11 +178,12 @@ void ShowComparison(CompareKind kind, const files::Comparison& c, const std::str
 void CmCompareWithDevice(int, int, void*, int) {
   model::Konfig device;
   files::Image words{};
-  if (!transfer::ReadForCompare(model::Save, device, words)) return;  // the link has said why
+  if (!transfer::ReadForCompare(model::session().edited, device, words))
+    return;  // the link has said why
   const files::Comparison c =
-      files::CompareWithDevice(device, words, model::Save, PanelCompareTexts());
+      files::CompareWithDevice(device, words, model::session().edited, PanelCompareTexts());
   if (c.Identical()) {
-    model::DeviceHolds(kommun::CommPort, model::Save);
+    model::DeviceHolds(kommun::CommPort, model::session().edited);
   } else {
     model::DeviceDiffers(kommun::CommPort);
   }
@@ -197,9 +201,10 @@ void CmCompareWithFile(int, int, void*, int) {
   if (!files::AskConfigFile(path, texts.title)) return;
   files::LoadedConfig loaded;
   if (!files::ChooseConfiguration(path, loaded, texts)) return;
-  ShowComparison(
-      CompareKind::File,
-      files::CompareRecords(loaded.record, model::Save, DeviceBase(), PanelCompareTexts()), path);
+  ShowComparison(CompareKind::File,
+                 files::CompareRecords(loaded.record, model::session().edited, DeviceBase(),
+                                       PanelCompareTexts()),
+                 path);
 }
 
 void CmSendAndVerify(int, int, void*, int) {

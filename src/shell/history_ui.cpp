@@ -20,6 +20,7 @@
 #include "history/store.h"
 #include "model/konfig.h"
 #include "model/operation_log.h"
+#include "model/session.h"
 #include "qd/version.h"
 #include "runtime/status.h"
 #include "runtime/ui.h"
@@ -246,8 +247,9 @@ Chosen HistoryWindow::Use() {
 bool HistoryWindow::Compare() {
   const Chosen c = Use();
   if (!c.has) return false;
-  ShowComparison(CompareKind::History, files::CompareRecords(c.loaded.record, model::Save,
-                                                             DeviceBase(), PanelCompareTexts()));
+  ShowComparison(CompareKind::History,
+                 files::CompareRecords(c.loaded.record, model::session().edited, DeviceBase(),
+                                       PanelCompareTexts()));
   return true;
 }
 
@@ -257,7 +259,7 @@ bool HistoryWindow::Load() {
   // As a configuration opened from a file, without being a file's: the
   // panel counts it as changed until it is saved or sent, and a send goes
   // through every check as any other.
-  model::Save = c.loaded.record;
+  model::session().edited = c.loaded.record;
   files::UseLoadedVariant(c.loaded.tripSupport);
   ShowAll();
   return true;

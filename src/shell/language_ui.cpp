@@ -8,6 +8,7 @@
 #include "linear/linear_panel.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "shell/desktop_ui.h"
@@ -69,7 +70,7 @@ void TakeFunctionNames() {
 // The response times depend on the mains frequency, not on the language.
 // The ring is refilled, not added to, so that it holds exactly one row.
 void FillResponseTimes() {
-  const int row = model::SentRipple(model::Save.RippleSuppr);
+  const int row = model::SentRipple(model::session().edited.RippleSuppr);
   ui::ClearListCtrl(MainPanel, MAIN_RESPTIME);
   for (int i = 0; i < model::kRespTimeCount; ++i)
     ui::InsertListItem(MainPanel, MAIN_RESPTIME, i, editing::resptext[row][i], i);

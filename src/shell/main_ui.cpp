@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/session.h"
 #include "qd/version.h"
 #include "shell/history_ui.h"
 #include "shell/outside_ui.h"
@@ -51,6 +52,10 @@ int Informational(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const int done = Informational(argc, argv)) return done - 1;
+  // The technician's work in this window: made before the application so
+  // that it outlives everything the event loop runs.
+  model::Session session;
+  const model::SessionInUse inUse(session);
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QString::fromLatin1(qd::kVersion));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qd500nova.svg")));

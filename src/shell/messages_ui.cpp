@@ -9,6 +9,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/message_ids.h"
+#include "model/session.h"
 #include "runtime/popup.h"
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
@@ -30,7 +31,7 @@ constexpr std::size_t kMessageChars = 99;  // the slot's text without its termin
 
 const char* Unit(int kind) {
   if (kind == model::kErrorKindInputLimit) return " mA";  // the device's current input limit
-  return model::Save.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
+  return model::session().edited.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
 }
 
 // Puts message number with the value and its unit into the composition

@@ -2,6 +2,7 @@
 
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
@@ -27,7 +28,7 @@ void AbandonMode() {
 }  // namespace
 
 void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
-  if (!transfer::LeseKonfig(model::Lese, 0)) return;
+  if (!transfer::LeseKonfig(model::session().lastRead, 0)) return;
   ui::HidePanel(MainPanel);
   if (!LadePanel(MEASDISP, 1)) return AbandonMode();
   measure::InitMeasDisp();

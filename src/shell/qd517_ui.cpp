@@ -13,6 +13,7 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/status.h"
 #include "runtime/ui.h"
 #include "shell/desktop_ui.h"
@@ -27,7 +28,6 @@ using namespace ids;
 namespace shell {
 
 namespace ui = runtime::ui;
-using model::Save;
 
 namespace {
 
@@ -62,9 +62,9 @@ void ShowValue(int control, float value) {
 // whether a trip function is in force.
 void ShowTripGroup() {
   int off = 1;
-  if (model::TripSupport) {
+  if (model::session().options.TripSupport) {
     files::TripPointSupport(0);
-    off = Save.TripType == model::kTripTypeNone ? 1 : 0;
+    off = model::session().edited.TripType == model::kTripTypeNone ? 1 : 0;
   } else {
     files::TripPointSupport(1);
   }
@@ -74,8 +74,8 @@ void ShowTripGroup() {
 void ShowTexts() {
   char descr[model::kDescrBytes / 3 * 4 + 1];
   char tag[model::kTagBytes / 3 * 4 + 1];
-  model::UnpackASCII(Save.Descr, descr, model::kDescrBytes, '\n');
-  model::UnpackASCII(Save.Tag, tag, model::kTagBytes, '\n');
+  model::UnpackASCII(model::session().edited.Descr, descr, model::kDescrBytes, '\n');
+  model::UnpackASCII(model::session().edited.Tag, tag, model::kTagBytes, '\n');
   ui::ResetTextBox(MainPanel, MAIN_DESCR, descr);
   ui::SetCtrlVal(MainPanel, MAIN_TAG, tag);
 }
@@ -168,67 +168,69 @@ void ShowAll() {
       case Field::Descr:
         break;  // with the texts below
       case Field::MeasTask:
-        ui::SetCtrlIndex(MainPanel, MAIN_MEASTASK, Save.MeasTask);
+        ui::SetCtrlIndex(MainPanel, MAIN_MEASTASK, model::session().edited.MeasTask);
         break;
       case Field::InpUnit:
-        ui::SetCtrlIndex(MainPanel, MAIN_INPUNIT, Save.InpUnit);
-        ui::SetCtrlIndex(MainPanel, MAIN_SCHEMA, model::ConnectionPicture(Save));
+        ui::SetCtrlIndex(MainPanel, MAIN_INPUNIT, model::session().edited.InpUnit);
+        ui::SetCtrlIndex(MainPanel, MAIN_SCHEMA, model::ConnectionPicture(model::session().edited));
         break;
       case Field::MinInp:
-        ShowValue(MAIN_MININP, Save.MinInp);
+        ShowValue(MAIN_MININP, model::session().edited.MinInp);
         break;
       case Field::MaxInp:
-        ShowValue(MAIN_MAXINP, Save.MaxInp);
+        ShowValue(MAIN_MAXINP, model::session().edited.MaxInp);
         break;
       case Field::RippleSuppr:
-        ui::SetCtrlIndex(MainPanel, MAIN_RIPPLESUPPR, model::SentRipple(Save.RippleSuppr));
+        ui::SetCtrlIndex(MainPanel, MAIN_RIPPLESUPPR,
+                         model::SentRipple(model::session().edited.RippleSuppr));
         break;
       case Field::RespTime:
-        ui::SetCtrlIndex(MainPanel, MAIN_RESPTIME, Save.RespTime);
+        ui::SetCtrlIndex(MainPanel, MAIN_RESPTIME, model::session().edited.RespTime);
         break;
       case Field::OutpType:
-        ui::SetCtrlIndex(MainPanel, MAIN_OUTPTYPE, Save.OutpType);
-        ui::SetCtrlVal(MainPanel, MAIN_OUTPUNIT,
-                       editing::Ausgeinh[Save.OutpType == model::kOutpTypeCurrent ? 0 : 1]);
+        ui::SetCtrlIndex(MainPanel, MAIN_OUTPTYPE, model::session().edited.OutpType);
+        ui::SetCtrlVal(
+            MainPanel, MAIN_OUTPUNIT,
+            editing::Ausgeinh[model::session().edited.OutpType == model::kOutpTypeCurrent ? 0 : 1]);
         break;
       case Field::MinOutp:
-        ShowValue(MAIN_MINOUTP, Save.MinOutp);
+        ShowValue(MAIN_MINOUTP, model::session().edited.MinOutp);
         break;
       case Field::MaxOutp:
-        ShowValue(MAIN_MAXOUTP, Save.MaxOutp);
+        ShowValue(MAIN_MAXOUTP, model::session().edited.MaxOutp);
         break;
       case Field::TrimZero:
-        ShowValue(MAIN_TRIMZERO, Save.TrimZero);
+        ShowValue(MAIN_TRIMZERO, model::session().edited.TrimZero);
         break;
       case Field::TrimSpan:
-        ShowValue(MAIN_TRIMSPAN, Save.TrimSpan);
+        ShowValue(MAIN_TRIMSPAN, model::session().edited.TrimSpan);
         break;
       case Field::TripType:
-        ui::SetCtrlIndex(MainPanel, MAIN_TRIPTYPE, Save.TripType);
+        ui::SetCtrlIndex(MainPanel, MAIN_TRIPTYPE, model::session().edited.TripType);
         break;
       case Field::TripPoint:
-        ShowValue(MAIN_TRIPPOINT, Save.TripPoint);
+        ShowValue(MAIN_TRIPPOINT, model::session().edited.TripPoint);
         break;
       case Field::Hysteresis:
-        ShowValue(MAIN_HYSTERESIS, Save.Hysteresis);
+        ShowValue(MAIN_HYSTERESIS, model::session().edited.Hysteresis);
         break;
       case Field::EnergDel:
-        ShowValue(MAIN_ENERGDEL, Save.EnergDel);
+        ShowValue(MAIN_ENERGDEL, model::session().edited.EnergDel);
         break;
       case Field::DeenergDel:
-        ShowValue(MAIN_DEENERGDEL, Save.DeenergDel);
+        ShowValue(MAIN_DEENERGDEL, model::session().edited.DeenergDel);
         break;
       case Field::AlarmFunction:
-        ui::SetCtrlIndex(MainPanel, MAIN_ALARMFUNCTION, Save.AlarmFunction);
+        ui::SetCtrlIndex(MainPanel, MAIN_ALARMFUNCTION, model::session().edited.AlarmFunction);
         break;
       case Field::PowerOff:
-        ui::SetCtrlIndex(MainPanel, MAIN_POWEROFF, Save.PowerOff);
+        ui::SetCtrlIndex(MainPanel, MAIN_POWEROFF, model::session().edited.PowerOff);
         break;
       case Field::LinFunkt:
-        ui::SetCtrlVal(MainPanel, MAIN_LINEAR, FunctionName(Save.LinFunkt));
+        ui::SetCtrlVal(MainPanel, MAIN_LINEAR, FunctionName(model::session().edited.LinFunkt));
         break;
       case Field::Inversion:
-        ui::SetCtrlIndex(MainPanel, MAIN_INVERSION, Save.Inversion);
+        ui::SetCtrlIndex(MainPanel, MAIN_INVERSION, model::session().edited.Inversion);
         break;
       case Field::LinTable:
         DrawCharacteristic();
@@ -260,8 +262,8 @@ void DrawCharacteristic() {
   ui::DeleteGraphPlot(linearHandle, LINEAR_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
   // The table is drawn in index order whatever the inversion: it already
   // holds the mirrored curve.
-  ui::PlotXY(MainPanel, MAIN_GRAPH, linear::x, Save.LinTable, model::kTablePoints, ui::VAL_RED,
-             ui::VAL_THIN_LINE, ui::VAL_SOLID, 1);
+  ui::PlotXY(MainPanel, MAIN_GRAPH, linear::x, model::session().edited.LinTable,
+             model::kTablePoints, ui::VAL_RED, ui::VAL_THIN_LINE, ui::VAL_SOLID, 1);
 }
 
 int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventData1*/,

@@ -9,6 +9,7 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 #include "shell/comparewin_ui.h"
 #include "shell/language_ui.h"
@@ -84,9 +85,9 @@ ui::Report ConfigurationReport() {
   r.subtitle = text(kSubtitle);
   r.facts = {
       {text(kDateTime), when},
-      {Label(MAIN_TAG), Unpacked(model::Save.Tag, model::kTagBytes)},
-      {Label(MAIN_DESCR), Unpacked(model::Save.Descr, model::kDescrBytes)},
-      {text(kDeviceType), model::TripSupport ? "QD517-1" : "QD517-0"},
+      {Label(MAIN_TAG), Unpacked(model::session().edited.Tag, model::kTagBytes)},
+      {Label(MAIN_DESCR), Unpacked(model::session().edited.Descr, model::kDescrBytes)},
+      {text(kDeviceType), model::session().options.TripSupport ? "QD517-1" : "QD517-0"},
       {text(kFile), FileFact(text)},
   };
   r.tableHeads = {text(kField), text(kValue)};
@@ -97,8 +98,8 @@ ui::Report ConfigurationReport() {
     if (field == files::Field::Tag || field == files::Field::Descr ||
         field == files::Field::InpUnit || field == files::Field::LinTable)
       continue;
-    r.rows.push_back(
-        {names.name[static_cast<size_t>(field)], files::ValueText(model::Save, field, -1, names)});
+    r.rows.push_back({names.name[static_cast<size_t>(field)],
+                      files::ValueText(model::session().edited, field, -1, names)});
   }
   r.graphPanel = MainPanel;
   r.graphControl = MAIN_GRAPH;

@@ -15,6 +15,7 @@
 #include "measure/recview_ui.h"
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "password/passwort_ui.h"
 #include "runtime/rs232.h"
 #include "runtime/status.h"

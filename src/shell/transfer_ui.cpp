@@ -7,6 +7,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/session.h"
 #include "runtime/status.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
@@ -46,8 +47,8 @@ void CmRecFromDev(int, int, void*, int) {
   ShowAll();
   ReportDone(kTextReceived, PortName());
   // Word 125 came with the configuration.
-  runtime::StatusProtection((model::EE[model::mem::FunctionFlags] & model::mem::kPasswordOn) ? 1
-                                                                                             : 0);
+  runtime::StatusProtection(
+      (model::session().image[model::mem::FunctionFlags] & model::mem::kPasswordOn) ? 1 : 0);
 }
 
 void CmSendConfig(int, int, void*, int) {

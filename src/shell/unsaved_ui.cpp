@@ -6,6 +6,7 @@
 #include "files/commands_ui.h"
 #include "linear/editor_ui.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"

@@ -6,6 +6,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/message_ids.h"
+#include "model/session.h"
 #include "model/units.h"
 #include "runtime/popup.h"
 #include "runtime/ui.h"
@@ -21,7 +22,6 @@ namespace simulate {
 
 namespace ui = runtime::ui;
 namespace mem = model::mem;
-using model::EE;
 
 SimulateState& state() {
   static SimulateState s;
@@ -33,7 +33,7 @@ namespace {
 // A linearized device is adjusted without its curve while the adjustment
 // runs, whichever of the two modes opened first.
 bool LinearizedAdjustment() {
-  return (EE[mem::OptionFlags] & mem::kLinearization) && kommun::AdjustActive;
+  return (model::session().image[mem::OptionFlags] & mem::kLinearization) && kommun::AdjustActive;
 }
 
 const Simulation& Running() {
@@ -50,7 +50,8 @@ void Show(int panel, const measure::Reading& r) {
 
 void InitSimulation(const model::Konfig& device) {
   const int p = shell::simdisp;
-  const Simulation& s = state().running = BeginSimulation(device, EE, LinearizedAdjustment());
+  const Simulation& s = state().running =
+      BeginSimulation(device, model::session().image, LinearizedAdjustment());
   const int dimmed = s.readsTrip ? 0 : 1;
   ui::SetCtrlAttribute(p, SIMDISP_TRIPLABEL, ui::ATTR_DIMMED, dimmed);
   ui::SetCtrlAttribute(p, SIMDISP_TRIPSTATE, ui::ATTR_DIMMED, dimmed);

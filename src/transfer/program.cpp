@@ -5,11 +5,12 @@
 #include "linear/linear.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 
 namespace app {
 
 void ResetCoreState() {
-  model::state().Reset();
+  model::session().Reset();
   linear::state().Reset();
   kommun::state().Reset();
   files::state().Reset();

@@ -18,6 +18,7 @@
 #include "model/operation_log.h"
 #include "model/options.h"
 #include "model/restore.h"
+#include "model/session.h"
 #include "password/passwort.h"
 #include "runtime/popup.h"
 #include "runtime/rs232.h"
@@ -25,7 +26,6 @@
 namespace transfer {
 
 namespace mem = model::mem;
-using model::EE;
 
 namespace {
 
@@ -48,7 +48,8 @@ void FlushQueues() {
 // Word 30, the configuration block and 121..127, as the device has them.
 bool ReadConfigurationBlock() {
   if (kommun::RdEEProm(Addr(mem::OptionFlags), 1, 0) != 0) return false;
-  const int n = ConfigBlockWords((EE[mem::OptionFlags] & mem::kLinearization) != 0);
+  const int n =
+      ConfigBlockWords((model::session().image[mem::OptionFlags] & mem::kLinearization) != 0);
   if (kommun::RdEEProm(Addr(mem::MulA), n, 1) != 0) return false;
   return kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
 }
@@ -62,8 +63,9 @@ bool ReadConfigurationWords() {
 // The table the device holds, in percent of the trimmed output span, read
 // back on the very codes of that span the table was sent with.
 void TableFromDevice(model::Konfig& cfg) {
-  const uint16_t fullScale =
-      cfg.OutpType == model::kOutpTypeCurrent ? EE[mem::CurrFullScale] : EE[mem::VoltFullScale];
+  const uint16_t fullScale = cfg.OutpType == model::kOutpTypeCurrent
+                                 ? model::session().image[mem::CurrFullScale]
+                                 : model::session().image[mem::VoltFullScale];
   const float F = static_cast<float>(fullScale / 1000.0);
   const auto [lo, hi] =
       model::TrimmedOutputCodes(cfg.MinOutp, cfg.MaxOutp, cfg.TrimZero, cfg.TrimSpan, F);
@@ -71,7 +73,7 @@ void TableFromDevice(model::Konfig& cfg) {
   // could be expressed in percent; keep the function's own table then.
   if (!(F > 0.0f) || !(hi != lo) || !std::isfinite(lo) || !std::isfinite(hi)) return;
   for (int i = 0; i < model::kTablePoints; ++i) {
-    const auto code = static_cast<int16_t>(EE[mem::LinCodes + i]);
+    const auto code = static_cast<int16_t>(model::session().image[mem::LinCodes + i]);
     const float v = static_cast<float>(100.0 * (code - lo) / (hi - lo));
     cfg.LinTable[cfg.Inversion != model::kInversionOff ? model::kTablePoints - 1 - i : i] = v;
   }
@@ -81,11 +83,11 @@ void TableFromDevice(model::Konfig& cfg) {
 // record made of them.
 model::DeviceState StateOf(const model::Konfig& cfg, int tripSupport) {
   model::DeviceState state;
-  const bool table = (EE[mem::OptionFlags] & mem::kLinearization) != 0;
-  model::TakeWords(state.memory, EE, mem::DeviceOptions, 4);
-  model::TakeWords(state.memory, EE, mem::OptionFlags, 1);
-  model::TakeWords(state.memory, EE, mem::MulA, ConfigBlockWords(table));
-  model::TakeWords(state.memory, EE, mem::OutBegin, 7);
+  const bool table = (model::session().image[mem::OptionFlags] & mem::kLinearization) != 0;
+  model::TakeWords(state.memory, model::session().image, mem::DeviceOptions, 4);
+  model::TakeWords(state.memory, model::session().image, mem::OptionFlags, 1);
+  model::TakeWords(state.memory, model::session().image, mem::MulA, ConfigBlockWords(table));
+  model::TakeWords(state.memory, model::session().image, mem::OutBegin, 7);
   state.hasConfig = true;
   state.config = cfg;
   state.tripSupport = tripSupport;
@@ -101,21 +103,23 @@ model::OperationOutcome Unfinished() {
 // Trip-output variant: a device that differs from the option may still be
 // sent to, with the trip function off, once the user agrees.
 bool TripVariantAccepted() {
-  const model::TripVariantConflict conflict = model::CheckTripVariant(EE, model::TripSupport);
+  const model::TripVariantConflict conflict =
+      model::CheckTripVariant(model::session().image, model::session().options.TripSupport);
   if (conflict == model::TripVariantConflict::None) return true;
   const bool deviceHasTrip = conflict == model::TripVariantConflict::DeviceHasTrip;
   if (deviceHasTrip
           ? !runtime::Warning(model::kWarningKindWithTrip, model::kWarningDeviceWithTrip)
           : !runtime::Warning(model::kWarningKindWithoutTrip, model::kWarningDeviceWithoutTrip))
     return false;
-  model::Save.TripType = model::kTripTypeNone;
+  model::session().edited.TripType = model::kTripTypeNone;
   model::SetTripSupport(deviceHasTrip ? 1 : 0);
   return true;
 }
 
 // The limits the device reports about itself; each conflict is its own message.
 bool WithinDeviceLimits() {
-  const auto c = model::CheckDeviceLimits(model::Save, EE, model::Inp100mA);
+  const auto c = model::CheckDeviceLimits(model::session().edited, model::session().image,
+                                          model::session().options.Inp100mA);
   if (!c) return true;
   runtime::Error(c->kind, c->number, c->value);
   return false;
@@ -123,7 +127,7 @@ bool WithinDeviceLimits() {
 
 // The record the image holds, with its table, as a receive makes it.
 model::Konfig RecordOfImage(int tripPossible) {
-  model::Konfig cfg = model::Restore(EE, model::Konfig{}, tripPossible);
+  model::Konfig cfg = model::Restore(model::session().image, model::Konfig{}, tripPossible);
   linear::BerechneFunktion(cfg.LinFunkt, cfg.LinTable, cfg);
   if (cfg.LinFunkt != model::kLinFunktLinear) TableFromDevice(cfg);
   return cfg;
@@ -137,14 +141,14 @@ model::Konfig RecordOfImage(int tripPossible) {
 bool ReadAsFound(model::DeviceState& found) {
   found = {};
   std::array<uint16_t, model::kEEWords> before;
-  std::copy(std::begin(EE), std::end(EE), before.begin());
+  std::copy(std::begin(model::session().image), std::end(model::session().image), before.begin());
   // Words 16..19 were read just before.
   const bool read = ReadConfigurationBlock();
   if (read) {
-    const int trip = (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
+    const int trip = (model::session().image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
     found = StateOf(RecordOfImage(trip), trip);
   }
-  std::copy(before.begin(), before.end(), std::begin(EE));
+  std::copy(before.begin(), before.end(), std::begin(model::session().image));
   return read;
 }
 
@@ -159,24 +163,24 @@ SendResult CheckedSend(uint16_t passwordFlags, model::OperationEntry& entry) {
   // message the read has shown, rather than meeting 30 more silent
   // attempts and a second message at its first word.
   if (model::OperationLogInstalled() && !ReadAsFound(entry.asFound)) return SendResult::Aborted;
-  model::TakeWords(entry.asFound.memory, EE, mem::DeviceOptions, 4);
+  model::TakeWords(entry.asFound.memory, model::session().image, mem::DeviceOptions, 4);
   if (!TripVariantAccepted()) return SendResult::Aborted;
   if (!WithinDeviceLimits()) return SendResult::Aborted;
 
-  model::BerechneParameter(model::Save, 0);
-  EE[mem::FunctionFlags] |= passwordFlags;
+  model::BerechneParameter(model::session().edited, 0);
+  model::session().image[mem::FunctionFlags] |= passwordFlags;
 
   // A block that fails after all retries leaves the device with a partial
   // configuration; writing the next block would not make it whole, so the
   // send stops there, but the device is still restarted so that it runs from
   // whatever its memory now holds. The failure has been shown already and
   // the device has just failed 30 attempts: the restart is tried once.
-  const int n = ConfigBlockWords(model::Save.LinFunkt != model::kLinFunktLinear);
+  const int n = ConfigBlockWords(model::session().edited.LinFunkt != model::kLinFunktLinear);
   bool written = kommun::WrEEProm(Addr(mem::MulA), n, 1) == 0;
   if (written) written = kommun::WrEEProm(Addr(mem::OutBegin), 7, 0) == 0;
   const bool restarted = (written ? kommun::ResetQD() : kommun::RestartOnce()) == 0;
   if (written) {
-    entry.asLeft = StateOf(model::Save, model::TripSupport);
+    entry.asLeft = StateOf(model::session().edited, model::session().options.TripSupport);
   } else {
     // Which words reached the device is not known; the words it was to get are.
     entry.asLeft.memory = entry.asFound.memory;
@@ -200,9 +204,10 @@ int LeseKonfig(model::Konfig& cfg, int takeOptions) {
   }
   runtime::TransferWindow(2, 100, 0.0);
   model::RestoreConfig(cfg, takeOptions);
-  kommun::ReqAlarmState =
-      ((EE[mem::DeviceOptions] & mem::kOptTripOutput) && cfg.TripType != model::kTripTypeNone) ? 1
-                                                                                               : 0;
+  kommun::ReqAlarmState = ((model::session().image[mem::DeviceOptions] & mem::kOptTripOutput) &&
+                           cfg.TripType != model::kTripTypeNone)
+                              ? 1
+                              : 0;
   linear::BerechneFunktion(cfg.LinFunkt, cfg.LinTable, cfg);
   if (cfg.LinFunkt != model::kLinFunktLinear) TableFromDevice(cfg);
   runtime::TransferWindow(1, 0, 0.0);
@@ -215,17 +220,17 @@ int ReceiveConfiguration() {
   // was: the memory image too, which the measurement and the password
   // state go by.
   files::Image before;
-  std::copy(std::begin(EE), std::end(EE), before.begin());
-  if (!LeseKonfig(model::Lese, 1)) {
-    std::copy(before.begin(), before.end(), std::begin(EE));
+  std::copy(std::begin(model::session().image), std::end(model::session().image), before.begin());
+  if (!LeseKonfig(model::session().lastRead, 1)) {
+    std::copy(before.begin(), before.end(), std::begin(model::session().image));
     op.End(Unfinished());
     return 0;
   }
   kommun::CloseInterface();
-  model::Save = model::Lese;
+  model::session().edited = model::session().lastRead;
   model::KeepSave();  // the options taken from the device are already saved
-  model::DeviceHolds(kommun::CommPort, model::Save);
-  op.entry().asFound = StateOf(model::Lese, model::TripSupport);
+  model::DeviceHolds(kommun::CommPort, model::session().edited);
+  op.entry().asFound = StateOf(model::session().lastRead, model::session().options.TripSupport);
   op.entry().asLeft = op.entry().asFound;
   op.End(model::OperationOutcome::Done);
   return 1;
@@ -237,15 +242,17 @@ int ReadForCompare(const model::Konfig& record, model::Konfig& device, files::Im
     op.End(Unfinished());
     return 0;
   }
-  const bool deviceTable = (EE[mem::OptionFlags] & mem::kLinearization) != 0;
+  const bool deviceTable = (model::session().image[mem::OptionFlags] & mem::kLinearization) != 0;
   const bool read = deviceTable || record.LinFunkt == model::kLinFunktLinear ||
                     kommun::RdEEProm(Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
   kommun::CloseInterface();
-  std::copy(std::begin(EE), std::end(EE), words.begin());
+  std::copy(std::begin(model::session().image), std::end(model::session().image), words.begin());
   op.entry().sourceFile = files::filename;
-  op.entry().asFound = StateOf(device, (EE[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0);
+  op.entry().asFound =
+      StateOf(device, (model::session().image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0);
   if (!deviceTable && read && record.LinFunkt != model::kLinFunktLinear)
-    model::TakeWords(op.entry().asFound.memory, EE, mem::LinCodes, model::kTablePoints);
+    model::TakeWords(op.entry().asFound.memory, model::session().image, mem::LinCodes,
+                     model::kTablePoints);
   op.entry().asLeft = op.entry().asFound;
   if (!read) {
     op.End(Unfinished());
@@ -261,8 +268,8 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
   op.entry().sourceFile = files::filename;
   differing.clear();
   files::Image sent;
-  std::copy(std::begin(EE), std::end(EE), sent.begin());
-  const bool table = model::Save.LinFunkt != model::kLinFunktLinear;
+  std::copy(std::begin(model::session().image), std::end(model::session().image), sent.begin());
+  const bool table = model::session().edited.LinFunkt != model::kLinFunktLinear;
   if (!kommun::InitInterface()) {
     kommun::CloseInterface();
     op.End(Unfinished());
@@ -280,10 +287,10 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
     return VerifyResult::ReadFailed;
   }
   files::Image device;
-  std::copy(std::begin(EE), std::end(EE), device.begin());
+  std::copy(std::begin(model::session().image), std::end(model::session().image), device.begin());
   differing = files::DifferingWords(device, sent, table);
-  model::TakeWords(op.entry().asFound.memory, EE, mem::MulA, n);
-  model::TakeWords(op.entry().asFound.memory, EE, mem::OutBegin, 7);
+  model::TakeWords(op.entry().asFound.memory, model::session().image, mem::MulA, n);
+  model::TakeWords(op.entry().asFound.memory, model::session().image, mem::OutBegin, 7);
   op.entry().asLeft = op.entry().asFound;
   if (!differing.empty()) {
     model::DeviceDiffers(kommun::CommPort);
@@ -291,7 +298,7 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
            std::to_string(differing.size()) + " words read back otherwise than sent.");
     return VerifyResult::Differs;
   }
-  model::DeviceHolds(kommun::CommPort, model::Save);
+  model::DeviceHolds(kommun::CommPort, model::session().edited);
   op.End(model::OperationOutcome::Done);
   return VerifyResult::Verified;
 }
@@ -309,7 +316,8 @@ SendResult SendConfiguration() {
     op.End(op.LinkFailed() ? model::OperationOutcome::Failed : model::OperationOutcome::Refused);
     return SendResult::NotStarted;
   }
-  const auto passwordFlags = static_cast<uint16_t>(EE[mem::FunctionFlags] & mem::kPasswordFlags);
+  const auto passwordFlags =
+      static_cast<uint16_t>(model::session().image[mem::FunctionFlags] & mem::kPasswordFlags);
   runtime::TransferWindow(0, 0, 0.0);
   const SendResult result = CheckedSend(passwordFlags, op.entry());
   runtime::TransferWindow(1, 0, 0.0);
@@ -317,7 +325,7 @@ SendResult SendConfiguration() {
   // What the device now holds is Save; a partial write leaves it with
   // something else. Either way the configuration is in no file yet: whether
   // it is unsaved stays a question of the file.
-  if (result == SendResult::Sent) model::DeviceHolds(kommun::CommPort, model::Save);
+  if (result == SendResult::Sent) model::DeviceHolds(kommun::CommPort, model::session().edited);
   if (result == SendResult::WriteFailed) model::DeviceDiffers(kommun::CommPort);
   switch (result) {
     case SendResult::Sent:

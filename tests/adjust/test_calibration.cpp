@@ -10,6 +10,7 @@
 #include "model/calcpara.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/session.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ TEST(AdjustmentWords, TheDeviceRunsLinearWhileTrimmed) {
 }
 
 TEST(AdjustmentWords, TrimsChangeTheCalibrationAsTheAdjustmentCalculationDoes) {
-  std::fill(std::begin(model::EE), std::end(model::EE), 0);
-  model::EE[mem::CurrFullScale] = 24576;  // uA at full-scale code
-  model::EE[mem::InpCurrFullScale] = mem::kInput100mA;
+  std::fill(std::begin(model::session().image), std::end(model::session().image), 0);
+  model::session().image[mem::CurrFullScale] = 24576;  // uA at full-scale code
+  model::session().image[mem::InpCurrFullScale] = mem::kInput100mA;
   model::Konfig cfg;
   const adjust::Calibration plain = adjust::TrimmedCalibration(cfg);
   cfg.TrimZero = 1.0f;
@@ -58,7 +59,7 @@ TEST(AdjustmentWords, TrimsChangeTheCalibrationAsTheAdjustmentCalculationDoes) {
   EXPECT_EQ(trimmed.mulA, plain.mulA);  // the zero trim only moves the offset
   EXPECT_NE(trimmed.addC, plain.addC);
   model::BerechneParameter(cfg, 1);
-  const adjust::Calibration again = adjust::CalibrationOf(model::EE);
+  const adjust::Calibration again = adjust::CalibrationOf(model::session().image);
   EXPECT_EQ(trimmed.mulA, again.mulA);
   EXPECT_EQ(trimmed.addB, again.addB);
   EXPECT_EQ(trimmed.addC, again.addC);

@@ -11,6 +11,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 
 namespace {
 
@@ -164,16 +165,17 @@ TEST(Compare, StrayRippleCodeReadsAsTheFrequencyTheDeviceGets) {
     k->EnergDel = 1.0f;
   }
   files::Image before;
-  std::copy(std::begin(model::EE), std::end(model::EE), before.begin());
-  model::EE[model::mem::DeviceOptions] = model::mem::kOptTripOutput;  // the delays count
+  std::copy(std::begin(model::session().image), std::end(model::session().image), before.begin());
+  model::session().image[model::mem::DeviceOptions] =
+      model::mem::kOptTripOutput;  // the delays count
   model::BerechneParameter(stray, 0);
   files::Image sent;
-  std::copy(std::begin(model::EE), std::end(model::EE), sent.begin());
+  std::copy(std::begin(model::session().image), std::end(model::session().image), sent.begin());
   model::BerechneParameter(fifty, 0);
-  EXPECT_TRUE(std::equal(sent.begin(), sent.end(), std::begin(model::EE)));
+  EXPECT_TRUE(std::equal(sent.begin(), sent.end(), std::begin(model::session().image)));
   EXPECT_EQ(sent[model::mem::OptionFlags] & model::mem::kRipple60Hz, 0);
   EXPECT_EQ(sent[model::mem::EnergCount], 50);
-  std::copy(before.begin(), before.end(), std::begin(model::EE));
+  std::copy(before.begin(), before.end(), std::begin(model::session().image));
 
   EXPECT_EQ(files::ValueText(stray, Field::RippleSuppr, 0, kTexts), "50 Hz");
   EXPECT_EQ(files::ValueText(stray, Field::RespTime, 0, kTexts),
@@ -189,7 +191,7 @@ TEST(Compare, StrayRippleCodeReadsAsTheFrequencyTheDeviceGets) {
 }
 
 TEST(Compare, DamagedRecordsCompareWithoutHarmAndLeaveTheImageAlone) {
-  for (auto& w : model::EE) w = 0xBEEF;
+  for (auto& w : model::session().image) w = 0xBEEF;
   model::Konfig a, b;
   b.TripType = 7;
   b.LinFunkt = -3;
@@ -203,7 +205,7 @@ TEST(Compare, DamagedRecordsCompareWithoutHarmAndLeaveTheImageAlone) {
       EXPECT_EQ(d.b, "7");
     }
   }
-  for (auto w : model::EE) ASSERT_EQ(w, 0xBEEF);
+  for (auto w : model::session().image) ASSERT_EQ(w, 0xBEEF);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "files/support.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/texts_en.h"
 #include "support/records.h"
 
@@ -112,7 +113,7 @@ class ConfigFile : public FilesTest {
 };
 
 TEST_F(ConfigFile, DefaultsGiveTheDefaultConfiguration) {
-  const model::Konfig& s = model::Save;
+  const model::Konfig& s = model::session().edited;
   EXPECT_EQ(s.MeasTask, 0);
   EXPECT_FLOAT_EQ(s.MinInp, 4.0f);
   EXPECT_FLOAT_EQ(s.MaxInp, 20.0f);
@@ -120,28 +121,28 @@ TEST_F(ConfigFile, DefaultsGiveTheDefaultConfiguration) {
   EXPECT_FLOAT_EQ(s.LinTable[0], -6.0f);
   EXPECT_FLOAT_EQ(s.LinTable[56], 106.0f);
   EXPECT_EQ(Text(s.Tag, model::kTagBytes), "");
-  model::Inp100mA = 0;
+  model::session().options.Inp100mA = 0;
   files::InitNeueDatei();
-  EXPECT_FLOAT_EQ(model::Save.MinInp, 0.2f);
-  EXPECT_FLOAT_EQ(model::Save.MaxInp, 1.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.2f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 1.0f);
 }
 
 TEST_F(ConfigFile, SavingTheDefaultsWritesHeaderAndLineByteForByte) {
   const std::string path = Path("new.qd5");
-  ASSERT_EQ(Store(path, false, model::Save), FileResult::Ok);
+  ASSERT_EQ(Store(path, false, model::session().edited), FileResult::Ok);
   EXPECT_EQ(ReadFile(path), kHeader + "\r\n" + kDefaultFields + LinearTableFields() + "\r\n");
   EXPECT_NE(ReadFile(path).find("\t  -6.000\t  -4.000\t"), std::string::npos);
   EXPECT_NE(ReadFile(path).find("\t 104.000\t 106.000\t\r\n"), std::string::npos);
-  ASSERT_EQ(Store(path, false, model::Save, 0), FileResult::Ok);
+  ASSERT_EQ(Store(path, false, model::session().edited, 0), FileResult::Ok);
   EXPECT_NE(ReadFile(path).find("\tQD517-0\t"), std::string::npos) << "saving replaces the file";
   EXPECT_EQ(ReadFile(path).find("QD517-1"), std::string::npos);
 }
 
 TEST_F(ConfigFile, TheDefaultConfigurationComesBackAsItWasSaved) {
   const std::string path = Path("round.qd5");
-  ASSERT_EQ(Store(path, false, model::Save), FileResult::Ok);
+  ASSERT_EQ(Store(path, false, model::session().edited), FileResult::Ok);
   files::LoadedConfig loaded = Load(path);
-  ExpectSameRecord(loaded.record, model::Save);
+  ExpectSameRecord(loaded.record, model::session().edited);
   EXPECT_EQ(loaded.tripSupport, 1);
 }
 
@@ -155,7 +156,7 @@ TEST_F(ConfigFile, AFullRecordComesBackWithItsTexts) {
 }
 
 TEST_F(ConfigFile, ALineFeedInATextIsWrittenAsAnApostrophe) {
-  model::Konfig r = model::Save;
+  model::Konfig r = model::session().edited;
   SetText(r.Descr, "A\nB", model::kDescrBytes);
   EXPECT_EQ(Text(r.Descr, model::kDescrBytes), "A\nB");
   std::string line = files::DataLine(r, 1, "50 Hz", kWhen);
@@ -176,7 +177,7 @@ TEST_F(ConfigFile, MillivoltRangesBelowOneVoltComeBackInMillivolts) {
       {-999.0f, 0.0f, "[V]\t   -0.9990\t    0.0000\t", 2, -999.0f, 0.0f},
   };
   for (const auto& c : cases) {
-    model::Konfig r = model::Save;
+    model::Konfig r = model::session().edited;
     r.MeasTask = 1;
     r.InpUnit = 2;
     r.MinInp = c.min;
@@ -194,7 +195,7 @@ TEST_F(ConfigFile, MillivoltRangesBelowOneVoltComeBackInMillivolts) {
 
 TEST_F(ConfigFile, ACommaSeparatedTableLoadsLikeTheTabForm) {
   const std::string tabs = Path("data.qd5");
-  ASSERT_EQ(Store(tabs, false, model::Save), FileResult::Ok);
+  ASSERT_EQ(Store(tabs, false, model::session().edited), FileResult::Ok);
   const model::Konfig fromTabs = Load(tabs).record;
   const std::string path = DataFile(kDefaultFields + LinearTableFields(',') + "\t\r\n");
   ExpectSameRecord(Load(path).record, fromTabs);
@@ -305,7 +306,7 @@ TEST_F(ConfigFile, TheRestOfALineBeyond999CharactersIsIgnored) {
   EXPECT_FLOAT_EQ(first.TripPoint, 90.0f);
   EXPECT_FLOAT_EQ(first.LinTable[0], -6.0f);
   EXPECT_FLOAT_EQ(first.LinTable[56], 0.0f);
-  ExpectSameRecord(Load(path, 1).record, model::Save);
+  ExpectSameRecord(Load(path, 1).record, model::session().edited);
 }
 
 TEST_F(ConfigFile, TheHeaderNeeds25TabsAfterItsFirstCharacter) {
@@ -354,9 +355,9 @@ TEST_F(ConfigFile, FailuresNameTheirMessages) {
 
 TEST_F(ConfigFile, SaveAppendListAndLoadTheSecond) {
   const std::string path = Path("two.qd5");
-  model::Konfig first = model::Save;
+  model::Konfig first = model::session().edited;
   SetText(first.Tag, "first", model::kTagBytes);
-  model::Konfig second = model::Save;
+  model::Konfig second = model::session().edited;
   SetText(second.Tag, "Zweit", model::kTagBytes);
   second.TripPoint = 42.5f;
   ASSERT_EQ(Store(path, false, first), FileResult::Ok);
@@ -392,12 +393,12 @@ TEST_F(ConfigFile, BlankLinesAreNoConfigurations) {
 
 TEST_F(ConfigFile, LoadingChangesNoOptionUntilTheVariantIsUsed) {
   const std::string path = Path("v.qd5");
-  ASSERT_EQ(Store(path, false, model::Save, 0), FileResult::Ok);
+  ASSERT_EQ(Store(path, false, model::session().edited, 0), FileResult::Ok);
   files::LoadedConfig loaded = Load(path);
-  EXPECT_EQ(model::TripSupport, 1);
+  EXPECT_EQ(model::session().options.TripSupport, 1);
   EXPECT_FALSE(std::filesystem::exists(Path("qd500.ini")));
   files::UseLoadedVariant(loaded.tripSupport);
-  EXPECT_EQ(model::TripSupport, 0);
+  EXPECT_EQ(model::session().options.TripSupport, 0);
   EXPECT_NE(ReadFile(Path("qd500.ini")).find("Trip point = 0\r\n"), std::string::npos);
 }
 
@@ -405,14 +406,14 @@ TEST_F(ConfigFile, LoadingChangesNoOptionUntilTheVariantIsUsed) {
 // function 6) is saved as it is and stays readable; loading holds its coded
 // fields to settings and says so, and keeps the table the file holds.
 TEST_F(ConfigFile, CodedFieldsNoSettingHasAreHeldWhenLoaded) {
-  model::Konfig odd = model::Save;
+  model::Konfig odd = model::session().edited;
   odd.RespTime = 200;
   odd.LinFunkt = 6;
   odd.TripType = 7;
   for (int i = 0; i < model::kTablePoints; ++i) odd.LinTable[i] = 0.5f * static_cast<float>(i);
   const std::string path = Path("odd.qd5");
   ASSERT_EQ(Store(path, false, odd), FileResult::Ok);
-  ASSERT_EQ(Store(path, true, model::Save), FileResult::Ok);
+  ASSERT_EQ(Store(path, true, model::session().edited), FileResult::Ok);
   EXPECT_NE(ReadFile(path).find("\t200\t[mA]\t"), std::string::npos);
 
   const files::LoadedConfig held = Load(path, 0);
@@ -431,17 +432,17 @@ TEST_F(ConfigFile, CodedFieldsNoSettingHasAreHeldWhenLoaded) {
 
   const files::LoadedConfig plain = Load(path, 1);
   EXPECT_FALSE(plain.held);
-  ExpectSameRecord(plain.record, model::Save);
+  ExpectSameRecord(plain.record, model::session().edited);
 }
 
 // ---- appending: only ever adds to the end ------------------------------------
 
 TEST_F(ConfigFile, AppendingToAMissingOrEmptyFileWritesTheHeaderFirst) {
   const std::string expected = kHeader + "\r\n" + kDefaultFields + LinearTableFields() + "\r\n";
-  ASSERT_EQ(Store(Path("missing.qd5"), true, model::Save), FileResult::Ok);
+  ASSERT_EQ(Store(Path("missing.qd5"), true, model::session().edited), FileResult::Ok);
   EXPECT_EQ(ReadFile(Path("missing.qd5")), expected);
   WriteFile(Path("empty.qd5"), "");
-  ASSERT_EQ(Store(Path("empty.qd5"), true, model::Save), FileResult::Ok);
+  ASSERT_EQ(Store(Path("empty.qd5"), true, model::session().edited), FileResult::Ok);
   EXPECT_EQ(ReadFile(Path("empty.qd5")), expected);
 }
 
@@ -449,7 +450,7 @@ TEST_F(ConfigFile, AppendingNeverChangesWhatTheFileHolds) {
   const std::string path = Path("keep.qd5");
   const std::string old = kHeader + "\r\nhand-made line\twithout its end";
   WriteFile(path, old);
-  ASSERT_EQ(Store(path, true, model::Save), FileResult::Ok);
+  ASSERT_EQ(Store(path, true, model::session().edited), FileResult::Ok);
   const std::string bytes = ReadFile(path);
   EXPECT_EQ(bytes, old + "\r\n" + kDefaultFields + LinearTableFields() + "\r\n")
       << "a last line without its end is ended first";
@@ -459,7 +460,7 @@ TEST_F(ConfigFile, AppendingNeverChangesWhatTheFileHolds) {
 
   const std::string lfOnly = kHeader + "\nline\n";
   WriteFile(path, lfOnly);
-  ASSERT_EQ(Store(path, true, model::Save), FileResult::Ok);
+  ASSERT_EQ(Store(path, true, model::session().edited), FileResult::Ok);
   EXPECT_EQ(ReadFile(path).substr(0, lfOnly.size()), lfOnly);
   EXPECT_EQ(ReadFile(path).substr(lfOnly.size()), kDefaultFields + LinearTableFields() + "\r\n");
 }
@@ -475,7 +476,7 @@ TEST_F(ConfigFile, AFailedAppendLeavesTheFileAsItWas) {
   rlimit small = saved;
   small.rlim_cur = old.size() + 10;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const FileResult r = Store(path, true, model::Save);
+  const FileResult r = Store(path, true, model::session().edited);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(r, FileResult::CannotOpen);
@@ -485,14 +486,14 @@ TEST_F(ConfigFile, AFailedAppendLeavesTheFileAsItWas) {
 TEST_F(ConfigFile, ASaveThatCannotWriteKeepsTheOldFile) {
   const std::string path = Path("old.qd5");
   WriteFile(path, "precious");
-  EXPECT_EQ(Store(Path("no-dir/x.qd5"), false, model::Save), FileResult::CannotOpen);
-  EXPECT_EQ(Store(Path("no-dir/x.qd5"), true, model::Save), FileResult::CannotOpen);
-  EXPECT_EQ(Store(dir_, true, model::Save), FileResult::CannotOpen) << "a directory";
-  EXPECT_EQ(Store(dir_, false, model::Save), FileResult::CannotOpen) << "a directory";
+  EXPECT_EQ(Store(Path("no-dir/x.qd5"), false, model::session().edited), FileResult::CannotOpen);
+  EXPECT_EQ(Store(Path("no-dir/x.qd5"), true, model::session().edited), FileResult::CannotOpen);
+  EXPECT_EQ(Store(dir_, true, model::session().edited), FileResult::CannotOpen) << "a directory";
+  EXPECT_EQ(Store(dir_, false, model::session().edited), FileResult::CannotOpen) << "a directory";
   if (::geteuid() != 0) {
     std::filesystem::permissions(
         dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(Store(path, false, model::Save), FileResult::CannotOpen);
+    EXPECT_EQ(Store(path, false, model::session().edited), FileResult::CannotOpen);
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
   }
   EXPECT_EQ(ReadFile(path), "precious");

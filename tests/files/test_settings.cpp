@@ -1,6 +1,7 @@
 #include "files/settings.h"
 #include "files/support.h"
 #include "link/kommun.h"
+#include "model/session.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ TEST_F(Settings, AFileWithOnlyThePortGivesItAndTheOtherDefaults) {
   ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
   EXPECT_EQ(kommun::CommPort, 3);
   EXPECT_EQ(files::Language, 1);
-  EXPECT_EQ(model::TripSupport, 1);
-  EXPECT_EQ(model::EXSupport, 0);
-  EXPECT_EQ(model::Inp100mA, 1);
+  EXPECT_EQ(model::session().options.TripSupport, 1);
+  EXPECT_EQ(model::session().options.EXSupport, 0);
+  EXPECT_EQ(model::session().options.Inp100mA, 1);
   files::NewINIFile(kommun::CommPort);
   std::string expected = kDefaultFile;
   expected.replace(expected.find("COM = 1"), 7, "COM = 3");
@@ -53,9 +54,9 @@ TEST_F(Settings, NamesMatchWithoutRegardToCaseAndValuesStandUnchecked) {
   ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
   EXPECT_EQ(kommun::CommPort, 42);
   EXPECT_EQ(files::Language, 7);
-  EXPECT_EQ(model::TripSupport, 0);
-  EXPECT_EQ(model::EXSupport, 1);
-  EXPECT_EQ(model::Inp100mA, 0);
+  EXPECT_EQ(model::session().options.TripSupport, 0);
+  EXPECT_EQ(model::session().options.EXSupport, 1);
+  EXPECT_EQ(model::session().options.Inp100mA, 0);
 }
 
 TEST_F(Settings, BlankOrBrokenValuesLeaveTheirOptionAlone) {
@@ -66,7 +67,7 @@ TEST_F(Settings, BlankOrBrokenValuesLeaveTheirOptionAlone) {
   ASSERT_EQ(files::ReadINIFile(kommun::CommPort), 1);
   EXPECT_EQ(kommun::CommPort, 5);
   EXPECT_EQ(files::Language, 2);
-  EXPECT_EQ(model::EXSupport, 1);
+  EXPECT_EQ(model::session().options.EXSupport, 1);
 }
 
 TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {

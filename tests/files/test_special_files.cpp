@@ -10,6 +10,7 @@
 #include "files/configfile.h"
 #include "files/support.h"
 #include "model/message_ids.h"
+#include "model/session.h"
 #include "runtime/ini.h"
 #include "runtime/textfile.h"
 #include "support/no_block.h"
@@ -28,7 +29,7 @@ files::Titles Titles() {
 }
 
 FileResult Store(const std::string& path, bool append) {
-  return files::StoreConfig(path, append, model::Save, 1, Titles(), "50 Hz",
+  return files::StoreConfig(path, append, model::session().edited, 1, Titles(), "50 Hz",
                             runtime::DateTime{2024, 3, 5, 9, 7, 1});
 }
 

@@ -26,6 +26,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
@@ -168,17 +169,17 @@ TEST_F(Recording, ASendKeepsWhatTheDeviceHeldAndWhatItWasLeftWithAndWritesTheSam
   // The same send on a second device without history: the words written
   // must not differ because the history read the device first.
   ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
-  PackInto(model::Save.Tag, "FT-102", model::kTagBytes);
-  model::Save.MaxInp = 18.0f;
+  PackInto(model::session().edited.Tag, "FT-102", model::kTagBytes);
+  model::session().edited.MaxInp = 18.0f;
   files::filename = "/plant/pumps.qd5";
-  const model::Konfig edited = model::Save;
+  const model::Konfig edited = model::session().edited;
   const emulator::MemoryImage untouched = dev_->Memory();
   ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   const emulator::MemoryImage unrecorded = dev_->Memory();
 
   dev_->SetMemory(untouched);
   Install(sqlite_);
-  model::Save = edited;
+  model::session().edited = edited;
   ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   for (int w = 0; w < 128; ++w) EXPECT_EQ(dev_->Word(w), unrecorded[w]) << "word " << w;
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
@@ -251,7 +252,7 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
        [] {
          model::Konfig device;
          files::Image words{};
-         transfer::ReadForCompare(model::Save, device, words);
+         transfer::ReadForCompare(model::session().edited, device, words);
        },
        "compare", "done"},
       {"verify differs",
@@ -306,16 +307,17 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
 TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
   Install(sqlite_);
   // As the panels begin a mode: the device read, the port left open.
-  ASSERT_EQ(transfer::LeseKonfig(model::Lese, 0), 1);
-  const simulate::Simulation sim = simulate::BeginSimulation(model::Lese, model::EE, false);
+  ASSERT_EQ(transfer::LeseKonfig(model::session().lastRead, 0), 1);
+  const simulate::Simulation sim =
+      simulate::BeginSimulation(model::session().lastRead, model::session().image, false);
   EXPECT_TRUE(simulate::SimulateInput(sim, 12.0f));
   EXPECT_TRUE(simulate::EndSimulation());
-  ASSERT_EQ(transfer::LeseKonfig(model::Lese, 0), 1);
-  adjust::Adjustment stored = adjust::BeginAdjustment(model::Lese);
+  ASSERT_EQ(transfer::LeseKonfig(model::session().lastRead, 0), 1);
+  adjust::Adjustment stored = adjust::BeginAdjustment(model::session().lastRead);
   adjust::SetZeroTrim(stored, 0.5f);
   EXPECT_TRUE(adjust::StoreAdjustment(stored).stored);
-  ASSERT_EQ(transfer::LeseKonfig(model::Lese, 0), 1);
-  adjust::Adjustment dropped = adjust::BeginAdjustment(model::Lese);
+  ASSERT_EQ(transfer::LeseKonfig(model::session().lastRead, 0), 1);
+  adjust::Adjustment dropped = adjust::BeginAdjustment(model::session().lastRead);
   adjust::SetSpanTrim(dropped, -0.25f);
   EXPECT_TRUE(adjust::DropAdjustment());
   kommun::CloseInterface();

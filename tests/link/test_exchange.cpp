@@ -5,6 +5,7 @@
 #include "link/fixture.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 
 namespace linktest {
@@ -139,10 +140,11 @@ TEST_P(Exchange, ReadAndWriteRunsShowProgressInStepsOfTen) {
     ASSERT_EQ(kommun::RdEEProm(address, c.count, 1), 0);
     EXPECT_EQ(popups.progress, c.shown) << "read of " << c.count;
     const auto memory = Memory();
-    for (int w = c.first; w < c.first + c.count; ++w) ASSERT_EQ(model::EE[w], memory[w]) << w;
+    for (int w = c.first; w < c.first + c.count; ++w)
+      ASSERT_EQ(model::session().image[w], memory[w]) << w;
 
     for (int w = c.first; w < c.first + c.count; ++w)
-      model::EE[w] = static_cast<uint16_t>(0x1000 + w);
+      model::session().image[w] = static_cast<uint16_t>(0x1000 + w);
     popups.progress.clear();
     ASSERT_EQ(kommun::WrEEProm(address, c.count, 1), 0);
     EXPECT_EQ(popups.progress, c.shown) << "write of " << c.count;

@@ -8,6 +8,7 @@
 #include "link/fixture.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/popup.h"
 
 namespace linktest {
@@ -21,22 +22,23 @@ TEST_P(SlowDevice, LateRepliesNeverShiftTheWordsOfARun) {
   ASSERT_EQ(kommun::InitInterface(), 1);
   for (const int ms : {250, 500, 1000}) {
     Device("delay " + std::to_string(ms));
-    model::EE[24] = static_cast<uint16_t>(0x1100 + ms);
-    model::EE[25] = static_cast<uint16_t>(0x2200 + ms);
+    model::session().image[24] = static_cast<uint16_t>(0x1100 + ms);
+    model::session().image[25] = static_cast<uint16_t>(0x2200 + ms);
     ASSERT_EQ(kommun::WrEEProm(2 * 24, 2, 0), 0) << ms;
-    for (int w = 22; w < 27; ++w) model::EE[w] = 0xDEAD;
+    for (int w = 22; w < 27; ++w) model::session().image[w] = 0xDEAD;
     ASSERT_EQ(kommun::RdEEProm(2 * 22, 5, 0), 0) << ms;
     Device("delay 0");
     const auto memory = Memory();
     EXPECT_EQ(memory[24], 0x1100 + ms);
     EXPECT_EQ(memory[25], 0x2200 + ms);
-    for (int w = 22; w < 27; ++w) EXPECT_EQ(model::EE[w], memory[w]) << "word " << w << ", " << ms;
+    for (int w = 22; w < 27; ++w)
+      EXPECT_EQ(model::session().image[w], memory[w]) << "word " << w << ", " << ms;
   }
   // The device answers at its normal speed again, and the first request
   // after the slow ones gets its own reply.
   ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0);
   const auto memory = Memory();
-  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::EE[w], memory[w]) << w;
+  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::session().image[w], memory[w]) << w;
   EXPECT_TRUE(popups.errors.empty());
 }
 
@@ -44,13 +46,13 @@ TEST_P(SlowDevice, LateRepliesNeverShiftTheWordsOfARun) {
 TEST_P(SlowDevice, RepliesThreeSecondsLateStillReadTrueWords) {
   ASSERT_EQ(kommun::InitInterface(), 1);
   Device("delay 3000");
-  for (int w = 17; w < 19; ++w) model::EE[w] = 0xDEAD;
+  for (int w = 17; w < 19; ++w) model::session().image[w] = 0xDEAD;
   const int rc = kommun::RdEEProm(2 * 17, 2, 0);
   Device("delay 0");
   const auto memory = Memory();
   if (rc == 0) {
-    EXPECT_EQ(model::EE[17], memory[17]);
-    EXPECT_EQ(model::EE[18], memory[18]);
+    EXPECT_EQ(model::session().image[17], memory[17]);
+    EXPECT_EQ(model::session().image[18], memory[18]);
     EXPECT_TRUE(popups.errors.empty());
   } else {
     EXPECT_FALSE(popups.errors.empty()) << "a failure is told";
@@ -63,12 +65,12 @@ TEST_P(SlowDevice, StrayBytesBehindRepliesAreNotTakenForTheNextReply) {
   for (const int bytes : {5, 100, 300}) {
     ASSERT_EQ(kommun::InitInterface(), 1);
     Device("stray 1000 " + std::to_string(bytes));
-    for (auto& w : model::EE) w = 0xDEAD;
+    for (auto& w : model::session().image) w = 0xDEAD;
     ASSERT_EQ(kommun::RdEEProm(0, 128, 0), 0) << bytes;
     Device("stray 0 1");
     const auto memory = Memory();
     int wrong = 0;
-    for (int w = 0; w < 128; ++w) wrong += model::EE[w] != memory[w];
+    for (int w = 0; w < 128; ++w) wrong += model::session().image[w] != memory[w];
     EXPECT_EQ(wrong, 0) << bytes << " stray bytes";
     kommun::CloseInterface();
   }
@@ -95,12 +97,13 @@ TEST(SlowDeviceInProcess, ADroppedReplyAmongLateOnesIsNoEndOfThem) {
       if (++frames % 100 == 1) device->DropNext(1);
     };
     ASSERT_EQ(kommun::InitInterface(), 1);
-    for (int w = 24; w < 27; ++w) model::EE[w] = 0xDEAD;
+    for (int w = 24; w < 27; ++w) model::session().image[w] = 0xDEAD;
     const int rc = kommun::RdEEProm(2 * 24, 3, 0);
     kommun::CloseInterface();
     device->onFrame = nullptr;
     if (rc == 0) {
-      for (int w = 24; w < 27; ++w) EXPECT_EQ(model::EE[w], memory[w]) << w << ", " << ms << " ms";
+      for (int w = 24; w < 27; ++w)
+        EXPECT_EQ(model::session().image[w], memory[w]) << w << ", " << ms << " ms";
     } else {
       EXPECT_FALSE(popups.errors.empty());
     }

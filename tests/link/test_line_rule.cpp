@@ -13,6 +13,7 @@
 #include "link/fixture.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "support/timed_pty.h"
@@ -35,9 +36,10 @@ struct RunResult {
 };
 RunResult WriteThenRead(int writes, int reads) {
   RunResult r;
-  for (int w = kFirstWritten; w < kFirstWritten + writes; ++w) model::EE[w] = Distinct(w);
+  for (int w = kFirstWritten; w < kFirstWritten + writes; ++w)
+    model::session().image[w] = Distinct(w);
   r.write = kommun::WrEEProm(2 * kFirstWritten, writes, 0);
-  for (int w = 20; w < 20 + reads; ++w) model::EE[w] = 0xDEAD;
+  for (int w = 20; w < 20 + reads; ++w) model::session().image[w] = 0xDEAD;
   r.read = kommun::RdEEProm(2 * 20, reads, 0);
   return r;
 }
@@ -50,7 +52,8 @@ void ExpectTrueWords(const RunResult& r, const std::vector<uint16_t>& memory, in
   for (int w = kFirstWritten; w < kFirstWritten + writes; ++w)
     EXPECT_EQ(memory[static_cast<size_t>(w)], Distinct(w)) << what << ", word " << w << " written";
   for (int w = 20; w < 20 + reads; ++w)
-    EXPECT_EQ(model::EE[w], memory[static_cast<size_t>(w)]) << what << ", word " << w << " read";
+    EXPECT_EQ(model::session().image[w], memory[static_cast<size_t>(w)])
+        << what << ", word " << w << " read";
 }
 
 // ---- the emulator's models -------------------------------------------------------
@@ -169,9 +172,10 @@ TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
       kommun::CommPort = 1;
     }
     ASSERT_EQ(kommun::InitInterface(), 1);
-    for (int w = 16; w < 20; ++w) model::EE[w] = 0xDEAD;
+    for (int w = 16; w < 20; ++w) model::session().image[w] = 0xDEAD;
     ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0) << c.name;
-    for (int w = 16; w < 20; ++w) EXPECT_EQ(model::EE[w], device->Word(w)) << c.name << " " << w;
+    for (int w = 16; w < 20; ++w)
+      EXPECT_EQ(model::session().image[w], device->Word(w)) << c.name << " " << w;
     EXPECT_TRUE(popups.errors.empty()) << c.name;
     ResetLink();
     runtime::SetPopups(nullptr);
@@ -200,9 +204,9 @@ TEST(ScriptedRepeat, AReplyRepeatedAheadOfTheNextIsNotItsAnswer) {
   runtime::SetPortOverride(1, device.Path());
   ASSERT_EQ(kommun::InitInterface(), 1);
   ASSERT_EQ(kommun::RdEEProm(2 * 125, 1, 0), 0);
-  for (int w = 16; w < 20; ++w) model::EE[w] = 0xDEAD;
+  for (int w = 16; w < 20; ++w) model::session().image[w] = 0xDEAD;
   ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0);
-  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::EE[w], 0x4000 + w) << w;
+  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::session().image[w], 0x4000 + w) << w;
   EXPECT_TRUE(popups.errors.empty());
   ResetLink();
   runtime::SetPopups(nullptr);
@@ -227,9 +231,9 @@ TEST(ScriptedNoise, AFrameWithAnAddressNothingAskedForIsNoAnswer) {
   });
   runtime::SetPortOverride(1, device.Path());
   ASSERT_EQ(kommun::InitInterface(), 1);
-  for (int w = 16; w < 20; ++w) model::EE[w] = 0xDEAD;
+  for (int w = 16; w < 20; ++w) model::session().image[w] = 0xDEAD;
   ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0);
-  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::EE[w], 0x4000 + w) << w;
+  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::session().image[w], 0x4000 + w) << w;
   EXPECT_TRUE(popups.errors.empty());
   ResetLink();
   runtime::SetPopups(nullptr);

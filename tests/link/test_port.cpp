@@ -8,6 +8,7 @@
 #include "link/fixture.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 
@@ -162,9 +163,9 @@ TEST_F(Port, VirtualDeviceKeepsItsMemoryAcrossReopening) {
   kommun::CloseInterface();
   EXPECT_EQ(rs::VirtualDevice(1), device);
   ASSERT_EQ(kommun::InitInterface(), 1);
-  model::EE[127] = 0;
+  model::session().image[127] = 0;
   ASSERT_EQ(kommun::RdEEProm(2 * 127, 1, 0), 0);
-  EXPECT_EQ(model::EE[127], 0x1234);
+  EXPECT_EQ(model::session().image[127], 0x1234);
 }
 
 TEST_F(Port, FlushDropsARepliesNotYetRead) {
@@ -203,11 +204,11 @@ TEST_F(Port, ReadRunStopsAtTheFifthWordOnTheEmulator) {
     if (++frames == 4) device->BadCrcNext(1000);
   };
   ASSERT_EQ(kommun::InitInterface(), 1);
-  for (int w = 16; w < 26; ++w) model::EE[w] = 0x5555;
+  for (int w = 16; w < 26; ++w) model::session().image[w] = 0x5555;
   EXPECT_EQ(kommun::RdEEProm(2 * 16, 10, 0), -1);
   device->onFrame = nullptr;
-  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::EE[w], device->Word(w)) << w;
-  for (int w = 20; w < 26; ++w) EXPECT_EQ(model::EE[w], 0x5555) << w;
+  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::session().image[w], device->Word(w)) << w;
+  for (int w = 20; w < 26; ++w) EXPECT_EQ(model::session().image[w], 0x5555) << w;
   EXPECT_EQ(popups.ErrorNumbers(), (std::vector<int>{5}));
 }
 

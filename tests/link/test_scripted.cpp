@@ -10,6 +10,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 
@@ -65,13 +66,13 @@ TEST_F(Scripted, MeasuredValueScalesByRangeAndShift) {
   Open(device);
   for (const auto& c : cases) {
     raw = c.raw;
-    model::EE[mem::OptionFlags] = c.word30;
-    model::EE[mem::RespShift] = c.word31;
-    model::EE[mem::InpCurrFullScale] = c.word19;
+    model::session().image[mem::OptionFlags] = c.word30;
+    model::session().image[mem::RespShift] = c.word31;
+    model::session().image[mem::InpCurrFullScale] = c.word19;
     ASSERT_EQ(kommun::ReadMeasurand(), 1);
     EXPECT_FLOAT_EQ(kommun::Measurand, c.expected) << c.raw << " " << c.word30;
   }
-  EXPECT_FLOAT_EQ(model::MaxInput[3], 0.0015f);
+  EXPECT_FLOAT_EQ(model::session().maxInput[3], 0.0015f);
   EXPECT_TRUE(popups.errors.empty());
 }
 
@@ -135,13 +136,13 @@ TEST_F(Scripted, MeasuredValueRefusesUnknownRangeOrShift) {
   Open(device);
   const uint16_t words[][2] = {{0x0004, 0x0000}, {0x0003, 0x0800}, {0x00FF, 0xFF00}};
   for (const auto& w : words) {
-    model::EE[mem::OptionFlags] = w[0];
-    model::EE[mem::RespShift] = w[1];
-    model::EE[mem::InpCurrFullScale] = 150;
+    model::session().image[mem::OptionFlags] = w[0];
+    model::session().image[mem::RespShift] = w[1];
+    model::session().image[mem::InpCurrFullScale] = 150;
     kommun::Measurand = 7.0f;
     EXPECT_EQ(kommun::ReadMeasurand(), 0);
     EXPECT_FLOAT_EQ(kommun::Measurand, 7.0f);
-    EXPECT_FLOAT_EQ(model::MaxInput[3], 0.1f);
+    EXPECT_FLOAT_EQ(model::session().maxInput[3], 0.1f);
   }
   EXPECT_EQ(requests.load(), 0);
 }
@@ -157,10 +158,10 @@ TEST_F(Scripted, ReadRunStopsAtTheFailingWord) {
     return reply;
   });
   Open(device);
-  for (int w = 24; w < 34; ++w) model::EE[w] = 0x5555;
+  for (int w = 24; w < 34; ++w) model::session().image[w] = 0x5555;
   EXPECT_EQ(kommun::RdEEProm(2 * 24, 10, 1), -1);
-  for (int w = 24; w < 28; ++w) EXPECT_EQ(model::EE[w], 0xAB00 + w) << w;
-  for (int w = 28; w < 34; ++w) EXPECT_EQ(model::EE[w], 0x5555) << w;
+  for (int w = 24; w < 28; ++w) EXPECT_EQ(model::session().image[w], 0xAB00 + w) << w;
+  for (int w = 28; w < 34; ++w) EXPECT_EQ(model::session().image[w], 0x5555) << w;
   EXPECT_EQ(popups.ErrorNumbers(), (std::vector<int>{5}));
   EXPECT_EQ(words.load(), 4 + 30);
 }

@@ -15,6 +15,7 @@
 #include "model/calcpara.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/session.h"
 #include "model/units.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
@@ -153,9 +154,9 @@ class ReadSample : public ::testing::Test {
   // The device set up for cfg, as a send leaves it, and the port open.
   void Configure(const model::Konfig& cfg) {
     emulator::MemoryImage m = dev_->Memory();
-    std::copy(m.begin(), m.end(), std::begin(model::EE));
+    std::copy(m.begin(), m.end(), std::begin(model::session().image));
     model::BerechneParameter(cfg, 0);
-    std::copy(std::begin(model::EE), std::end(model::EE), m.begin());
+    std::copy(std::begin(model::session().image), std::end(model::session().image), m.begin());
     dev_->SetMemory(m);
     ASSERT_EQ(kommun::InitInterface(), 1);
   }

@@ -7,16 +7,17 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "support/program.h"
 
 namespace model::testing {
 
 inline void ResetDevice() {
   testsupport::ResetProgram();
-  EE[mem::DeviceOptions] = mem::kOptTripOutput;
-  EE[mem::VoltFullScale] = 10000;
-  EE[mem::CurrFullScale] = 20000;
-  EE[mem::InpCurrFullScale] = mem::kInput100mA;
+  model::session().image[mem::DeviceOptions] = mem::kOptTripOutput;
+  model::session().image[mem::VoltFullScale] = 10000;
+  model::session().image[mem::CurrFullScale] = 20000;
+  model::session().image[mem::InpCurrFullScale] = mem::kInput100mA;
   // The model's tests write no settings file.
   SetOptionsListener(nullptr);
 }

@@ -14,6 +14,7 @@
 #include "model/eeword.h"
 #include "model/memmap.h"
 #include "model/restore.h"
+#include "model/session.h"
 
 namespace model {
 namespace {
@@ -23,12 +24,13 @@ using testing::WordCase;
 class CalcParaTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::ResetDevice(); }
-  static int Word(int w) { return mem::Signed(EE[w]); }
-  static int SftN() { return mem::HighByte(EE[mem::SftN]); }
-  static int Shift() { return mem::HighByte(EE[mem::RespShift]); }
+  static int Word(int w) { return mem::Signed(model::session().image[w]); }
+  static int SftN() { return mem::HighByte(model::session().image[mem::SftN]); }
+  static int Shift() { return mem::HighByte(model::session().image[mem::RespShift]); }
   static void ExpectWords(const std::vector<WordCase>& words) {
     for (const WordCase& w : words) {
-      EXPECT_EQ(EE[w.word] & w.mask, static_cast<uint16_t>(w.value) & w.mask) << "word " << w.word;
+      EXPECT_EQ(model::session().image[w.word] & w.mask, static_cast<uint16_t>(w.value) & w.mask)
+          << "word " << w.word;
     }
   }
 };
@@ -186,22 +188,25 @@ TEST_F(CalcParaTest, WorkedExamples) {
 }
 
 TEST_F(CalcParaTest, LeavesFactoryPasswordAndUnusedWordsAlone) {
-  for (int i = 0; i < 128; ++i) EE[i] = static_cast<uint16_t>(0xA500 + i);
-  EE[mem::DeviceOptions] = mem::kOptTripOutput;
-  EE[mem::VoltFullScale] = 10000;
-  EE[mem::CurrFullScale] = 20000;
-  EE[mem::InpCurrFullScale] = 10000;
+  for (int i = 0; i < 128; ++i) model::session().image[i] = static_cast<uint16_t>(0xA500 + i);
+  model::session().image[mem::DeviceOptions] = mem::kOptTripOutput;
+  model::session().image[mem::VoltFullScale] = 10000;
+  model::session().image[mem::CurrFullScale] = 20000;
+  model::session().image[mem::InpCurrFullScale] = 10000;
   uint16_t before[128];
-  std::copy(std::begin(EE), std::end(EE), before);
+  std::copy(std::begin(model::session().image), std::end(model::session().image), before);
 
   BerechneParameter(testing::DefaultRecord(), 0);
 
-  for (int w = 0; w <= 23; ++w) EXPECT_EQ(EE[w], before[w]) << "word " << w;
-  for (int w = mem::PasswordWords; w < mem::PasswordWords + 3; ++w) EXPECT_EQ(EE[w], before[w]);
-  for (int w = mem::LinCodes; w < mem::LinCodes + kTablePoints; ++w) EXPECT_EQ(EE[w], before[w]);
-  EXPECT_EQ(EE[mem::SftN] & 0xFF, before[mem::SftN] & 0xFF);
-  EXPECT_EQ(EE[mem::FunctionFlags] & 0xFF, before[mem::FunctionFlags] & 0xFF);
-  EXPECT_EQ(EE[mem::FunctionFlags] & mem::kPasswordFlags, 0);  // the send puts them back
+  for (int w = 0; w <= 23; ++w) EXPECT_EQ(model::session().image[w], before[w]) << "word " << w;
+  for (int w = mem::PasswordWords; w < mem::PasswordWords + 3; ++w)
+    EXPECT_EQ(model::session().image[w], before[w]);
+  for (int w = mem::LinCodes; w < mem::LinCodes + kTablePoints; ++w)
+    EXPECT_EQ(model::session().image[w], before[w]);
+  EXPECT_EQ(model::session().image[mem::SftN] & 0xFF, before[mem::SftN] & 0xFF);
+  EXPECT_EQ(model::session().image[mem::FunctionFlags] & 0xFF, before[mem::FunctionFlags] & 0xFF);
+  EXPECT_EQ(model::session().image[mem::FunctionFlags] & mem::kPasswordFlags,
+            0);  // the send puts them back
 }
 
 TEST_F(CalcParaTest, TextsGoLowByteFirst) {
@@ -209,32 +214,32 @@ TEST_F(CalcParaTest, TextsGoLowByteFirst) {
   for (int i = 0; i < kDescrBytes; ++i) k.Descr[i] = static_cast<unsigned char>(i + 1);
   for (int i = 0; i < kTagBytes; ++i) k.Tag[i] = static_cast<unsigned char>(0xF0 + i);
   BerechneParameter(k, 0);
-  EXPECT_EQ(EE[mem::DescrWords], 0x0201);
-  EXPECT_EQ(EE[mem::DescrWords + 17], 0x2423);
-  EXPECT_EQ(EE[mem::TagWords], 0xF1F0);
-  EXPECT_EQ(EE[mem::TagWords + 2], 0xF5F4);
+  EXPECT_EQ(model::session().image[mem::DescrWords], 0x0201);
+  EXPECT_EQ(model::session().image[mem::DescrWords + 17], 0x2423);
+  EXPECT_EQ(model::session().image[mem::TagWords], 0xF1F0);
+  EXPECT_EQ(model::session().image[mem::TagWords + 2], 0xF5F4);
 }
 
 TEST_F(CalcParaTest, AdjustmentKeepsFlagBitsFullCalculationClearsThem) {
-  EE[mem::OptionFlags] = 0xC000;
+  model::session().image[mem::OptionFlags] = 0xC000;
   BerechneParameter(testing::DefaultRecord(), 1);
-  EXPECT_EQ(EE[mem::OptionFlags], 0xCB03);
+  EXPECT_EQ(model::session().image[mem::OptionFlags], 0xCB03);
   // Zero trims applied to the input change nothing.
   EXPECT_EQ(Word(mem::LimOben), 21234);
   EXPECT_EQ(Word(mem::MulA), 20479);
 
   BerechneParameter(testing::DefaultRecord(), 0);
-  EXPECT_EQ(EE[mem::OptionFlags], 0x0B03);
+  EXPECT_EQ(model::session().image[mem::OptionFlags], 0x0B03);
 }
 
 TEST_F(CalcParaTest, CurrentInputTakesTheDevicesFullScale) {
-  EE[mem::InpCurrFullScale] = mem::kInput1_5mA;
+  model::session().image[mem::InpCurrFullScale] = mem::kInput1_5mA;
   Konfig k;
   k.MinInp = 0.2f;
   k.MaxInp = 1.0f;
   BerechneParameter(k, 0);
-  EXPECT_FLOAT_EQ(MaxInput[3], 0.0015f);
-  EXPECT_EQ(EE[mem::OptionFlags] & 0xFF, 3);
+  EXPECT_FLOAT_EQ(model::session().maxInput[3], 0.0015f);
+  EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF, 3);
   EXPECT_EQ(Shift(), 0);  // 1.5 / 1.0 = 1.5
 }
 
@@ -248,7 +253,7 @@ TEST_F(CalcParaTest, InputRangeIsTheSmallestThatHoldsTheRange) {
     Konfig k = testing::VoltageRecord();
     k.MaxInp = c.end;
     BerechneParameter(k, 0);
-    EXPECT_EQ(EE[mem::OptionFlags] & 0xFF, c.range) << c.end;
+    EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF, c.range) << c.end;
     EXPECT_EQ(Shift(), c.shift) << c.end;
   }
 }
@@ -289,7 +294,7 @@ TEST_F(CalcParaTest, RangeBeyondTheInputGetsNoShift) {
   Konfig k = testing::VoltageRecord();
   k.MaxInp = 2000.0f;
   BerechneParameter(k, 0);
-  EXPECT_EQ(EE[mem::OptionFlags] & 0xFF, 2);
+  EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF, 2);
   EXPECT_EQ(Shift(), 0);
 }
 
@@ -310,15 +315,15 @@ TEST_F(CalcParaTest, FunctionNumberKeepsToThreeBits) {
   Konfig k;
   k.LinFunkt = 9;
   BerechneParameter(k, 0);
-  EXPECT_EQ(EE[mem::FunctionFlags] & 0xFF00, 0x0100);
-  EXPECT_NE(EE[mem::OptionFlags] & mem::kLinearization, 0);
+  EXPECT_EQ(model::session().image[mem::FunctionFlags] & 0xFF00, 0x0100);
+  EXPECT_NE(model::session().image[mem::OptionFlags] & mem::kLinearization, 0);
 
   testing::ResetDevice();
   k.LinFunkt = 8;  // three bits of 8 are function 0: no table
   BerechneParameter(k, 0);
-  EXPECT_EQ(EE[mem::FunctionFlags] & 0xFF00, 0);
-  EXPECT_EQ(EE[mem::OptionFlags] & mem::kLinearization, 0);
-  EXPECT_EQ(EE[mem::LinCodes], 0);
+  EXPECT_EQ(model::session().image[mem::FunctionFlags] & 0xFF00, 0);
+  EXPECT_EQ(model::session().image[mem::OptionFlags] & mem::kLinearization, 0);
+  EXPECT_EQ(model::session().image[mem::LinCodes], 0);
 }
 
 // Mended: an unknown trip type leaves the trip function fully off, like
@@ -331,19 +336,20 @@ TEST_F(CalcParaTest, UnknownTripTypeIsTripOff) {
     BerechneParameter(k, 0);
     EXPECT_EQ(Word(mem::GrEin), 30000) << type;
     EXPECT_EQ(Word(mem::GrAus), 30000) << type;
-    EXPECT_NE(EE[mem::OptionFlags] & mem::kHighLimit, 0) << type;
-    EXPECT_EQ(EE[mem::EnergCount], 1) << type;
+    EXPECT_NE(model::session().image[mem::OptionFlags] & mem::kHighLimit, 0) << type;
+    EXPECT_EQ(model::session().image[mem::EnergCount], 1) << type;
   }
 }
 
 TEST_F(CalcParaTest, DeviceWithoutTripOutputGetsTripOff) {
-  EE[mem::DeviceOptions] = 0;
+  model::session().image[mem::DeviceOptions] = 0;
   BerechneParameter(testing::VoltageRecord(), 0);
   EXPECT_EQ(Word(mem::GrEin), 30000);
   EXPECT_EQ(Word(mem::GrAus), 30000);
-  EXPECT_EQ(EE[mem::OptionFlags] & 0xFF00, 0x1300);  // high-limit bit, power-off, 60 Hz
-  EXPECT_EQ(EE[mem::EnergCount], 1);
-  EXPECT_EQ(EE[mem::DeenergCount], 1);
+  EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF00,
+            0x1300);  // high-limit bit, power-off, 60 Hz
+  EXPECT_EQ(model::session().image[mem::EnergCount], 1);
+  EXPECT_EQ(model::session().image[mem::DeenergCount], 1);
 }
 
 // Mended: values out of a word's range end at its limit instead of
@@ -371,7 +377,7 @@ TEST_F(CalcParaTest, OutOfRangeValuesSaturateInTheirWord) {
     Konfig k;
     c.change(k);
     BerechneParameter(k, 0);
-    EXPECT_EQ(EE[c.word], static_cast<uint16_t>(c.expected)) << c.name;
+    EXPECT_EQ(model::session().image[c.word], static_cast<uint16_t>(c.expected)) << c.name;
   }
 }
 
@@ -404,11 +410,11 @@ TEST_F(CalcParaTest, TrimsAreHeldToTheirWordsBeforeTheyEnterAnyWord) {
         testing::ResetDevice();
         BerechneParameter(held, adjust);
         uint16_t want[kEEWords];
-        std::copy(std::begin(EE), std::end(EE), want);
+        std::copy(std::begin(model::session().image), std::end(model::session().image), want);
         testing::ResetDevice();
         BerechneParameter(file, adjust);
         for (int w = 0; w < kEEWords; ++w)
-          EXPECT_EQ(EE[w], want[w])
+          EXPECT_EQ(model::session().image[w], want[w])
               << c.name << ", function " << function << ", adjust " << adjust << ", word " << w;
       }
     }
@@ -428,13 +434,13 @@ TEST_F(CalcParaTest, HeldTrimsSurviveAReceiveAndASend) {
   EXPECT_EQ(Word(mem::TrimZeroCode), 32767);
   EXPECT_EQ(Word(mem::TrimSpanCode), -32768);
   uint16_t sent[kEEWords];
-  std::copy(std::begin(EE), std::end(EE), sent);
+  std::copy(std::begin(model::session().image), std::end(model::session().image), sent);
 
-  const Konfig received = Restore(EE, Konfig{}, 1);
+  const Konfig received = Restore(model::session().image, Konfig{}, 1);
   EXPECT_FLOAT_EQ(received.TrimZero, 32.767f);
   EXPECT_FLOAT_EQ(received.TrimSpan, -32.768f);
   BerechneParameter(received, 0);
-  for (int w = 0; w < kEEWords; ++w) EXPECT_EQ(EE[w], sent[w]) << "word " << w;
+  for (int w = 0; w < kEEWords; ++w) EXPECT_EQ(model::session().image[w], sent[w]) << "word " << w;
 }
 
 // Mended: where a computed word lies beyond 16 bits the word saturates at
@@ -490,7 +496,7 @@ TEST_F(CalcParaTest, LongestDelayFitsItsCount) {
   Konfig k = testing::VoltageRecord();
   k.EnergDel = 1000.0f;
   BerechneParameter(k, 0);
-  EXPECT_EQ(EE[mem::EnergCount], 60000);
+  EXPECT_EQ(model::session().image[mem::EnergCount], 60000);
 }
 
 // ---- the trimmed output span --------------------------------------------------

@@ -15,6 +15,7 @@
 #include "model/entry_rules.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "support/entry_cases.h"
 #include "support/param_names.h"
 
@@ -363,10 +364,10 @@ TEST(InputUnit, ChoosingTheCurrentInputSetsTheOptionAndACurrentRange) {
     k.InpUnit = c.task;
     k.MinInp = 2.0f;
     k.MaxInp = 8.0f;
-    model::state().options.Inp100mA = c.inp100mA ? 0 : 1;
+    model::session().options.Inp100mA = c.inp100mA ? 0 : 1;
     optionChanges = 0;
     model::ChooseCurrentInput(k, c.inp100mA);
-    EXPECT_EQ(model::Inp100mA, c.inp100mA ? 1 : 0);
+    EXPECT_EQ(model::session().options.Inp100mA, c.inp100mA ? 1 : 0);
     EXPECT_EQ(optionChanges, 1);
     EXPECT_FLOAT_EQ(k.MinInp, c.minInp);
     EXPECT_FLOAT_EQ(k.MaxInp, c.maxInp);

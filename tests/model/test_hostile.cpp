@@ -15,6 +15,7 @@
 #include "model/eeword.h"
 #include "model/pacascii.h"
 #include "model/restore.h"
+#include "model/session.h"
 
 namespace model {
 namespace {
@@ -105,21 +106,21 @@ TEST(HostileInput, CalculationGivesDeviceWordsForAnyRecord) {
   Hostile h(517);
   for (int round = 0; round < 20000; ++round) {
     testing::ResetDevice();
-    EE[mem::VoltFullScale] = h.Word();
-    EE[mem::CurrFullScale] = h.Word();
-    EE[mem::InpCurrFullScale] = h.Word();
-    EE[mem::DeviceOptions] = h.Word();
+    model::session().image[mem::VoltFullScale] = h.Word();
+    model::session().image[mem::CurrFullScale] = h.Word();
+    model::session().image[mem::InpCurrFullScale] = h.Word();
+    model::session().image[mem::DeviceOptions] = h.Word();
     const Konfig k = h.Record();
     ASSERT_EQ(BerechneParameter(k, h.Pick(2)), 1);
 
     SCOPED_TRACE(round);
-    const int mulA = mem::Signed(EE[mem::MulA]);
+    const int mulA = mem::Signed(model::session().image[mem::MulA]);
     ASSERT_GE(mulA, -32767);
     ASSERT_LE(mulA, 32767);
-    ASSERT_LE(mem::HighByte(EE[mem::RespShift]), 7);
-    ASSERT_LE(mem::LowByte(EE[mem::OptionFlags]), 3);
-    ASSERT_EQ(mem::HighByte(EE[mem::FunctionFlags]) & 7, k.LinFunkt & 7);
-    ASSERT_EQ(EE[mem::FunctionFlags] & 0xF000, 0);
+    ASSERT_LE(mem::HighByte(model::session().image[mem::RespShift]), 7);
+    ASSERT_LE(mem::LowByte(model::session().image[mem::OptionFlags]), 3);
+    ASSERT_EQ(mem::HighByte(model::session().image[mem::FunctionFlags]) & 7, k.LinFunkt & 7);
+    ASSERT_EQ(model::session().image[mem::FunctionFlags] & 0xF000, 0);
     Konfig back;
     ASSERT_EQ(RestoreConfig(back, 0), 1);
   }
@@ -129,7 +130,7 @@ TEST(HostileInput, RestoreTakesAnyImage) {
   Hostile h(1200);
   for (int round = 0; round < 20000; ++round) {
     testing::ResetDevice();
-    for (uint16_t& w : EE) w = h.Word();
+    for (uint16_t& w : model::session().image) w = h.Word();
     Konfig k;
     ASSERT_EQ(RestoreConfig(k, h.Pick(2)), 1);
     ASSERT_LE(k.LinFunkt, 7);
@@ -151,9 +152,9 @@ TEST(HostileInput, RestoredRangesAreFinite) {
   for (const float v : bad) {
     for (const uint16_t range : ranges) {
       testing::ResetDevice();
-      EE[mem::OptionFlags] = range;
+      model::session().image[mem::OptionFlags] = range;
       for (const int word : {mem::InpBegin, mem::InpEnd, mem::OutBegin, mem::OutEnd})
-        mem::PutFloat(EE, word, v);
+        mem::PutFloat(model::session().image, word, v);
       Konfig k;
       ASSERT_EQ(RestoreConfig(k, 0), 1);
       for (const float f : {k.MinInp, k.MaxInp, k.MinOutp, k.MaxOutp})

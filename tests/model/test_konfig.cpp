@@ -5,6 +5,7 @@
 
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 
 namespace model {
 namespace {
@@ -101,17 +102,17 @@ TEST(Konfig, EveryFieldMakesARecordDiffer) {
 }
 
 TEST(Konfig, SaveIsUnsavedUntilKept) {
-  Save = Konfig{};
+  model::session().edited = Konfig{};
   KeepSave();
   EXPECT_FALSE(Unsaved());
-  Save.TripPoint = 80.0f;
+  model::session().edited.TripPoint = 80.0f;
   EXPECT_TRUE(Unsaved());
-  Save.TripPoint = 90.0f;  // put back by hand: nothing left to save
+  model::session().edited.TripPoint = 90.0f;  // put back by hand: nothing left to save
   EXPECT_FALSE(Unsaved());
-  Save.TripPoint = 80.0f;
+  model::session().edited.TripPoint = 80.0f;
   KeepSave();
   EXPECT_FALSE(Unsaved());
-  Save = Konfig{};
+  model::session().edited = Konfig{};
   KeepSave();
 }
 

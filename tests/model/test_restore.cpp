@@ -8,6 +8,7 @@
 #include "model/device_words.h"
 #include "model/eeword.h"
 #include "model/restore.h"
+#include "model/session.h"
 
 namespace model {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(RestoreTest, InvertedOutputComesBackInRisingOrder) {
   Konfig sent;
   sent.Inversion = 1;
   BerechneParameter(sent, 0);
-  EXPECT_EQ(mem::GetFloat(EE, mem::OutBegin), 0.02f);  // exchanged in the image
+  EXPECT_EQ(mem::GetFloat(model::session().image, mem::OutBegin), 0.02f);  // exchanged in the image
   Konfig back = Scribbled();
   RestoreConfig(back, 0);
   EXPECT_EQ(back.MinOutp, 4.0f);
@@ -166,9 +167,9 @@ TEST_F(RestoreTest, DelayCountsByRippleFrequency) {
     float delay;
   } cases[] = {{mem::kRipple60Hz, 2.5f}, {0, 3.0f}};
   for (const auto& c : cases) {
-    EE[mem::OptionFlags] = c.flags;
-    EE[mem::EnergCount] = 150;
-    EE[mem::DeenergCount] = 150;
+    model::session().image[mem::OptionFlags] = c.flags;
+    model::session().image[mem::EnergCount] = 150;
+    model::session().image[mem::DeenergCount] = 150;
     Konfig back;
     RestoreConfig(back, 0);
     EXPECT_EQ(back.EnergDel, c.delay);
@@ -179,12 +180,12 @@ TEST_F(RestoreTest, DelayCountsByRippleFrequency) {
 
 TEST_F(RestoreTest, TakingOptionsFromADeviceWithoutTripOutput) {
   BerechneParameter(testing::DefaultRecord(), 0);  // thresholds in 26, 27
-  EE[mem::DeviceOptions] = 0;
+  model::session().image[mem::DeviceOptions] = 0;
   SetOptionsListener(CountingHook);
   Konfig back;
   RestoreConfig(back, 1);
   EXPECT_EQ(back.TripType, 0);
-  EXPECT_EQ(TripSupport, 0);
+  EXPECT_EQ(model::session().options.TripSupport, 0);
   EXPECT_EQ(hookCalls, 1);
   EXPECT_EQ(back.TripPoint, 50.0f);
   EXPECT_EQ(back.Hysteresis, 0.5f);
@@ -195,18 +196,18 @@ TEST_F(RestoreTest, OptionsAreWrittenEvenWhenUnchanged) {
   SetOptionsListener(CountingHook);
   Konfig back;
   RestoreConfig(back, 1);
-  EXPECT_EQ(TripSupport, 1);
+  EXPECT_EQ(model::session().options.TripSupport, 1);
   EXPECT_EQ(hookCalls, 1);
   EXPECT_EQ(back.TripType, 2);
 }
 
 TEST_F(RestoreTest, DeviceModesLeaveTheOptionsAlone) {
   BerechneParameter(testing::DefaultRecord(), 0);
-  EE[mem::DeviceOptions] = 0;
+  model::session().image[mem::DeviceOptions] = 0;
   SetOptionsListener(CountingHook);
   Konfig back;
   RestoreConfig(back, 0);
-  EXPECT_EQ(TripSupport, 1);
+  EXPECT_EQ(model::session().options.TripSupport, 1);
   EXPECT_EQ(hookCalls, 0);
   EXPECT_EQ(back.TripType, 2);  // trip possible: the thresholds decide
 }
@@ -214,9 +215,9 @@ TEST_F(RestoreTest, DeviceModesLeaveTheOptionsAlone) {
 // The hook persists the options, so it must see all three already taken.
 int hookTrip = -1, hookEx = -1, hookInp100mA = -1;
 void RecordingHook() {
-  hookTrip = TripSupport;
-  hookEx = EXSupport;
-  hookInp100mA = Inp100mA;
+  hookTrip = model::session().options.TripSupport;
+  hookEx = model::session().options.EXSupport;
+  hookInp100mA = model::session().options.Inp100mA;
 }
 
 TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
@@ -230,18 +231,18 @@ TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
       {mem::kOptTripOutput | mem::kOptEx, 0, 1, 1, 0},
   };
   for (const Case& c : cases) {
-    TripSupport = 1 - c.trip;
-    EXSupport = 1 - c.ex;
-    Inp100mA = 1 - c.inp100mA;
+    model::session().options.TripSupport = 1 - c.trip;
+    model::session().options.EXSupport = 1 - c.ex;
+    model::session().options.Inp100mA = 1 - c.inp100mA;
     hookTrip = hookEx = hookInp100mA = -1;
-    EE[mem::DeviceOptions] = c.options;
-    EE[mem::InpCurrFullScale] = c.inputFullScale;
+    model::session().image[mem::DeviceOptions] = c.options;
+    model::session().image[mem::InpCurrFullScale] = c.inputFullScale;
     SetOptionsListener(RecordingHook);
     Konfig back;
     RestoreConfig(back, 1);
-    EXPECT_EQ(TripSupport, c.trip) << c.options;
-    EXPECT_EQ(EXSupport, c.ex) << c.options;
-    EXPECT_EQ(Inp100mA, c.inp100mA) << c.options;
+    EXPECT_EQ(model::session().options.TripSupport, c.trip) << c.options;
+    EXPECT_EQ(model::session().options.EXSupport, c.ex) << c.options;
+    EXPECT_EQ(model::session().options.Inp100mA, c.inp100mA) << c.options;
     EXPECT_EQ(hookTrip, c.trip) << c.options;
     EXPECT_EQ(hookEx, c.ex) << c.options;
     EXPECT_EQ(hookInp100mA, c.inp100mA) << c.options;
@@ -249,10 +250,10 @@ TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
 }
 
 TEST_F(RestoreTest, MissingHookIsNoFailure) {
-  EE[mem::DeviceOptions] = 0;
+  model::session().image[mem::DeviceOptions] = 0;
   Konfig back;
   EXPECT_EQ(RestoreConfig(back, 1), 1);
-  EXPECT_EQ(TripSupport, 0);
+  EXPECT_EQ(model::session().options.TripSupport, 0);
 }
 
 TEST_F(RestoreTest, ThresholdsOffGiveNoTrip) {
@@ -265,11 +266,11 @@ TEST_F(RestoreTest, ThresholdsOffGiveNoTrip) {
 }
 
 TEST_F(RestoreTest, FunctionNumberOnlyWithLinearizationBit) {
-  EE[mem::FunctionFlags] = 0x0300;
+  model::session().image[mem::FunctionFlags] = 0x0300;
   Konfig back;
   RestoreConfig(back, 0);
   EXPECT_EQ(back.LinFunkt, 0);
-  EE[mem::OptionFlags] = mem::kLinearization;
+  model::session().image[mem::OptionFlags] = mem::kLinearization;
   RestoreConfig(back, 0);
   EXPECT_EQ(back.LinFunkt, 3);
 }

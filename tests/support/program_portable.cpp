@@ -2,12 +2,13 @@
 // the characteristic tables (the rest of the ground storey needs Qt).
 #include "linear/linear.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "support/program.h"
 
 namespace testsupport {
 
 void ResetProgram() {
-  model::state().Reset();
+  model::session().Reset();
   linear::state().Reset();
 }
 

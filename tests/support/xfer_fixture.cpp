@@ -23,6 +23,7 @@
 #include "model/memmap.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "password/password_panel.h"
 #include "password/passwort.h"
 #include "password/passwort_ui.h"
@@ -350,18 +351,18 @@ void XferTest::ExpectMemory(const emulator::MemoryImage& expected) {
 emulator::MemoryImage XferTest::ExpectedAfterSend(const model::Konfig& cfg,
                                                   const emulator::MemoryImage& before) {
   uint16_t image[128];
-  std::copy(std::begin(model::EE), std::end(model::EE), image);
-  std::copy(before.begin(), before.end(), std::begin(model::EE));
+  std::copy(std::begin(model::session().image), std::end(model::session().image), image);
+  std::copy(before.begin(), before.end(), std::begin(model::session().image));
   model::Konfig work = cfg;
   model::BerechneParameter(work, 0);
   emulator::MemoryImage m = before;
   const int last = cfg.LinFunkt ? 120 : 63;
   for (int w = 24; w <= last; ++w) {
-    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) m[w] = model::EE[w];
+    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) m[w] = model::session().image[w];
   }
-  for (int w = 121; w <= 127; ++w) m[w] = model::EE[w];
+  for (int w = 121; w <= 127; ++w) m[w] = model::session().image[w];
   m[125] = static_cast<uint16_t>(m[125] | (before[125] & mem::kPasswordFlags));
-  std::copy(std::begin(image), std::end(image), std::begin(model::EE));
+  std::copy(std::begin(image), std::end(image), std::begin(model::session().image));
   return m;
 }
 
@@ -389,24 +390,24 @@ void XferTest::Choose(int item, std::vector<Answer> script) {
 }
 
 void XferTest::Scramble() {
-  ui::SetCtrlIndex(shell::MainPanel, MAIN_TRIPTYPE, (model::Save.TripType + 1) % 3);
-  ui::SetCtrlIndex(shell::MainPanel, MAIN_INVERSION, 1 - model::Save.Inversion);
-  ui::SetCtrlIndex(shell::MainPanel, MAIN_MEASTASK, 1 - model::Save.MeasTask);
+  ui::SetCtrlIndex(shell::MainPanel, MAIN_TRIPTYPE, (model::session().edited.TripType + 1) % 3);
+  ui::SetCtrlIndex(shell::MainPanel, MAIN_INVERSION, 1 - model::session().edited.Inversion);
+  ui::SetCtrlIndex(shell::MainPanel, MAIN_MEASTASK, 1 - model::session().edited.MeasTask);
 }
 
 void XferTest::ExpectPanelShowsSave() {
   int index = -1;
   ui::GetCtrlIndex(shell::MainPanel, MAIN_TRIPTYPE, &index);
-  EXPECT_EQ(index, model::Save.TripType);
+  EXPECT_EQ(index, model::session().edited.TripType);
   ui::GetCtrlIndex(shell::MainPanel, MAIN_INVERSION, &index);
-  EXPECT_EQ(index, model::Save.Inversion);
+  EXPECT_EQ(index, model::session().edited.Inversion);
   ui::GetCtrlIndex(shell::MainPanel, MAIN_MEASTASK, &index);
-  EXPECT_EQ(index, model::Save.MeasTask);
+  EXPECT_EQ(index, model::session().edited.MeasTask);
   double v = 0.0;
   ui::GetCtrlVal(shell::MainPanel, MAIN_MININP, &v);
-  EXPECT_NEAR(v, model::Save.MinInp, 0.01);
+  EXPECT_NEAR(v, model::session().edited.MinInp, 0.01);
   ui::GetCtrlVal(shell::MainPanel, MAIN_MAXINP, &v);
-  EXPECT_NEAR(v, model::Save.MaxInp, 0.01);
+  EXPECT_NEAR(v, model::session().edited.MaxInp, 0.01);
 }
 
 int XferTest::Checked(int item) {

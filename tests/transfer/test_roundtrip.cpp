@@ -17,6 +17,7 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
@@ -197,9 +198,9 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
     emulator::QD517* dev = runtime::rs232::VirtualDevice(1);
     ASSERT_NE(dev, nullptr);
     dev->SetMemory(emulator::DefaultMemory(options));
-    model::TripSupport = options.tripOutput ? 1 : 0;
-    model::Inp100mA = GetParam().inp100mA;
-    model::EXSupport = options.ex ? 1 : 0;
+    model::session().options.TripSupport = options.tripOutput ? 1 : 0;
+    model::session().options.Inp100mA = GetParam().inp100mA;
+    model::session().options.EXSupport = options.ex ? 1 : 0;
     files::InitNeueDatei();
   }
   void TearDown() override {
@@ -215,13 +216,13 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
 
 TEST_P(RoundTripTest, ComesBackAsSent) {
   const RoundTrip& row = GetParam();
-  row.make(model::Save);
-  const model::Konfig sent = model::Save;
+  row.make(model::session().edited);
+  const model::Konfig sent = model::session().edited;
   ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
-  model::Save = model::Konfig{};
-  model::Save.RespTime = 14;  // nothing of the old record may survive
+  model::session().edited = model::Konfig{};
+  model::session().edited.RespTime = 14;  // nothing of the old record may survive
   ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
-  const model::Konfig& got = model::Save;
+  const model::Konfig& got = model::session().edited;
 
   EXPECT_EQ(got.OutpType, sent.OutpType);
   EXPECT_EQ(got.MeasTask, sent.MeasTask);
@@ -292,14 +293,14 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
   dev->onFrame = [&](const emulator::QD517::Frame&) {
     if (++frames == 2 || frames == 10) dev->NoiseBeforeNext(1, GetParam());
   };
-  const int ok = transfer::LeseKonfig(model::Lese, 0);
+  const int ok = transfer::LeseKonfig(model::session().lastRead, 0);
   dev->onFrame = nullptr;
   kommun::CloseInterface();
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(popups.errors, 0);
   for (int w : {16, 17, 18, 19, 30, 121, 122, 123, 124, 125, 126, 127})
-    EXPECT_EQ(model::EE[w], dev->Word(w)) << "word " << w;
-  for (int w = 24; w <= 63; ++w) EXPECT_EQ(model::EE[w], dev->Word(w)) << "word " << w;
+    EXPECT_EQ(model::session().image[w], dev->Word(w)) << "word " << w;
+  for (int w = 24; w <= 63; ++w) EXPECT_EQ(model::session().image[w], dev->Word(w)) << "word " << w;
   runtime::SetPopups(nullptr);
   runtime::ClearPortOverrides();
   std::filesystem::remove_all(dir);

@@ -30,6 +30,7 @@
 #include "model/memmap.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "password/change_record.h"
 #include "password/passwort.h"
 #include "runtime/digest.h"
@@ -166,14 +167,14 @@ class Transfer : public ::testing::Test {
   // password words and flags kept.
   MemoryImage ExpectedAfterSend() {
     MemoryImage m = before_;
-    std::copy(std::begin(m), std::end(m), std::begin(model::EE));
-    model::BerechneParameter(model::Save, 0);
-    const int last = model::Save.LinFunkt ? 120 : 63;
+    std::copy(std::begin(m), std::end(m), std::begin(model::session().image));
+    model::BerechneParameter(model::session().edited, 0);
+    const int last = model::session().edited.LinFunkt ? 120 : 63;
     for (int w = 24; w <= last; ++w) {
       if (w >= mem::PasswordWords && w < mem::PasswordWords + 3) continue;
-      m[w] = model::EE[w];
+      m[w] = model::session().image[w];
     }
-    for (int w = 121; w <= 127; ++w) m[w] = model::EE[w];
+    for (int w = 121; w <= 127; ++w) m[w] = model::session().image[w];
     m[125] = static_cast<uint16_t>(m[125] | (before_[125] & mem::kPasswordFlags));
     return m;
   }
@@ -186,18 +187,18 @@ class Transfer : public ::testing::Test {
 };
 
 TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
-  model::TripSupport = 0;
-  model::Inp100mA = 0;
+  model::session().options.TripSupport = 0;
+  model::session().options.Inp100mA = 0;
   ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
   EXPECT_EQ(Reads(), 4 + 1 + 40 + 7);
   EXPECT_EQ(kommun::CommPortOpen, 0);
-  EXPECT_EQ(model::TripSupport, 1);
-  EXPECT_EQ(model::Inp100mA, 1);
-  EXPECT_EQ(model::Save.TripType, 2);
-  EXPECT_FLOAT_EQ(model::Save.TripPoint, 89.99937f);
-  EXPECT_FLOAT_EQ(model::Save.Hysteresis, 1.004514f);
-  EXPECT_EQ(model::Save.MinInp, 4.0f);
-  EXPECT_EQ(model::Save.MaxInp, 20.0f);
+  EXPECT_EQ(model::session().options.TripSupport, 1);
+  EXPECT_EQ(model::session().options.Inp100mA, 1);
+  EXPECT_EQ(model::session().edited.TripType, 2);
+  EXPECT_FLOAT_EQ(model::session().edited.TripPoint, 89.99937f);
+  EXPECT_FLOAT_EQ(model::session().edited.Hysteresis, 1.004514f);
+  EXPECT_EQ(model::session().edited.MinInp, 4.0f);
+  EXPECT_EQ(model::session().edited.MaxInp, 20.0f);
   EXPECT_EQ(kommun::ReqAlarmState, 1);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "qd500.ini"));
   EXPECT_EQ(popups_.opened, 1);
@@ -206,18 +207,19 @@ TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
 }
 
 TEST_F(Transfer, LinearizedDeviceIsReadWithItsTableInInversionOrder) {
-  model::Save.LinFunkt = 2;  // square root
-  model::Save.Inversion = 1;
+  model::session().edited.LinFunkt = 2;  // square root
+  model::session().edited.Inversion = 1;
   ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
-  const model::Konfig sent = model::Save;
+  const model::Konfig sent = model::session().edited;
   files::InitNeueDatei();
   const long readsBefore = Reads();
   ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
   EXPECT_EQ(Reads() - readsBefore, 4 + 1 + 97 + 7);
-  EXPECT_EQ(model::Save.LinFunkt, 2);
-  EXPECT_EQ(model::Save.Inversion, 1);
+  EXPECT_EQ(model::session().edited.LinFunkt, 2);
+  EXPECT_EQ(model::session().edited.Inversion, 1);
   // The table comes back from the device's codes, within code rounding.
-  for (int i = 0; i < 57; ++i) EXPECT_NEAR(model::Save.LinTable[i], sent.LinTable[i], 0.01) << i;
+  for (int i = 0; i < 57; ++i)
+    EXPECT_NEAR(model::session().edited.LinTable[i], sent.LinTable[i], 0.01) << i;
 }
 
 TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
@@ -238,9 +240,9 @@ TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
   for (const int function : {model::kLinFunktLinear, model::kLinFunktSqrt}) {
     SCOPED_TRACE(function);
     files::InitNeueDatei();
-    model::Save.LinFunkt = function;
-    model::Save.TrimZero = 50.0f;
-    model::Save.TrimSpan = -40.0f;
+    model::session().edited.LinFunkt = function;
+    model::session().edited.TrimZero = 50.0f;
+    model::session().edited.TrimSpan = -40.0f;
     ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
     const MemoryImage sent = dev_->Memory();
     EXPECT_EQ(static_cast<int16_t>(sent[mem::TrimZeroCode]), 32767);
@@ -251,8 +253,8 @@ TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
     }
 
     ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
-    EXPECT_FLOAT_EQ(model::Save.TrimZero, 32.767f);
-    EXPECT_FLOAT_EQ(model::Save.TrimSpan, -32.768f);
+    EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 32.767f);
+    EXPECT_FLOAT_EQ(model::session().edited.TrimSpan, -32.768f);
     ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
     for (const int w : {mem::MulA, mem::AddB, mem::AddC, mem::SftN, mem::LimOben, mem::LimUnten,
                         mem::TrimZeroCode, mem::TrimSpanCode})
@@ -263,7 +265,7 @@ TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
 }
 
 TEST_F(Transfer, SendWithCharacteristicWritesOneHundredFourWords) {
-  model::Save.LinFunkt = 3;
+  model::session().edited.LinFunkt = 3;
   const MemoryImage expected = ExpectedAfterSend();
   ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   EXPECT_EQ(Writes(), 104);
@@ -275,7 +277,7 @@ TEST_F(Transfer, PasswordFlagsOfTheDeviceAreKept) {
   // prompt, and word 125 gets the device's flags back.
   dev_->SetWord(mem::FunctionFlags, 0x5003);
   before_ = dev_->Memory();
-  model::Save.LinFunkt = 2;
+  model::session().edited.LinFunkt = 2;
   ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   EXPECT_EQ(passwordPrompts, 0);
   EXPECT_EQ(dev_->Word(mem::FunctionFlags), 0x5203);
@@ -285,7 +287,7 @@ TEST_F(Transfer, DevicePasswordWordsSurviveASendFromAnOlderImage) {
   StorePassword(*dev_, "SECRET");
   before_ = dev_->Memory();
   // An image left behind by another device must never reach this one.
-  for (int j = 0; j < 3; ++j) model::EE[mem::PasswordWords + j] = 0x1234;
+  for (int j = 0; j < 3; ++j) model::session().image[mem::PasswordWords + j] = 0x1234;
   const MemoryImage expected = ExpectedAfterSend();
   ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   ExpectMemory(expected);
@@ -299,7 +301,7 @@ class TripVariant : public Transfer, public ::testing::WithParamInterface<TripVa
 TEST_P(TripVariant, WarningDecidesWhetherAnythingIsWritten) {
   const TripVariantCase c = GetParam();
   UseDevice(c.variant);
-  model::TripSupport = c.tripSupport;
+  model::session().options.TripSupport = c.tripSupport;
   popups_.answerYes = c.yes;
   ASSERT_EQ(popups_.warnings.size(), 0u);
   const auto result = transfer::SendConfiguration();
@@ -308,14 +310,14 @@ TEST_P(TripVariant, WarningDecidesWhetherAnythingIsWritten) {
   EXPECT_EQ(popups_.warnings[0].number, c.warning);
   if (c.yes) {
     EXPECT_EQ(result, transfer::SendResult::Sent);
-    EXPECT_EQ(model::Save.TripType, 0);
-    EXPECT_EQ(model::TripSupport, 1 - c.tripSupport);
+    EXPECT_EQ(model::session().edited.TripType, 0);
+    EXPECT_EQ(model::session().options.TripSupport, 1 - c.tripSupport);
     EXPECT_EQ(Writes(), 47);
     ExpectMemory(ExpectedAfterSend());
   } else {
     EXPECT_EQ(result, transfer::SendResult::Aborted);
-    EXPECT_EQ(model::Save.TripType, 2);
-    EXPECT_EQ(model::TripSupport, c.tripSupport);
+    EXPECT_EQ(model::session().edited.TripType, 2);
+    EXPECT_EQ(model::session().options.TripSupport, c.tripSupport);
     EXPECT_EQ(Writes(), 0);
     ExpectMemory(before_);
   }
@@ -333,14 +335,14 @@ class Limits : public Transfer, public ::testing::WithParamInterface<LimitCase> 
 TEST_P(Limits, ConflictRaisesItsMessageAndWritesNothing) {
   const LimitCase c = GetParam();
   UseDevice(c.variant);
-  model::Inp100mA = c.inp100mA;
-  model::Save.MeasTask = c.measTask;
-  model::Save.InpUnit = c.inpUnit;
-  model::Save.MinInp = c.minInp;
-  model::Save.MaxInp = c.maxInp;
-  model::Save.OutpType = c.outpType;
-  model::Save.MinOutp = c.minOutp;
-  model::Save.MaxOutp = c.maxOutp;
+  model::session().options.Inp100mA = c.inp100mA;
+  model::session().edited.MeasTask = c.measTask;
+  model::session().edited.InpUnit = c.inpUnit;
+  model::session().edited.MinInp = c.minInp;
+  model::session().edited.MaxInp = c.maxInp;
+  model::session().edited.OutpType = c.outpType;
+  model::session().edited.MinOutp = c.minOutp;
+  model::session().edited.MaxOutp = c.maxOutp;
   EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Aborted);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, c.kind);
@@ -364,10 +366,10 @@ INSTANTIATE_TEST_SUITE_P(Send, Limits, ::testing::ValuesIn(Conflicts()),
 
 TEST_F(Transfer, ExDevicePassesThirtyVolts) {
   UseDevice("QD517-1,ex");
-  model::Save.MeasTask = 1;
-  model::Save.InpUnit = 1;
-  model::Save.MinInp = 0;
-  model::Save.MaxInp = 30;
+  model::session().edited.MeasTask = 1;
+  model::session().edited.InpUnit = 1;
+  model::session().edited.MinInp = 0;
+  model::session().edited.MaxInp = 30;
   EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   EXPECT_TRUE(popups_.errors.empty());
 }
@@ -439,7 +441,7 @@ TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
   ASSERT_FALSE(popups_.errors.empty());
   EXPECT_EQ(popups_.errors.back().number, 15);
   // The image still holds the stored password, not the mismatched entry.
-  EXPECT_EQ(model::EE[61], before_[61]);
+  EXPECT_EQ(model::session().image[61], before_[61]);
   ExpectMemory(before_);
   // A change that went through keeps no record of itself.
   EXPECT_FALSE(std::filesystem::exists(dir_ / password::change_record::kFileName));
@@ -649,7 +651,7 @@ TEST_F(CutChange, AChangeThatCannotBeKeptWritesNothing) {
   EXPECT_EQ(password::ChangePassword(), 0);
   EXPECT_EQ(Messages(), std::vector<int>{25});
   EXPECT_EQ(Writes(), 0);
-  for (int j = 0; j < 3; ++j) EXPECT_EQ(model::EE[61 + j], before_[61 + j]) << j;
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(model::session().image[61 + j], before_[61 + j]) << j;
   ExpectMemory(before_);
 }
 
@@ -927,17 +929,17 @@ std::vector<int> WordNumbers(const std::vector<files::WordDiff>& diffs) {
 TEST_F(Transfer, FreshDeviceCompares) {
   // The device's trip point reads back as 89.99937 %: the same words as the
   // 90 % of the default configuration, so no difference.
-  const model::Konfig save = model::Save;
+  const model::Konfig save = model::session().edited;
   model::Konfig device;
   files::Image words{};
-  ASSERT_EQ(transfer::ReadForCompare(model::Save, device, words), 1);
+  ASSERT_EQ(transfer::ReadForCompare(model::session().edited, device, words), 1);
   EXPECT_EQ(kommun::CommPortOpen, 0);
-  EXPECT_EQ(std::memcmp(&save.TripPoint, &model::Save.TripPoint, sizeof(float)), 0);
+  EXPECT_EQ(std::memcmp(&save.TripPoint, &model::session().edited.TripPoint, sizeof(float)), 0);
   const auto texts = files::EnglishCompareTexts();
-  EXPECT_TRUE(files::CompareWithDevice(device, words, model::Save, texts).Identical());
+  EXPECT_TRUE(files::CompareWithDevice(device, words, model::session().edited, texts).Identical());
 
-  model::Save.Hysteresis = 2.5f;
-  const auto c = files::CompareWithDevice(device, words, model::Save, texts);
+  model::session().edited.Hysteresis = 2.5f;
+  const auto c = files::CompareWithDevice(device, words, model::session().edited, texts);
   ASSERT_EQ(c.fields.size(), 1u);
   EXPECT_EQ(c.fields[0].name, "Hysteresis");
   EXPECT_EQ(c.fields[0].a, "1.005 %");
@@ -951,12 +953,13 @@ TEST_F(Transfer, FreshDeviceCompares) {
 // A table about to be sent is compared with the codes the device holds,
 // even when the device has no table in force and a receive would not read them.
 TEST_F(Transfer, CompareReadsTheTableWordsASendWouldWrite) {
-  model::Save.LinFunkt = 2;
+  model::session().edited.LinFunkt = 2;
   model::Konfig device;
   files::Image words{};
-  ASSERT_EQ(transfer::ReadForCompare(model::Save, device, words), 1);
+  ASSERT_EQ(transfer::ReadForCompare(model::session().edited, device, words), 1);
   EXPECT_EQ(Reads(), 4 + 1 + 40 + 7 + 57);
-  const auto c = files::CompareWithDevice(device, words, model::Save, files::EnglishCompareTexts());
+  const auto c = files::CompareWithDevice(device, words, model::session().edited,
+                                          files::EnglishCompareTexts());
   const auto w = WordNumbers(c.words);
   EXPECT_NE(std::find(w.begin(), w.end(), mem::LinCodes + 56), w.end());
   for (const auto& d : c.words) EXPECT_EQ(d.a, before_[static_cast<size_t>(d.word)]) << d.word;
@@ -967,10 +970,11 @@ TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
   for (const char* variant : variants) {
     SCOPED_TRACE(variant);
     UseDevice(variant);
-    model::TripSupport = std::string(variant) == "QD517-1" ? 1 : 0;
-    model::Inp100mA = std::string(variant).find("1.5mA") == std::string::npos ? 1 : 0;
+    model::session().options.TripSupport = std::string(variant) == "QD517-1" ? 1 : 0;
+    model::session().options.Inp100mA =
+        std::string(variant).find("1.5mA") == std::string::npos ? 1 : 0;
     files::InitNeueDatei();
-    model::Save.LinFunkt = 3;
+    model::session().edited.LinFunkt = 3;
     StorePassword(*dev_, "SECRET");
     ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
     std::vector<files::WordDiff> diffs{{1, 2, 3}};
@@ -983,7 +987,7 @@ TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
 }
 
 TEST_F(Transfer, VerifyCatchesAWriteTheDeviceIgnored) {
-  model::Save.TripPoint = 80.0f;
+  model::session().edited.TripPoint = 80.0f;
   dev_->IgnoreNextWrite(mem::GrEin);
   ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);  // every reply was good
   std::vector<files::WordDiff> diffs;

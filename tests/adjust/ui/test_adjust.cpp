@@ -13,6 +13,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
@@ -59,11 +60,11 @@ class Adjustment : public ModesTest {
   }
   // Gives the device a square-root characteristic, as the send command does.
   void Linearize() {
-    model::Save.LinFunkt = 2;
-    linear::BerechneFunktion(2, model::Save.LinTable, model::Save);
+    model::session().edited.LinFunkt = 2;
+    linear::BerechneFunktion(2, model::session().edited.LinTable, model::session().edited);
     ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
     ASSERT_TRUE(Device().Word(mem::OptionFlags) & mem::kLinearization);
-    model::Save = model::Konfig{};
+    model::session().edited = model::Konfig{};
   }
   // Types a number into a numeric of a panel and presses Enter.
   static void TypeNumber(int panel, int control, const char* text) {
@@ -111,7 +112,7 @@ TEST_F(Adjustment, EscapeLeavesTheDeviceAsItWas) {
   EXPECT_EQ(Device().Memory(), before);
   for (int w = 0; w < emulator::kWords; ++w)
     EXPECT_EQ(Device().WorkingWord(w), before[w]) << "working word " << w;
-  EXPECT_FLOAT_EQ(model::Save.TrimZero, 0.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 0.0f);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
@@ -160,8 +161,8 @@ TEST_F(Adjustment, DoneHandsItsTrimsToTheConfigurationAndTheNextSendKeepsThem) {
   TypeNumber(shell::adjdisp, ADJUST_ZERO, "1.5");
   TypeNumber(shell::adjdisp, ADJUST_SPAN, "-2");
   Click(shell::adjdisp, ADJUST_DONE);
-  EXPECT_FLOAT_EQ(model::Save.TrimZero, 1.5f);
-  EXPECT_FLOAT_EQ(model::Save.TrimSpan, -2.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 1.5f);
+  EXPECT_FLOAT_EQ(model::session().edited.TrimSpan, -2.0f);
   EXPECT_TRUE(MainPanelShown());
   EXPECT_NEAR(ValueOf(shell::MainPanel, MAIN_TRIMZERO), 1.5, 1e-6);
   EXPECT_NEAR(ValueOf(shell::MainPanel, MAIN_TRIMSPAN), -2.0, 1e-6);
@@ -206,7 +207,7 @@ TEST_F(Adjustment, DoneStoresItsTrimsAlsoWhenASimulationWasOpenedDuringIt) {
   EXPECT_EQ(StoredCalibration(), sent);
   Click(shell::simdisp, SIMDISP_DONE);
   EXPECT_TRUE(MainPanelShown());
-  EXPECT_FLOAT_EQ(model::Save.TrimZero, 1.5f);
+  EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 1.5f);
   EXPECT_NEAR(ValueOf(shell::MainPanel, MAIN_TRIMSPAN), 0.75, 1e-6);
 }
 

@@ -2,6 +2,7 @@
 // the task and unit rings, and the connection picture.
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 #include "support/edit_fixture.h"
@@ -10,8 +11,6 @@ using namespace ids;
 
 namespace edittest {
 namespace {
-
-using model::Save;
 
 struct RangeCase {
   const char* name;
@@ -27,18 +26,18 @@ class RangeEntry : public EditTest, public ::testing::WithParamInterface<RangeCa
 
 TEST_P(RangeEntry, IsCorrectedStoredAndShown) {
   const RangeCase& c = GetParam();
-  model::Inp100mA = c.inp100mA;
-  model::EXSupport = c.ex;
-  Save.MeasTask = c.measTask;
-  Save.InpUnit = c.inpUnit;
-  Save.MinInp = c.minInp;
-  Save.MaxInp = c.maxInp;
+  model::session().options.Inp100mA = c.inp100mA;
+  model::session().options.EXSupport = c.ex;
+  model::session().edited.MeasTask = c.measTask;
+  model::session().edited.InpUnit = c.inpUnit;
+  model::session().edited.MinInp = c.minInp;
+  model::session().edited.MaxInp = c.maxInp;
   shell::ShowAll();
 
   Type(shell::MainPanel, c.control, QString::fromLatin1(c.typed));
 
-  EXPECT_FLOAT_EQ(Save.MinInp, c.wantMin);
-  EXPECT_FLOAT_EQ(Save.MaxInp, c.wantMax);
+  EXPECT_FLOAT_EQ(model::session().edited.MinInp, c.wantMin);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, c.wantMax);
   // The controls show four decimals.
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MININP), c.wantMin, 5e-5);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), c.wantMax, 5e-5);
@@ -75,24 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditTest, ArrowStepCommitsTheRangeEnd) {
   shell::ShowAll();  // 4 to 20 mA, steps of 0.1
   StepUp(shell::MainPanel, MAIN_MAXINP);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 20.1f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20.1f);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20.1, 5e-5);
 }
 
 TEST_F(EditTest, TaskSwitchFromVoltageLimitsTheRangeToTheCurrentInput) {
-  model::Inp100mA = 0;
-  Save.MeasTask = 1;
-  Save.InpUnit = 1;
-  Save.MinInp = 0;
-  Save.MaxInp = 10;
+  model::session().options.Inp100mA = 0;
+  model::session().edited.MeasTask = 1;
+  model::session().edited.InpUnit = 1;
+  model::session().edited.MinInp = 0;
+  model::session().edited.MaxInp = 10;
   shell::ShowAll();
 
   Choose(shell::MainPanel, MAIN_MEASTASK, 0);
 
-  EXPECT_EQ(Save.MeasTask, 0);
-  EXPECT_EQ(Save.InpUnit, 0);
-  EXPECT_FLOAT_EQ(Save.MinInp, 0.0f);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 1.5f);
+  EXPECT_EQ(model::session().edited.MeasTask, 0);
+  EXPECT_EQ(model::session().edited.InpUnit, 0);
+  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 1.5f);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_INPUNIT), 0);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 1.5, 5e-5);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), 3);
@@ -103,26 +102,26 @@ TEST_F(EditTest, UnitSwitchToMilliVoltRescalesAndSelectsVoltage) {
 
   Choose(shell::MainPanel, MAIN_INPUNIT, 2);
 
-  EXPECT_EQ(Save.MeasTask, 1);
-  EXPECT_EQ(Save.InpUnit, 2);
-  EXPECT_FLOAT_EQ(Save.MinInp, 4000.0f);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 20000.0f);
+  EXPECT_EQ(model::session().edited.MeasTask, 1);
+  EXPECT_EQ(model::session().edited.InpUnit, 2);
+  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 4000.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20000.0f);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_MEASTASK), 1);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20000.0, 5e-5);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), 1);
 
   Choose(shell::MainPanel, MAIN_INPUNIT, 1);  // back to V divides again
-  EXPECT_EQ(Save.InpUnit, 1);
-  EXPECT_FLOAT_EQ(Save.MinInp, 4.0f);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 20.0f);
+  EXPECT_EQ(model::session().edited.InpUnit, 1);
+  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 4.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20.0f);
 }
 
 TEST_F(EditTest, ReselectingTheStoredTaskOrUnitChangesNothing) {
   shell::ShowAll();
-  Save.MaxInp = 200.0f;  // a re-check would limit this to 100
+  model::session().edited.MaxInp = 200.0f;  // a re-check would limit this to 100
   Choose(shell::MainPanel, MAIN_MEASTASK, 0);
   Choose(shell::MainPanel, MAIN_INPUNIT, 0);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 200.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 200.0f);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20.0, 5e-5);  // not re-shown either
 }
 

@@ -11,6 +11,7 @@
 #include "linear/linear.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
@@ -22,32 +23,30 @@ using namespace ids;
 namespace edittest {
 namespace {
 
-using model::Save;
-
 TEST_F(EditTest, OutputTypeConvertsTheRangeBothWays) {
   shell::ShowAll();  // 4 to 20 mA
   Choose(shell::MainPanel, MAIN_OUTPTYPE, 1);
-  EXPECT_EQ(Save.OutpType, 1);
-  EXPECT_FLOAT_EQ(Save.MinOutp, 2.0f);
-  EXPECT_FLOAT_EQ(Save.MaxOutp, 10.0f);
+  EXPECT_EQ(model::session().edited.OutpType, 1);
+  EXPECT_FLOAT_EQ(model::session().edited.MinOutp, 2.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxOutp, 10.0f);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MINOUTP), 2.0, 5e-4);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXOUTP), 10.0, 5e-4);
   EXPECT_EQ(Text(shell::MainPanel, MAIN_OUTPUNIT), "V");
 
   Choose(shell::MainPanel, MAIN_OUTPTYPE, 0);
-  EXPECT_EQ(Save.OutpType, 0);
-  EXPECT_FLOAT_EQ(Save.MinOutp, 4.0f);
-  EXPECT_FLOAT_EQ(Save.MaxOutp, 20.0f);
+  EXPECT_EQ(model::session().edited.OutpType, 0);
+  EXPECT_FLOAT_EQ(model::session().edited.MinOutp, 4.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxOutp, 20.0f);
   EXPECT_EQ(Text(shell::MainPanel, MAIN_OUTPUNIT), "mA");
 }
 
 TEST_F(EditTest, OutputTypeToVoltageWidensASpanBelowTheMinimum) {
-  Save.MinOutp = 0.0f;
-  Save.MaxOutp = 1.0f;
+  model::session().edited.MinOutp = 0.0f;
+  model::session().edited.MaxOutp = 1.0f;
   shell::ShowAll();
   Choose(shell::MainPanel, MAIN_OUTPTYPE, 1);  // 0 to 0.5 V
-  EXPECT_FLOAT_EQ(Save.MinOutp, 0.0f);
-  EXPECT_FLOAT_EQ(Save.MaxOutp, 1.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MinOutp, 0.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxOutp, 1.0f);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXOUTP), 1.0, 5e-4);
 }
 
@@ -83,33 +82,33 @@ int ControlOf(EntryField field) {
 float Stored(EntryField field) {
   switch (field) {
     case EntryField::MinOutp:
-      return Save.MinOutp;
+      return model::session().edited.MinOutp;
     case EntryField::MaxOutp:
-      return Save.MaxOutp;
+      return model::session().edited.MaxOutp;
     case EntryField::TrimZero:
-      return Save.TrimZero;
+      return model::session().edited.TrimZero;
     case EntryField::TrimSpan:
-      return Save.TrimSpan;
+      return model::session().edited.TrimSpan;
     case EntryField::TripPoint:
-      return Save.TripPoint;
+      return model::session().edited.TripPoint;
     case EntryField::Hysteresis:
-      return Save.Hysteresis;
+      return model::session().edited.Hysteresis;
     case EntryField::EnergDel:
-      return Save.EnergDel;
+      return model::session().edited.EnergDel;
     case EntryField::DeenergDel:
-      return Save.DeenergDel;
+      return model::session().edited.DeenergDel;
   }
   return -12345.0f;
 }
 
 TEST_P(Entry, IsCorrectedStoredAndShown) {
   const EntryCase& c = GetParam();
-  Save.OutpType = c.outpType;
-  Save.MinOutp = c.minOutp;
-  Save.MaxOutp = c.maxOutp;
-  Save.TripType = c.tripType;
-  Save.TripPoint = c.tripPoint;
-  Save.Hysteresis = c.hysteresis;
+  model::session().edited.OutpType = c.outpType;
+  model::session().edited.MinOutp = c.minOutp;
+  model::session().edited.MaxOutp = c.maxOutp;
+  model::session().edited.TripType = c.tripType;
+  model::session().edited.TripPoint = c.tripPoint;
+  model::session().edited.Hysteresis = c.hysteresis;
   shell::ShowAll();
   const int control = ControlOf(c.field);
   if (c.widen) Widen(shell::MainPanel, control, -100000.0, 100000.0);
@@ -136,20 +135,20 @@ class TripTypeChange : public EditTest, public ::testing::WithParamInterface<Tri
 
 TEST_P(TripTypeChange, SetsDefaultsOnlyWhenSwitchedOn) {
   const TripTypeCase& c = GetParam();
-  Save.TripType = c.from;
-  Save.TripPoint = 50.0f;
-  Save.Hysteresis = 3.0f;
-  Save.EnergDel = 5.0f;
-  Save.DeenergDel = 5.0f;
+  model::session().edited.TripType = c.from;
+  model::session().edited.TripPoint = 50.0f;
+  model::session().edited.Hysteresis = 3.0f;
+  model::session().edited.EnergDel = 5.0f;
+  model::session().edited.DeenergDel = 5.0f;
   shell::ShowAll();
 
   Choose(shell::MainPanel, MAIN_TRIPTYPE, c.to);
 
-  EXPECT_EQ(Save.TripType, c.to);
-  EXPECT_FLOAT_EQ(Save.TripPoint, c.wantTripPoint);
-  EXPECT_FLOAT_EQ(Save.Hysteresis, c.wantHysteresis);
-  EXPECT_FLOAT_EQ(Save.EnergDel, c.wantDelay);
-  EXPECT_FLOAT_EQ(Save.DeenergDel, c.wantDelay);
+  EXPECT_EQ(model::session().edited.TripType, c.to);
+  EXPECT_FLOAT_EQ(model::session().edited.TripPoint, c.wantTripPoint);
+  EXPECT_FLOAT_EQ(model::session().edited.Hysteresis, c.wantHysteresis);
+  EXPECT_FLOAT_EQ(model::session().edited.EnergDel, c.wantDelay);
+  EXPECT_FLOAT_EQ(model::session().edited.DeenergDel, c.wantDelay);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_TRIPPOINT), c.wantTripPoint, 5e-4);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_HYSTERESIS), c.wantHysteresis, 5e-4);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_ENERGDEL), c.wantDelay, 5e-3);
@@ -163,38 +162,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, TripTypeChange, ::testing::ValuesIn(testsupport:
                          NameOf());
 
 TEST_F(EditTest, InversionTwiceRestoresTheTable) {
-  linear::BerechneFunktion(model::kLinFunktSqrt, Save.LinTable, Save);
-  const model::Konfig before = Save;
+  linear::BerechneFunktion(model::kLinFunktSqrt, model::session().edited.LinTable,
+                           model::session().edited);
+  const model::Konfig before = model::session().edited;
   shell::ShowAll();
 
   Choose(shell::MainPanel, MAIN_INVERSION, 1);
-  EXPECT_EQ(Save.Inversion, 1);
+  EXPECT_EQ(model::session().edited.Inversion, 1);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_INVERSION), 1);
   for (int i = 0; i < model::kTablePoints; ++i)
-    EXPECT_EQ(Save.LinTable[i], before.LinTable[56 - i]) << i;
+    EXPECT_EQ(model::session().edited.LinTable[i], before.LinTable[56 - i]) << i;
   Choose(shell::MainPanel, MAIN_INVERSION, 1);  // re-selection: no second mirror
-  EXPECT_EQ(Save.LinTable[0], before.LinTable[56]);
+  EXPECT_EQ(model::session().edited.LinTable[0], before.LinTable[56]);
 
   Choose(shell::MainPanel, MAIN_INVERSION, 0);
-  EXPECT_EQ(Save.Inversion, 0);
-  EXPECT_EQ(std::memcmp(Save.LinTable, before.LinTable, sizeof Save.LinTable), 0);
+  EXPECT_EQ(model::session().edited.Inversion, 0);
+  EXPECT_EQ(std::memcmp(model::session().edited.LinTable, before.LinTable,
+                        sizeof model::session().edited.LinTable),
+            0);
 }
 
 TEST_F(EditTest, RippleSuppressionRenamesTheResponseTimes) {
-  Save.RespTime = 4;
+  model::session().edited.RespTime = 4;
   shell::ShowAll();
   auto* resp = qobject_cast<QComboBox*>(Widget(shell::MainPanel, MAIN_RESPTIME));
   ASSERT_NE(resp, nullptr);
 
   Choose(shell::MainPanel, MAIN_RIPPLESUPPR, 1);
-  EXPECT_EQ(Save.RippleSuppr, 1);
-  EXPECT_EQ(Save.RespTime, 4);
+  EXPECT_EQ(model::session().edited.RippleSuppr, 1);
+  EXPECT_EQ(model::session().edited.RespTime, 4);
   EXPECT_EQ(resp->currentIndex(), 4);
   EXPECT_EQ(resp->currentText().toStdString(), "1.2 s");
   EXPECT_EQ(resp->itemText(14).toStdString(), "1260 s");
 
   Choose(shell::MainPanel, MAIN_RIPPLESUPPR, 0);
-  EXPECT_EQ(Save.RippleSuppr, 0);
+  EXPECT_EQ(model::session().edited.RippleSuppr, 0);
   EXPECT_EQ(resp->currentText().toStdString(), "1.5 s");
 }
 
@@ -203,9 +205,9 @@ TEST_F(EditTest, IndexRingsStoreTheChosenItem) {
   Choose(shell::MainPanel, MAIN_RESPTIME, 7);
   Choose(shell::MainPanel, MAIN_POWEROFF, 0);
   Choose(shell::MainPanel, MAIN_ALARMFUNCTION, 1);
-  EXPECT_EQ(Save.RespTime, 7);
-  EXPECT_EQ(Save.PowerOff, 0);
-  EXPECT_EQ(Save.AlarmFunction, 1);
+  EXPECT_EQ(model::session().edited.RespTime, 7);
+  EXPECT_EQ(model::session().edited.PowerOff, 0);
+  EXPECT_EQ(model::session().edited.AlarmFunction, 1);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_RESPTIME), 7);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_POWEROFF), 0);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_ALARMFUNCTION), 1);
@@ -222,11 +224,11 @@ std::string Unpacked(const unsigned char* packed, int bytes) {
 TEST_F(EditTest, TagIsShownAsTheDeviceWillHoldIt) {
   shell::ShowAll();
   Type(shell::MainPanel, MAIN_TAG, "ab-12");
-  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "AB-12");
+  EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "AB-12");
   EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "AB-12");
 
   Type(shell::MainPanel, MAIN_TAG, "abcdefghij");
-  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "ABCDEFGH");
+  EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "ABCDEFGH");
   EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "ABCDEFGH");
 }
 
@@ -235,10 +237,10 @@ TEST_F(EditTest, TagIsShownAsTheDeviceWillHoldIt) {
 TEST_F(EditTest, TagCountsCharactersAsTyped) {
   shell::ShowAll();
   Type(shell::MainPanel, MAIN_TAG, QStringLiteral("Müller"));
-  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "MUELLER");
+  EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "MUELLER");
   EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "MUELLER");
   Type(shell::MainPanel, MAIN_TAG, QStringLiteral("äöüßabcd"));
-  EXPECT_EQ(Unpacked(Save.Tag, model::kTagBytes), "AEOEUESS");
+  EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "AEOEUESS");
 }
 
 // The box takes no more than the 48 characters the device keeps, so what
@@ -270,13 +272,13 @@ TEST_F(EditTest, DescriptorKeepsItsFirst48Characters) {
   TypeAndLeave(shell::MainPanel, MAIN_DESCR,
                QStringLiteral("pressure line 7, tank b") + QString(30, QLatin1Char('x')));
   const std::string want = "PRESSURE LINE 7, TANK B" + std::string(25, 'X');
-  EXPECT_EQ(Unpacked(Save.Descr, model::kDescrBytes), want);
+  EXPECT_EQ(Unpacked(model::session().edited.Descr, model::kDescrBytes), want);
   EXPECT_EQ(Text(shell::MainPanel, MAIN_DESCR), want);
 
   // A line feed travels as the apostrophe code, so an apostrophe comes back
   // as a line feed.
   TypeAndLeave(shell::MainPanel, MAIN_DESCR, QStringLiteral("o'clock"));
-  EXPECT_EQ(Unpacked(Save.Descr, model::kDescrBytes), "O\nCLOCK");
+  EXPECT_EQ(Unpacked(model::session().edited.Descr, model::kDescrBytes), "O\nCLOCK");
   EXPECT_EQ(Text(shell::MainPanel, MAIN_DESCR), "O\nCLOCK");
 }
 

@@ -20,6 +20,7 @@
 #include "model/message_ids.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
@@ -31,7 +32,6 @@ namespace edittest {
 namespace {
 
 namespace ui = runtime::ui;
-using model::Save;
 
 std::string Settings(int com, int ex, int inp100, int trip) {
   char text[200];
@@ -65,12 +65,12 @@ std::string DefaultLine() {
 void SetTag(const char* text) {
   char buffer[9] = {};
   std::strncpy(buffer, text, 8);
-  model::PackASCII(Save.Tag, buffer, model::kTagBytes, '\n');
+  model::PackASCII(model::session().edited.Tag, buffer, model::kTagBytes, '\n');
 }
 
 std::string Tag() {
   char text[9];
-  model::UnpackASCII(Save.Tag, text, model::kTagBytes, '\n');
+  model::UnpackASCII(model::session().edited.Tag, text, model::kTagBytes, '\n');
   return text;
 }
 
@@ -107,7 +107,7 @@ TEST_F(Files, SaveAppendListAndLoadTheSecond) {
   SetTag("first");
   Menu(MENUBAR_SAVE);
   SetTag("second");
-  Save.MaxInp = 10.0f;
+  model::session().edited.MaxInp = 10.0f;
   Menu(MENUBAR_APPEND);
   ASSERT_EQ(fileAsks_.size(), 2u);
   EXPECT_EQ(fileAsks_[1].defaultSpec, path);  // the file chosen last
@@ -129,7 +129,7 @@ TEST_F(Files, SaveAppendListAndLoadTheSecond) {
   EXPECT_EQ(fileAsks_.back().buttonType, ui::VAL_LOAD_BUTTON);
   EXPECT_FALSE(fileAsks_.back().allowMakeDir);
   EXPECT_EQ(Tag(), "SECOND");
-  EXPECT_FLOAT_EQ(Save.MaxInp, 10.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 10.0f);
   EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "SECOND");
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 10.0, 5e-5);
   EXPECT_TRUE(errors_.empty());
@@ -138,17 +138,17 @@ TEST_F(Files, SaveAppendListAndLoadTheSecond) {
 TEST_F(Files, MilliVoltRangeIsWrittenInVoltAndComesBackInMilliVolt) {
   const std::string path = File("mv.qd5");
   AnswerFileSelectWith(path);
-  Save.MeasTask = 1;
-  Save.InpUnit = 2;
-  Save.MinInp = 0.0f;
-  Save.MaxInp = 500.0f;
+  model::session().edited.MeasTask = 1;
+  model::session().edited.InpUnit = 2;
+  model::session().edited.MinInp = 0.0f;
+  model::session().edited.MaxInp = 500.0f;
   Menu(MENUBAR_SAVE);
   EXPECT_NE(ReadFile(path).find("\t[V]\t    0.0000\t    0.5000\t"), std::string::npos);
 
   Menu(MENUBAR_NEW);
   Menu(MENUBAR_OPEN);
-  EXPECT_EQ(Save.InpUnit, 2);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 500.0f);
+  EXPECT_EQ(model::session().edited.InpUnit, 2);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 500.0f);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_INPUNIT), 2);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), 0);
 }
@@ -158,14 +158,14 @@ TEST_F(Files, CancellingChangesNothing) {
   AnswerFileSelectWith(path);
   Menu(MENUBAR_SAVE);
   SetTag("keep");
-  Save.MaxInp = 12.0f;
+  model::session().edited.MaxInp = 12.0f;
   const std::string settings = ReadFile(File("qd500.ini"));
 
   AnswerConfigListWith(-1);  // the list is cancelled
   Menu(MENUBAR_OPEN);
   EXPECT_EQ(configListsShown_, 1);
   EXPECT_EQ(Tag(), "KEEP");
-  EXPECT_FLOAT_EQ(Save.MaxInp, 12.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 12.0f);
   EXPECT_EQ(ReadFile(File("qd500.ini")), settings);
 
   AnswerFileSelectWith("");  // the file popup is cancelled
@@ -214,7 +214,7 @@ TEST_F(Files, LoadingAVariantWithoutTripOutputTakesItOver) {
   AnswerFileSelectWith(path);
   Menu(MENUBAR_OPEN);
 
-  EXPECT_EQ(model::TripSupport, 0);
+  EXPECT_EQ(model::session().options.TripSupport, 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 0));
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 0);
@@ -336,14 +336,14 @@ TEST_F(Files, APanelShowsExactlyWhatAHandEditedFileHolds) {
     const float* held;
   };
   const Edit edits[] = {
-      {11, "-30.0000", MAIN_MINOUTP, &Save.MinOutp},
-      {12, "45.5000", MAIN_MAXOUTP, &Save.MaxOutp},
-      {13, "50.0000", MAIN_TRIMZERO, &Save.TrimZero},
-      {14, "-40.0000", MAIN_TRIMSPAN, &Save.TrimSpan},
-      {16, "130.0000", MAIN_TRIPPOINT, &Save.TripPoint},
-      {17, "250.0000", MAIN_HYSTERESIS, &Save.Hysteresis},
-      {18, "4000.0000", MAIN_ENERGDEL, &Save.EnergDel},
-      {19, "-5.0000", MAIN_DEENERGDEL, &Save.DeenergDel},
+      {11, "-30.0000", MAIN_MINOUTP, &model::session().edited.MinOutp},
+      {12, "45.5000", MAIN_MAXOUTP, &model::session().edited.MaxOutp},
+      {13, "50.0000", MAIN_TRIMZERO, &model::session().edited.TrimZero},
+      {14, "-40.0000", MAIN_TRIMSPAN, &model::session().edited.TrimSpan},
+      {16, "130.0000", MAIN_TRIPPOINT, &model::session().edited.TripPoint},
+      {17, "250.0000", MAIN_HYSTERESIS, &model::session().edited.Hysteresis},
+      {18, "4000.0000", MAIN_ENERGDEL, &model::session().edited.EnergDel},
+      {19, "-5.0000", MAIN_DEENERGDEL, &model::session().edited.DeenergDel},
   };
   for (const Edit& e : edits) fields[static_cast<std::size_t>(e.field)] = e.text;
   std::string edited;
@@ -379,9 +379,9 @@ TEST_F(Files, SettingsNoSettingHasAreHeldShownAndTold) {
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0].kind, model::kErrorKindFileFormat);
   EXPECT_EQ(errors_[0].message, model::kMsgSettingsHeld);
-  EXPECT_EQ(Save.RespTime, 14);
-  EXPECT_EQ(Save.TripType, model::kTripTypeNone);
-  EXPECT_EQ(Save.Inversion, model::kInversionOn);
+  EXPECT_EQ(model::session().edited.RespTime, 14);
+  EXPECT_EQ(model::session().edited.TripType, model::kTripTypeNone);
+  EXPECT_EQ(model::session().edited.Inversion, model::kInversionOn);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_RESPTIME), 14);
   EXPECT_EQ(Index(shell::MainPanel, MAIN_INVERSION), 1);
 
@@ -391,7 +391,7 @@ TEST_F(Files, SettingsNoSettingHasAreHeldShownAndTold) {
   AnswerFileSelectWith(path);
   Menu(MENUBAR_OPEN);
   EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(Save.RespTime, 0);
+  EXPECT_EQ(model::session().edited.RespTime, 0);
 }
 
 TEST_F(Files, AFileWithoutConfigurationsListsNothingAndLoadsNothing) {
@@ -412,7 +412,7 @@ TEST_F(Files, AFileWithoutConfigurationsListsNothingAndLoadsNothing) {
 TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
   shell::ShowAll();
   Menu(MENUBAR_TRIP_NO);
-  EXPECT_EQ(model::TripSupport, 0);
+  EXPECT_EQ(model::session().options.TripSupport, 0);
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 0);
   for (int c : {MAIN_TRIPTYPE, MAIN_TRIPPOINT, MAIN_HYSTERESIS, MAIN_ENERGDEL, MAIN_DEENERGDEL,
@@ -420,9 +420,9 @@ TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
     EXPECT_EQ(Dimmed(shell::MainPanel, c), 1) << c;
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 0));
 
-  Save.TripType = 0;
+  model::session().edited.TripType = 0;
   Menu(MENUBAR_TRIP_YES);
-  EXPECT_EQ(model::TripSupport, 1);
+  EXPECT_EQ(model::session().options.TripSupport, 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 0);
   EXPECT_EQ(Dimmed(shell::MainPanel, MAIN_TRIPTYPE), 0);
@@ -432,42 +432,42 @@ TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
 
 TEST_F(EditTest, CurrentInputOptionsReplaceOnlyACurrentRange) {
   shell::ShowAll();
-  Save.MinInp = 7.0f;
+  model::session().edited.MinInp = 7.0f;
   Menu(MENUBAR_INP1_5MA);
-  EXPECT_EQ(model::Inp100mA, 0);
-  EXPECT_FLOAT_EQ(Save.MinInp, 0.2f);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 1.0f);
+  EXPECT_EQ(model::session().options.Inp100mA, 0);
+  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.2f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 1.0f);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MININP), 0.2, 5e-5);
   EXPECT_EQ(Checked(MENUBAR_INP1_5MA), 1);
   EXPECT_EQ(Checked(MENUBAR_INP100MA), 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 0, 1));
 
   Menu(MENUBAR_INP100MA);
-  EXPECT_FLOAT_EQ(Save.MinInp, 4.0f);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 20.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 4.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20.0f);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20.0, 5e-5);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 1));
 
-  Save.MeasTask = 1;
-  Save.InpUnit = 1;
-  Save.MinInp = 0.0f;
-  Save.MaxInp = 10.0f;
+  model::session().edited.MeasTask = 1;
+  model::session().edited.InpUnit = 1;
+  model::session().edited.MinInp = 0.0f;
+  model::session().edited.MaxInp = 10.0f;
   Menu(MENUBAR_INP1_5MA);
-  EXPECT_FLOAT_EQ(Save.MinInp, 0.0f);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 10.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.0f);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 10.0f);
 }
 
 TEST_F(EditTest, ExOptionLimitsAVoltageRangeWithoutReshowingThePanel) {
-  Save.MeasTask = 1;
-  Save.InpUnit = 1;
-  Save.MinInp = 0.0f;
-  Save.MaxInp = 50.0f;
+  model::session().edited.MeasTask = 1;
+  model::session().edited.InpUnit = 1;
+  model::session().edited.MinInp = 0.0f;
+  model::session().edited.MaxInp = 50.0f;
   shell::ShowAll();
-  Save.TrimZero = 5.0f;  // not shown, and no re-show may show it
+  model::session().edited.TrimZero = 5.0f;  // not shown, and no re-show may show it
 
   Menu(MENUBAR_EX_YES);
-  EXPECT_EQ(model::EXSupport, 1);
-  EXPECT_FLOAT_EQ(Save.MaxInp, 30.0f);
+  EXPECT_EQ(model::session().options.EXSupport, 1);
+  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 30.0f);
   EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 30.0, 5e-5);
   EXPECT_EQ(Number(shell::MainPanel, MAIN_TRIMZERO), 0.0);
   EXPECT_EQ(Checked(MENUBAR_EX_YES), 1);
@@ -475,7 +475,7 @@ TEST_F(EditTest, ExOptionLimitsAVoltageRangeWithoutReshowingThePanel) {
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 1, 1, 1));
 
   Menu(MENUBAR_EX_NO);
-  EXPECT_EQ(model::EXSupport, 0);
+  EXPECT_EQ(model::session().options.EXSupport, 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 1));
 }
 

@@ -13,6 +13,7 @@
 #include "linear/linear_panel.h"
 #include "linear/linear_ui.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "qcustomplot.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
@@ -27,7 +28,6 @@ namespace edittest {
 namespace {
 
 namespace ui = runtime::ui;
-using model::Save;
 
 class Editor : public EditTest {
  protected:
@@ -105,7 +105,8 @@ TEST_F(Editor, TypedInputSnapsToTheGridInTheInputUnit) {
     EXPECT_EQ(linear::cursor, c.point) << c.typed;
     EXPECT_NEAR(Number(L(), LINEAR_INPUT), c.shown, 5e-4) << c.typed;
   }
-  EXPECT_EQ(std::memcmp(linear::yinp, Save.LinTable, sizeof linear::yinp), 0);  // table unchanged
+  EXPECT_EQ(std::memcmp(linear::yinp, model::session().edited.LinTable, sizeof linear::yinp),
+            0);  // table unchanged
 }
 
 TEST_F(Editor, TypedOutputMakesTheCurveUserDefinedAndAFunctionDiscardsIt) {
@@ -190,7 +191,7 @@ TEST_F(Editor, AnInterpolationChoiceAloneChangesNothing) {
   Open();
   Choose(L(), LINEAR_INTERPOL, 1);
   EXPECT_EQ(linear::interpol, 1);
-  EXPECT_EQ(std::memcmp(linear::yinp, Save.LinTable, sizeof linear::yinp), 0);
+  EXPECT_EQ(std::memcmp(linear::yinp, model::session().edited.LinTable, sizeof linear::yinp), 0);
   EXPECT_EQ(Cursors(), 1);
   EXPECT_EQ(CursorAttr(1, ui::ATTR_CURSOR_COLOR), ui::VAL_BLUE);
 }
@@ -208,15 +209,17 @@ TEST_F(Editor, DraggedCursorSetsTheNearestPoint) {
 }
 
 TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
-  const model::Konfig before = Save;
+  const model::Konfig before = model::session().edited;
   AnswerConfigListWith(0);
   AnswerUnsavedWith(UNSAVED_DISCARD);  // Cancel asks about the changed point
   Open();
   Type(L(), LINEAR_OUTPUT, "7");
   Click(L(), LINEAR_CANCEL);
   EXPECT_EQ(unsavedAsked_, 1);
-  EXPECT_EQ(std::memcmp(Save.LinTable, before.LinTable, sizeof Save.LinTable), 0);
-  EXPECT_EQ(Save.LinFunkt, 0);
+  EXPECT_EQ(std::memcmp(model::session().edited.LinTable, before.LinTable,
+                        sizeof model::session().edited.LinTable),
+            0);
+  EXPECT_EQ(model::session().edited.LinFunkt, 0);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 0);
   EXPECT_TRUE(Visible(shell::MainPanel));
   EXPECT_FALSE(Visible(L()));
@@ -225,8 +228,8 @@ TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
   EXPECT_EQ(linear::yinp[3], 0.0f);
   Type(L(), LINEAR_OUTPUT, "7");
   Click(L(), LINEAR_DONE);
-  EXPECT_EQ(Save.LinTable[3], 7.0f);
-  EXPECT_EQ(Save.LinFunkt, 1);
+  EXPECT_EQ(model::session().edited.LinTable[3], 7.0f);
+  EXPECT_EQ(model::session().edited.LinFunkt, 1);
   EXPECT_EQ(Text(shell::MainPanel, MAIN_LINEAR), shell::LinearText[1]);
   EXPECT_TRUE(Visible(shell::MainPanel));
   int menuBar = -1;
@@ -235,30 +238,34 @@ TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
 }
 
 TEST_F(Editor, DoneWithoutEditStoresTheFunctionShown) {
-  linear::BerechneFunktion(model::kLinFunktSqrt, Save.LinTable, Save);
-  Save.LinFunkt = 2;
-  const model::Konfig before = Save;
+  linear::BerechneFunktion(model::kLinFunktSqrt, model::session().edited.LinTable,
+                           model::session().edited);
+  model::session().edited.LinFunkt = 2;
+  const model::Konfig before = model::session().edited;
   Open();
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 2);
   Click(L(), LINEAR_DONE);
-  EXPECT_EQ(Save.LinFunkt, 2);
-  EXPECT_EQ(std::memcmp(Save.LinTable, before.LinTable, sizeof Save.LinTable), 0);
+  EXPECT_EQ(model::session().edited.LinFunkt, 2);
+  EXPECT_EQ(std::memcmp(model::session().edited.LinTable, before.LinTable,
+                        sizeof model::session().edited.LinTable),
+            0);
 }
 
 TEST_F(Editor, AFunctionNumberBeyondTheRingOpensAsUserDefined) {
-  Save.LinFunkt = 9;  // loaded from a file unchecked
+  model::session().edited.LinFunkt = 9;  // loaded from a file unchecked
   Open();
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   Click(L(), LINEAR_CANCEL);
-  EXPECT_EQ(Save.LinFunkt, 9);
+  EXPECT_EQ(model::session().edited.LinFunkt, 9);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   Open();
   Click(L(), LINEAR_DONE);
-  EXPECT_EQ(Save.LinFunkt, 1);
+  EXPECT_EQ(model::session().edited.LinFunkt, 1);
 }
 
 TEST_F(Editor, OutputRangeWithoutSpanKeepsThePoint) {
-  Save.MinOutp = Save.MaxOutp = 4.0f;  // loaded from a file unchecked
+  model::session().edited.MinOutp = model::session().edited.MaxOutp =
+      4.0f;  // loaded from a file unchecked
   linear::editorState().StpSelOut = 1;
   Open();
   Type(L(), LINEAR_OUTPUT, "5");
@@ -287,7 +294,7 @@ TEST_F(Editor, AFastDragSetsEveryPointPassedOver) {
   };
   for (const Path& p : paths) {
     SCOPED_TRACE(p.name);
-    Save = model::Konfig{};
+    model::session().edited = model::Konfig{};
     Open();
     auto* plot = qobject_cast<QCustomPlot*>(Widget(L(), LINEAR_GRAPH));
     ASSERT_NE(plot, nullptr);
@@ -407,7 +414,7 @@ TEST_F(Editor, UndoKeepsTheNewestStepsAndForgetsThemOnReopening) {
 // Cancel after changed points asks first: Cancel goes back to the points,
 // Discard drops them. The question offers no Save here.
 TEST_F(Editor, CancelAsksWhenPointsWereChanged) {
-  const model::Konfig before = Save;
+  const model::Konfig before = model::session().edited;
   AnswerConfigListWith(0);
   for (const int answer : {UNSAVED_CANCEL, UNSAVED_DISCARD}) {
     SCOPED_TRACE(answer);
@@ -422,7 +429,7 @@ TEST_F(Editor, CancelAsksWhenPointsWereChanged) {
       EXPECT_EQ(linear::yinp[3], 7.0f);
     }
   }
-  EXPECT_TRUE(model::SameConfiguration(Save, before));
+  EXPECT_TRUE(model::SameConfiguration(model::session().edited, before));
   EXPECT_EQ(unsavedShownSave_, 0);
 }
 

@@ -22,6 +22,7 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
@@ -532,7 +533,7 @@ class RecordingNoTrip : public Recording {
 };
 
 TEST_F(RecordingNoTrip, HeaderAndLinesHaveThreeFields) {
-  model::TripSupport = 0;
+  model::session().options.TripSupport = 0;
   Start();
   OpenDisplay();
   ASSERT_EQ(kommun::ReqAlarmState, 0);
@@ -563,10 +564,10 @@ namespace {
 
 TEST_F(Recording, MillivoltRangeShowsAndRecordsTheReadingTimesAThousand) {
   Start();
-  model::Save.MeasTask = 1;
-  model::Save.InpUnit = 2;
-  model::Save.MinInp = 0.0f;
-  model::Save.MaxInp = 100.0f;
+  model::session().edited.MeasTask = 1;
+  model::session().edited.InpUnit = 2;
+  model::session().edited.MinInp = 0.0f;
+  model::session().edited.MaxInp = 100.0f;
   ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
   Device().SetInput(0.05);  // V
   OpenDisplay();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
@@ -55,7 +56,7 @@ TEST_F(Accessibility, TheErrorPopupIsAnAlertThatSaysItsMessage) {
 
 TEST_F(Accessibility, TheUnsavedQuestionIsAnAlertThatSaysWhatItAsks) {
   ASSERT_EQ(Start(), 0);
-  model::Save.TripPoint += 1.0f;
+  model::session().edited.TripPoint += 1.0f;
   HearAndAnswer(UNSAVED_CANCEL);
   EXPECT_EQ(shell::MayDropChanges(), 0);
   ASSERT_EQ(heard_.size(), 1u);

@@ -16,6 +16,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/status.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
@@ -94,13 +95,14 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
   UseDevice(Line::InProcess, factory, true);
   // The program holds another device type than the one on the line, so a
   // receive that got through would change the options and the settings.
-  model::TripSupport = 0;
-  model::Inp100mA = 0;
-  model::EXSupport = 1;
-  model::Save.MinInp = 2.0f;
-  std::fill(std::begin(model::EE), std::end(model::EE), 0x5A5A);
-  const model::Konfig save = model::Save;
-  const std::vector<uint16_t> image(std::begin(model::EE), std::end(model::EE));
+  model::session().options.TripSupport = 0;
+  model::session().options.Inp100mA = 0;
+  model::session().options.EXSupport = 1;
+  model::session().edited.MinInp = 2.0f;
+  std::fill(std::begin(model::session().image), std::end(model::session().image), 0x5A5A);
+  const model::Konfig save = model::session().edited;
+  const std::vector<uint16_t> image(std::begin(model::session().image),
+                                    std::end(model::session().image));
   const QString ini = dir_.filePath(QStringLiteral("qd500.ini"));
   const QByteArray settings = FileBytes(ini);
   QWidget* entry = ui::CtrlWidget(shell::MainPanel, MAIN_MININP);
@@ -125,11 +127,13 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
   Report("receive", returned);
   EXPECT_LE(After(clicked_).size(), 1u);  // at most the word that was on the line
   EXPECT_LT(Count('R'), 4 + 1 + 40 + 7);
-  EXPECT_TRUE(model::SameConfiguration(model::Save, save));
-  EXPECT_EQ(std::vector<uint16_t>(std::begin(model::EE), std::end(model::EE)), image);
-  EXPECT_EQ(model::TripSupport, 0);
-  EXPECT_EQ(model::Inp100mA, 0);
-  EXPECT_EQ(model::EXSupport, 1);
+  EXPECT_TRUE(model::SameConfiguration(model::session().edited, save));
+  EXPECT_EQ(
+      std::vector<uint16_t>(std::begin(model::session().image), std::end(model::session().image)),
+      image);
+  EXPECT_EQ(model::session().options.TripSupport, 0);
+  EXPECT_EQ(model::session().options.Inp100mA, 0);
+  EXPECT_EQ(model::session().options.EXSupport, 1);
   EXPECT_EQ(FileBytes(ini), settings);
   double after = 0.0;
   ui::GetCtrlVal(shell::MainPanel, MAIN_MININP, &after);
@@ -143,15 +147,15 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
   // The cancel ends with its transfer: the next receive goes through.
   Choose(MENUBAR_RECEIVE, {{"UNSAVED", UNSAVED_DISCARD}});
   EXPECT_FALSE(shell::TransferCancelled());
-  EXPECT_EQ(model::TripSupport, 1);
-  EXPECT_EQ(model::Save.MinInp, 4.0f);
+  EXPECT_EQ(model::session().options.TripSupport, 1);
+  EXPECT_EQ(model::session().edited.MinInp, 4.0f);
   ExpectClosedDown();
 }
 
 TEST_F(Cancel, CancelledSendWritesTheWordsBeforeTheClickOnlyAndRestartsTheDevice) {
   const MemoryImage before = Factory("QD517-1");
   UseDevice(Line::InProcess, before, true);
-  const MemoryImage sent = ExpectedAfterSend(model::Save, before);
+  const MemoryImage sent = ExpectedAfterSend(model::session().edited, before);
   std::vector<int> order;  // the words of a send, in the order they go out
   for (int w = 24; w <= 63; ++w) order.push_back(w);
   for (int w = 121; w <= 127; ++w) order.push_back(w);

@@ -18,6 +18,7 @@
 #include "history/store.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/paths.h"
 #include "runtime/status.h"
 #include "shell/history_ui.h"
@@ -74,8 +75,8 @@ TEST_F(WindowHistory, TheMenuOperationsAreListedWithWhatTheyChangedAndOneLoadsIn
       << runtime::CurrentStatus().message;
   Choose(MENUBAR_RECEIVE);
   char tag[] = "FT-101";
-  model::PackASCII(model::Save.Tag, tag, model::kTagBytes, 0);
-  model::Save.TripPoint = 75.0f;
+  model::PackASCII(model::session().edited.Tag, tag, model::kTagBytes, 0);
+  model::session().edited.TripPoint = 75.0f;
   Choose(MENUBAR_SEND);
   ASSERT_TRUE(recording_->Drain(10000));
 
@@ -101,12 +102,12 @@ TEST_F(WindowHistory, TheMenuOperationsAreListedWithWhatTheyChangedAndOneLoadsIn
 
   // Loading over a change the user has not saved asks first; Cancel keeps
   // it and the window stays open.
-  model::Save.TripPoint = 60.0f;
+  model::session().edited.TripPoint = 60.0f;
   Choose(MENUBAR_HISTORY,
          {{"HISTORY", HISTORY_LOAD}, {"UNSAVED", UNSAVED_CANCEL}, {"HISTORY", HISTORY_CLOSE}});
-  EXPECT_EQ(model::Save.TripPoint, 60.0f);
+  EXPECT_EQ(model::session().edited.TripPoint, 60.0f);
   Choose(MENUBAR_HISTORY, {{"HISTORY", HISTORY_LOAD}, {"UNSAVED", UNSAVED_DISCARD}});
-  EXPECT_NEAR(model::Save.TripPoint, 90.0f, 0.01f);  // the receive's configuration
+  EXPECT_NEAR(model::session().edited.TripPoint, 90.0f, 0.01f);  // the receive's configuration
   ExpectPanelShowsSave();
 }
 

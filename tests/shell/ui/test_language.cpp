@@ -15,6 +15,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/status.h"
 #include "shell/language_ui.h"
 #include "shell/ui/language_fixture.h"
@@ -55,20 +56,20 @@ int Checked(int item) {
 TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuildsTheWindow) {
   ASSERT_EQ(Start(), 0);
   // A configuration and options unlike the defaults, on a port other than 1.
-  model::Save.RippleSuppr = 1;
-  model::Save.RespTime = 6;
-  model::Save.TripType = 1;
-  model::Save.MinOutp = 0.0f;
-  model::Save.MaxOutp = 10.0f;
-  model::Save.OutpType = 1;
-  std::memcpy(model::Save.Tag, "TAG-0815", 8);
-  model::TripSupport = 0;
-  model::EXSupport = 1;
-  model::Inp100mA = 0;
+  model::session().edited.RippleSuppr = 1;
+  model::session().edited.RespTime = 6;
+  model::session().edited.TripType = 1;
+  model::session().edited.MinOutp = 0.0f;
+  model::session().edited.MaxOutp = 10.0f;
+  model::session().edited.OutpType = 1;
+  std::memcpy(model::session().edited.Tag, "TAG-0815", 8);
+  model::session().options.TripSupport = 0;
+  model::session().options.EXSupport = 1;
+  model::session().options.Inp100mA = 0;
   kommun::CommPort = 3;
   Choose(MENUBAR_ENGLISH);  // marks the port and shows Save
   model::Konfig before;
-  std::memcpy(&before, &model::Save, sizeof before);
+  std::memcpy(&before, &model::session().edited, sizeof before);
 
   Handles previous = Current();
   for (const Lang& l : {kLanguages[0], kLanguages[2], kLanguages[3], kLanguages[1]}) {
@@ -76,10 +77,10 @@ TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuild
     Choose(l.item);
     EXPECT_EQ(files::Language, l.language);
     EXPECT_EQ(shell::LanguageFile, l.lwl);
-    EXPECT_EQ(std::memcmp(&before, &model::Save, sizeof before), 0);
-    EXPECT_EQ(model::TripSupport, 0);
-    EXPECT_EQ(model::EXSupport, 1);
-    EXPECT_EQ(model::Inp100mA, 0);
+    EXPECT_EQ(std::memcmp(&before, &model::session().edited, sizeof before), 0);
+    EXPECT_EQ(model::session().options.TripSupport, 0);
+    EXPECT_EQ(model::session().options.EXSupport, 1);
+    EXPECT_EQ(model::session().options.Inp100mA, 0);
     EXPECT_EQ(kommun::CommPort, 3);
 
     // Every panel of the window is new.

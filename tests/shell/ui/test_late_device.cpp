@@ -11,6 +11,7 @@
 #include "emulator/control.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
+#include "model/session.h"
 #include "shell/mainpan_panel.h"
 #include "support/xfer_fixture.h"
 
@@ -49,18 +50,19 @@ TEST_F(XferTest, ReceiveAndSendToALateDeviceMoveTheTrueWords) {
       emulator::Control(*dev_, command, answer);
       ASSERT_EQ(answer, "ok\n") << command;
     }
-    model::Kept = model::Save;  // nothing unsaved: no question first
+    model::session().saved = model::session().edited;  // nothing unsaved: no question first
     Choose(MENUBAR_RECEIVE);
-    for (int w = 16; w < 20; ++w) EXPECT_EQ(model::EE[w], before[w]) << c.name << ", word " << w;
+    for (int w = 16; w < 20; ++w)
+      EXPECT_EQ(model::session().image[w], before[w]) << c.name << ", word " << w;
     for (int w = mem::MulA; w < 64; ++w)
-      EXPECT_EQ(model::EE[w], before[w]) << c.name << ", word " << w;
+      EXPECT_EQ(model::session().image[w], before[w]) << c.name << ", word " << w;
     for (int w = mem::OutBegin; w < 128; ++w)
-      EXPECT_EQ(model::EE[w], before[w]) << c.name << ", word " << w;
+      EXPECT_EQ(model::session().image[w], before[w]) << c.name << ", word " << w;
     ExpectClosedDown();
 
-    model::Save.MinInp = 2.0f;
-    model::Save.TripPoint = 60.0f;
-    const MemoryImage expected = ExpectedAfterSend(model::Save, before);
+    model::session().edited.MinInp = 2.0f;
+    model::session().edited.TripPoint = 60.0f;
+    const MemoryImage expected = ExpectedAfterSend(model::session().edited, before);
     Choose(MENUBAR_SEND);
     EXPECT_TRUE(seen_.empty()) << c.name << ": " << (seen_.empty() ? 0 : seen_[0].message);
     ExpectClosedDown();

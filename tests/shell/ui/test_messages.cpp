@@ -6,6 +6,7 @@
 
 #include "link/kommun.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
@@ -49,7 +50,7 @@ class ErrorPopup : public ShellTest, public ::testing::WithParamInterface<ErrorC
 TEST_P(ErrorPopup, ShowsTheMessageWithValueAndUnit) {
   ASSERT_EQ(Start(), 0);
   const ErrorCase& c = GetParam();
-  model::Save.OutpType = c.outpType;
+  model::session().edited.OutpType = c.outpType;
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
   EXPECT_EQ(shell::Error(c.kind, c.number, c.value), 1);
   ASSERT_EQ(shown_.size(), 1u);

@@ -18,6 +18,7 @@
 #include "measure/measdisp_panel.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
@@ -39,7 +40,7 @@ bool IsPanel(int panel, const char* name) {
 
 std::string Tag() {
   char text[9];
-  model::UnpackASCII(model::Save.Tag, text, model::kTagBytes, '\n');
+  model::UnpackASCII(model::session().edited.Tag, text, model::kTagBytes, '\n');
   return text;
 }
 

@@ -17,6 +17,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "password/password_panel.h"
 #include "runtime/clock.h"
 #include "runtime/status.h"
@@ -94,9 +95,9 @@ TEST_P(PopupKeys, TheErrorPopupClosesOnEachKey) {
 TEST_P(PopupKeys, TheWarningAnswersNoToEachKey) {
   const MemoryImage before = Factory("QD517-1");
   UseDevice(Line::InProcess, before);
-  model::TripSupport = 0;
+  model::session().options.TripSupport = 0;
   Choose(MENUBAR_SEND, {{"WARNINGBOX", Key(W())}});
-  EXPECT_EQ(model::TripSupport, 0);
+  EXPECT_EQ(model::session().options.TripSupport, 0);
   ExpectCount('W', 0);
   ExpectClosedDown();
   ExpectMemory(before);
@@ -130,7 +131,7 @@ TEST_P(PopupKeys, TheCompareWindowClosesOnEachKey) {
 // picks the line the user is on.
 TEST_P(PopupKeys, TheConfigurationListPicksTheCurrentLineOnReturnOnly) {
   UseDevice(Line::InProcess, Factory("QD517-1"));
-  model::Konfig other = model::Save;
+  model::Konfig other = model::session().edited;
   other.TripPoint = 42.0f;
   files::Titles titles;
   for (int i = 0; i < files::kTitleCount; ++i)
@@ -164,9 +165,9 @@ class ProgressKeys : public XferTest, public ::testing::WithParamInterface<Way> 
 
 TEST_P(ProgressKeys, EscapeAndTheCloseBoxCancelTheReceive) {
   UseDevice(Line::InProcess, Factory("QD517-1"), true);
-  model::Save.MinInp = 2.0f;
+  model::session().edited.MinInp = 2.0f;
   model::KeepSave();
-  const model::Konfig before = model::Save;
+  const model::Konfig before = model::session().edited;
   int reads = 0;
   const Way way = GetParam();
   dev_->onFrame = [&reads, way](const emulator::QD517::Frame& f) {
@@ -184,7 +185,7 @@ TEST_P(ProgressKeys, EscapeAndTheCloseBoxCancelTheReceive) {
   Choose(MENUBAR_RECEIVE);
   dev_->onFrame = nullptr;
   EXPECT_LT(reads, 20);  // stopped long before the 40 words of the block
-  EXPECT_TRUE(model::SameConfiguration(model::Save, before));
+  EXPECT_TRUE(model::SameConfiguration(model::session().edited, before));
   EXPECT_EQ(Status(), "Nothing was received from the device on COM1");
   ExpectClosedDown();
 }

@@ -15,6 +15,7 @@
 #include "measure/measdisp_panel.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 #include "runtime/ports.h"
 #include "shell/help_ui.h"
@@ -245,10 +246,10 @@ TEST_F(PrintTest, TheReportIsOnePageOfTextInEveryLanguage) {
     SCOPED_TRACE(l.name);
     Choose(l.item);
     char tag[model::kTagBytes / 3 * 4 + 1] = "FT-101";
-    model::PackASCII(model::Save.Tag, tag, model::kTagBytes, 0);
+    model::PackASCII(model::session().edited.Tag, tag, model::kTagBytes, 0);
     char descr[model::kDescrBytes / 3 * 4 + 1] = "PUMP 3 INLET";
-    model::PackASCII(model::Save.Descr, descr, model::kDescrBytes, 0);
-    model::Save.TripPoint = 87.5f;
+    model::PackASCII(model::session().edited.Descr, descr, model::kDescrBytes, 0);
+    model::session().edited.TripPoint = 87.5f;
     const std::string pdf = File(std::string("report_") + l.name + ".pdf");
     ui::SetPrintToFile(pdf);
     Choose(MENUBAR_PRINT_REPORT);

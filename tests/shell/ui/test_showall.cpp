@@ -10,6 +10,7 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "qcustomplot.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
@@ -25,7 +26,6 @@ namespace shelltest {
 namespace {
 
 namespace ui = runtime::ui;
-using model::Save;
 
 int Index(int control) {
   int v = -1;
@@ -65,10 +65,10 @@ class Schema : public ShellTest, public ::testing::WithParamInterface<SchemaCase
 TEST_P(Schema, PictureFollowsTheLargerRangeEnd) {
   ASSERT_EQ(Start(), 0);
   const SchemaCase& c = GetParam();
-  Save.MeasTask = c.measTask;
-  Save.InpUnit = c.inpUnit;
-  Save.MinInp = c.minInp;
-  Save.MaxInp = c.maxInp;
+  model::session().edited.MeasTask = c.measTask;
+  model::session().edited.InpUnit = c.inpUnit;
+  model::session().edited.MinInp = c.minInp;
+  model::session().edited.MaxInp = c.maxInp;
   shell::ShowAll();
   EXPECT_EQ(Index(MAIN_SCHEMA), c.schema);
 }
@@ -112,8 +112,8 @@ class TripGroup : public ShellTest, public ::testing::WithParamInterface<TripCas
 TEST_P(TripGroup, FollowsTheOptionAndTheTripType) {
   ASSERT_EQ(Start(), 0);
   const TripCase& c = GetParam();
-  model::TripSupport = c.tripSupport;
-  Save.TripType = c.tripType;
+  model::session().options.TripSupport = c.tripSupport;
+  model::session().edited.TripType = c.tripType;
   shell::ShowAll();
   EXPECT_EQ(Dimmed(MAIN_TRIPTYPE), c.ringDimmed);
   for (int control : kTripDependents) EXPECT_EQ(Dimmed(control), c.othersDimmed) << control;
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TripGroup,
 
 TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
   ASSERT_EQ(Start(), 0);
-  Save = testsupport::EveryFieldChanged();
+  model::session().edited = testsupport::EveryFieldChanged();
   shell::ShowAll();
 
   EXPECT_EQ(Index(MAIN_MEASTASK), 1);
@@ -186,7 +186,7 @@ TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
   EXPECT_EQ(Text(MAIN_LINEAR), shell::LinearText[model::kLinFunktUser]);
   EXPECT_EQ(ui::GetActivePanel(), shell::MainPanel);
 
-  Save.OutpType = 0;
+  model::session().edited.OutpType = 0;
   shell::ShowAll();
   EXPECT_EQ(Text(MAIN_OUTPUNIT), "mA");
 }
@@ -194,12 +194,12 @@ TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
 TEST_F(ShellTest, ValuesOutsideTheirRingsShowNothingWrongAndCrashNothing) {
   // A configuration file is loaded without range checks.
   ASSERT_EQ(Start(), 0);
-  Save.LinFunkt = 9;
-  Save.OutpType = 7;
-  Save.RippleSuppr = -3;
-  Save.MeasTask = 5;
-  Save.TripType = 12;
-  Save.MinInp = std::numeric_limits<float>::quiet_NaN();
+  model::session().edited.LinFunkt = 9;
+  model::session().edited.OutpType = 7;
+  model::session().edited.RippleSuppr = -3;
+  model::session().edited.MeasTask = 5;
+  model::session().edited.TripType = 12;
+  model::session().edited.MinInp = std::numeric_limits<float>::quiet_NaN();
   shell::ShowAll();
   EXPECT_EQ(Text(MAIN_LINEAR), "");
   EXPECT_EQ(Text(MAIN_OUTPUNIT), "V");
@@ -216,8 +216,9 @@ TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
   ASSERT_EQ(Start(), 0);
   const float y[3] = {1.0f, 2.0f, 3.0f};
   ui::PlotXY(shell::linearHandle, LINEAR_GRAPH, linear::x, y, 3, ui::VAL_BLUE);
-  Save.Inversion = 1;  // the table itself carries the inversion
-  for (int i = 0; i < model::kTablePoints; ++i) Save.LinTable[i] = 100.0f - 0.5f * i;
+  model::session().edited.Inversion = 1;  // the table itself carries the inversion
+  for (int i = 0; i < model::kTablePoints; ++i)
+    model::session().edited.LinTable[i] = 100.0f - 0.5f * i;
   shell::DrawCharacteristic();
 
   QCustomPlot* main = Graph(shell::MainPanel, MAIN_GRAPH);
@@ -232,7 +233,7 @@ TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
   int i = 0;
   for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it, ++i) {
     EXPECT_EQ(it->key, static_cast<double>(linear::x[i]));
-    EXPECT_EQ(it->value, static_cast<double>(Save.LinTable[i]));
+    EXPECT_EQ(it->value, static_cast<double>(model::session().edited.LinTable[i]));
   }
   QCustomPlot* editor = Graph(shell::linearHandle, LINEAR_GRAPH);
   ASSERT_NE(editor, nullptr);

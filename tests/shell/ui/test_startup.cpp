@@ -19,6 +19,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/language_ui.h"
@@ -177,7 +178,7 @@ TEST_F(StartUpTest, FillsTheWindowFromTheLanguageLoad) {
   }
   std::string shownName;
   ui::GetCtrlVal(shell::MainPanel, MAIN_LINEAR, &shownName);
-  EXPECT_EQ(shownName, shell::LinearText[model::Save.LinFunkt]);
+  EXPECT_EQ(shownName, shell::LinearText[model::session().edited.LinFunkt]);
   // Exactly one row of response times, the one of 50 Hz.
   int count = 0;
   ui::GetNumListItems(shell::MainPanel, MAIN_RESPTIME, &count);
@@ -190,8 +191,8 @@ TEST_F(StartUpTest, FillsTheWindowFromTheLanguageLoad) {
 
 TEST_F(StartUpTest, ResponseTimesFollowTheRippleSuppressionOfSave) {
   ASSERT_EQ(Start(), 0);
-  model::Save.RippleSuppr = 1;
-  model::Save.RespTime = 4;
+  model::session().edited.RippleSuppr = 1;
+  model::session().edited.RespTime = 4;
   ASSERT_EQ(shell::ChangeLanguage(1), 0);
   std::string label;
   ui::GetLabelFromIndex(shell::MainPanel, MAIN_RESPTIME, 4, &label);
@@ -250,7 +251,7 @@ class LanguageCommand : public ShellTest, public ::testing::WithParamInterface<L
 
 TEST_P(LanguageCommand, RebuildsTheWindowInTheChosenLanguage) {
   ASSERT_EQ(Start(), 0);
-  model::Save.MaxInp = 16.5f;  // Save survives the rebuild as it stands
+  model::session().edited.MaxInp = 16.5f;  // Save survives the rebuild as it stands
   const int oldMain = shell::MainPanel;
   QAction* item = ui::MenuItemAction(shell::menuHandle, GetParam().item);
   ASSERT_NE(item, nullptr);
@@ -285,8 +286,8 @@ TEST_F(StartUpTest, FrenchFromItsLanguageFile) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/QD500fra.lwl"),
                           QString::fromStdString(File("QD500fra.lwl"))));
   ASSERT_EQ(Start(), 0);
-  model::Save.LinFunkt = 2;
-  model::Save.MinOutp = 2.0f;
+  model::session().edited.LinFunkt = 2;
+  model::session().edited.MinOutp = 2.0f;
   ui::MenuItemAction(shell::menuHandle, MENUBAR_FRENCH)->trigger();
   Settle();
 
@@ -408,14 +409,14 @@ TEST_F(StartUpTest, OpeningAPipeAsAConfigurationShowsTheFileError) {
   const std::string fifo = File("pipe.qd5");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
-  model::Save.TripPoint = 42.0f;
+  model::session().edited.TripPoint = 42.0f;
   testsupport::PipeWatchdog watchdog(fifo);
   EXPECT_EQ(files::OpenConfigFile(fifo), 0);
   EXPECT_FALSE(watchdog.Waited());
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].kindIndex, 6);
   EXPECT_EQ(shown_[0].messageIndex, 11);
-  EXPECT_EQ(model::Save.TripPoint, 42.0f);
+  EXPECT_EQ(model::session().edited.TripPoint, 42.0f);
 }
 
 }  // namespace

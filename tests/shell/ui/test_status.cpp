@@ -10,6 +10,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
@@ -54,7 +55,7 @@ TEST_F(XferTest, ReceiveSaysWhereFromAndWhetherTheDeviceIsProtected) {
     emulator::MemoryImage m = Factory("QD517-1");
     m[mem::FunctionFlags] = static_cast<uint16_t>((m[mem::FunctionFlags] & 0x0FFF) | c.flags);
     UseDevice(Line::InProcess, m);
-    model::Kept = model::Save;  // nothing to ask about before the receive
+    model::session().saved = model::session().edited;  // nothing to ask about before the receive
     Choose(MENUBAR_RECEIVE);
     EXPECT_EQ(StatusField(kMessage), "Configuration received from the device on COM1");
     EXPECT_EQ(StatusField(kProtection), c.protection);
@@ -67,12 +68,12 @@ TEST_F(XferTest, SendSaysWhatReachedTheDevice) {
   EXPECT_EQ(StatusField(kMessage), "Configuration sent to the device on COM1; device restarted");
   // A declined warning stops the send before anything is written: the bar
   // must not keep saying that the configuration went out.
-  model::TripSupport = 0;
+  model::session().options.TripSupport = 0;
   Choose(MENUBAR_SEND, {{"WARNINGBOX", WARNINGBOX_NO}});
   EXPECT_EQ(StatusField(kMessage), "Nothing was sent to the device on COM1");
   // A device that falls silent during the write: the configuration got there
   // only in part.
-  model::TripSupport = 1;
+  model::session().options.TripSupport = 1;
   dev_->onFrame = [this](const emulator::QD517::Frame& f) {
     if (f.request[0] == 'W') dev_->SetSilent(true);
   };
@@ -86,7 +87,7 @@ TEST_F(XferTest, SendSaysWhatReachedTheDevice) {
 TEST_F(XferTest, AFailedReceiveSaysNothingCame) {
   UseDevice(Line::InProcess, Factory("QD517-1"));
   dev_->SetSilent(true);
-  model::Kept = model::Save;
+  model::session().saved = model::session().edited;
   Choose(MENUBAR_RECEIVE, {{"ERRORBOX", ERRORBOX_OK}});
   dev_->SetSilent(false);
   EXPECT_EQ(StatusField(kMessage), "Nothing was received from the device on COM1");
@@ -101,10 +102,10 @@ TEST_F(XferTest, TheStatusBarSaysWhetherTheDeviceHoldsTheConfiguration) {
   const char* holds = "Device holds this configuration";
   const char* differs = "Differs from the device";
   EXPECT_EQ(StatusField(kDevice), "");  // nothing is known at start
-  model::Kept = model::Save;
+  model::session().saved = model::session().edited;
   Choose(MENUBAR_RECEIVE);
   EXPECT_EQ(StatusField(kDevice), holds);
-  const double delay = model::Save.EnergDel;
+  const double delay = model::session().edited.EnergDel;
   TypeInto(MAIN_ENERGDEL, QString::number(delay + 1.0));
   EXPECT_EQ(StatusField(kDevice), differs);
   TypeInto(MAIN_ENERGDEL, QString::number(delay));  // put back

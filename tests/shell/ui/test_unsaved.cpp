@@ -15,6 +15,7 @@
 #include "linear/linear_panel.h"
 #include "model/konfig.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 #include "runtime/status.h"
@@ -33,11 +34,10 @@ namespace edittest {
 namespace {
 
 namespace ui = runtime::ui;
-using model::Save;
 
 std::string Tag() {
   char text[9];
-  model::UnpackASCII(Save.Tag, text, model::kTagBytes, '\n');
+  model::UnpackASCII(model::session().edited.Tag, text, model::kTagBytes, '\n');
   return text;
 }
 

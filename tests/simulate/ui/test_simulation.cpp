@@ -6,6 +6,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
@@ -176,7 +177,7 @@ class SimulationNoTrip : public Simulation {
 };
 
 TEST_F(SimulationNoTrip, TripControlsDimmedAndNoReadAfterSending) {
-  model::TripSupport = 0;
+  model::session().options.TripSupport = 0;
   Start();
   OpenSimulation();
   ASSERT_EQ(kommun::ReqAlarmState, 0);

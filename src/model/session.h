@@ -1,0 +1,77 @@
+#pragma once
+// One technician's work: the configuration being edited, the one last saved
+// or loaded, the one last read, the device's memory image and the device
+// options. `main` of the window and of qd517ctl each own one and put it in
+// use for as long as they run (SessionInUse).
+//
+// It sits in model/ because every folder of the ground storey may use the
+// model and the model may use no other folder: whatever runs a device
+// sequence, checks a file or fills a panel can be handed the session or
+// the part it needs without bending the storeys.
+#include <cstdint>
+
+#include "model/konfig.h"
+#include "model/options.h"
+
+namespace model {
+
+struct Session {
+  // The configuration being edited (Save) and the one last read from the
+  // device (Lese).
+  Konfig edited;
+  Konfig lastRead;
+  // What edited was when it was last loaded, saved, received or sent (or
+  // made new) (Kept): edited has unsaved changes exactly while it differs
+  // from this copy.
+  Konfig saved;
+  // What the device is known to hold since the program last received from,
+  // sent to, verified or compared with it: a copy of that configuration, or
+  // only that it differs from what was sent (a write that broke off part
+  // way, a verify that found other words).
+  DeviceKnowledge device;
+  // Image of the device's non-volatile memory (EE), zero at start.
+  uint16_t image[kEEWords] = {};
+  // Full-scale magnitudes of the four input ranges in V or A; entry 3 is
+  // replaced by the device's own current-input full scale (word 19 / 100000).
+  float maxInput[4] = {kMaxInputAtStart[0], kMaxInputAtStart[1], kMaxInputAtStart[2],
+                       kMaxInputAtStart[3]};
+  // Changed only through SetTripSupport and its kin, which tell the listener.
+  Options options;
+  // Told of every change of the options; nullptr until the program installs it.
+  void (*optionsListener)() = nullptr;
+
+  void Reset() { *this = Session{}; }
+};
+
+// The session in use: the one a main put in use, else one made on first
+// use (test programs, and code that runs before main or after it).
+// Code still reaches the session through it where it is not yet passed.
+Session& session();
+
+// Puts a session in use for the lifetime of this object; the one in use
+// before is in use again afterwards.
+class SessionInUse {
+ public:
+  explicit SessionInUse(Session& s);
+  ~SessionInUse();
+  SessionInUse(const SessionInUse&) = delete;
+  SessionInUse& operator=(const SessionInUse&) = delete;
+
+ private:
+  Session* previous_;
+};
+
+inline bool Unsaved(const Session& s) {
+  return !SameConfiguration(s.edited, s.saved);
+}
+inline bool Unsaved() {
+  return Unsaved(session());
+}
+inline void KeepSave(Session& s) {
+  s.saved = s.edited;
+}
+inline void KeepSave() {
+  KeepSave(session());
+}
+
+}  // namespace model
