@@ -2,6 +2,7 @@
 // pan and a tooltip, and the graph saved as a picture.
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QPointF>
 #include <QToolTip>
 #include <cmath>
 
@@ -103,6 +104,20 @@ int PlotTimeSeries(int panel, int control, const TimeSeries& s, const std::strin
   plot->yAxis->setRange(r.lower - margin, r.upper + margin);
   if (plot->xAxis->range().size() <= 0)
     plot->xAxis->setRange(plot->xAxis->range().lower - 1, plot->xAxis->range().upper + 1);
+  // A double-click is the way back from zooming and dragging: the ranges
+  // the run was first shown in.
+  plot->setProperty("qdHomeX", QPointF(plot->xAxis->range().lower, plot->xAxis->range().upper));
+  plot->setProperty("qdHomeY", QPointF(plot->yAxis->range().lower, plot->yAxis->range().upper));
+  if (!plot->property("qdHomeOnDoubleClick").toBool()) {
+    plot->setProperty("qdHomeOnDoubleClick", true);
+    QObject::connect(plot, &QCustomPlot::mouseDoubleClick, plot, [plot](QMouseEvent*) {
+      const QPointF homeX = plot->property("qdHomeX").toPointF();
+      const QPointF homeY = plot->property("qdHomeY").toPointF();
+      plot->xAxis->setRange(homeX.x(), homeX.y());
+      plot->yAxis->setRange(homeY.x(), homeY.y());
+      plot->replot();
+    });
+  }
   plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
   plot->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
   plot->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);

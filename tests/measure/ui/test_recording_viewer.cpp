@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QFile>
 #include <QHelpEvent>
+#include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWidget>
 #include <cmath>
 #include <fstream>
@@ -42,6 +44,7 @@ struct Viewed {
   size_t points = 0, gaps = 0, statePoints = 0;
   std::string xLabel, yLabel, y2Label, info, tip;
   bool zoomAndPan = false;
+  bool zoomed = false, backHome = false;  // by the wheel; by a double-click
 };
 
 class RecordingViewer : public ModesTest {
@@ -75,6 +78,16 @@ class RecordingViewer : public ModesTest {
       v.y2Label = plot->yAxis2->visible() ? plot->yAxis2->label().toStdString() : "";
       v.zoomAndPan = plot->interactions().testFlag(QCP::iRangeDrag) &&
                      plot->interactions().testFlag(QCP::iRangeZoom);
+      // Zoomed in with the wheel, then back with a double-click.
+      const QCPRange home = plot->xAxis->range();
+      const QPointF middle(plot->width() / 2.0, plot->height() / 2.0);
+      QWheelEvent wheel(middle, plot->mapToGlobal(middle), QPoint(), QPoint(0, 480), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(plot, &wheel);
+      v.zoomed = plot->xAxis->range().size() < home.size() * 0.9;
+      QTest::mouseDClick(plot, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+      v.backHome =
+          plot->xAxis->range().lower == home.lower && plot->xAxis->range().upper == home.upper;
       ui::GetCtrlVal(panel, RECVIEW_INFO, &v.info);
       const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
       if (QWidget* window = ui::PanelWindow(panel); window && !shots.isEmpty())
@@ -107,6 +120,8 @@ TEST_F(RecordingViewer, PlotsEverySampleWithGapsAndTheTripState) {
   EXPECT_EQ(v.yLabel, "Measured value [mA]");
   EXPECT_EQ(v.y2Label, "Trip state");
   EXPECT_TRUE(v.zoomAndPan);
+  EXPECT_TRUE(v.zoomed);
+  EXPECT_TRUE(v.backHome);
   EXPECT_NE(v.info.find("FT-101"), std::string::npos) << v.info;
   EXPECT_NE(v.info.find("5 samples, 1 failed"), std::string::npos) << v.info;
   EXPECT_EQ(v.tip, "10:59:31: 19.50 mA");
