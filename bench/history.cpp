@@ -23,6 +23,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 #include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
@@ -100,9 +101,9 @@ void OperationCost() {
     const char* name;
     bool (*run)();
   } const ops[] = {
-      {"receive", [] { return transfer::ReceiveConfiguration() == 1; }},
+      {"receive", [] { return transfer::ReceiveConfiguration(model::session()) == 1; }},
       {"send (unrecorded)",
-       [] { return transfer::SendConfiguration() == transfer::SendResult::Sent; }},
+       [] { return transfer::SendConfiguration(model::session()) == transfer::SendResult::Sent; }},
   };
   for (const Op& op : ops) {
     const long before = dev->RequestCount();
@@ -117,7 +118,7 @@ void OperationCost() {
     history::Recorder recorder(where, QStringLiteral("bench"), [](const QString&) {});
     model::SetOperationLog(&recorder);
     const long before = dev->RequestCount();
-    transfer::SendConfiguration();
+    transfer::SendConfiguration(model::session());
     const long frames = dev->RequestCount() - before;
     std::printf("%-58s %ld frames = %8.1f ms on the line at 1200 baud\n",
                 "send (recorded: reads the device as found first)", frames, frames * 83.333);

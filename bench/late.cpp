@@ -134,12 +134,13 @@ void Measure(benchmark::State& state, const std::string& name, Transfer transfer
 // Each transfer runs first on the punctual device, which counts its
 // exchanges.
 void BM_LateReceive(benchmark::State& state) {
-  Measure(state, "receive", [] { return transfer::ReceiveConfiguration() == 1; });
+  Measure(state, "receive", [] { return transfer::ReceiveConfiguration(model::session()) == 1; });
 }
 
 void BM_LateSend(benchmark::State& state) {
-  Measure(state, "send",
-          [] { return transfer::SendConfiguration() == transfer::SendResult::Sent; });
+  Measure(state, "send", [] {
+    return transfer::SendConfiguration(model::session()) == transfer::SendResult::Sent;
+  });
 }
 
 }  // namespace

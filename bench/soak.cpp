@@ -354,7 +354,7 @@ int main(int argc, char** argv) {
     // the receive opens the port.
     if (timing == Timing::kHeld) dev->HoldNext(1 + static_cast<int>(rng() % 3));
     long shownBefore = popups.errors + popups.warnings;
-    const transfer::SendResult r = transfer::SendConfiguration();
+    const transfer::SendResult r = transfer::SendConfiguration(model::session());
     if (r == transfer::SendResult::Sent) {
       ++sent;
       const long wrongBefore = wrongWords;
@@ -368,7 +368,7 @@ int main(int argc, char** argv) {
     if (kommun::CommPortOpen) ++unreported;  // the port must be closed on every way out
 
     shownBefore = popups.errors + popups.warnings;
-    if (transfer::ReceiveConfiguration()) {
+    if (transfer::ReceiveConfiguration(model::session())) {
       ++received;
       if (!ReadAsHeld(dev->Memory())) {
         ++wrongReads;

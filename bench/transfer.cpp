@@ -89,17 +89,19 @@ void Measure(benchmark::State& state, Transfer transfer) {
 
 void BM_SendLineTimed(benchmark::State& state) {
   UseConfiguration(static_cast<int>(state.range(0)));
-  Measure(state, [] { return transfer::SendConfiguration() == transfer::SendResult::Sent; });
+  Measure(state, [] {
+    return transfer::SendConfiguration(model::session()) == transfer::SendResult::Sent;
+  });
 }
 
 void BM_ReceiveLineTimed(benchmark::State& state) {
   UseConfiguration(static_cast<int>(state.range(0)));
   // The device holds what it would after a send of this configuration.
-  if (transfer::SendConfiguration() != transfer::SendResult::Sent) {
+  if (transfer::SendConfiguration(model::session()) != transfer::SendResult::Sent) {
     state.SkipWithError("preparing send failed");
     return;
   }
-  Measure(state, [] { return transfer::ReceiveConfiguration() == 1; });
+  Measure(state, [] { return transfer::ReceiveConfiguration(model::session()) == 1; });
 }
 
 }  // namespace

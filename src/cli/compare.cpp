@@ -12,6 +12,7 @@
 #include "measure/recording.h"
 #include "model/memmap.h"
 #include "model/message_ids.h"
+#include "model/session.h"
 #include "runtime/texts_en.h"
 #include "transfer/transfer.h"
 
@@ -60,7 +61,7 @@ int DiffWithDevice(const files::LoadedConfig& a) {
   UseStderrPopups popups;
   model::Konfig device;
   files::Image words{};
-  if (!transfer::ReadForCompare(a.record, device, words)) return kDiffError;
+  if (!transfer::ReadForCompare(model::session(), a.record, device, words)) return kDiffError;
   return Print(files::CompareWithDevice(device, words, a.record, files::EnglishCompareTexts()),
                true);
 }
@@ -96,7 +97,7 @@ int CsvOfRecording(const std::string& path) {
 
 int VerifyAfterSend() {
   std::vector<files::WordDiff> differing;
-  switch (transfer::VerifySend(differing)) {
+  switch (transfer::VerifySend(model::session(), differing)) {
     case transfer::VerifyResult::Verified:
       std::fprintf(stderr, "qd517ctl: send: verified, every word reads back as sent\n");
       return 0;

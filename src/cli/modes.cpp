@@ -92,7 +92,7 @@ int Simulate(const SimulateOptions& o) {
   runtime::platform::StopRequests stops;
   model::Konfig device;
   // Reading the configuration opens the port and leaves it open.
-  if (!transfer::LeseKonfig(device, 0)) return kExitLink;
+  if (!transfer::LeseKonfig(model::session(), device, 0)) return kExitLink;
   // The window offers the trip state only where the device reads it back.
   if (!input && kommun::ReqAlarmState == 0) {
     const bool hasOutput =
@@ -142,7 +142,7 @@ int Adjust(const AdjustOptions& o) {
 
   UseStderrPopups popups;
   model::Konfig device;
-  if (!transfer::LeseKonfig(device, 0)) return kExitLink;
+  if (!transfer::LeseKonfig(model::session(), device, 0)) return kExitLink;
   adjust::Adjustment a = adjust::BeginAdjustment(device);
   // Each trim goes to the device as the panel sends it, corrected into its range.
   if (!o.zero.empty()) adjust::SetZeroTrim(a, zero);

@@ -89,7 +89,7 @@ int Record(const RecordOptions& o) {
 
   UseStderrPopups popups;
   // Reading the configuration opens the port and leaves it open.
-  if (!transfer::LeseKonfig(model::session().lastRead, 0)) return kExitLink;
+  if (!transfer::LeseKonfig(model::session(), model::session().lastRead, 0)) return kExitLink;
   const bool toStdout = out == "-";
   errno = 0;
   int file = toStdout ? measure::OpenMeasStream(runtime::platform::kStandardOutput)

@@ -133,7 +133,7 @@ int Read(const ReadOptions& o) {
   if (o.append && o.out.empty()) throw UsageError("--append goes with --out FILE");
   if (o.json && !o.out.empty()) throw UsageError("--json prints the configuration, not with --out");
   Workflow workflow(false, false);
-  if (!transfer::ReceiveConfiguration()) return kExitLink;
+  if (!transfer::ReceiveConfiguration(model::session())) return kExitLink;
   if (o.out.empty()) {
     return PrintRecord(model::session().edited, o.json) ? kExitOk : kExitLink;
   }
@@ -162,7 +162,7 @@ int Send(const SendOptions& o) {
   // Ctrl-C stops the writes after the word on the line; the send then
   // restarts the device as after a failed write.
   runtime::platform::StopRequests stops;
-  switch (transfer::SendConfiguration()) {
+  switch (transfer::SendConfiguration(model::session())) {
     case transfer::SendResult::Sent:
       return o.verify ? VerifyAfterSend() : kExitOk;
     case transfer::SendResult::WriteFailed:

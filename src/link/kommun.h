@@ -142,6 +142,9 @@ void ClearStopRequest();
 int Wr2ByteToEE(unsigned char address, int16_t value);
 int WrEEProm(unsigned char address, int count, int progress);
 int RdEEProm(unsigned char address, int count, int progress);
+// The same on the image handed in instead of the session's in use.
+int WrEEProm(const uint16_t (&image)[128], unsigned char address, int count, int progress);
+int RdEEProm(uint16_t (&image)[128], unsigned char address, int count, int progress);
 int ResetQD();
 // One reset attempt, silent, without retries: after a run whose words
 // failed after all their retries and whose failure the user has been shown,

@@ -100,7 +100,13 @@ int Wr2ByteToEE(unsigned char address, int16_t value) {
   return TxRxCom(kCmdWrite, address, High(value), Low(value));
 }
 
+static_assert(model::kEEWords == 128, "the memory commands run over the 128 words");
+
 int WrEEProm(unsigned char address, int count, int progress) {
+  return WrEEProm(model::session().image, address, count, progress);
+}
+
+int WrEEProm(const uint16_t (&image)[128], unsigned char address, int count, int progress) {
   if (count <= 0) return 0;
   if (!RunFits(address, count)) return -1;
   int word = address / 2;
@@ -108,13 +114,17 @@ int WrEEProm(unsigned char address, int count, int progress) {
   for (int remaining = count; remaining != 0; --remaining) {
     shown.Before(remaining);
     if (StopRequested()) return -1;
-    if (Wr2ByteToEE(address, static_cast<int16_t>(model::session().image[word++])) != 0) return -1;
+    if (Wr2ByteToEE(address, static_cast<int16_t>(image[word++])) != 0) return -1;
     address = static_cast<unsigned char>(address + 2);
   }
   return 0;
 }
 
 int RdEEProm(unsigned char address, int count, int progress) {
+  return RdEEProm(model::session().image, address, count, progress);
+}
+
+int RdEEProm(uint16_t (&image)[128], unsigned char address, int count, int progress) {
   if (count <= 0) return 0;
   if (!RunFits(address, count)) return -1;
   Progress shown(count, progress);
@@ -122,7 +132,7 @@ int RdEEProm(unsigned char address, int count, int progress) {
     shown.Before(remaining);
     if (StopRequested()) return -1;
     if (TxRxCom(kCmdRead, address, 0, 0) != 0) return -1;
-    model::session().image[address / 2] = static_cast<uint16_t>(RxStr[2] * 256 + RxStr[3]);
+    image[address / 2] = static_cast<uint16_t>(RxStr[2] * 256 + RxStr[3]);
     address = static_cast<unsigned char>(address + 2);
   }
   return 0;

@@ -31,30 +31,38 @@ SessionInUse::~SessionInUse() {
 
 namespace {
 
-void OptionsChanged() {
-  if (session().optionsListener != nullptr) session().optionsListener();
+void OptionsChanged(const Session& s) {
+  if (s.optionsListener != nullptr) s.optionsListener();
 }
 
 }  // namespace
 
+void SetTripSupport(Session& s, int tripSupport) {
+  s.options.TripSupport = tripSupport;
+  OptionsChanged(s);
+}
+
 void SetTripSupport(int tripSupport) {
-  session().options.TripSupport = tripSupport;
-  OptionsChanged();
+  SetTripSupport(session(), tripSupport);
 }
 
 void SetExSupport(int exSupport) {
   session().options.EXSupport = exSupport;
-  OptionsChanged();
+  OptionsChanged(session());
 }
 
 void SetInp100mA(int inp100mA) {
   session().options.Inp100mA = inp100mA;
-  OptionsChanged();
+  OptionsChanged(session());
+}
+
+void SetOptions(Session& s, const Options& options) {
+  s.options = options;
+  OptionsChanged(s);
 }
 
 void SetOptions(const Options& options) {
-  session().options = options;
-  OptionsChanged();
+  SetOptions(session(), options);
 }
 
 void SetOptionsListener(void (*listener)()) {
@@ -92,12 +100,20 @@ bool SameConfiguration(const Konfig& a, const Konfig& b) {
   return true;
 }
 
+void DeviceHolds(Session& s, int port, const Konfig& record) {
+  s.device = {DeviceKnowledge::State::Holds, port, record};
+}
+
 void DeviceHolds(int port, const Konfig& record) {
-  session().device = {DeviceKnowledge::State::Holds, port, record};
+  DeviceHolds(session(), port, record);
+}
+
+void DeviceDiffers(Session& s, int port) {
+  s.device = {DeviceKnowledge::State::Differs, port, Konfig{}};
 }
 
 void DeviceDiffers(int port) {
-  session().device = {DeviceKnowledge::State::Differs, port, Konfig{}};
+  DeviceDiffers(session(), port);
 }
 
 void ForgetDevice() {

@@ -113,22 +113,30 @@ Konfig Restore(const uint16_t (&ee)[kEEWords], Konfig k, int tripPossible) {
   return k;
 }
 
-void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]) {
+void TakeDeviceOptions(Session& s, const uint16_t (&ee)[kEEWords]) {
   Options taken;
   taken.TripSupport = Bit(ee[mem::DeviceOptions], mem::kOptTripOutput) ? 1 : 0;
   taken.Inp100mA = ee[mem::InpCurrFullScale] == mem::kInput100mA ? 1 : 0;
   taken.EXSupport = Bit(ee[mem::DeviceOptions], mem::kOptEx) ? 1 : 0;
-  SetOptions(taken);
+  SetOptions(s, taken);
+}
+
+void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]) {
+  TakeDeviceOptions(session(), ee);
+}
+
+int RestoreConfig(Session& s, Konfig& k, int takeOptions) {
+  int tripPossible = 1;
+  if (takeOptions != 0) {
+    TakeDeviceOptions(s, s.image);
+    tripPossible = s.options.TripSupport;
+  }
+  k = Restore(s.image, k, tripPossible);
+  return 1;
 }
 
 int RestoreConfig(Konfig& k, int takeOptions) {
-  int tripPossible = 1;
-  if (takeOptions != 0) {
-    TakeDeviceOptions(model::session().image);
-    tripPossible = model::session().options.TripSupport;
-  }
-  k = Restore(model::session().image, k, tripPossible);
-  return 1;
+  return RestoreConfig(session(), k, takeOptions);
 }
 
 }  // namespace model

@@ -61,6 +61,13 @@ class SessionInUse {
   Session* previous_;
 };
 
+// As SetTripSupport, SetOptions, DeviceHolds and DeviceDiffers of
+// model/konfig.h, on the session handed in.
+void SetTripSupport(Session& s, int tripSupport);
+void SetOptions(Session& s, const Options& options);
+void DeviceHolds(Session& s, int port, const Konfig& record);
+void DeviceDiffers(Session& s, int port);
+
 inline bool Unsaved(const Session& s) {
   return !SameConfiguration(s.edited, s.saved);
 }

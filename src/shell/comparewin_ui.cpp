@@ -178,7 +178,7 @@ void ShowComparison(CompareKind kind, const files::Comparison& c, const std::str
 void CmCompareWithDevice(int, int, void*, int) {
   model::Konfig device;
   files::Image words{};
-  if (!transfer::ReadForCompare(model::session().edited, device, words))
+  if (!transfer::ReadForCompare(model::session(), model::session().edited, device, words))
     return;  // the link has said why
   const files::Comparison c =
       files::CompareWithDevice(device, words, model::session().edited, PanelCompareTexts());
@@ -210,7 +210,7 @@ void CmCompareWithFile(int, int, void*, int) {
 void CmSendAndVerify(int, int, void*, int) {
   if (SendAndShow() != transfer::SendResult::Sent) return;
   std::vector<files::WordDiff> differing;
-  switch (transfer::VerifySend(differing)) {
+  switch (transfer::VerifySend(model::session(), differing)) {
     case transfer::VerifyResult::Verified:
       ReportDone(kTextVerified, PortName());
       return;

@@ -28,7 +28,7 @@ void AbandonMode() {
 }  // namespace
 
 void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
-  if (!transfer::LeseKonfig(model::session().lastRead, 0)) return;
+  if (!transfer::LeseKonfig(model::session(), model::session().lastRead, 0)) return;
   ui::HidePanel(MainPanel);
   if (!LadePanel(MEASDISP, 1)) return AbandonMode();
   measure::InitMeasDisp();
@@ -36,7 +36,7 @@ void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, in
 
 void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
   model::Konfig device;
-  if (!transfer::LeseKonfig(device, 0)) return;
+  if (!transfer::LeseKonfig(model::session(), device, 0)) return;
   if (!kommun::AdjustActive) ui::HidePanel(MainPanel);
   if (!LadePanel(SIMDISP, 1)) return AbandonMode();
   simulate::InitSimulation(device);
@@ -45,7 +45,7 @@ void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int
 void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
   // During a simulation the device has just been read: its record serves.
   model::Konfig device = simulate::state().running.config;
-  if (!kommun::SimActive && !transfer::LeseKonfig(device, 0)) return;
+  if (!kommun::SimActive && !transfer::LeseKonfig(model::session(), device, 0)) return;
   if (!kommun::SimActive) ui::HidePanel(MainPanel);
   if (!LadePanel(ADJUST, 1)) return AbandonMode();
   adjust::InitAdjust(device);

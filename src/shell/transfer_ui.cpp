@@ -39,7 +39,7 @@ int SentText(transfer::SendResult result) {
 
 void CmRecFromDev(int, int, void*, int) {
   if (!MayDropChanges()) return;
-  if (!transfer::ReceiveConfiguration()) {
+  if (!transfer::ReceiveConfiguration(model::session())) {
     ReportDone(kTextNotReceived, PortName());
     return;
   }
@@ -56,7 +56,7 @@ void CmSendConfig(int, int, void*, int) {
 }
 
 transfer::SendResult SendAndShow() {
-  const transfer::SendResult result = transfer::SendConfiguration();
+  const transfer::SendResult result = transfer::SendConfiguration(model::session());
   ReportDone(SentText(result), PortName());
   // Without the port or the password nothing was read and nothing changed.
   if (result == transfer::SendResult::NotStarted) return result;

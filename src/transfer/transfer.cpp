@@ -46,26 +46,25 @@ void FlushQueues() {
 }
 
 // Word 30, the configuration block and 121..127, as the device has them.
-bool ReadConfigurationBlock() {
-  if (kommun::RdEEProm(Addr(mem::OptionFlags), 1, 0) != 0) return false;
-  const int n =
-      ConfigBlockWords((model::session().image[mem::OptionFlags] & mem::kLinearization) != 0);
-  if (kommun::RdEEProm(Addr(mem::MulA), n, 1) != 0) return false;
-  return kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
+bool ReadConfigurationBlock(model::Session& s) {
+  if (kommun::RdEEProm(s.image, Addr(mem::OptionFlags), 1, 0) != 0) return false;
+  const int n = ConfigBlockWords((s.image[mem::OptionFlags] & mem::kLinearization) != 0);
+  if (kommun::RdEEProm(s.image, Addr(mem::MulA), n, 1) != 0) return false;
+  return kommun::RdEEProm(s.image, Addr(mem::OutBegin), 7, 0) == 0;
 }
 
 // Words 16..19, 30, the configuration block and 121..127, as the device has
 // them.
-bool ReadConfigurationWords() {
-  return kommun::RdEEProm(Addr(mem::DeviceOptions), 4, 0) == 0 && ReadConfigurationBlock();
+bool ReadConfigurationWords(model::Session& s) {
+  return kommun::RdEEProm(s.image, Addr(mem::DeviceOptions), 4, 0) == 0 &&
+         ReadConfigurationBlock(s);
 }
 
 // The table the device holds, in percent of the trimmed output span, read
 // back on the very codes of that span the table was sent with.
-void TableFromDevice(model::Konfig& cfg) {
-  const uint16_t fullScale = cfg.OutpType == model::kOutpTypeCurrent
-                                 ? model::session().image[mem::CurrFullScale]
-                                 : model::session().image[mem::VoltFullScale];
+void TableFromDevice(const model::Session& s, model::Konfig& cfg) {
+  const uint16_t fullScale = cfg.OutpType == model::kOutpTypeCurrent ? s.image[mem::CurrFullScale]
+                                                                     : s.image[mem::VoltFullScale];
   const float F = static_cast<float>(fullScale / 1000.0);
   const auto [lo, hi] =
       model::TrimmedOutputCodes(cfg.MinOutp, cfg.MaxOutp, cfg.TrimZero, cfg.TrimSpan, F);
@@ -73,7 +72,7 @@ void TableFromDevice(model::Konfig& cfg) {
   // could be expressed in percent; keep the function's own table then.
   if (!(F > 0.0f) || !(hi != lo) || !std::isfinite(lo) || !std::isfinite(hi)) return;
   for (int i = 0; i < model::kTablePoints; ++i) {
-    const auto code = static_cast<int16_t>(model::session().image[mem::LinCodes + i]);
+    const auto code = static_cast<int16_t>(s.image[mem::LinCodes + i]);
     const float v = static_cast<float>(100.0 * (code - lo) / (hi - lo));
     cfg.LinTable[cfg.Inversion != model::kInversionOff ? model::kTablePoints - 1 - i : i] = v;
   }
@@ -81,13 +80,13 @@ void TableFromDevice(model::Konfig& cfg) {
 
 // What the device holds as a whole: the words a receive reads and the
 // record made of them.
-model::DeviceState StateOf(const model::Konfig& cfg, int tripSupport) {
+model::DeviceState StateOf(const model::Session& s, const model::Konfig& cfg, int tripSupport) {
   model::DeviceState state;
-  const bool table = (model::session().image[mem::OptionFlags] & mem::kLinearization) != 0;
-  model::TakeWords(state.memory, model::session().image, mem::DeviceOptions, 4);
-  model::TakeWords(state.memory, model::session().image, mem::OptionFlags, 1);
-  model::TakeWords(state.memory, model::session().image, mem::MulA, ConfigBlockWords(table));
-  model::TakeWords(state.memory, model::session().image, mem::OutBegin, 7);
+  const bool table = (s.image[mem::OptionFlags] & mem::kLinearization) != 0;
+  model::TakeWords(state.memory, s.image, mem::DeviceOptions, 4);
+  model::TakeWords(state.memory, s.image, mem::OptionFlags, 1);
+  model::TakeWords(state.memory, s.image, mem::MulA, ConfigBlockWords(table));
+  model::TakeWords(state.memory, s.image, mem::OutBegin, 7);
   state.hasConfig = true;
   state.config = cfg;
   state.tripSupport = tripSupport;
@@ -102,34 +101,33 @@ model::OperationOutcome Unfinished() {
 
 // Trip-output variant: a device that differs from the option may still be
 // sent to, with the trip function off, once the user agrees.
-bool TripVariantAccepted() {
+bool TripVariantAccepted(model::Session& s) {
   const model::TripVariantConflict conflict =
-      model::CheckTripVariant(model::session().image, model::session().options.TripSupport);
+      model::CheckTripVariant(s.image, s.options.TripSupport);
   if (conflict == model::TripVariantConflict::None) return true;
   const bool deviceHasTrip = conflict == model::TripVariantConflict::DeviceHasTrip;
   if (deviceHasTrip
           ? !runtime::Warning(model::kWarningKindWithTrip, model::kWarningDeviceWithTrip)
           : !runtime::Warning(model::kWarningKindWithoutTrip, model::kWarningDeviceWithoutTrip))
     return false;
-  model::session().edited.TripType = model::kTripTypeNone;
-  model::SetTripSupport(deviceHasTrip ? 1 : 0);
+  s.edited.TripType = model::kTripTypeNone;
+  model::SetTripSupport(s, deviceHasTrip ? 1 : 0);
   return true;
 }
 
 // The limits the device reports about itself; each conflict is its own message.
-bool WithinDeviceLimits() {
-  const auto c = model::CheckDeviceLimits(model::session().edited, model::session().image,
-                                          model::session().options.Inp100mA);
+bool WithinDeviceLimits(const model::Session& s) {
+  const auto c = model::CheckDeviceLimits(s.edited, s.image, s.options.Inp100mA);
   if (!c) return true;
   runtime::Error(c->kind, c->number, c->value);
   return false;
 }
 
 // The record the image holds, with its table, as a receive makes it.
-model::Konfig RecordOfImage(int tripPossible) {
-  model::Konfig cfg = model::Restore(model::session().image, model::Konfig{}, tripPossible);
+model::Konfig RecordOfImage(const model::Session& s, int tripPossible) {
+  model::Konfig cfg = model::Restore(s.image, model::Konfig{}, tripPossible);
   linear::BerechneFunktion(cfg.LinFunkt, cfg.LinTable, cfg);
-  if (cfg.LinFunkt != model::kLinFunktLinear) TableFromDevice(cfg);
+  if (cfg.LinFunkt != model::kLinFunktLinear) TableFromDevice(s, cfg);
   return cfg;
 }
 
@@ -138,49 +136,49 @@ model::Konfig RecordOfImage(int tripPossible) {
 // it would write unrecorded. false when the read failed (after all its
 // retries, its message shown) or was stopped: the as-found state is then
 // unknown.
-bool ReadAsFound(model::DeviceState& found) {
+bool ReadAsFound(model::Session& s, model::DeviceState& found) {
   found = {};
   std::array<uint16_t, model::kEEWords> before;
-  std::copy(std::begin(model::session().image), std::end(model::session().image), before.begin());
+  std::copy(std::begin(s.image), std::end(s.image), before.begin());
   // Words 16..19 were read just before.
-  const bool read = ReadConfigurationBlock();
+  const bool read = ReadConfigurationBlock(s);
   if (read) {
-    const int trip = (model::session().image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
-    found = StateOf(RecordOfImage(trip), trip);
+    const int trip = (s.image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
+    found = StateOf(s, RecordOfImage(s, trip), trip);
   }
-  std::copy(before.begin(), before.end(), std::begin(model::session().image));
+  std::copy(before.begin(), before.end(), std::begin(s.image));
   return read;
 }
 
 // Steps of the send between opening the progress window and closing it.
-SendResult CheckedSend(uint16_t passwordFlags, model::OperationEntry& entry) {
+SendResult CheckedSend(model::Session& s, uint16_t passwordFlags, model::OperationEntry& entry) {
   // The password words are read just before the write so that the block
   // 24..63 puts back what the device holds, never an older image.
-  if (kommun::RdEEProm(Addr(mem::DeviceOptions), 4, 0) != 0) return SendResult::Aborted;
-  if (kommun::RdEEProm(Addr(mem::PasswordWords), 3, 0) != 0) return SendResult::Aborted;
+  if (kommun::RdEEProm(s.image, Addr(mem::DeviceOptions), 4, 0) != 0) return SendResult::Aborted;
+  if (kommun::RdEEProm(s.image, Addr(mem::PasswordWords), 3, 0) != 0) return SendResult::Aborted;
   // A device that fails the as-found read after all its retries is gone
   // more likely than not: the send stops before writing, with the one
   // message the read has shown, rather than meeting 30 more silent
   // attempts and a second message at its first word.
-  if (model::OperationLogInstalled() && !ReadAsFound(entry.asFound)) return SendResult::Aborted;
-  model::TakeWords(entry.asFound.memory, model::session().image, mem::DeviceOptions, 4);
-  if (!TripVariantAccepted()) return SendResult::Aborted;
-  if (!WithinDeviceLimits()) return SendResult::Aborted;
+  if (model::OperationLogInstalled() && !ReadAsFound(s, entry.asFound)) return SendResult::Aborted;
+  model::TakeWords(entry.asFound.memory, s.image, mem::DeviceOptions, 4);
+  if (!TripVariantAccepted(s)) return SendResult::Aborted;
+  if (!WithinDeviceLimits(s)) return SendResult::Aborted;
 
-  model::BerechneParameter(model::session().edited, 0);
-  model::session().image[mem::FunctionFlags] |= passwordFlags;
+  model::Calculate(s.edited, 0, s.image, s.maxInput);
+  s.image[mem::FunctionFlags] |= passwordFlags;
 
   // A block that fails after all retries leaves the device with a partial
   // configuration; writing the next block would not make it whole, so the
   // send stops there, but the device is still restarted so that it runs from
   // whatever its memory now holds. The failure has been shown already and
   // the device has just failed 30 attempts: the restart is tried once.
-  const int n = ConfigBlockWords(model::session().edited.LinFunkt != model::kLinFunktLinear);
-  bool written = kommun::WrEEProm(Addr(mem::MulA), n, 1) == 0;
-  if (written) written = kommun::WrEEProm(Addr(mem::OutBegin), 7, 0) == 0;
+  const int n = ConfigBlockWords(s.edited.LinFunkt != model::kLinFunktLinear);
+  bool written = kommun::WrEEProm(s.image, Addr(mem::MulA), n, 1) == 0;
+  if (written) written = kommun::WrEEProm(s.image, Addr(mem::OutBegin), 7, 0) == 0;
   const bool restarted = (written ? kommun::ResetQD() : kommun::RestartOnce()) == 0;
   if (written) {
-    entry.asLeft = StateOf(model::session().edited, model::session().options.TripSupport);
+    entry.asLeft = StateOf(s, s.edited, s.options.TripSupport);
   } else {
     // Which words reached the device is not known; the words it was to get are.
     entry.asLeft.memory = entry.asFound.memory;
@@ -190,69 +188,69 @@ SendResult CheckedSend(uint16_t passwordFlags, model::OperationEntry& entry) {
 
 }  // namespace
 
-int LeseKonfig(model::Konfig& cfg, int takeOptions) {
+int LeseKonfig(model::Session& s, model::Konfig& cfg, int takeOptions) {
   if (!kommun::InitInterface()) {
     kommun::CloseInterface();
     return 0;
   }
   FlushQueues();
   runtime::TransferWindow(0, 0, 0.0);
-  if (!ReadConfigurationWords()) {
+  if (!ReadConfigurationWords(s)) {
     runtime::TransferWindow(1, 0, 0.0);
     kommun::CloseInterface();
     return 0;
   }
   runtime::TransferWindow(2, 100, 0.0);
-  model::RestoreConfig(cfg, takeOptions);
-  kommun::ReqAlarmState = ((model::session().image[mem::DeviceOptions] & mem::kOptTripOutput) &&
-                           cfg.TripType != model::kTripTypeNone)
-                              ? 1
-                              : 0;
+  model::RestoreConfig(s, cfg, takeOptions);
+  kommun::ReqAlarmState =
+      ((s.image[mem::DeviceOptions] & mem::kOptTripOutput) && cfg.TripType != model::kTripTypeNone)
+          ? 1
+          : 0;
   linear::BerechneFunktion(cfg.LinFunkt, cfg.LinTable, cfg);
-  if (cfg.LinFunkt != model::kLinFunktLinear) TableFromDevice(cfg);
+  if (cfg.LinFunkt != model::kLinFunktLinear) TableFromDevice(s, cfg);
   runtime::TransferWindow(1, 0, 0.0);
   return 1;
 }
 
-int ReceiveConfiguration() {
+int ReceiveConfiguration(model::Session& s) {
   kommun::OperationEntry op(model::OperationKind::Receive);
   // A receive that fails or is cancelled part way leaves the program as it
   // was: the memory image too, which the measurement and the password
   // state go by.
   files::Image before;
-  std::copy(std::begin(model::session().image), std::end(model::session().image), before.begin());
-  if (!LeseKonfig(model::session().lastRead, 1)) {
-    std::copy(before.begin(), before.end(), std::begin(model::session().image));
+  std::copy(std::begin(s.image), std::end(s.image), before.begin());
+  if (!LeseKonfig(s, s.lastRead, 1)) {
+    std::copy(before.begin(), before.end(), std::begin(s.image));
     op.End(Unfinished());
     return 0;
   }
   kommun::CloseInterface();
-  model::session().edited = model::session().lastRead;
-  model::KeepSave();  // the options taken from the device are already saved
-  model::DeviceHolds(kommun::CommPort, model::session().edited);
-  op.entry().asFound = StateOf(model::session().lastRead, model::session().options.TripSupport);
+  s.edited = s.lastRead;
+  model::KeepSave(s);  // the options taken from the device are already saved
+  model::DeviceHolds(s, kommun::CommPort, s.edited);
+  op.entry().asFound = StateOf(s, s.lastRead, s.options.TripSupport);
   op.entry().asLeft = op.entry().asFound;
   op.End(model::OperationOutcome::Done);
   return 1;
 }
 
-int ReadForCompare(const model::Konfig& record, model::Konfig& device, files::Image& words) {
+int ReadForCompare(model::Session& s, const model::Konfig& record, model::Konfig& device,
+                   files::Image& words) {
   kommun::OperationEntry op(model::OperationKind::Compare);
-  if (!LeseKonfig(device, 0)) {
+  if (!LeseKonfig(s, device, 0)) {
     op.End(Unfinished());
     return 0;
   }
-  const bool deviceTable = (model::session().image[mem::OptionFlags] & mem::kLinearization) != 0;
+  const bool deviceTable = (s.image[mem::OptionFlags] & mem::kLinearization) != 0;
   const bool read = deviceTable || record.LinFunkt == model::kLinFunktLinear ||
-                    kommun::RdEEProm(Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
+                    kommun::RdEEProm(s.image, Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
   kommun::CloseInterface();
-  std::copy(std::begin(model::session().image), std::end(model::session().image), words.begin());
+  std::copy(std::begin(s.image), std::end(s.image), words.begin());
   op.entry().sourceFile = files::filename;
   op.entry().asFound =
-      StateOf(device, (model::session().image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0);
+      StateOf(s, device, (s.image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0);
   if (!deviceTable && read && record.LinFunkt != model::kLinFunktLinear)
-    model::TakeWords(op.entry().asFound.memory, model::session().image, mem::LinCodes,
-                     model::kTablePoints);
+    model::TakeWords(op.entry().asFound.memory, s.image, mem::LinCodes, model::kTablePoints);
   op.entry().asLeft = op.entry().asFound;
   if (!read) {
     op.End(Unfinished());
@@ -263,13 +261,13 @@ int ReadForCompare(const model::Konfig& record, model::Konfig& device, files::Im
   return 1;
 }
 
-VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
+VerifyResult VerifySend(model::Session& s, std::vector<files::WordDiff>& differing) {
   kommun::OperationEntry op(model::OperationKind::Verify);
   op.entry().sourceFile = files::filename;
   differing.clear();
   files::Image sent;
-  std::copy(std::begin(model::session().image), std::end(model::session().image), sent.begin());
-  const bool table = model::session().edited.LinFunkt != model::kLinFunktLinear;
+  std::copy(std::begin(s.image), std::end(s.image), sent.begin());
+  const bool table = s.edited.LinFunkt != model::kLinFunktLinear;
   if (!kommun::InitInterface()) {
     kommun::CloseInterface();
     op.End(Unfinished());
@@ -278,8 +276,8 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
   FlushQueues();
   runtime::TransferWindow(0, 0, 0.0);
   const int n = ConfigBlockWords(table);
-  const bool read = kommun::RdEEProm(Addr(mem::MulA), n, 1) == 0 &&
-                    kommun::RdEEProm(Addr(mem::OutBegin), 7, 0) == 0;
+  const bool read = kommun::RdEEProm(s.image, Addr(mem::MulA), n, 1) == 0 &&
+                    kommun::RdEEProm(s.image, Addr(mem::OutBegin), 7, 0) == 0;
   runtime::TransferWindow(1, 0, 0.0);
   kommun::CloseInterface();
   if (!read) {
@@ -287,23 +285,23 @@ VerifyResult VerifySend(std::vector<files::WordDiff>& differing) {
     return VerifyResult::ReadFailed;
   }
   files::Image device;
-  std::copy(std::begin(model::session().image), std::end(model::session().image), device.begin());
+  std::copy(std::begin(s.image), std::end(s.image), device.begin());
   differing = files::DifferingWords(device, sent, table);
-  model::TakeWords(op.entry().asFound.memory, model::session().image, mem::MulA, n);
-  model::TakeWords(op.entry().asFound.memory, model::session().image, mem::OutBegin, 7);
+  model::TakeWords(op.entry().asFound.memory, s.image, mem::MulA, n);
+  model::TakeWords(op.entry().asFound.memory, s.image, mem::OutBegin, 7);
   op.entry().asLeft = op.entry().asFound;
   if (!differing.empty()) {
-    model::DeviceDiffers(kommun::CommPort);
+    model::DeviceDiffers(s, kommun::CommPort);
     op.End(model::OperationOutcome::Differs,
            std::to_string(differing.size()) + " words read back otherwise than sent.");
     return VerifyResult::Differs;
   }
-  model::DeviceHolds(kommun::CommPort, model::session().edited);
+  model::DeviceHolds(s, kommun::CommPort, s.edited);
   op.End(model::OperationOutcome::Done);
   return VerifyResult::Verified;
 }
 
-SendResult SendConfiguration() {
+SendResult SendConfiguration(model::Session& s) {
   kommun::OperationEntry op(model::OperationKind::Send);
   op.entry().sourceFile = files::filename;
   if (!kommun::InitInterface()) {
@@ -317,16 +315,16 @@ SendResult SendConfiguration() {
     return SendResult::NotStarted;
   }
   const auto passwordFlags =
-      static_cast<uint16_t>(model::session().image[mem::FunctionFlags] & mem::kPasswordFlags);
+      static_cast<uint16_t>(s.image[mem::FunctionFlags] & mem::kPasswordFlags);
   runtime::TransferWindow(0, 0, 0.0);
-  const SendResult result = CheckedSend(passwordFlags, op.entry());
+  const SendResult result = CheckedSend(s, passwordFlags, op.entry());
   runtime::TransferWindow(1, 0, 0.0);
   kommun::CloseInterface();
   // What the device now holds is Save; a partial write leaves it with
   // something else. Either way the configuration is in no file yet: whether
   // it is unsaved stays a question of the file.
-  if (result == SendResult::Sent) model::DeviceHolds(kommun::CommPort, model::session().edited);
-  if (result == SendResult::WriteFailed) model::DeviceDiffers(kommun::CommPort);
+  if (result == SendResult::Sent) model::DeviceHolds(s, kommun::CommPort, s.edited);
+  if (result == SendResult::WriteFailed) model::DeviceDiffers(s, kommun::CommPort);
   switch (result) {
     case SendResult::Sent:
       op.End(model::OperationOutcome::Done);

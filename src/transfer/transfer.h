@@ -8,18 +8,19 @@
 
 #include "files/compare.h"
 #include "model/konfig.h"
+#include "model/session.h"
 
 namespace transfer {
 
 // Reads the device's configuration into cfg (takeOptions 1: the trip-output
 // variant becomes the program's option). 1: read, the port stays open for
 // the caller; 0: failed, the port is closed.
-int LeseKonfig(model::Konfig& cfg, int takeOptions);
+int LeseKonfig(model::Session& s, model::Konfig& cfg, int takeOptions);
 
 // The receive command without its panel work: reads into Lese, closes the
 // port, takes the device-type options, copies Lese into Save and writes the
 // settings file. 1 on success, 0 when the read failed.
-int ReceiveConfiguration();
+int ReceiveConfiguration(model::Session& s);
 
 enum class SendResult {
   NotStarted,   // the port could not be opened or the password was refused
@@ -31,14 +32,15 @@ enum class SendResult {
 // The send command without its panel work: every check, the calculation,
 // the writes and the restart. The port and the progress window are closed
 // on every way out.
-SendResult SendConfiguration();
+SendResult SendConfiguration(model::Session& s);
 
 // Reads the device as a receive does, without touching Save or the options,
 // and closes the port: `device` is what the receive would make of it and
 // `words` the memory as read. When `record` uses a characteristic table and
 // the device holds none, the device's table words are read too, so that
 // every word a send of `record` would write can be compared. 1 on success.
-int ReadForCompare(const model::Konfig& record, model::Konfig& device, files::Image& words);
+int ReadForCompare(model::Session& s, const model::Konfig& record, model::Konfig& device,
+                   files::Image& words);
 
 enum class VerifyResult {
   Verified,    // every word the send wrote reads back as written
@@ -48,6 +50,6 @@ enum class VerifyResult {
 
 // Reads back every block the send just made wrote (EE holds the words as
 // sent) and compares word by word: device value first, then what was sent.
-VerifyResult VerifySend(std::vector<files::WordDiff>& differing);
+VerifyResult VerifySend(model::Session& s, std::vector<files::WordDiff>& differing);
 
 }  // namespace transfer

@@ -168,19 +168,19 @@ std::string TagOf(const history::StoredState& s) {
 TEST_F(Recording, ASendKeepsWhatTheDeviceHeldAndWhatItWasLeftWithAndWritesTheSameWords) {
   // The same send on a second device without history: the words written
   // must not differ because the history read the device first.
-  ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
   PackInto(model::session().edited.Tag, "FT-102", model::kTagBytes);
   model::session().edited.MaxInp = 18.0f;
   files::filename = "/plant/pumps.qd5";
   const model::Konfig edited = model::session().edited;
   const emulator::MemoryImage untouched = dev_->Memory();
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   const emulator::MemoryImage unrecorded = dev_->Memory();
 
   dev_->SetMemory(untouched);
   Install(sqlite_);
   model::session().edited = edited;
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   for (int w = 0; w < 128; ++w) EXPECT_EQ(dev_->Word(w), unrecorded[w]) << "word " << w;
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
 
@@ -223,7 +223,7 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
     const char* kind;
     const char* outcome;
   } cases[] = {
-      {"receive", [] { transfer::ReceiveConfiguration(); }, "receive", "done"},
+      {"receive", [] { transfer::ReceiveConfiguration(model::session()); }, "receive", "done"},
       {"activate",
        [] {
          typed = "SECRET";
@@ -233,7 +233,7 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
       {"send refused",
        [] {
          typed.clear();  // the password is asked for and cancelled
-         transfer::SendConfiguration();
+         transfer::SendConfiguration(model::session());
        },
        "send", "refused"},
       {"wrong password",
@@ -252,22 +252,22 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
        [] {
          model::Konfig device;
          files::Image words{};
-         transfer::ReadForCompare(model::session().edited, device, words);
+         transfer::ReadForCompare(model::session(), model::session().edited, device, words);
        },
        "compare", "done"},
       {"verify differs",
        [this] {
          typed = "NEWPASS";
-         transfer::SendConfiguration();
+         transfer::SendConfiguration(model::session());
          dev_->SetWord(mem::AddB, static_cast<uint16_t>(dev_->Word(mem::AddB) + 1));
          std::vector<files::WordDiff> differing;
-         transfer::VerifySend(differing);
+         transfer::VerifySend(model::session(), differing);
        },
        "verify", "differs"},
       {"no device",
        [] {
          runtime::SetPortOverride(1, "/nonexistent/ttyQD");
-         transfer::ReceiveConfiguration();
+         transfer::ReceiveConfiguration(model::session());
        },
        "receive", "failed"},
   };
@@ -307,16 +307,16 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
 TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
   Install(sqlite_);
   // As the panels begin a mode: the device read, the port left open.
-  ASSERT_EQ(transfer::LeseKonfig(model::session().lastRead, 0), 1);
+  ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
   const simulate::Simulation sim =
       simulate::BeginSimulation(model::session().lastRead, model::session().image, false);
   EXPECT_TRUE(simulate::SimulateInput(sim, 12.0f));
   EXPECT_TRUE(simulate::EndSimulation());
-  ASSERT_EQ(transfer::LeseKonfig(model::session().lastRead, 0), 1);
+  ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
   adjust::Adjustment stored = adjust::BeginAdjustment(model::session().lastRead);
   adjust::SetZeroTrim(stored, 0.5f);
   EXPECT_TRUE(adjust::StoreAdjustment(stored).stored);
-  ASSERT_EQ(transfer::LeseKonfig(model::session().lastRead, 0), 1);
+  ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
   adjust::Adjustment dropped = adjust::BeginAdjustment(model::session().lastRead);
   adjust::SetSpanTrim(dropped, -0.25f);
   EXPECT_TRUE(adjust::DropAdjustment());
@@ -359,7 +359,7 @@ TEST_F(Recording, ADeviceLostWhileItsStateIsReadGetsNoWordAndOneMessage) {
   dev_->onFrame = [this, &reads](const emulator::QD517::Frame& f) {
     if (f.request[0] == 'R' && ++reads == 12) dev_->SetSilent(true);  // inside the as-found read
   };
-  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Aborted);
+  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Aborted);
   dev_->onFrame = nullptr;
   dev_->SetSilent(false);
   EXPECT_EQ(popups_.errors, 1);
@@ -377,7 +377,7 @@ TEST_F(Recording, EntriesThatCannotBeWrittenWaitAndArriveOnceInOrder) {
   Location broken;
   broken.path = bad.fileName();
   Install(broken);
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
   EXPECT_FALSE(recorder_->Drain(10000));
   EXPECT_EQ(told_, 1);
   EXPECT_NE(lastNotice_.find("damaged"), std::string::npos) << lastNotice_;
@@ -436,13 +436,13 @@ TEST_F(Recording, AServerStoppedInTheMiddleOfASendGetsTheEntryWhenItIsBack) {
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;  // connected, schema made
 
   popups_.whileWriting = [&pg] { ASSERT_TRUE(pg.Stop()); };
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   EXPECT_FALSE(popups_.whileWriting);  // it did stop in the middle
   EXPECT_FALSE(recorder_->Drain(10000));
   EXPECT_EQ(told_, 1);
   EXPECT_EQ(recorder_->Waiting(), 1);
   // A second operation while the server is away is not told again.
-  ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
   EXPECT_FALSE(recorder_->Drain(10000));
   EXPECT_EQ(told_, 1);
   EXPECT_EQ(recorder_->Waiting(), 2);

@@ -218,10 +218,10 @@ TEST_P(RoundTripTest, ComesBackAsSent) {
   const RoundTrip& row = GetParam();
   row.make(model::session().edited);
   const model::Konfig sent = model::session().edited;
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   model::session().edited = model::Konfig{};
   model::session().edited.RespTime = 14;  // nothing of the old record may survive
-  ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
   const model::Konfig& got = model::session().edited;
 
   EXPECT_EQ(got.OutpType, sent.OutpType);
@@ -293,7 +293,7 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
   dev->onFrame = [&](const emulator::QD517::Frame&) {
     if (++frames == 2 || frames == 10) dev->NoiseBeforeNext(1, GetParam());
   };
-  const int ok = transfer::LeseKonfig(model::session().lastRead, 0);
+  const int ok = transfer::LeseKonfig(model::session(), model::session().lastRead, 0);
   dev->onFrame = nullptr;
   kommun::CloseInterface();
   EXPECT_EQ(ok, 1);

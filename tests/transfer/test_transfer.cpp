@@ -189,7 +189,7 @@ class Transfer : public ::testing::Test {
 TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
   model::session().options.TripSupport = 0;
   model::session().options.Inp100mA = 0;
-  ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
   EXPECT_EQ(Reads(), 4 + 1 + 40 + 7);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_EQ(model::session().options.TripSupport, 1);
@@ -209,11 +209,11 @@ TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
 TEST_F(Transfer, LinearizedDeviceIsReadWithItsTableInInversionOrder) {
   model::session().edited.LinFunkt = 2;  // square root
   model::session().edited.Inversion = 1;
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   const model::Konfig sent = model::session().edited;
   files::InitNeueDatei();
   const long readsBefore = Reads();
-  ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
   EXPECT_EQ(Reads() - readsBefore, 4 + 1 + 97 + 7);
   EXPECT_EQ(model::session().edited.LinFunkt, 2);
   EXPECT_EQ(model::session().edited.Inversion, 1);
@@ -224,7 +224,7 @@ TEST_F(Transfer, LinearizedDeviceIsReadWithItsTableInInversionOrder) {
 
 TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
   const MemoryImage expected = ExpectedAfterSend();
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   EXPECT_EQ(Writes(), 47);
   EXPECT_EQ(Resets(), 1);
   EXPECT_EQ(kommun::CommPortOpen, 0);
@@ -243,7 +243,7 @@ TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
     model::session().edited.LinFunkt = function;
     model::session().edited.TrimZero = 50.0f;
     model::session().edited.TrimSpan = -40.0f;
-    ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+    ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
     const MemoryImage sent = dev_->Memory();
     EXPECT_EQ(static_cast<int16_t>(sent[mem::TrimZeroCode]), 32767);
     EXPECT_EQ(static_cast<int16_t>(sent[mem::TrimSpanCode]), -32768);
@@ -252,10 +252,10 @@ TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
       EXPECT_EQ(static_cast<int16_t>(sent[mem::AddC]), -9219);
     }
 
-    ASSERT_EQ(transfer::ReceiveConfiguration(), 1);
+    ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
     EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 32.767f);
     EXPECT_FLOAT_EQ(model::session().edited.TrimSpan, -32.768f);
-    ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+    ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
     for (const int w : {mem::MulA, mem::AddB, mem::AddC, mem::SftN, mem::LimOben, mem::LimUnten,
                         mem::TrimZeroCode, mem::TrimSpanCode})
       EXPECT_EQ(dev_->Word(w), sent[static_cast<std::size_t>(w)]) << "word " << w;
@@ -267,7 +267,7 @@ TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
 TEST_F(Transfer, SendWithCharacteristicWritesOneHundredFourWords) {
   model::session().edited.LinFunkt = 3;
   const MemoryImage expected = ExpectedAfterSend();
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   EXPECT_EQ(Writes(), 104);
   ExpectMemory(expected);
 }
@@ -278,7 +278,7 @@ TEST_F(Transfer, PasswordFlagsOfTheDeviceAreKept) {
   dev_->SetWord(mem::FunctionFlags, 0x5003);
   before_ = dev_->Memory();
   model::session().edited.LinFunkt = 2;
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   EXPECT_EQ(passwordPrompts, 0);
   EXPECT_EQ(dev_->Word(mem::FunctionFlags), 0x5203);
 }
@@ -289,7 +289,7 @@ TEST_F(Transfer, DevicePasswordWordsSurviveASendFromAnOlderImage) {
   // An image left behind by another device must never reach this one.
   for (int j = 0; j < 3; ++j) model::session().image[mem::PasswordWords + j] = 0x1234;
   const MemoryImage expected = ExpectedAfterSend();
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   ExpectMemory(expected);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(dev_->Word(61 + j), before_[61 + j]);
 }
@@ -304,7 +304,7 @@ TEST_P(TripVariant, WarningDecidesWhetherAnythingIsWritten) {
   model::session().options.TripSupport = c.tripSupport;
   popups_.answerYes = c.yes;
   ASSERT_EQ(popups_.warnings.size(), 0u);
-  const auto result = transfer::SendConfiguration();
+  const auto result = transfer::SendConfiguration(model::session());
   ASSERT_EQ(popups_.warnings.size(), 1u);
   EXPECT_EQ(popups_.warnings[0].kind, c.warning);
   EXPECT_EQ(popups_.warnings[0].number, c.warning);
@@ -343,7 +343,7 @@ TEST_P(Limits, ConflictRaisesItsMessageAndWritesNothing) {
   model::session().edited.OutpType = c.outpType;
   model::session().edited.MinOutp = c.minOutp;
   model::session().edited.MaxOutp = c.maxOutp;
-  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Aborted);
+  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Aborted);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, c.kind);
   EXPECT_EQ(popups_.errors[0].number, c.number);
@@ -370,7 +370,7 @@ TEST_F(Transfer, ExDevicePassesThirtyVolts) {
   model::session().edited.InpUnit = 1;
   model::session().edited.MinInp = 0;
   model::session().edited.MaxInp = 30;
-  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   EXPECT_TRUE(popups_.errors.empty());
 }
 
@@ -389,7 +389,7 @@ TEST_F(Password, ProtectedDeviceAsksAndAcceptsMixedCase) {
   Protect("SECRET", 0x1000);
   typedPassword = "SeCrEt  ";
   const MemoryImage expected = ExpectedAfterSend();
-  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   EXPECT_EQ(passwordPrompts, 1);
   ExpectMemory(expected);
 }
@@ -397,18 +397,18 @@ TEST_F(Password, ProtectedDeviceAsksAndAcceptsMixedCase) {
 TEST_F(Password, OnlyTheFirstEightCharactersCount) {
   Protect("ABCDEFGH", 0x1000);
   typedPassword = "abcdefghXY";
-  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
 }
 
 TEST_F(Password, WrongOrCancelledEntryWritesNothing) {
   Protect("SECRET", 0x1000);
   typedPassword = "SECRES";
-  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::NotStarted);
+  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::NotStarted);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, 9);
   EXPECT_EQ(popups_.errors[0].number, 14);
   cancelPassword = true;
-  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::NotStarted);
+  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::NotStarted);
   EXPECT_EQ(popups_.errors.size(), 1u);  // a cancel says nothing
   EXPECT_EQ(Writes(), 0);
   EXPECT_EQ(kommun::CommPortOpen, 0);
@@ -573,7 +573,7 @@ TEST_F(CutChange, AProtectedSendFinishesTheChangeAndSends) {
   before_ = Mixed(dev_->Memory(), 3);
   typedPassword = kNew;
   const MemoryImage expected = ExpectedAfterSend();
-  EXPECT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   EXPECT_EQ(Messages(), std::vector<int>{23});
   ExpectMemory(expected);
 }
@@ -932,7 +932,7 @@ TEST_F(Transfer, FreshDeviceCompares) {
   const model::Konfig save = model::session().edited;
   model::Konfig device;
   files::Image words{};
-  ASSERT_EQ(transfer::ReadForCompare(model::session().edited, device, words), 1);
+  ASSERT_EQ(transfer::ReadForCompare(model::session(), model::session().edited, device, words), 1);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_EQ(std::memcmp(&save.TripPoint, &model::session().edited.TripPoint, sizeof(float)), 0);
   const auto texts = files::EnglishCompareTexts();
@@ -956,7 +956,7 @@ TEST_F(Transfer, CompareReadsTheTableWordsASendWouldWrite) {
   model::session().edited.LinFunkt = 2;
   model::Konfig device;
   files::Image words{};
-  ASSERT_EQ(transfer::ReadForCompare(model::session().edited, device, words), 1);
+  ASSERT_EQ(transfer::ReadForCompare(model::session(), model::session().edited, device, words), 1);
   EXPECT_EQ(Reads(), 4 + 1 + 40 + 7 + 57);
   const auto c = files::CompareWithDevice(device, words, model::session().edited,
                                           files::EnglishCompareTexts());
@@ -976,10 +976,10 @@ TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
     files::InitNeueDatei();
     model::session().edited.LinFunkt = 3;
     StorePassword(*dev_, "SECRET");
-    ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+    ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
     std::vector<files::WordDiff> diffs{{1, 2, 3}};
     const long readsBefore = Reads();
-    EXPECT_EQ(transfer::VerifySend(diffs), transfer::VerifyResult::Verified);
+    EXPECT_EQ(transfer::VerifySend(model::session(), diffs), transfer::VerifyResult::Verified);
     EXPECT_TRUE(diffs.empty());
     EXPECT_EQ(Reads() - readsBefore, 97 + 7);
     EXPECT_EQ(kommun::CommPortOpen, 0);
@@ -989,9 +989,10 @@ TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
 TEST_F(Transfer, VerifyCatchesAWriteTheDeviceIgnored) {
   model::session().edited.TripPoint = 80.0f;
   dev_->IgnoreNextWrite(mem::GrEin);
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);  // every reply was good
+  ASSERT_EQ(transfer::SendConfiguration(model::session()),
+            transfer::SendResult::Sent);  // every reply was good
   std::vector<files::WordDiff> diffs;
-  EXPECT_EQ(transfer::VerifySend(diffs), transfer::VerifyResult::Differs);
+  EXPECT_EQ(transfer::VerifySend(model::session(), diffs), transfer::VerifyResult::Differs);
   ASSERT_EQ(WordNumbers(diffs), (std::vector<int>{mem::GrEin}));
   EXPECT_EQ(diffs[0].a, before_[mem::GrEin]);              // what the device kept
   EXPECT_EQ(diffs[0].b, ExpectedAfterSend()[mem::GrEin]);  // what was sent
@@ -999,10 +1000,10 @@ TEST_F(Transfer, VerifyCatchesAWriteTheDeviceIgnored) {
 }
 
 TEST_F(Transfer, VerifyReportsAFailedReadBack) {
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   dev_->SetSilent(true);
   std::vector<files::WordDiff> diffs;
-  EXPECT_EQ(transfer::VerifySend(diffs), transfer::VerifyResult::ReadFailed);
+  EXPECT_EQ(transfer::VerifySend(model::session(), diffs), transfer::VerifyResult::ReadFailed);
   dev_->SetSilent(false);
   EXPECT_TRUE(diffs.empty());
   EXPECT_FALSE(popups_.errors.empty());

@@ -62,7 +62,7 @@ class Adjustment : public ModesTest {
   void Linearize() {
     model::session().edited.LinFunkt = 2;
     linear::BerechneFunktion(2, model::session().edited.LinTable, model::session().edited);
-    ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+    ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
     ASSERT_TRUE(Device().Word(mem::OptionFlags) & mem::kLinearization);
     model::session().edited = model::Konfig{};
   }

@@ -568,7 +568,7 @@ TEST_F(Recording, MillivoltRangeShowsAndRecordsTheReadingTimesAThousand) {
   model::session().edited.InpUnit = 2;
   model::session().edited.MinInp = 0.0f;
   model::session().edited.MaxInp = 100.0f;
-  ASSERT_EQ(transfer::SendConfiguration(), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   Device().SetInput(0.05);  // V
   OpenDisplay();
   int decimals = -1;
