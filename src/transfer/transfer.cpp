@@ -302,6 +302,9 @@ VerifyResult VerifySend(model::Session& s, std::vector<files::WordDiff>& differi
 }
 
 SendResult SendConfiguration(model::Session& s) {
+  // The password check still works on the session in use; for the send it
+  // is this one, so that the check reads and writes the image sent from.
+  const model::SessionInUse inUse(s);
   kommun::OperationEntry op(model::OperationKind::Send);
   op.entry().sourceFile = files::filename;
   if (!kommun::InitInterface()) {

@@ -232,6 +232,51 @@ TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
   ExpectMemory(expected);
 }
 
+// A receive and a send handed a session that is not the one in use change
+// that session alone: its configurations, image, options and what its
+// device is known to hold; the words the send writes are made from its
+// image, password flags included.
+TEST_F(Transfer, TheSessionHandedInIsTheOneAReceiveAndASendChange) {
+  const model::Konfig editedInUse = model::session().edited;
+  MemoryImage imageInUse{};
+  std::copy(std::begin(model::session().image), std::end(model::session().image),
+            imageInUse.begin());
+  const model::Options optionsInUse = model::session().options;
+
+  model::Session other;
+  other.options.TripSupport = 0;
+  other.options.Inp100mA = 0;
+  ASSERT_EQ(transfer::ReceiveConfiguration(other), 1);
+  EXPECT_EQ(other.options.TripSupport, 1);
+  EXPECT_EQ(other.options.Inp100mA, 1);
+  EXPECT_EQ(other.edited.TripType, 2);
+  EXPECT_FLOAT_EQ(other.edited.TripPoint, 89.99937f);
+  EXPECT_TRUE(model::SameConfiguration(other.edited, other.lastRead));
+  EXPECT_FALSE(model::Unsaved(other));
+  EXPECT_EQ(other.device.state, model::DeviceKnowledge::State::Holds);
+  for (int w = 0; w < 128; ++w) EXPECT_EQ(other.image[w], before_[w]) << "word " << w;
+
+  other.edited.TripPoint = 50.0f;
+  MemoryImage expected = before_;
+  {
+    model::Session scratch = other;
+    model::Calculate(scratch.edited, 0, scratch.image, scratch.maxInput);
+    for (int w = 24; w <= 63; ++w)
+      if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) expected[w] = scratch.image[w];
+    for (int w = 121; w <= 127; ++w) expected[w] = scratch.image[w];
+    expected[125] = static_cast<uint16_t>(expected[125] | (before_[125] & mem::kPasswordFlags));
+  }
+  ASSERT_EQ(transfer::SendConfiguration(other), transfer::SendResult::Sent);
+  EXPECT_TRUE(popups_.errors.empty());
+  ExpectMemory(expected);
+  EXPECT_EQ(model::DeviceHoldsSave(kommun::CommPort), -1);  // the session in use learnt nothing
+
+  EXPECT_TRUE(model::SameConfiguration(model::session().edited, editedInUse));
+  for (int w = 0; w < 128; ++w) EXPECT_EQ(model::session().image[w], imageInUse[w]) << "word " << w;
+  EXPECT_EQ(model::session().options.TripSupport, optionsInUse.TripSupport);
+  EXPECT_EQ(model::session().options.Inp100mA, optionsInUse.Inp100mA);
+}
+
 // A hand-edited file's trims of 50 % and -40 % reach the device as the
 // trims its words hold, 32.767 % and -32.768 %, with the gain and offset of
 // those; receiving that and sending it back changes no calibration word,
