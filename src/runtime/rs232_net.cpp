@@ -133,8 +133,8 @@ int NetPort::Open(const NetworkEntry& entry, const rfc2217::LineSettings& line) 
 int NetPort::Connect(const NetworkEntry& entry) {
   const auto deadline = After(kConnectSeconds);
   auto c = std::make_shared<Connection>();
-  std::thread(ConnectOnThread, c, entry.host, entry.port, deadline, QThread::currentThread())
-      .detach();
+  std::thread worker(ConnectOnThread, c, entry.host, entry.port, deadline,
+                     QThread::currentThread());
   std::unique_lock lock(c->mutex);
   while (!c->finished && Clock::now() < deadline) {
     c->done.wait_for(lock, kSlice);
@@ -142,10 +142,23 @@ int NetPort::Connect(const NetworkEntry& entry) {
     CallWaitHook();
     lock.lock();
   }
-  if (!c->finished) {
-    c->abandoned = true;
+  const bool finished = c->finished;
+  const bool lookedUp = c->lookedUp;
+  if (!finished) c->abandoned = true;
+  lock.unlock();
+  // The connect works to the same deadline, so a thread past its lookup
+  // ends within moments: it is waited for, so that no thread of ours still
+  // holds a socket while the program ends (that raced with Qt's own end and
+  // could hang the exit). Only a lookup the system's resolver holds up
+  // cannot be ended; that thread is left to end on its own.
+  if (finished || lookedUp) {
+    worker.join();
+  } else {
+    worker.detach();
+  }
+  if (!finished) {
     // No answer from the name server counts as a name not known.
-    return c->lookedUp ? kOpenNoAnswer : kOpenHostUnknown;
+    return lookedUp ? kOpenNoAnswer : kOpenHostUnknown;
   }
   if (c->rc != 0) return c->rc;
   socket_.reset(c->socket);

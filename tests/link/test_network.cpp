@@ -3,6 +3,8 @@
 // given up after the bound while the window keeps being painted.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -209,6 +211,13 @@ TEST_F(NetworkLink, AHostileServerFailsTheOpenWithinItsBoundAndNamesWhy) {
   }
 }
 
+// The threads the test program runs now.
+int ThreadCount() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& t : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
 int waits = 0;
 void CountWait() {
   ++waits;
@@ -250,6 +259,7 @@ class FullListener {
 TEST_F(NetworkLink, AHostThatDoesNotAnswerIsGivenUpAfterTheBoundAndTheWindowKeepsPainting) {
   FullListener listener;
   ASSERT_NE(listener.Port(), 0);
+  const int threadsBefore = ThreadCount();
   runtime::SetPortOverride(1, "tcp://127.0.0.1:" + std::to_string(listener.Port()));
   waits = 0;
   rs::SetWaitHook(&CountWait);
@@ -264,6 +274,10 @@ TEST_F(NetworkLink, AHostThatDoesNotAnswerIsGivenUpAfterTheBoundAndTheWindowKeep
   EXPECT_GE(took, std::chrono::seconds(rs::NetPort::kConnectSeconds));
   EXPECT_LT(took, std::chrono::seconds(rs::NetPort::kConnectSeconds + 5));
   EXPECT_GT(waits, 50);
+  // Nothing of the attempt is left running once the message is out: a
+  // connect still at work on a thread of its own raced with the end of the
+  // program.
+  EXPECT_EQ(ThreadCount(), threadsBefore);
 }
 
 }  // namespace
