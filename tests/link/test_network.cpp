@@ -3,13 +3,12 @@
 // given up after the bound while the window keeps being painted.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
