@@ -47,11 +47,12 @@ void SimulateRangeBegin() {
 }
 
 // Changes one trim from its control and sends the result.
-int ChangeTrim(int panel, int control, float (*set)(Adjustment&, float)) {
+int ChangeTrim(int panel, int control, float (*set)(model::Session&, Adjustment&, float)) {
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
   double value = 0.0;
   ui::GetCtrlVal(panel, control, &value);
-  ui::SetCtrlVal(panel, control, static_cast<double>(set(Running(), static_cast<float>(value))));
+  ui::SetCtrlVal(panel, control,
+                 static_cast<double>(set(model::session(), Running(), static_cast<float>(value))));
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);
   return 0;
 }
@@ -66,7 +67,7 @@ void LeaveAdjustment() {
 }  // namespace
 
 void InitAdjust(const model::Konfig& device) {
-  Running() = BeginAdjustment(device);
+  Running() = BeginAdjustment(model::session(), device);
   ShowTrims(shell::adjdisp);
   if (!Running().linearized) return;
   ui::SetCtrlAttribute(shell::adjdisp, ADJUST_LINNOTE, ui::ATTR_VISIBLE, 1);
@@ -91,7 +92,7 @@ int CmAdjReset(int panel, int /*control*/, int event, void* /*callbackData*/, in
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
   Running().config.TrimZero = 0.0f;
   Running().config.TrimSpan = 0.0f;
-  SendTrims(Running());
+  SendTrims(model::session(), Running());
   ShowTrims(panel);
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);
   return 0;
@@ -101,7 +102,7 @@ int CmAdjDone(int panel, int /*control*/, int event, void* /*callbackData*/, int
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
-  const StoreResult r = StoreAdjustment(Running());
+  const StoreResult r = StoreAdjustment(model::session(), Running());
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);
   // The device's calibration words were written outside a send: what the
   // program knew of its configuration no longer says what it holds.

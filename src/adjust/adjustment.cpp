@@ -23,57 +23,56 @@ constexpr unsigned char Low(uint16_t word) {
   return static_cast<unsigned char>(word & 0xFF);
 }
 
-bool SendWorkingWord(int word) {
-  return kommun::TxRxCom(kommun::kCmdWriteWorking, Addr(word), High(model::session().image[word]),
-                         Low(model::session().image[word])) == 0;
+bool SendWorkingWord(const model::Session& s, int word) {
+  return kommun::TxRxCom(kommun::kCmdWriteWorking, Addr(word), High(s.image[word]),
+                         Low(s.image[word])) == 0;
 }
 
 }  // namespace
 
-Adjustment BeginAdjustment(const model::Konfig& config) {
+Adjustment BeginAdjustment(model::Session& s, const model::Konfig& config) {
   Adjustment a;
   a.config = config;
-  a.sent = CalibrationOf(model::session().image);
+  a.sent = CalibrationOf(s.image);
   a.found.hasConfig = true;
   a.found.config = config;
-  a.found.tripSupport = (model::session().image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
-  model::TakeWords(a.found.memory, model::session().image, mem::DeviceOptions, 4);
-  model::TakeWords(a.found.memory, model::session().image, mem::MulA,
-                   mem::OutBegin + 7 - mem::MulA);
+  a.found.tripSupport = (s.image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
+  model::TakeWords(a.found.memory, s.image, mem::DeviceOptions, 4);
+  model::TakeWords(a.found.memory, s.image, mem::MulA, mem::OutBegin + 7 - mem::MulA);
   kommun::AdjustActive = 1;
   kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::RespShift) + 1, 0, 0);
-  a.linearized = (model::session().image[mem::OptionFlags] & mem::kLinearization) != 0;
+  a.linearized = (s.image[mem::OptionFlags] & mem::kLinearization) != 0;
   if (!a.linearized) return a;
   a.curve = a.config.LinFunkt;
   a.config.LinFunkt = model::kLinFunktLinear;
   kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::OptionFlags),
-                  FlagsWithoutLinearization(model::session().image[mem::OptionFlags]), 0);
-  SendTrims(a);
+                  FlagsWithoutLinearization(s.image[mem::OptionFlags]), 0);
+  SendTrims(s, a);
   return a;
 }
 
-void SendTrims(Adjustment& a) {
-  const Calibration c = TrimmedCalibration(a.config);
-  SendWorkingWord(mem::MulA);
-  SendWorkingWord(mem::AddB);
-  SendWorkingWord(mem::AddC);
+void SendTrims(model::Session& s, Adjustment& a) {
+  const Calibration c = TrimmedCalibration(s, a.config);
+  SendWorkingWord(s, mem::MulA);
+  SendWorkingWord(s, mem::AddB);
+  SendWorkingWord(s, mem::AddC);
   kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::SftN), c.sftN, 0);
   a.sent = c;
 }
 
-float SetZeroTrim(Adjustment& a, float typed) {
+float SetZeroTrim(model::Session& s, Adjustment& a, float typed) {
   a.config.TrimZero = model::TrimInRange(typed);
-  SendTrims(a);
+  SendTrims(s, a);
   return a.config.TrimZero;
 }
 
-float SetSpanTrim(Adjustment& a, float typed) {
+float SetSpanTrim(model::Session& s, Adjustment& a, float typed) {
   a.config.TrimSpan = model::TrimInRange(typed);
-  SendTrims(a);
+  SendTrims(s, a);
   return a.config.TrimSpan;
 }
 
-StoreResult StoreAdjustment(Adjustment& a) {
+StoreResult StoreAdjustment(model::Session& s, Adjustment& a) {
   kommun::OperationEntry op(model::OperationKind::Adjustment);
   op.entry().asFound = a.found;
   kommun::AdjustActive = 0;
@@ -82,23 +81,23 @@ StoreResult StoreAdjustment(Adjustment& a) {
     // The table and the calibration words of the curve with the new trims.
     runtime::TransferWindow(0, 0, 0.0);
     a.config.LinFunkt = a.curve;
-    model::BerechneParameter(a.config, 1);
-    stored = kommun::WrEEProm(Addr(mem::LinCodes), model::kTablePoints, 1) == 0;
+    model::Calculate(a.config, 1, s.image, s.maxInput);
+    stored = kommun::WrEEProm(s.image, Addr(mem::LinCodes), model::kTablePoints, 1) == 0;
     runtime::TransferWindow(1, 0, 0.0);
   } else {
-    PutCalibration(model::session().image, a.sent);
+    PutCalibration(s.image, a.sent);
   }
   // The trims of this adjustment, whatever the image was given meanwhile (a
   // simulation opened beside it reads the device's stored words into it).
-  model::session().image[mem::TrimZeroCode] = model::TrimCode(a.config.TrimZero);
-  model::session().image[mem::TrimSpanCode] = model::TrimCode(a.config.TrimSpan);
+  s.image[mem::TrimZeroCode] = model::TrimCode(a.config.TrimZero);
+  s.image[mem::TrimSpanCode] = model::TrimCode(a.config.TrimSpan);
   StoreResult r;
-  r.trims = kommun::WrEEProm(Addr(mem::TrimZeroCode), 2, 0) == 0;
-  stored = kommun::WrEEProm(Addr(mem::MulA), 2, 0) == 0 && stored;
-  stored = kommun::WrEEProm(Addr(mem::AddC), 1, 0) == 0 && stored;
-  stored = kommun::TxRxCom(kommun::kCmdWriteByte, Addr(mem::SftN),
-                           High(model::session().image[mem::SftN]), 0) == 0 &&
-           stored;
+  r.trims = kommun::WrEEProm(s.image, Addr(mem::TrimZeroCode), 2, 0) == 0;
+  stored = kommun::WrEEProm(s.image, Addr(mem::MulA), 2, 0) == 0 && stored;
+  stored = kommun::WrEEProm(s.image, Addr(mem::AddC), 1, 0) == 0 && stored;
+  stored =
+      kommun::TxRxCom(kommun::kCmdWriteByte, Addr(mem::SftN), High(s.image[mem::SftN]), 0) == 0 &&
+      stored;
   stored = kommun::ResetQD() == 0 && stored;
   r.stored = stored && r.trims;
   model::DeviceState& left = op.entry().asLeft;
@@ -106,11 +105,10 @@ StoreResult StoreAdjustment(Adjustment& a) {
   left.config = a.config;
   left.tripSupport = a.found.tripSupport;
   left.memory = a.found.memory;
-  model::TakeWords(left.memory, model::session().image, mem::MulA, 2);
-  model::TakeWords(left.memory, model::session().image, mem::AddC, 2);
-  model::TakeWords(left.memory, model::session().image, mem::TrimZeroCode, 2);
-  if (a.linearized)
-    model::TakeWords(left.memory, model::session().image, mem::LinCodes, model::kTablePoints);
+  model::TakeWords(left.memory, s.image, mem::MulA, 2);
+  model::TakeWords(left.memory, s.image, mem::AddC, 2);
+  model::TakeWords(left.memory, s.image, mem::TrimZeroCode, 2);
+  if (a.linearized) model::TakeWords(left.memory, s.image, mem::LinCodes, model::kTablePoints);
   op.End(r.stored ? model::OperationOutcome::Done : model::OperationOutcome::Failed,
          r.stored ? "" : "The device may hold part of the adjustment.");
   return r;

@@ -9,6 +9,7 @@
 #include "adjust/calibration.h"
 #include "model/konfig.h"
 #include "model/operation_log.h"
+#include "model/session.h"
 
 namespace adjust {
 
@@ -25,13 +26,13 @@ struct Adjustment {
 // into the image: the fastest response time, so that the output follows
 // each trim at once, and for a linearized device the curve off (a curve
 // would bend the trims) with the trims sent as they are.
-Adjustment BeginAdjustment(const model::Konfig& config);
+Adjustment BeginAdjustment(model::Session& s, const model::Konfig& config);
 
 // Sends the calibration words of the adjustment's trims to the working values.
-void SendTrims(Adjustment& a);
+void SendTrims(model::Session& s, Adjustment& a);
 // A typed trim in its range (model::TrimInRange), taken and sent; returns it.
-float SetZeroTrim(Adjustment& a, float typed);
-float SetSpanTrim(Adjustment& a, float typed);
+float SetZeroTrim(model::Session& s, Adjustment& a, float typed);
+float SetSpanTrim(model::Session& s, Adjustment& a, float typed);
 
 // Writes what the adjustment found into the device's memory and restarts
 // it: the curve's table and words with the new trims (for a linearized
@@ -43,7 +44,7 @@ struct StoreResult {
   bool trims = false;
   bool stored = false;
 };
-StoreResult StoreAdjustment(Adjustment& a);
+StoreResult StoreAdjustment(model::Session& s, Adjustment& a);
 
 // Drops the adjustment: the device restarts on what it had stored.
 bool DropAdjustment();

@@ -24,9 +24,13 @@ void PutCalibration(uint16_t* ee, const Calibration& c) {
   ee[mem::SftN] = static_cast<uint16_t>((c.sftN << 8) | (ee[mem::SftN] & 0xFF));
 }
 
+Calibration TrimmedCalibration(model::Session& s, const model::Konfig& cfg) {
+  model::Calculate(cfg, 1, s.image, s.maxInput);
+  return CalibrationOf(s.image);
+}
+
 Calibration TrimmedCalibration(const model::Konfig& cfg) {
-  model::BerechneParameter(cfg, 1);
-  return CalibrationOf(model::session().image);
+  return TrimmedCalibration(model::session(), cfg);
 }
 
 unsigned char FlagsWithoutLinearization(uint16_t optionFlags) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/konfig.h"
+#include "model/session.h"
 
 namespace adjust {
 
@@ -22,6 +23,8 @@ void PutCalibration(uint16_t* ee, const Calibration& c);
 // The calibration words of cfg with its trims, as the adjustment sends them
 // to the device's working values: the adjustment calculation into EE (which
 // needs words 16 to 19 of the device), then taken from there.
+Calibration TrimmedCalibration(model::Session& s, const model::Konfig& cfg);
+// The same on the session in use.
 Calibration TrimmedCalibration(const model::Konfig& cfg);
 
 // The high byte of word 30 with the linearization off: a curve would bend

@@ -143,11 +143,11 @@ int Adjust(const AdjustOptions& o) {
   UseStderrPopups popups;
   model::Konfig device;
   if (!transfer::LeseKonfig(model::session(), device, 0)) return kExitLink;
-  adjust::Adjustment a = adjust::BeginAdjustment(device);
+  adjust::Adjustment a = adjust::BeginAdjustment(model::session(), device);
   // Each trim goes to the device as the panel sends it, corrected into its range.
-  if (!o.zero.empty()) adjust::SetZeroTrim(a, zero);
-  if (!o.span.empty()) adjust::SetSpanTrim(a, span);
-  const adjust::StoreResult r = adjust::StoreAdjustment(a);
+  if (!o.zero.empty()) adjust::SetZeroTrim(model::session(), a, zero);
+  if (!o.span.empty()) adjust::SetSpanTrim(model::session(), a, span);
+  const adjust::StoreResult r = adjust::StoreAdjustment(model::session(), a);
   kommun::CloseInterface();
   std::printf("zero trim %.3f %%, span trim %.3f %%\n", static_cast<double>(a.config.TrimZero),
               static_cast<double>(a.config.TrimSpan));

@@ -313,12 +313,12 @@ TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
   EXPECT_TRUE(simulate::SimulateInput(sim, 12.0f));
   EXPECT_TRUE(simulate::EndSimulation());
   ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
-  adjust::Adjustment stored = adjust::BeginAdjustment(model::session().lastRead);
-  adjust::SetZeroTrim(stored, 0.5f);
-  EXPECT_TRUE(adjust::StoreAdjustment(stored).stored);
+  adjust::Adjustment stored = adjust::BeginAdjustment(model::session(), model::session().lastRead);
+  adjust::SetZeroTrim(model::session(), stored, 0.5f);
+  EXPECT_TRUE(adjust::StoreAdjustment(model::session(), stored).stored);
   ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
-  adjust::Adjustment dropped = adjust::BeginAdjustment(model::session().lastRead);
-  adjust::SetSpanTrim(dropped, -0.25f);
+  adjust::Adjustment dropped = adjust::BeginAdjustment(model::session(), model::session().lastRead);
+  adjust::SetSpanTrim(model::session(), dropped, -0.25f);
   EXPECT_TRUE(adjust::DropAdjustment());
   kommun::CloseInterface();
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
