@@ -29,10 +29,6 @@ Calibration TrimmedCalibration(model::Session& s, const model::Konfig& cfg) {
   return CalibrationOf(s.image);
 }
 
-Calibration TrimmedCalibration(const model::Konfig& cfg) {
-  return TrimmedCalibration(model::session(), cfg);
-}
-
 unsigned char FlagsWithoutLinearization(uint16_t optionFlags) {
   return static_cast<unsigned char>((optionFlags & ~mem::kLinearization) >> 8);
 }

@@ -21,11 +21,9 @@ Calibration CalibrationOf(const uint16_t* ee);
 void PutCalibration(uint16_t* ee, const Calibration& c);
 
 // The calibration words of cfg with its trims, as the adjustment sends them
-// to the device's working values: the adjustment calculation into EE (which
+// to the device's working values: the adjustment calculation into the image (which
 // needs words 16 to 19 of the device), then taken from there.
 Calibration TrimmedCalibration(model::Session& s, const model::Konfig& cfg);
-// The same on the session in use.
-Calibration TrimmedCalibration(const model::Konfig& cfg);
 
 // The high byte of word 30 with the linearization off: a curve would bend
 // the trims, so the device runs linear while they are set.

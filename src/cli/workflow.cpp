@@ -189,11 +189,11 @@ int Password(const PasswordOptions& o) {
   Workflow workflow(false, o.passwordFromStdin);
   int wrote = 0;
   if (o.action == "activate") {
-    wrote = password::SetProtection(1);
+    wrote = password::SetProtection(model::session(), 1);
   } else if (o.action == "deactivate") {
-    wrote = password::SetProtection(0);
+    wrote = password::SetProtection(model::session(), 0);
   } else {
-    wrote = password::ChangePassword();
+    wrote = password::ChangePassword(model::session());
   }
   return wrote ? kExitOk : kExitLink;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/session.h"
 // The device password. The device stores it (words 61..63) with its flags
 // (word 125); the program reads it and compares on the PC with what the
 // user types. The dialogs are installed by whoever runs the program: the
@@ -32,18 +33,18 @@ void Normalise(const char* typed, char* out);
 // password commands, 0x40 from the configuration send). When the device's
 // words are what an interrupted change left, the old or the new password
 // of that change finishes it first (message 23).
-int CheckPassword(int mask);
+int CheckPassword(model::Session& s, int mask);
 // 1 when a new password was typed twice alike; it then stands packed in the
 // image's words 61..63. Else 0, with message 15 when the entries differ.
-int NewPassword();
+int NewPassword(model::Session& s);
 
 // The three password commands without their menu binding, each on its own
 // connection. They return 1 when they wrote to the device. A change is
 // kept on the PC while its words are written (password/change_record.h);
 // a write that fails tells that the device may hold part of the new
 // password (message 24).
-int SetProtection(int on);
-int ChangePassword();
+int SetProtection(model::Session& s, int on);
+int ChangePassword(model::Session& s);
 
 // Overwrites a buffer that held a password in a way the compiler keeps.
 void Wipe(void* buffer, unsigned long size);

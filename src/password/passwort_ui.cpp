@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/session.h"
 #include "password/password_panel.h"
 #include "password/passwort.h"
 #include "runtime/status.h"
@@ -105,15 +106,15 @@ int AskNewPasswordDialog(char* first, char* second, int size) {
 // The status bar names the protection the device holds once the flag word
 // is written; a refused or failed command leaves it as it was.
 void ActivatePassword(int, int, void*, int) {
-  if (SetProtection(1)) runtime::StatusProtection(1);
+  if (SetProtection(model::session(), 1)) runtime::StatusProtection(1);
 }
 
 void DeactivatePassword(int, int, void*, int) {
-  if (SetProtection(0)) runtime::StatusProtection(0);
+  if (SetProtection(model::session(), 0)) runtime::StatusProtection(0);
 }
 
 void ModifyPassword(int, int, void*, int) {
-  ChangePassword();
+  ChangePassword(model::session());
 }
 
 void RegisterPasswordCallbacks() {

@@ -69,17 +69,17 @@ int AskNormalised(char* entered) {
   return ok;
 }
 
-Words ImageWords() {
+Words ImageWords(model::Session& s) {
   Words w{};
   for (std::size_t i = 0; i < w.size(); ++i)
-    w[i] = model::session().image[mem::PasswordWords + static_cast<int>(i)];
+    w[i] = s.image[mem::PasswordWords + static_cast<int>(i)];
   return w;
 }
 
 // The password the image's words hold, normalised (kSignificant + 1 bytes).
-void ImageText(char* text) {
+void ImageText(model::Session& s, char* text) {
   unsigned char packed[model::kPasswordBytes];
-  mem::GetText(model::session().image, mem::PasswordWords, packed, model::kPasswordBytes);
+  mem::GetText(s.image, mem::PasswordWords, packed, model::kPasswordBytes);
   model::UnpackASCII(packed, text, model::kPasswordBytes, 10);
   Wipe(packed, sizeof packed);
 }
@@ -110,14 +110,14 @@ class HoldLinkErrors final : public runtime::Popups {
 // Puts the words into the image and writes them to the device in the write
 // order that a kept change expects. False, with message 24, when a word
 // failed: the device may then hold part of them.
-bool WriteWords(const Words& words) {
+bool WriteWords(model::Session& s, const Words& words) {
   bool written = true;
   {
     HoldLinkErrors held;
     for (const int i : change_record::kWriteOrder) {
       const int word = mem::PasswordWords + i;
-      model::session().image[word] = words[static_cast<std::size_t>(i)];
-      if (written && kommun::WrEEProm(Addr(word), 1, 0) != 0) written = false;
+      s.image[word] = words[static_cast<std::size_t>(i)];
+      if (written && kommun::WrEEProm(s.image, Addr(word), 1, 0) != 0) written = false;
     }
   }
   if (!written)
@@ -128,25 +128,24 @@ bool WriteWords(const Words& words) {
 // What tells the device on this port apart, read from it; the image keeps
 // what it held (a send computes those words itself later). False when the
 // device did not answer.
-bool ReadDevice(change_record::Device& device) {
+bool ReadDevice(model::Session& s, change_record::Device& device) {
   using change_record::kFactoryWord, change_record::kFactoryWords;
   using change_record::kTagWord, change_record::kTagWords;
   device.port = runtime::PortDevice(kommun::CommPort);
   decltype(device.words) kept{};
   for (int i = 0; i < kFactoryWords; ++i)
-    kept[static_cast<std::size_t>(i)] = model::session().image[kFactoryWord + i];
+    kept[static_cast<std::size_t>(i)] = s.image[kFactoryWord + i];
   for (int i = 0; i < kTagWords; ++i)
-    kept[static_cast<std::size_t>(kFactoryWords + i)] = model::session().image[kTagWord + i];
-  const bool read = kommun::RdEEProm(Addr(kFactoryWord), kFactoryWords, 0) == 0 &&
-                    kommun::RdEEProm(Addr(kTagWord), kTagWords, 0) == 0;
+    kept[static_cast<std::size_t>(kFactoryWords + i)] = s.image[kTagWord + i];
+  const bool read = kommun::RdEEProm(s.image, Addr(kFactoryWord), kFactoryWords, 0) == 0 &&
+                    kommun::RdEEProm(s.image, Addr(kTagWord), kTagWords, 0) == 0;
   for (int i = 0; i < kFactoryWords; ++i) {
-    device.words[static_cast<std::size_t>(i)] = model::session().image[kFactoryWord + i];
-    model::session().image[kFactoryWord + i] = kept[static_cast<std::size_t>(i)];
+    device.words[static_cast<std::size_t>(i)] = s.image[kFactoryWord + i];
+    s.image[kFactoryWord + i] = kept[static_cast<std::size_t>(i)];
   }
   for (int i = 0; i < kTagWords; ++i) {
-    device.words[static_cast<std::size_t>(kFactoryWords + i)] =
-        model::session().image[kTagWord + i];
-    model::session().image[kTagWord + i] = kept[static_cast<std::size_t>(kFactoryWords + i)];
+    device.words[static_cast<std::size_t>(kFactoryWords + i)] = s.image[kTagWord + i];
+    s.image[kTagWord + i] = kept[static_cast<std::size_t>(kFactoryWords + i)];
   }
   return read;
 }
@@ -156,14 +155,14 @@ bool ReadDevice(change_record::Device& device) {
 // words written), a change found complete or never begun is forgotten. 1
 // the password counts, 0 it does not, -1 the device failed meanwhile (its
 // message shown).
-int Verify(const char* entered, bool matches) {
+int Verify(model::Session& s, const char* entered, bool matches) {
   const std::string port = runtime::PortDevice(kommun::CommPort);
   // Reading the device's other words costs exchanges: only when a change
   // on this port is kept.
   if (!change_record::AnyFor(port)) return matches ? 1 : 0;
   change_record::Device device;
-  if (!ReadDevice(device)) return -1;
-  const change_record::Found found = change_record::Find(device, ImageWords(), entered);
+  if (!ReadDevice(s, device)) return -1;
+  const change_record::Found found = change_record::Find(device, ImageWords(s), entered);
   switch (found.state) {
     case change_record::State::None:
       return matches ? 1 : 0;
@@ -176,7 +175,7 @@ int Verify(const char* entered, bool matches) {
       change_record::Forget(found.name);
       break;
     case change_record::State::Cut:
-      if (!WriteWords(found.newWords)) return -1;
+      if (!WriteWords(s, found.newWords)) return -1;
       change_record::Forget(found.name);
       break;
   }
@@ -186,17 +185,17 @@ int Verify(const char* entered, bool matches) {
 
 // Asks for the password and compares it with the device's words in the
 // image; a typed password that finishes an interrupted change counts too.
-int AskForPassword() {
+int AskForPassword(model::Session& s) {
   char entered[kSignificant + 1] = {};
   if (!AskNormalised(entered)) return 0;
   char expected[kSignificant + 1] = {};
-  ImageText(expected);
+  ImageText(s, expected);
   // In constant time: how much of a guess was right shows in no timing.
   // Whatever follows the end of either text counts as nothing.
   std::memset(entered + std::strlen(entered), 0, sizeof entered - std::strlen(entered));
   std::memset(expected + std::strlen(expected), 0, sizeof expected - std::strlen(expected));
   const bool matches = sodium_memcmp(entered, expected, sizeof entered) == 0;
-  const int ok = Verify(entered, matches);
+  const int ok = Verify(s, entered, matches);
   Wipe(entered, sizeof entered);
   Wipe(expected, sizeof expected);
   if (ok == 0) runtime::Error(model::kErrorKindPassword, model::kMsgWrongPassword, 0.0f);
@@ -217,16 +216,16 @@ model::OperationOutcome ProtectedOutcome(bool allowed, const kommun::OperationEn
 
 }  // namespace
 
-int CheckPassword(int mask) {
-  if (kommun::RdEEProm(Addr(mem::FunctionFlags), 1, 0) != 0) return 0;
-  const int flags = model::session().image[mem::FunctionFlags] >> 8;
+int CheckPassword(model::Session& s, int mask) {
+  if (kommun::RdEEProm(s.image, Addr(mem::FunctionFlags), 1, 0) != 0) return 0;
+  const int flags = s.image[mem::FunctionFlags] >> 8;
   if (!(flags & (mem::kPasswordOn >> 8)) && mask != 0) return 1;
   if (flags & mask) return 1;
-  if (kommun::RdEEProm(Addr(mem::PasswordWords), 3, 0) != 0) return 0;
-  return AskForPassword();
+  if (kommun::RdEEProm(s.image, Addr(mem::PasswordWords), 3, 0) != 0) return 0;
+  return AskForPassword(s);
 }
 
-int NewPassword() {
+int NewPassword(model::Session& s) {
   char first[kTypedBytes] = {};
   char second[kTypedBytes] = {};
   int result = 0;
@@ -238,7 +237,7 @@ int NewPassword() {
     if (std::strcmp(a, b) == 0) {
       unsigned char packed[model::kPasswordBytes];
       PackTyped(first, packed);
-      mem::PutText(model::session().image, mem::PasswordWords, packed, model::kPasswordBytes);
+      mem::PutText(s.image, mem::PasswordWords, packed, model::kPasswordBytes);
       Wipe(packed, sizeof packed);
       result = 1;
     } else {
@@ -252,7 +251,7 @@ int NewPassword() {
   return result;
 }
 
-int SetProtection(int on) {
+int SetProtection(model::Session& s, int on) {
   kommun::OperationEntry op(on ? model::OperationKind::PasswordActivate
                                : model::OperationKind::PasswordDeactivate);
   if (!kommun::InitInterface()) {
@@ -260,17 +259,16 @@ int SetProtection(int on) {
     return 0;
   }
   int wrote = 0;
-  const bool allowed = CheckPassword(0) != 0;
+  const bool allowed = CheckPassword(s, 0) != 0;
   if (allowed) {
-    model::TakeWords(op.entry().asFound.memory, model::session().image, mem::FunctionFlags, 1);
+    model::TakeWords(op.entry().asFound.memory, s.image, mem::FunctionFlags, 1);
     if (on) {
-      model::session().image[mem::FunctionFlags] |= mem::kPasswordOn;
+      s.image[mem::FunctionFlags] |= mem::kPasswordOn;
     } else {
-      model::session().image[mem::FunctionFlags] &= static_cast<uint16_t>(~mem::kPasswordOn);
+      s.image[mem::FunctionFlags] &= static_cast<uint16_t>(~mem::kPasswordOn);
     }
-    wrote = kommun::WrEEProm(Addr(mem::FunctionFlags), 1, 0) == 0;
-    if (wrote)
-      model::TakeWords(op.entry().asLeft.memory, model::session().image, mem::FunctionFlags, 1);
+    wrote = kommun::WrEEProm(s.image, Addr(mem::FunctionFlags), 1, 0) == 0;
+    if (wrote) model::TakeWords(op.entry().asLeft.memory, s.image, mem::FunctionFlags, 1);
   }
   kommun::CloseInterface();
   op.End(wrote ? model::OperationOutcome::Done : ProtectedOutcome(allowed, op));
@@ -283,15 +281,15 @@ namespace {
 // the change is kept on the PC before the first word goes out, so that a
 // cut can be finished, and forgotten once every word is written. A change
 // that cannot be kept is not begun.
-bool WriteChange(const Words& oldWords) {
-  const Words newWords = ImageWords();
+bool WriteChange(model::Session& s, const Words& oldWords) {
+  const Words newWords = ImageWords(s);
   char oldText[kSignificant + 1], newText[kSignificant + 1];
-  ImageText(newText);
+  ImageText(s, newText);
   for (std::size_t i = 0; i < oldWords.size(); ++i)
-    model::session().image[mem::PasswordWords + static_cast<int>(i)] = oldWords[i];
-  ImageText(oldText);
+    s.image[mem::PasswordWords + static_cast<int>(i)] = oldWords[i];
+  ImageText(s, oldText);
   change_record::Device device;
-  const bool known = ReadDevice(device);
+  const bool known = ReadDevice(s, device);
   const std::string kept =
       known ? change_record::Keep(device, oldWords, oldText, newWords, newText) : std::string();
   Wipe(oldText, sizeof oldText);
@@ -301,26 +299,26 @@ bool WriteChange(const Words& oldWords) {
     runtime::Error(model::kErrorKindPassword, model::kMsgPasswordChangeNotKept, 0.0f);
     return false;
   }
-  if (!WriteWords(newWords)) return false;
+  if (!WriteWords(s, newWords)) return false;
   change_record::Forget(kept);
   return true;
 }
 
 }  // namespace
 
-int ChangePassword() {
+int ChangePassword(model::Session& s) {
   kommun::OperationEntry op(model::OperationKind::PasswordChange);
   if (!kommun::InitInterface()) {
     op.End(model::OperationOutcome::Failed);
     return 0;
   }
   int wrote = 0;
-  bool allowed = CheckPassword(0) != 0;
+  bool allowed = CheckPassword(s, 0) != 0;
   if (allowed) {
-    model::TakeWords(op.entry().asFound.memory, model::session().image, mem::FunctionFlags, 1);
-    const Words stored = ImageWords();
-    allowed = NewPassword() != 0;
-    if (allowed) wrote = WriteChange(stored) ? 1 : 0;
+    model::TakeWords(op.entry().asFound.memory, s.image, mem::FunctionFlags, 1);
+    const Words stored = ImageWords(s);
+    allowed = NewPassword(s) != 0;
+    if (allowed) wrote = WriteChange(s, stored) ? 1 : 0;
   }
   kommun::CloseInterface();
   // The entry says that the password changed, never what it is.

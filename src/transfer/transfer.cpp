@@ -302,9 +302,6 @@ VerifyResult VerifySend(model::Session& s, std::vector<files::WordDiff>& differi
 }
 
 SendResult SendConfiguration(model::Session& s) {
-  // The password check still works on the session in use; for the send it
-  // is this one, so that the check reads and writes the image sent from.
-  const model::SessionInUse inUse(s);
   kommun::OperationEntry op(model::OperationKind::Send);
   op.entry().sourceFile = files::filename;
   if (!kommun::InitInterface()) {
@@ -312,7 +309,7 @@ SendResult SendConfiguration(model::Session& s) {
     return SendResult::NotStarted;
   }
   FlushQueues();
-  if (!password::CheckPassword(0x40)) {
+  if (!password::CheckPassword(s, 0x40)) {
     kommun::CloseInterface();
     op.End(op.LinkFailed() ? model::OperationOutcome::Failed : model::OperationOutcome::Refused);
     return SendResult::NotStarted;

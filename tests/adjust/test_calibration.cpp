@@ -53,9 +53,9 @@ TEST(AdjustmentWords, TrimsChangeTheCalibrationAsTheAdjustmentCalculationDoes) {
   model::session().image[mem::CurrFullScale] = 24576;  // uA at full-scale code
   model::session().image[mem::InpCurrFullScale] = mem::kInput100mA;
   model::Konfig cfg;
-  const adjust::Calibration plain = adjust::TrimmedCalibration(cfg);
+  const adjust::Calibration plain = adjust::TrimmedCalibration(model::session(), cfg);
   cfg.TrimZero = 1.0f;
-  const adjust::Calibration trimmed = adjust::TrimmedCalibration(cfg);
+  const adjust::Calibration trimmed = adjust::TrimmedCalibration(model::session(), cfg);
   EXPECT_EQ(trimmed.mulA, plain.mulA);  // the zero trim only moves the offset
   EXPECT_NE(trimmed.addC, plain.addC);
   model::BerechneParameter(cfg, 1);

@@ -227,7 +227,7 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
       {"activate",
        [] {
          typed = "SECRET";
-         password::SetProtection(1);
+         password::SetProtection(model::session(), 1);
        },
        "password-activate", "done"},
       {"send refused",
@@ -239,13 +239,13 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
       {"wrong password",
        [] {
          typed = "WRONG";
-         password::ChangePassword();
+         password::ChangePassword(model::session());
        },
        "password-change", "refused"},
       {"change",
        [] {
          typed = "SECRET";
-         password::ChangePassword();
+         password::ChangePassword(model::session());
        },
        "password-change", "done"},
       {"compare",

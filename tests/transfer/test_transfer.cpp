@@ -463,7 +463,7 @@ TEST_F(Password, WrongOrCancelledEntryWritesNothing) {
 TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
   Protect("OLDPASS", 0x0000);  // protection off: the commands still ask
   typedPassword = "oldpass";
-  EXPECT_EQ(password::SetProtection(1), 1);
+  EXPECT_EQ(password::SetProtection(model::session(), 1), 1);
   EXPECT_EQ(passwordPrompts, 1);
   MemoryImage expected = before_;
   expected[125] = 0x1000;
@@ -472,7 +472,7 @@ TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
 
   typedNew1 = "newpass";
   typedNew2 = "NEWPASS";
-  EXPECT_EQ(password::ChangePassword(), 1);
+  EXPECT_EQ(password::ChangePassword(model::session()), 1);
   EXPECT_EQ(Writes(), 1 + 3);
   const auto words = PasswordWords("NEWPASS");
   for (int j = 0; j < 3; ++j) expected[61 + j] = words[j];
@@ -482,7 +482,7 @@ TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
   typedPassword = "NEWPASS";
   typedNew1 = "one";
   typedNew2 = "two";
-  EXPECT_EQ(password::ChangePassword(), 0);
+  EXPECT_EQ(password::ChangePassword(model::session()), 0);
   ASSERT_FALSE(popups_.errors.empty());
   EXPECT_EQ(popups_.errors.back().number, 15);
   // The image still holds the stored password, not the mismatched entry.
@@ -537,7 +537,7 @@ class CutChange : public Password {
     typedPassword = from;
     typedNew1 = typedNew2 = to;
     testsupport::CutPasswordWrite(*dev_, stored, replyLost);
-    EXPECT_EQ(password::ChangePassword(), 0);
+    EXPECT_EQ(password::ChangePassword(model::session()), 0);
     // Said as it is: part of the new password may be in the device.
     EXPECT_EQ(Messages(), std::vector<int>{24});
     Reconnect();
@@ -547,7 +547,7 @@ class CutChange : public Password {
   int Activate(const char* typed) {
     popups_.errors.clear();
     typedPassword = typed;
-    return password::SetProtection(1);
+    return password::SetProtection(model::session(), 1);
   }
   // The words of the record file, rewritten by edit.
   void EditRecord(const std::function<void(runtime::Ini&)>& edit) {
@@ -586,7 +586,7 @@ TEST_P(Resumes, TheOldOrTheNewPasswordFinishesTheChange) {
   const MemoryImage mixed = dev_->Memory();
   typedPassword = c.typed;
   const long writes = Writes();
-  EXPECT_EQ(password::SetProtection(1), c.finished ? 1 : 0);
+  EXPECT_EQ(password::SetProtection(model::session(), 1), c.finished ? 1 : 0);
   if (c.finished) {
     EXPECT_EQ(Messages(), std::vector<int>{23});
     MemoryImage expected = Mixed(before_, 3);
@@ -632,7 +632,7 @@ TEST_F(CutChange, WithoutTheRecordAMixAcceptsNoPassword) {
   for (const char* typed : {kOld, kNew}) {
     popups_.errors.clear();
     typedPassword = typed;
-    EXPECT_EQ(password::SetProtection(1), 0) << typed;
+    EXPECT_EQ(password::SetProtection(model::session(), 1), 0) << typed;
     EXPECT_EQ(Messages(), std::vector<int>{14}) << typed;
   }
   ExpectMemory(mixed);
@@ -648,14 +648,14 @@ TEST_F(CutChange, TheRecordOfAnotherDeviceIsLeftAlone) {
   for (const char* typed : {kOld, kNew}) {
     popups_.errors.clear();
     typedPassword = typed;
-    EXPECT_EQ(password::SetProtection(1), 0) << typed;
+    EXPECT_EQ(password::SetProtection(model::session(), 1), 0) << typed;
     EXPECT_EQ(Messages(), std::vector<int>{14}) << typed;
   }
   ExpectMemory(other);
   dev_->SetMemory(cut);
   popups_.errors.clear();
   typedPassword = kOld;
-  EXPECT_EQ(password::SetProtection(0), 1);
+  EXPECT_EQ(password::SetProtection(model::session(), 0), 1);
   EXPECT_EQ(Messages(), std::vector<int>{23});
   ExpectMemory(Mixed(cut, 3));
 }
@@ -693,7 +693,7 @@ TEST_F(CutChange, AChangeThatCannotBeKeptWritesNothing) {
   runtime::SetUserConfigDir("");
   typedPassword = kOld;
   typedNew1 = typedNew2 = kNew;
-  EXPECT_EQ(password::ChangePassword(), 0);
+  EXPECT_EQ(password::ChangePassword(model::session()), 0);
   EXPECT_EQ(Messages(), std::vector<int>{25});
   EXPECT_EQ(Writes(), 0);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(model::session().image[61 + j], before_[61 + j]) << j;
@@ -731,7 +731,7 @@ TEST_P(Settles, EveryStateIsSettledByTheOldAndByTheNewPassword) {
   // Settled for good: the password the device holds now works plainly.
   popups_.errors.clear();
   typedPassword = c.newWords == 3 ? kNew : kOld;
-  EXPECT_EQ(password::SetProtection(0), 1);
+  EXPECT_EQ(password::SetProtection(model::session(), 0), 1);
   EXPECT_TRUE(popups_.errors.empty());
 }
 
@@ -850,7 +850,7 @@ TEST_F(CutChange, ANewChangeOfTheDeviceReplacesItsEarlierRecord) {
   testsupport::CutPasswordWrite(*dev_, 1);
   typedPassword = "third";
   typedNew1 = typedNew2 = "FOURTH";
-  EXPECT_EQ(password::ChangePassword(), 0);
+  EXPECT_EQ(password::ChangePassword(model::session()), 0);
   Reconnect();
   runtime::Ini ini;
   ASSERT_TRUE(ini.ReadFile(Record().string()));
