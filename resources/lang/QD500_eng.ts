@@ -1971,6 +1971,16 @@
         <translation>Tag %1, %2, interval %3 s, %4 samples, %5 failed</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The file holds more lines than any recording; only the first %1 were read.</source>
+        <translation>The file holds more lines than any recording; only the first %1 were read.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 lines could not be read as samples and were skipped.</source>
+        <translation>%1 lines could not be read as samples and were skipped.</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Run</translation>

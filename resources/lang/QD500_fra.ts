@@ -1971,6 +1971,16 @@
         <translation>Repère %1, %2, intervalle %3 s, %4 mesures, %5 en échec</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The file holds more lines than any recording; only the first %1 were read.</source>
+        <translation>Le fichier contient plus de lignes qu&apos;aucun enregistrement ; seules les %1 premières ont été lues.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 lines could not be read as samples and were skipped.</source>
+        <translation>%1 lignes n&apos;ont pas pu être lues comme mesures et ont été ignorées.</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Enregistrement</translation>

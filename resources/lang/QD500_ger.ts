@@ -1971,6 +1971,16 @@
         <translation>TAG %1, %2, Intervall %3 s, %4 Messwerte, %5 fehlgeschlagen</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The file holds more lines than any recording; only the first %1 were read.</source>
+        <translation>Die Datei enthält mehr Zeilen als jede Aufzeichnung; nur die ersten %1 wurden gelesen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 lines could not be read as samples and were skipped.</source>
+        <translation>%1 Zeilen waren keine lesbaren Messwerte und wurden übersprungen.</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Aufzeichnung</translation>

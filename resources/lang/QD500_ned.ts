@@ -1971,6 +1971,16 @@
         <translation>Tag %1, %2, interval %3 s, %4 metingen, %5 mislukt</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The file holds more lines than any recording; only the first %1 were read.</source>
+        <translation>Het bestand bevat meer regels dan een registratie kan hebben; alleen de eerste %1 zijn gelezen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 lines could not be read as samples and were skipped.</source>
+        <translation>%1 regels konden niet als meting worden gelezen en zijn overgeslagen.</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Registratie</translation>

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "measure/measdisp_panel.h"
 #include "measure/recording.h"
@@ -125,6 +126,44 @@ TEST_F(RecordingViewer, PlotsEverySampleWithGapsAndTheTripState) {
   EXPECT_NE(v.info.find("FT-101"), std::string::npos) << v.info;
   EXPECT_NE(v.info.find("5 samples, 1 failed"), std::string::npos) << v.info;
   EXPECT_EQ(v.tip, "10:59:31: 19.50 mA");
+}
+
+// A chart of part of a file passes for the whole run unless the viewer says
+// what it left out: lines that were no sample, and lines past the limit.
+TEST_F(RecordingViewer, SaysWhatItLeftOutOfTheFile) {
+  Start();
+  const std::string header(kRun, std::string_view(kRun).find("10:59:30"));
+  struct Case {
+    const char* what;
+    std::string body;
+    const char* cut;      // expected in the info line, or nullptr for absent
+    const char* skipped;  // likewise
+  };
+  const std::string blanks(static_cast<size_t>(measure::kMaxRecordingLines) * 2, '\n');
+  const Case cases[] = {
+      {"whole and readable", kRun, nullptr, nullptr},
+      {"two damaged lines",
+       std::string(kRun) + "10:59:33,abc,Tripped,OK\r\n\x01\x02\r\n10:59:34,  18.00,Tripped,OK\r\n",
+       nullptr, "2 lines could not be read as samples and were skipped."},
+      {"beyond the line limit", header + "10:59:30,   4.00,Not tripped,OK\r\n" + blanks,
+       "only the first 1000000 were read.", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dat = File("cut.dat");
+    std::ofstream(dat, std::ios::binary | std::ios::trunc) << c.body;
+    const Viewed v = View(dat);
+    ASSERT_GE(v.shown, 1);
+    EXPECT_EQ(v.info.find("more lines than any recording") != std::string::npos, c.cut != nullptr)
+        << v.info;
+    if (c.cut) {
+      EXPECT_NE(v.info.find(c.cut), std::string::npos) << v.info;
+    }
+    EXPECT_EQ(v.info.find("were skipped") != std::string::npos, c.skipped != nullptr) << v.info;
+    if (c.skipped) {
+      EXPECT_NE(v.info.find(c.skipped), std::string::npos) << v.info;
+    }
+  }
 }
 
 TEST_F(RecordingViewer, ExportsTheCsvBytesAndPictures) {
