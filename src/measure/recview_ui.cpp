@@ -98,15 +98,18 @@ void ShowRecording(const std::string& path) {
   char interval[32];
   std::snprintf(interval, sizeof interval, "%.2f", r.interval);
   ui::SetPanelAttribute(popup, ui::ATTR_TITLE, Text(popup, kViewerTitle) + " - " + path);
-  std::string info = r.descriptor + "\n" +
-                     Text(popup, kRunInfo,
-                          {r.tag, r.date + " " + (r.samples.empty() ? "" : r.samples[0].time),
-                           interval, std::to_string(r.samples.size()), std::to_string(failed)});
+  // Appended piece by piece: GCC 12 at -O2 warns falsely on "\n" + a returned string.
+  std::string info = r.descriptor;
+  info.append("\n").append(
+      Text(popup, kRunInfo,
+           {r.tag, r.date + " " + (r.samples.empty() ? "" : r.samples[0].time), interval,
+            std::to_string(r.samples.size()), std::to_string(failed)}));
   // A chart of part of a file, or without some of its lines, would pass for
   // the whole run unless the viewer says what it left out.
-  if (r.truncated) info += "\n" + Text(popup, kCutAtLimit, {std::to_string(kMaxRecordingLines)});
+  if (r.truncated)
+    info.append("\n").append(Text(popup, kCutAtLimit, {std::to_string(kMaxRecordingLines)}));
   if (r.skippedLines > 0)
-    info += "\n" + Text(popup, kLinesSkipped, {std::to_string(r.skippedLines)});
+    info.append("\n").append(Text(popup, kLinesSkipped, {std::to_string(r.skippedLines)}));
   ui::SetCtrlVal(popup, RECVIEW_INFO, info);
   ui::PlotTimeSeries(popup, RECVIEW_GRAPH, Series(r, popup), r.unit);
   ui::InstallPopup(popup);
