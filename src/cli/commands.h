@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/session.h"
+
 namespace cli {
 
 constexpr int kExitOk = 0;
@@ -70,12 +72,12 @@ class CommandLine {
 };
 
 // The commands, by group, in the order the help lists them.
-void AddFileCommands(CommandLine& cl);      // list, show, calc, copy
-void AddDeviceCommands(CommandLine& cl);    // words, reset, measure-once
-void AddWorkflowCommands(CommandLine& cl);  // read, send, password
-void AddRecordCommand(CommandLine& cl);     // record
-void AddModeCommands(CommandLine& cl);      // simulate, adjust
-void AddPortsCommand(CommandLine& cl);      // ports
+void AddFileCommands(CommandLine& cl);                               // list, show, calc, copy
+void AddDeviceCommands(CommandLine& cl);                             // words, reset, measure-once
+void AddWorkflowCommands(CommandLine& cl, model::Session& session);  // read, send, password
+void AddRecordCommand(CommandLine& cl, model::Session& session);     // record
+void AddModeCommands(CommandLine& cl, model::Session& session);      // simulate, adjust
+void AddPortsCommand(CommandLine& cl);                               // ports
 
 // Parses a decimal or 0x-hex integer; false when it is not one.
 bool ParseInt(const std::string& text, long& out);

@@ -57,11 +57,11 @@ int DiffRecords(const files::LoadedConfig& a, const files::LoadedConfig& b) {
                false);
 }
 
-int DiffWithDevice(const files::LoadedConfig& a) {
+int DiffWithDevice(model::Session& session, const files::LoadedConfig& a) {
   UseStderrPopups popups;
   model::Konfig device;
   files::Image words{};
-  if (!transfer::ReadForCompare(model::session(), a.record, device, words)) return kDiffError;
+  if (!transfer::ReadForCompare(session, a.record, device, words)) return kDiffError;
   return Print(files::CompareWithDevice(device, words, a.record, files::EnglishCompareTexts()),
                true);
 }
@@ -95,9 +95,9 @@ int CsvOfRecording(const std::string& path) {
   return 0;
 }
 
-int VerifyAfterSend() {
+int VerifyAfterSend(model::Session& session) {
   std::vector<files::WordDiff> differing;
-  switch (transfer::VerifySend(model::session(), differing)) {
+  switch (transfer::VerifySend(session, differing)) {
     case transfer::VerifyResult::Verified:
       std::fprintf(stderr, "qd517ctl: send: verified, every word reads back as sent\n");
       return 0;
@@ -125,12 +125,12 @@ struct DiffOptions {
   Picked a, b;
 };
 
-int Diff(const DiffOptions& o) {
+int Diff(model::Session& session, const DiffOptions& o) {
   files::LoadedConfig a, b;
   if (!LoadPicked(o.a, false, a)) return kDiffError;
   if (o.b.file.empty()) {
     files::filename = o.a.file == "-" ? std::string("standard input") : o.a.file;
-    return DiffWithDevice(a);
+    return DiffWithDevice(session, a);
   }
   if (!LoadPicked(o.b, false, b)) return kDiffError;
   return DiffRecords(a, b);
@@ -138,14 +138,14 @@ int Diff(const DiffOptions& o) {
 
 }  // namespace
 
-void AddCompareCommands(CommandLine& cl) {
+void AddCompareCommands(CommandLine& cl, model::Session& session) {
   {
     auto o = std::make_shared<DiffOptions>();
     CLI::App& cmd =
         cl.Add("diff",
                "compare configuration A with B, or with the device when B is not given; exit 0 "
                "identical, 1 different, 2 error",
-               Works::OnDevice, [o] { return Diff(*o); });
+               Works::OnDevice, [o, &session] { return Diff(session, *o); });
     cmd.add_option("A", o->a.file, "the configuration file (*.qd5), - for standard input")
         ->required();
     cmd.add_option("B", o->b.file,

@@ -23,9 +23,9 @@ int CsvOfRecording(const std::string& path);
 
 // After a send: reads back what it wrote and prints the words that differ.
 // 0 when every word reads back as sent, 1 otherwise.
-int VerifyAfterSend();
+int VerifyAfterSend(model::Session& session);
 
 // Adds diff and csv to the command line.
-void AddCompareCommands(CommandLine& cl);
+void AddCompareCommands(CommandLine& cl, model::Session& session);
 
 }  // namespace cli

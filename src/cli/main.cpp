@@ -15,11 +15,11 @@ int main(int argc, char** argv) {
   cli::CommandLine commandLine;
   cli::AddFileCommands(commandLine);
   cli::AddDeviceCommands(commandLine);
-  cli::AddWorkflowCommands(commandLine);
-  cli::AddRecordCommand(commandLine);
-  cli::AddModeCommands(commandLine);
+  cli::AddWorkflowCommands(commandLine, session);
+  cli::AddRecordCommand(commandLine, session);
+  cli::AddModeCommands(commandLine, session);
   cli::AddPortsCommand(commandLine);
-  cli::AddCompareCommands(commandLine);
+  cli::AddCompareCommands(commandLine, session);
   cli::AddHistoryCommand(commandLine);
   return commandLine.Run(argc, argv);
 }

@@ -77,7 +77,7 @@ struct SimulateOptions {
   std::string hold;   // --for SECONDS, empty: until Ctrl-C
 };
 
-int Simulate(const SimulateOptions& o) {
+int Simulate(model::Session& session, const SimulateOptions& o) {
   const bool input = o.what == "input";
   float value = 0.0f;
   if (input && !ParseNumber(o.value, value))
@@ -92,17 +92,17 @@ int Simulate(const SimulateOptions& o) {
   runtime::platform::StopRequests stops;
   model::Konfig device;
   // Reading the configuration opens the port and leaves it open.
-  if (!transfer::LeseKonfig(model::session(), device, 0)) return kExitLink;
+  if (!transfer::LeseKonfig(session, device, 0)) return kExitLink;
   // The window offers the trip state only where the device reads it back.
   if (!input && kommun::ReqAlarmState == 0) {
     const bool hasOutput =
-        (model::session().image[model::mem::DeviceOptions] & model::mem::kOptTripOutput) != 0;
+        (session.image[model::mem::DeviceOptions] & model::mem::kOptTripOutput) != 0;
     std::fprintf(stderr, "qd517ctl: simulate: %s\n",
                  hasOutput ? "the device's trip function is off" : "the device has no trip output");
     kommun::CloseInterface();
     return kExitLink;
   }
-  const simulate::Simulation s = simulate::BeginSimulation(device, model::session().image, false);
+  const simulate::Simulation s = simulate::BeginSimulation(device, session.image, false);
   bool ok = true;
   if (input) {
     const float simulated = simulate::SimulatedValue(s, value);
@@ -132,7 +132,7 @@ struct AdjustOptions {
   std::string zero, span;  // as typed; empty when not given
 };
 
-int Adjust(const AdjustOptions& o) {
+int Adjust(model::Session& session, const AdjustOptions& o) {
   float zero = 0.0f, span = 0.0f;
   if (o.zero.empty() && o.span.empty()) throw UsageError("adjust needs --zero or --span");
   if (!o.zero.empty() && !ParseNumber(o.zero, zero))
@@ -142,12 +142,12 @@ int Adjust(const AdjustOptions& o) {
 
   UseStderrPopups popups;
   model::Konfig device;
-  if (!transfer::LeseKonfig(model::session(), device, 0)) return kExitLink;
-  adjust::Adjustment a = adjust::BeginAdjustment(model::session(), device);
+  if (!transfer::LeseKonfig(session, device, 0)) return kExitLink;
+  adjust::Adjustment a = adjust::BeginAdjustment(session, device);
   // Each trim goes to the device as the panel sends it, corrected into its range.
-  if (!o.zero.empty()) adjust::SetZeroTrim(model::session(), a, zero);
-  if (!o.span.empty()) adjust::SetSpanTrim(model::session(), a, span);
-  const adjust::StoreResult r = adjust::StoreAdjustment(model::session(), a);
+  if (!o.zero.empty()) adjust::SetZeroTrim(session, a, zero);
+  if (!o.span.empty()) adjust::SetSpanTrim(session, a, span);
+  const adjust::StoreResult r = adjust::StoreAdjustment(session, a);
   kommun::CloseInterface();
   std::printf("zero trim %.3f %%, span trim %.3f %%\n", static_cast<double>(a.config.TrimZero),
               static_cast<double>(a.config.TrimSpan));
@@ -162,14 +162,14 @@ int Adjust(const AdjustOptions& o) {
 
 }  // namespace
 
-void AddModeCommands(CommandLine& cl) {
+void AddModeCommands(CommandLine& cl, model::Session& session) {
   {
     auto o = std::make_shared<SimulateOptions>();
     CLI::App& cmd = cl.Add(
         "simulate",
         "make the device act as if its input saw VALUE, or put its trip output on or off; held "
         "until Ctrl-C or --for, then the device is reset",
-        Works::OnDevice, [o] { return Simulate(*o); });
+        Works::OnDevice, [o, &session] { return Simulate(session, *o); });
     cmd.add_option("WHAT", o->what, "input or trip")
         ->required()
         ->check(CLI::IsMember({"input", "trip"}));
@@ -183,7 +183,7 @@ void AddModeCommands(CommandLine& cl) {
     auto o = std::make_shared<AdjustOptions>();
     CLI::App& cmd =
         cl.Add("adjust", "set the zero and span trims, store them in the device and restart it",
-               Works::OnDevice, [o] { return Adjust(*o); });
+               Works::OnDevice, [o, &session] { return Adjust(session, *o); });
     cmd.add_option("--zero", o->zero, "the zero trim in % of the output span (default: as it is)")
         ->type_name("PERCENT");
     cmd.add_option("--span", o->span, "the span trim in % of the output span (default: as it is)")

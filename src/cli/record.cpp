@@ -78,7 +78,7 @@ struct RecordOptions {
   std::string interval = "1.0";
 };
 
-int Record(const RecordOptions& o) {
+int Record(model::Session& session, const RecordOptions& o) {
   const std::string& out = o.out;
   if (out.empty()) throw UsageError("record needs --out FILE");
   const long samples = IntegerOf(o.samples);
@@ -89,7 +89,7 @@ int Record(const RecordOptions& o) {
 
   UseStderrPopups popups;
   // Reading the configuration opens the port and leaves it open.
-  if (!transfer::LeseKonfig(model::session(), model::session().lastRead, 0)) return kExitLink;
+  if (!transfer::LeseKonfig(session, session.lastRead, 0)) return kExitLink;
   const bool toStdout = out == "-";
   errno = 0;
   int file = toStdout ? measure::OpenMeasStream(runtime::platform::kStandardOutput)
@@ -107,9 +107,9 @@ int Record(const RecordOptions& o) {
   char date[measure::kDateSize];
   measure::FormatDate(start.day, start.month, start.year, date);
   const bool trip = kommun::ReqAlarmState != 0;
-  const char* unit = en::InputUnitText(model::session().lastRead.InpUnit);
+  const char* unit = en::InputUnitText(session.lastRead.InpUnit);
   measure::MeasHeader header;
-  header.cfg = &model::session().lastRead;
+  header.cfg = &session.lastRead;
   header.unit = unit;
   header.interval = interval;
   header.date = date;
@@ -127,7 +127,7 @@ int Record(const RecordOptions& o) {
                        std::chrono::duration<double>(static_cast<double>(k) * interval)));
     if (StopRequested()) break;
     // The display's read: scaled alike, and the port opened afresh after a failure.
-    const measure::Reading r = measure::ReadSample(model::session().lastRead);
+    const measure::Reading r = measure::ReadSample(session.lastRead);
     if (!r.ok) failed.Add(k);
     char time[measure::kTimeSize];
     measure::SampleTime(static_cast<int>(start.hour), static_cast<int>(start.minute),
@@ -154,11 +154,11 @@ int Record(const RecordOptions& o) {
 
 }  // namespace
 
-void AddRecordCommand(CommandLine& cl) {
+void AddRecordCommand(CommandLine& cl, model::Session& session) {
   auto o = std::make_shared<RecordOptions>();
   CLI::App& cmd =
       cl.Add("record", "record a measurement file; Ctrl-C ends the run with every line kept",
-             Works::OnDevice, [o] { return Record(*o); });
+             Works::OnDevice, [o, &session] { return Record(session, *o); });
   cmd.add_option("--out", o->out,
                  "the measurement file (*.dat) to write, - for standard output (required)")
       ->type_name("FILE");

@@ -129,15 +129,15 @@ struct ReadOptions {
   bool json = false;
 };
 
-int Read(const ReadOptions& o) {
+int Read(model::Session& session, const ReadOptions& o) {
   if (o.append && o.out.empty()) throw UsageError("--append goes with --out FILE");
   if (o.json && !o.out.empty()) throw UsageError("--json prints the configuration, not with --out");
   Workflow workflow(false, false);
-  if (!transfer::ReceiveConfiguration(model::session())) return kExitLink;
+  if (!transfer::ReceiveConfiguration(session)) return kExitLink;
   if (o.out.empty()) {
-    return PrintRecord(model::session().edited, o.json) ? kExitOk : kExitLink;
+    return PrintRecord(session.edited, o.json) ? kExitOk : kExitLink;
   }
-  return StoreOut(o.out, o.append, model::session().edited, model::session().options.TripSupport);
+  return StoreOut(o.out, o.append, session.edited, session.options.TripSupport);
 }
 
 struct SendOptions {
@@ -147,24 +147,24 @@ struct SendOptions {
   bool verify = false;
 };
 
-int Send(const SendOptions& o) {
+int Send(model::Session& session, const SendOptions& o) {
   files::LoadedConfig loaded;
   if (!LoadPicked(o.picked, false, loaded)) return kExitLink;
 
   // As if the file had been opened in the program: its configuration is the
   // one sent, and its device type stands for the trip option during the
   // checks. The settings file changes only where a send itself changes it.
-  model::session().edited = loaded.record;
-  model::session().options.TripSupport = loaded.tripSupport;
+  session.edited = loaded.record;
+  session.options.TripSupport = loaded.tripSupport;
   // The history names the file the configuration came from.
   files::filename = o.picked.file == "-" ? std::string("standard input") : o.picked.file;
   Workflow workflow(o.yes, o.passwordFromStdin);
   // Ctrl-C stops the writes after the word on the line; the send then
   // restarts the device as after a failed write.
   runtime::platform::StopRequests stops;
-  switch (transfer::SendConfiguration(model::session())) {
+  switch (transfer::SendConfiguration(session)) {
     case transfer::SendResult::Sent:
-      return o.verify ? VerifyAfterSend() : kExitOk;
+      return o.verify ? VerifyAfterSend(session) : kExitOk;
     case transfer::SendResult::WriteFailed:
       if (kommun::StopRequested()) std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
       std::fprintf(stderr,
@@ -185,26 +185,26 @@ struct PasswordOptions {
   bool passwordFromStdin = false;
 };
 
-int Password(const PasswordOptions& o) {
+int Password(model::Session& session, const PasswordOptions& o) {
   Workflow workflow(false, o.passwordFromStdin);
   int wrote = 0;
   if (o.action == "activate") {
-    wrote = password::SetProtection(model::session(), 1);
+    wrote = password::SetProtection(session, 1);
   } else if (o.action == "deactivate") {
-    wrote = password::SetProtection(model::session(), 0);
+    wrote = password::SetProtection(session, 0);
   } else {
-    wrote = password::ChangePassword(model::session());
+    wrote = password::ChangePassword(session);
   }
   return wrote ? kExitOk : kExitLink;
 }
 
 }  // namespace
 
-void AddWorkflowCommands(CommandLine& cl) {
+void AddWorkflowCommands(CommandLine& cl, model::Session& session) {
   {
     auto o = std::make_shared<ReadOptions>();
     CLI::App& cmd = cl.Add("read", "receive the configuration; print it, or store it",
-                           Works::OnDevice, [o] { return Read(*o); });
+                           Works::OnDevice, [o, &session] { return Read(session, *o); });
     cmd.add_option("--out", o->out,
                    "store it in FILE as the program's save does, - for standard output")
         ->type_name("FILE");
@@ -214,7 +214,7 @@ void AddWorkflowCommands(CommandLine& cl) {
   {
     auto o = std::make_shared<SendOptions>();
     CLI::App& cmd = cl.Add("send", "check configuration N against the device and send it",
-                           Works::OnDevice, [o] { return Send(*o); });
+                           Works::OnDevice, [o, &session] { return Send(session, *o); });
     AddPicked(cmd, o->picked, false);
     cmd.add_flag("--yes", o->yes, "answer every warning yes (else asked at the terminal)");
     cmd.add_flag("--password-stdin", o->passwordFromStdin,
@@ -227,7 +227,7 @@ void AddWorkflowCommands(CommandLine& cl) {
     auto o = std::make_shared<PasswordOptions>();
     CLI::App& cmd =
         cl.Add("password", "switch the device's password protection, or change the password",
-               Works::OnDevice, [o] { return Password(*o); });
+               Works::OnDevice, [o, &session] { return Password(session, *o); });
     cmd.add_option("ACTION", o->action, "activate, deactivate or change")
         ->required()
         ->check(CLI::IsMember({"activate", "deactivate", "change"}));
