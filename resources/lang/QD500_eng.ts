@@ -1981,6 +1981,11 @@
         <translation>%1 lines could not be read as samples and were skipped.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tag %1, file %2, recorded %3</source>
+        <translation>Tag %1, file %2, recorded %3</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Run</translation>

@@ -1981,6 +1981,11 @@
         <translation>%1 lignes n&apos;ont pas pu être lues comme mesures et ont été ignorées.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tag %1, file %2, recorded %3</source>
+        <translation>Repère %1, fichier %2, enregistré le %3</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Enregistrement</translation>

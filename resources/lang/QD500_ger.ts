@@ -1981,6 +1981,11 @@
         <translation>%1 Zeilen waren keine lesbaren Messwerte und wurden übersprungen.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tag %1, file %2, recorded %3</source>
+        <translation>TAG %1, Datei %2, aufgezeichnet %3</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Aufzeichnung</translation>

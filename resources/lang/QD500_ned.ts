@@ -1981,6 +1981,11 @@
         <translation>%1 regels konden niet als meting worden gelezen en zijn overgeslagen.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tag %1, file %2, recorded %3</source>
+        <translation>Tag %1, bestand %2, geregistreerd %3</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Registratie</translation>

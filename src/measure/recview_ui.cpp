@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "measure/measdisp_panel.h"
@@ -34,6 +35,7 @@ enum ViewerText {
   kRunInfo = 8,
   kCutAtLimit = 9,
   kLinesSkipped = 10,
+  kPictureCaption = 11,
 };
 
 std::string Text(int panel, int item, std::initializer_list<std::string> arguments = {}) {
@@ -72,12 +74,16 @@ void ExportCsv(int panel, const Recording& r) {
     runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
 }
 
-void ExportPicture(int panel) {
+void ExportPicture(int panel, const Recording& r, const std::string& recordingPath) {
   std::string path;
   if (ui::FileSelectPopup("", "*.png", "*.png;*.pdf", Text(panel, kPictureTitle),
                           ui::VAL_SAVE_BUTTON, 0, 0, 1, 1, &path) <= 0)
     return;
-  if (ui::SaveGraphPicture(panel, RECVIEW_GRAPH, path) != 0)
+  const std::string when = r.date + (r.samples.empty() ? "" : " " + r.samples[0].time);
+  const std::string caption =
+      Text(panel, kPictureCaption,
+           {r.tag, std::filesystem::path(recordingPath).filename().string(), when});
+  if (ui::SaveGraphPicture(panel, RECVIEW_GRAPH, path, caption) != 0)
     runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
 }
 
@@ -119,7 +125,7 @@ void ShowRecording(const std::string& path) {
     if (panel != popup) continue;
     if (control == RECVIEW_CLOSE) break;
     if (control == RECVIEW_CSV) ExportCsv(popup, r);
-    if (control == RECVIEW_PICTURE) ExportPicture(popup);
+    if (control == RECVIEW_PICTURE) ExportPicture(popup, r, path);
   }
   ui::RemovePopup(0);
   ui::DiscardPanel(popup);

@@ -349,8 +349,10 @@ struct TimeSeries {
   std::string timeAxis, valueAxis, stateAxis;
 };
 int PlotTimeSeries(int panel, int control, const TimeSeries& series, const std::string& unit);
-// Saves the graph as a picture: PDF for a name ending in .pdf, else PNG.
-int SaveGraphPicture(int panel, int control, const std::string& path);
+// Saves the graph as a picture: PDF for a name ending in .pdf, else PNG; a
+// caption, when given, heads the picture (the graph on screen keeps none).
+int SaveGraphPicture(int panel, int control, const std::string& path,
+                     const std::string& caption = {});
 
 // --- strip charts (ATTR_POINTS_PER_SCREEN clears) and timers -------------------------
 // values: one point for each trace in turn, count = traces x points.

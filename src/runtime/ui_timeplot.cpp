@@ -128,15 +128,30 @@ int PlotTimeSeries(int panel, int control, const TimeSeries& s, const std::strin
   return 0;
 }
 
-int SaveGraphPicture(int panel, int control, const std::string& path) {
+int SaveGraphPicture(int panel, int control, const std::string& path, const std::string& caption) {
   int rc = 0;
   QCustomPlot* plot = Plot(panel, control, &rc);
   if (!plot) return rc;
   const QString file = QString::fromStdString(path);
   const int w = std::max(plot->width(), 640), h = std::max(plot->height(), 400);
+  // A picture travels without the window around it: the caption says what
+  // run it shows, in a row above the chart only while the picture is made.
+  QCPTextElement* title = nullptr;
+  if (!caption.empty()) {
+    plot->plotLayout()->insertRow(0);
+    QFont font = plot->font();
+    font.setBold(true);
+    title = new QCPTextElement(plot, QString::fromStdString(caption), font);
+    plot->plotLayout()->addElement(0, 0, title);
+  }
   const bool ok = QFileInfo(file).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0
                       ? plot->savePdf(file, w, h)
                       : plot->savePng(file, w, h);
+  if (title) {
+    plot->plotLayout()->remove(title);
+    plot->plotLayout()->simplify();
+    plot->replot();
+  }
   return ok ? 0 : UIE_FAILED;
 }
 

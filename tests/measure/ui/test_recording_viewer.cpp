@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QHelpEvent>
+#include <QImage>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -185,6 +186,49 @@ TEST_F(RecordingViewer, ExportsTheCsvBytesAndPictures) {
   const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
   if (!shots.isEmpty())
     QFile::copy(QString::fromStdString(File("run.png")), shots + "/recording_viewer.png");
+}
+
+// The first row from the top with a dark pixel in the middle third of a
+// picture: where a centred caption (or, without one, the chart) begins.
+int FirstDarkRow(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = image.width() / 3; x < image.width() * 2 / 3; ++x)
+      if (qGray(image.pixel(x, y)) < 128) return y;
+  return image.height();
+}
+
+// A picture travels without the window: it names the run above the chart,
+// and the chart on screen stays as it was.
+TEST_F(RecordingViewer, APictureIsCaptionedWithTagFileAndDate) {
+  Start();
+  const std::string dat = File("pump3.dat");
+  std::ofstream(dat, std::ios::binary) << kRun;
+  ui::SetFileSelectAnswerer([&](const ui::FileSelectRequest&) { return File("pump3.png"); });
+  int waits = 0, rowsAfter = -1;
+  QImage plain;
+  ui::SetModalHook([&](ui::ModalMoment moment, int panel) {
+    if (moment != ui::ModalMoment::WaitStarted || panel <= 0) return;
+    auto* plot = qobject_cast<QCustomPlot*>(ui::CtrlWidget(panel, RECVIEW_GRAPH));
+    if (!plot) return;
+    if (waits++ == 0) {
+      Click(panel, RECVIEW_PICTURE);
+      return;
+    }
+    rowsAfter = plot->plotLayout()->rowCount();
+    plain = plot->toPixmap(std::max(plot->width(), 640), std::max(plot->height(), 400)).toImage();
+    Click(panel, RECVIEW_CLOSE);
+  });
+  measure::ShowRecording(dat);
+  ASSERT_EQ(waits, 2);
+  EXPECT_EQ(rowsAfter, 1);  // the caption's row is gone again
+  QImage picture(QString::fromStdString(File("pump3.png")));
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_EQ(picture.size(), plain.size());
+  // Text in the top band where the screen's chart has none there.
+  EXPECT_LT(FirstDarkRow(picture), 12);
+  EXPECT_GT(FirstDarkRow(plain), FirstDarkRow(picture) + 8);
+  const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
+  if (!shots.isEmpty()) picture.save(shots + "/recording_viewer_caption.png");
 }
 
 TEST_F(RecordingViewer, AFileThatIsNoRecordingGetsAMessage) {
