@@ -1986,6 +1986,11 @@
         <translation>Repère %1, fichier %2, enregistré le %3</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Values far outside the measuring range, beyond the chart&apos;s scale: %1</source>
+        <translation>Valeurs loin hors de la plage de mesure, au-delà de l&apos;échelle du graphique : %1</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Enregistrement</translation>

@@ -1986,6 +1986,11 @@
         <translation>TAG %1, Datei %2, aufgezeichnet %3</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Values far outside the measuring range, beyond the chart&apos;s scale: %1</source>
+        <translation>Werte weit außerhalb des Messbereichs, jenseits der Skala des Diagramms: %1</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Aufzeichnung</translation>

@@ -1986,6 +1986,11 @@
         <translation>Tag %1, bestand %2, geregistreerd %3</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Values far outside the measuring range, beyond the chart&apos;s scale: %1</source>
+        <translation>Waarden ver buiten het meetbereik, voorbij de schaal van de grafiek: %1</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Run</source>
         <translation>Registratie</translation>

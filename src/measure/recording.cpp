@@ -164,6 +164,31 @@ RecordingResult LoadRecording(const std::string& path, Recording& out) {
   return result;
 }
 
+ValueScale ChartScale(const Recording& r) {
+  ValueScale scale;
+  double a = 0, b = 0;
+  if (std::sscanf(r.range.c_str(), "%lf <-> %lf", &a, &b) != 2 || !std::isfinite(a) ||
+      !std::isfinite(b) || a == b || !std::isfinite(b - a))
+    return scale;
+  const double lo = std::fmin(a, b), hi = std::fmax(a, b), span = hi - lo;
+  const double bandLow = lo - span, bandHigh = hi + span;
+  bool any = false;
+  for (const Sample& s : r.samples) {
+    if (!s.ok) continue;
+    if (!(s.value >= bandLow && s.value <= bandHigh)) {
+      ++scale.beyond;
+      continue;
+    }
+    scale.low = any ? std::fmin(scale.low, s.value) : s.value;
+    scale.high = any ? std::fmax(scale.high, s.value) : s.value;
+    any = true;
+  }
+  // Nothing readable inside: the measuring range itself.
+  if (!any) scale.low = lo, scale.high = hi;
+  scale.fitted = true;
+  return scale;
+}
+
 std::string RecordingCsv(const Recording& r) {
   std::string csv = "time,value,unit,trip\n";
   const std::string unit = CsvField(r.unit);

@@ -43,6 +43,18 @@ RecordingResult ParseRecording(const std::vector<std::string>& lines, Recording&
 // Reads a file (only a regular one) or, for "-", standard input.
 RecordingResult LoadRecording(const std::string& path, Recording& out);
 
+// What the value axis of a chart of the run spans. A value more than one
+// span of the measuring range beyond either of its ends is no reading of
+// this range (a damaged line, a number of another unit): fitting the axis to
+// it would flatten every real value into a line, so it is counted instead.
+// Without a readable range the axis takes every value (fitted is false).
+struct ValueScale {
+  bool fitted = false;
+  double low = 0, high = 0;
+  int beyond = 0;  // values outside [low, high] left out of the fit
+};
+ValueScale ChartScale(const Recording& r);
+
 // The run as CSV: "time,value,unit,trip", then one row per sample; a failed
 // sample has an empty value and trip, a run without trip column empty trips.
 std::string RecordingCsv(const Recording& r);

@@ -36,6 +36,7 @@ enum ViewerText {
   kCutAtLimit = 9,
   kLinesSkipped = 10,
   kPictureCaption = 11,
+  kBeyondScale = 12,
 };
 
 std::string Text(int panel, int item, std::initializer_list<std::string> arguments = {}) {
@@ -51,7 +52,7 @@ std::string Text(int panel, int item, std::initializer_list<std::string> argumen
   return text;
 }
 
-ui::TimeSeries Series(const Recording& r, int panel) {
+ui::TimeSeries Series(const Recording& r, const ValueScale& scale, int panel) {
   ui::TimeSeries s;
   for (const Sample& sample : r.samples) {
     s.seconds.push_back(sample.seconds);
@@ -62,6 +63,7 @@ ui::TimeSeries Series(const Recording& r, int panel) {
   s.timeAxis = Text(panel, kTimeAxis);
   s.valueAxis = Text(panel, kValueAxis, {r.unit});
   s.stateAxis = Text(panel, kTripAxis);
+  if (scale.fitted) s.valueLow = scale.low, s.valueHigh = scale.high;
   return s;
 }
 
@@ -116,8 +118,11 @@ void ShowRecording(const std::string& path) {
     info.append("\n").append(Text(popup, kCutAtLimit, {std::to_string(kMaxRecordingLines)}));
   if (r.skippedLines > 0)
     info.append("\n").append(Text(popup, kLinesSkipped, {std::to_string(r.skippedLines)}));
+  const ValueScale scale = ChartScale(r);
+  if (scale.beyond > 0)
+    info.append("\n").append(Text(popup, kBeyondScale, {std::to_string(scale.beyond)}));
   ui::SetCtrlVal(popup, RECVIEW_INFO, info);
-  ui::PlotTimeSeries(popup, RECVIEW_GRAPH, Series(r, popup), r.unit);
+  ui::PlotTimeSeries(popup, RECVIEW_GRAPH, Series(r, scale, popup), r.unit);
   ui::InstallPopup(popup);
   for (;;) {
     int panel = 0, control = 0;

@@ -17,6 +17,7 @@
 // Positions of a sub-window are those of its client area within the child
 // area (below the menu bar); a sub-window placed by code is kept wholly
 // inside the area when it fits, with its title bar always reachable.
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -347,6 +348,9 @@ struct TimeSeries {
   std::vector<std::string> labels;  // shown with the value under the mouse
   std::vector<double> state;        // empty: none
   std::string timeAxis, valueAxis, stateAxis;
+  // When both are given, the value axis is fitted to them instead of to
+  // every value.
+  double valueLow = std::nan(""), valueHigh = std::nan("");
 };
 int PlotTimeSeries(int panel, int control, const TimeSeries& series, const std::string& unit);
 // Saves the graph as a picture: PDF for a name ending in .pdf, else PNG; a

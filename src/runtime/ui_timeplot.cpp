@@ -98,7 +98,10 @@ int PlotTimeSeries(int panel, int control, const TimeSeries& s, const std::strin
     plot->yAxis2->setTicker(ticks);
   }
   plot->xAxis->rescale();
-  plot->yAxis->rescale();
+  if (std::isfinite(s.valueLow) && std::isfinite(s.valueHigh) && s.valueLow <= s.valueHigh)
+    plot->yAxis->setRange(s.valueLow, s.valueHigh);
+  else
+    plot->yAxis->rescale();
   const QCPRange r = plot->yAxis->range();
   const double margin = r.size() > 0 ? r.size() * 0.05 : 1.0;
   plot->yAxis->setRange(r.lower - margin, r.upper + margin);

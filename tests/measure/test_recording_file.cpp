@@ -166,4 +166,47 @@ TEST_F(RecordingFile, CsvFieldsAreQuotedAndClean) {
   EXPECT_EQ(measure::RecordingCsv(r), "time,value,unit,trip\n00:00:00,1.00,\"m\"\"A,[31m\",\n");
 }
 
+// The value axis takes the readings of the range and leaves out, counted,
+// values no reading of that range can be.
+TEST(RecordingScale, FarOffValuesAreCountedNotFitted) {
+  struct Case {
+    const char* what;
+    std::string range;
+    std::vector<double> values;  // NaN: a failed sample
+    bool fitted;
+    double low, high;
+    int beyond;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {"all inside", "4.00 <-> 20.00 [mA]", {4, 8, 19.5}, true, 4, 19.5, 0},
+      {"a little beyond the ends is a reading", "4.00 <-> 20.00 [mA]", {-11, 35}, true, -11, 35, 0},
+      {"a damaged huge value", "4.00 <-> 20.00 [mA]", {4, 1e30, 8, -3e38}, true, 4, 8, 2},
+      {"failed samples are no values", "4.00 <-> 20.00 [mA]", {nan, 5}, true, 5, 5, 0},
+      {"inverse range", "20.00 <-> 4.00 [mA]", {10, 100}, true, 10, 10, 1},
+      {"nothing inside: the range", "0.00 <-> 100.00 [%]", {1e9}, true, 0, 100, 1},
+      {"no readable range: every value", "damaged", {1, 1e30}, false, 0, 0, 0},
+      {"empty range", "5.00 <-> 5.00 [V]", {1, 1e30}, false, 0, 0, 0},
+      {"range of infinities", "-inf <-> inf [V]", {1}, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    measure::Recording r;
+    r.range = c.range;
+    for (double v : c.values) {
+      measure::Sample s;
+      s.ok = !std::isnan(v);
+      s.value = s.ok ? v : 0;
+      r.samples.push_back(s);
+    }
+    const measure::ValueScale scale = measure::ChartScale(r);
+    EXPECT_EQ(scale.fitted, c.fitted);
+    EXPECT_EQ(scale.beyond, c.beyond);
+    if (c.fitted) {
+      EXPECT_DOUBLE_EQ(scale.low, c.low);
+      EXPECT_DOUBLE_EQ(scale.high, c.high);
+    }
+  }
+}
+
 }  // namespace

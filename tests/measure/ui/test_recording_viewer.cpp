@@ -47,6 +47,7 @@ struct Viewed {
   std::string xLabel, yLabel, y2Label, info, tip;
   bool zoomAndPan = false;
   bool zoomed = false, backHome = false;  // by the wheel; by a double-click
+  double yLow = 0, yHigh = 0;             // the value axis as first shown
 };
 
 class RecordingViewer : public ModesTest {
@@ -81,6 +82,8 @@ class RecordingViewer : public ModesTest {
       v.zoomAndPan = plot->interactions().testFlag(QCP::iRangeDrag) &&
                      plot->interactions().testFlag(QCP::iRangeZoom);
       // Zoomed in with the wheel, then back with a double-click.
+      v.yLow = plot->yAxis->range().lower;
+      v.yHigh = plot->yAxis->range().upper;
       const QCPRange home = plot->xAxis->range();
       const QPointF middle(plot->width() / 2.0, plot->height() / 2.0);
       QWheelEvent wheel(middle, plot->mapToGlobal(middle), QPoint(), QPoint(0, 480), Qt::NoButton,
@@ -195,6 +198,23 @@ int FirstDarkRow(const QImage& image) {
     for (int x = image.width() / 3; x < image.width() * 2 / 3; ++x)
       if (qGray(image.pixel(x, y)) < 128) return y;
   return image.height();
+}
+
+// A damaged value of 10^30 would flatten the run into a line at the bottom
+// of the chart: the axis keeps to the readings and the viewer counts it.
+TEST_F(RecordingViewer, AValueFarOffTheScaleIsToldNotFitted) {
+  Start();
+  const std::string dat = File("far.dat");
+  std::ofstream(dat, std::ios::binary)
+      << kRun << "10:59:33,1000000000000000019884624838656.00,Tripped,OK\r\n";
+  const Viewed v = View(dat);
+  ASSERT_GE(v.shown, 1);
+  EXPECT_EQ(v.points, 6u);  // still in the data: the tooltip shows it
+  EXPECT_LT(v.yHigh, 25.0);
+  EXPECT_GT(v.yLow, 0.0);
+  EXPECT_NE(v.info.find("beyond the chart's scale: 1"), std::string::npos) << v.info;
+  std::ofstream(dat, std::ios::binary | std::ios::trunc) << kRun;
+  EXPECT_EQ(View(dat).info.find("beyond"), std::string::npos);
 }
 
 // A picture travels without the window: it names the run above the chart,
