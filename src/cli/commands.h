@@ -73,7 +73,7 @@ class CommandLine {
 
 // The commands, by group, in the order the help lists them.
 void AddFileCommands(CommandLine& cl);                               // list, show, calc, copy
-void AddDeviceCommands(CommandLine& cl);                             // words, reset, measure-once
+void AddDeviceCommands(CommandLine& cl, model::Session& session);    // words, reset, measure-once
 void AddWorkflowCommands(CommandLine& cl, model::Session& session);  // read, send, password
 void AddRecordCommand(CommandLine& cl, model::Session& session);     // record
 void AddModeCommands(CommandLine& cl, model::Session& session);      // simulate, adjust

@@ -29,28 +29,29 @@ namespace {
 
 namespace mem = model::mem;
 
-// Reads device memory words first .. first + count - 1 into EE.
-bool ReadWords(int first, int count) {
-  return kommun::RdEEProm(static_cast<unsigned char>(mem::ByteAddress(first)), count, 0) == 0;
+// Reads device memory words first .. first + count - 1 into image.
+bool ReadWords(uint16_t (&image)[model::kEEWords], int first, int count) {
+  return kommun::RdEEProm(image, static_cast<unsigned char>(mem::ByteAddress(first)), count, 0) ==
+         0;
 }
 
-int Words(long first, long count, bool json) {
+int Words(model::Session& session, long first, long count, bool json) {
   if (first + count > kWords)
     throw UsageError("FIRST from 0, COUNT from 1, FIRST + COUNT at most 128");
   UseStderrPopups popups;
   if (!OpenPort()) return kExitLink;
-  const bool ok = ReadWords(static_cast<int>(first), static_cast<int>(count));
+  const bool ok = ReadWords(session.image, static_cast<int>(first), static_cast<int>(count));
   kommun::CloseInterface();
   if (!ok) return kExitLink;
   if (json) {
     QJsonArray values;
-    for (long w = first; w < first + count; ++w) values.append(model::session().image[w]);
+    for (long w = first; w < first + count; ++w) values.append(session.image[w]);
     return PrintJson(QJsonObject{{"first", static_cast<int>(first)}, {"words", values}})
                ? kExitOk
                : kExitLink;
   }
   for (long w = first; w < first + count; ++w)
-    std::printf("%3d 0x%04X\n", static_cast<int>(w), model::session().image[w]);
+    std::printf("%3d 0x%04X\n", static_cast<int>(w), session.image[w]);
   return kExitOk;
 }
 
@@ -62,20 +63,23 @@ int Reset() {
   return ok ? kExitOk : kExitLink;
 }
 
+// The measured value is scaled by the link from the image of the session in
+// use, so the words go there.
 int MeasureOnce(bool json) {
+  model::Session& session = model::session();
   UseStderrPopups popups;
   if (!OpenPort()) return kExitLink;
   // Word 19 scales the current input; 30 and 31 hold range and shift, 36 to
   // 39 the measuring range, which decides the unit as a receive does.
-  bool ok = ReadWords(mem::InpCurrFullScale, 1) && ReadWords(mem::OptionFlags, 2) &&
-            ReadWords(mem::InpBegin, 4);
+  bool ok = ReadWords(session.image, mem::InpCurrFullScale, 1) &&
+            ReadWords(session.image, mem::OptionFlags, 2) &&
+            ReadWords(session.image, mem::InpBegin, 4);
   if (ok && !kommun::ReadMeasurand()) {
     if (!kommun::MeasurandScaleKnown()) {
       std::fprintf(stderr,
                    "qd517ctl: words 30 and 31 hold no known input range and shift "
                    "(0x%04X 0x%04X)\n",
-                   model::session().image[mem::OptionFlags],
-                   model::session().image[mem::RespShift]);
+                   session.image[mem::OptionFlags], session.image[mem::RespShift]);
     } else {
       // The reading itself reports nothing. A reply that arrived whole but
       // failed its check leaves the byte count 5 behind: name the check.
@@ -89,7 +93,7 @@ int MeasureOnce(bool json) {
 
   // The value in the unit, and with the decimals, that the measured-value
   // display and a recording give it: a 0..500 mV range shows 50 mV.
-  const model::Konfig range = model::Restore(model::session().image, model::Konfig{}, 0);
+  const model::Konfig range = model::Restore(session.image, model::Konfig{}, 0);
   const float shown = model::MeasurandInUnit(kommun::Measurand, range.InpUnit);
   const int decimals = measure::ValueDecimals(range);
   char value[64];
@@ -107,14 +111,15 @@ int MeasureOnce(bool json) {
 
 }  // namespace
 
-void AddDeviceCommands(CommandLine& cl) {
+void AddDeviceCommands(CommandLine& cl, model::Session& session) {
   {
     auto first = std::make_shared<std::string>();
     auto count = std::make_shared<std::string>();
     auto json = std::make_shared<bool>(false);
-    CLI::App& cmd =
-        cl.Add("words", "read COUNT memory words from word FIRST", Works::OnDevice,
-               [first, count, json] { return Words(IntegerOf(*first), IntegerOf(*count), *json); });
+    CLI::App& cmd = cl.Add("words", "read COUNT memory words from word FIRST", Works::OnDevice,
+                           [first, count, json, &session] {
+                             return Words(session, IntegerOf(*first), IntegerOf(*count), *json);
+                           });
     cmd.add_flag("--json", *json, "print one JSON document instead");
     cmd.add_option("FIRST", *first, "the first word, 0 to 127")
         ->required()

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   app::InstallSettingsHook();
   cli::CommandLine commandLine;
   cli::AddFileCommands(commandLine);
-  cli::AddDeviceCommands(commandLine);
+  cli::AddDeviceCommands(commandLine, session);
   cli::AddWorkflowCommands(commandLine, session);
   cli::AddRecordCommand(commandLine, session);
   cli::AddModeCommands(commandLine, session);
