@@ -4,6 +4,8 @@
 // shows as its description.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
+#include <QTest>
 #include <QWidget>
 #include <string>
 
@@ -77,6 +79,38 @@ TEST_F(Accessibility, TheWarningIsAnAlertAndThePanelsAreNoDialogs) {
   ASSERT_NE(main, nullptr);
   EXPECT_NE(main->role(), QAccessible::Dialog);
   EXPECT_NE(main->role(), QAccessible::AlertMessage);
+}
+
+// A combo box is named by what it chooses, whatever it shows: its own name,
+// else the label it belongs to; the value is the choice and follows it.
+TEST_F(Accessibility, ComboBoxesAreNamedByWhatTheyChoose) {
+  ASSERT_EQ(Start(), 0);
+  struct Case {
+    int control;
+    const char* name;
+  };
+  const Case cases[] = {{MAIN_INPUNIT, "Measuring unit"}, {MAIN_OUTPTYPE, "Output type"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* combo = qobject_cast<QComboBox*>(ui::CtrlWidget(shell::MainPanel, c.control));
+    ASSERT_NE(combo, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(combo);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::ComboBox);
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(a->text(QAccessible::Value), combo->currentText());
+    // Another choice, as a user makes it with the keyboard.
+    combo->setFocus();
+    const int before = combo->currentIndex();
+    QTest::keyClick(combo, before + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(combo->currentIndex(), before);
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(a->text(QAccessible::Value), combo->currentText());
+    // The list it opens stays reachable.
+    EXPECT_EQ(a->childCount(), 1);
+    EXPECT_TRUE(a->actionInterface() && a->actionInterface()->actionNames().contains(
+                                            QAccessibleActionInterface::showMenuAction()));
+  }
 }
 
 }  // namespace
