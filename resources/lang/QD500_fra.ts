@@ -1977,8 +1977,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>%1 lines could not be read as samples and were skipped.</source>
-        <translation>%1 lignes n&apos;ont pas pu être lues comme mesures et ont été ignorées.</translation>
+        <source>Lines that could not be read as samples and were skipped: %1</source>
+        <translation>Lignes illisibles comme mesures, ignorées : %1</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1977,8 +1977,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>%1 lines could not be read as samples and were skipped.</source>
-        <translation>%1 Zeilen waren keine lesbaren Messwerte und wurden übersprungen.</translation>
+        <source>Lines that could not be read as samples and were skipped: %1</source>
+        <translation>Zeilen ohne lesbaren Messwert, übersprungen: %1</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1977,8 +1977,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>%1 lines could not be read as samples and were skipped.</source>
-        <translation>%1 regels konden niet als meting worden gelezen en zijn overgeslagen.</translation>
+        <source>Lines that could not be read as samples and were skipped: %1</source>
+        <translation>Regels die niet als meting konden worden gelezen, overgeslagen: %1</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -148,7 +148,7 @@ TEST_F(RecordingViewer, SaysWhatItLeftOutOfTheFile) {
       {"whole and readable", kRun, nullptr, nullptr},
       {"two damaged lines",
        std::string(kRun) + "10:59:33,abc,Tripped,OK\r\n\x01\x02\r\n10:59:34,  18.00,Tripped,OK\r\n",
-       nullptr, "2 lines could not be read as samples and were skipped."},
+       nullptr, "Lines that could not be read as samples and were skipped: 2"},
       {"beyond the line limit", header + "10:59:30,   4.00,Not tripped,OK\r\n" + blanks,
        "only the first 1000000 were read.", nullptr},
   };
