@@ -8,10 +8,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <chrono>
-#include <clocale>
 
 #include "history/entry.h"
 #include "history/store.h"
+#include "runtime/numbers.h"
 #include "runtime/platform.h"
 
 namespace history {
@@ -39,8 +39,7 @@ void EnsureApplication() {
   static char name[] = "qd500nova";
   static char* argv[] = {name, nullptr};
   new (&holder.app) QCoreApplication(argc, argv);
-  // Numbers in files are written with a point whatever the user's language.
-  std::setlocale(LC_NUMERIC, "C");
+  runtime::KeepNumbersWithAPoint();
 }
 
 QString QueueFolderOf(const Location& where) {

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "emulator/qd517.h"
+#include "runtime/numbers.h"
 #include "runtime/rs232_net.h"
 
 #ifndef _WIN32
@@ -243,6 +244,7 @@ void EnsureApplication() {
   static char name[] = "qd500nova";
   static char* argv[] = {name, nullptr};
   new (&holder.app) QCoreApplication(argc, argv);
+  KeepNumbersWithAPoint();
 }
 
 OpenFailure lastOpenFailure;

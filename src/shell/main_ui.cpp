@@ -8,6 +8,7 @@
 
 #include "model/session.h"
 #include "qd/version.h"
+#include "runtime/numbers.h"
 #include "shell/history_ui.h"
 #include "shell/outside_ui.h"
 #include "shell/startup_ui.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   model::Session session;
   const model::SessionInUse inUse(session);
   QApplication app(argc, argv);
+  runtime::KeepNumbersWithAPoint();
   QApplication::setApplicationVersion(QString::fromLatin1(qd::kVersion));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qd500nova.svg")));
   // The window's class (X11 WM_CLASS) is the application name: fixed, so

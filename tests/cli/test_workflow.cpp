@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -482,6 +484,59 @@ TEST(CliPassword, ACutThatLeftTheOldWordsOpensNoDeviceWithTheNewPassword) {
 // measure-once prints the value in the unit and with the decimals of the
 // measured-value display, and a recording of the same input agrees with it:
 // a range set up in mV shows mV, not the volts the device reports.
+// The environment of the runs of one test: set, then put back as it was.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old != nullptr, old ? old : ""});
+    ::setenv(name, value, 1);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->had)
+        ::setenv(it->name.c_str(), it->value.c_str(), 1);
+      else
+        ::unsetenv(it->name.c_str());
+    }
+  }
+
+ private:
+  struct Saved {
+    std::string name;
+    bool had;
+    std::string value;
+  };
+  std::vector<Saved> saved_;
+};
+
+// A technician working in German: the serial port's application object
+// takes the C library's locale from the environment, and a printf of that
+// locale writes "4,0000". The file must still hold decimal points, or the
+// next reader takes 4,0000 as 4 and a trip point of 89,9994 as 89. The
+// history is off, so that nothing else sets the locale first.
+TEST_F(CliWorkflow, AFileWrittenUnderAGermanLocaleHoldsWhatTheDeviceHolds) {
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+      << "the de_DE.UTF-8 locale is missing; scripts/install-deps makes it";
+  std::setlocale(LC_ALL, "C");
+  Start({});
+  const std::string plain = dir_.path() + "/plain.qd5", german = dir_.path() + "/german.qd5";
+  ASSERT_EQ(Run("read --out " + plain).exitCode, 0);
+  {
+    ScopedEnvironment environment;
+    environment.Set("LC_ALL", "de_DE.UTF-8");
+    environment.Set("QD500NOVA_HISTORY", "off");
+    const CtlRun r = Run("read --out " + german);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
+  const std::string text = ReadAll(german);
+  EXPECT_EQ(text.find("4,0000"), std::string::npos) << text;
+  EXPECT_NE(text.find("    4.0000\t   20.0000"), std::string::npos) << text;
+  const CtlRun fromPlain = Ctl(dir_, "show " + plain), fromGerman = Ctl(dir_, "show " + german);
+  ASSERT_EQ(fromGerman.exitCode, 0) << fromGerman.err;
+  EXPECT_EQ(fromGerman.out, fromPlain.out);
+}
+
 TEST_F(CliWorkflow, MeasureOnceScalesAsTheDisplayAndARecording) {
   Start({});
   const struct {

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "runtime/numbers.h"
+
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
@@ -17,6 +19,7 @@ class QtEnvironment : public ::testing::Environment {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<QApplication>(argc, argv);
+    runtime::KeepNumbersWithAPoint();  // as the program does
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
