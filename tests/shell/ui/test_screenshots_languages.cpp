@@ -21,11 +21,14 @@
 #include "measure/measdisp_ui.h"
 #include "model/memmap.h"
 #include "model/message_ids.h"
+#include "model/session.h"
 #include "password/password_panel.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
+#include "shell/comparewin_ui.h"
 #include "shell/help_ui.h"
 #include "shell/language_ui.h"
+#include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
 #include "shell/modes_ui.h"
 #include "shell/ui/language_fixture.h"
@@ -197,6 +200,16 @@ TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
       static_cast<uint16_t>(device->Word(model::mem::FunctionFlags) | model::mem::kPasswordOn));
   Choose(MENUBAR_RECEIVE);
   SavePanel(shell::BkgndPanel, "received-" + size);
+  // The compare window as Compare with file shows it, beside what came.
+  model::Konfig other = model::session().edited;
+  other.MaxInp = 10.0f;
+  other.TripPoint = 80.0f;
+  GrabAndAnswer("compare-" + size, COMPARE_CLOSE);
+  shell::ShowComparison(shell::CompareKind::File,
+                        files::CompareRecords(other, model::session().edited, shell::DeviceBase(),
+                                              shell::PanelCompareTexts()),
+                        "/home/technician/pump3.qd5");
+  ui::SetModalHook(nullptr);
   auto* tag = qobject_cast<QLineEdit*>(ui::CtrlWidget(shell::MainPanel, MAIN_TAG));
   ASSERT_NE(tag, nullptr);
   tag->setText(QStringLiteral("TANK3"));
