@@ -533,27 +533,14 @@ int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh
   TxStr[2] = dataHigh;
   TxStr[3] = dataLow;
   BeginRequest();
-  // Silence costs what 30 attempts at the described time-out cost, once: a
-  // device that has shown lateness waits longer for each attempt, and 30 of
-  // those would keep the technician waiting minutes for a device that has
-  // gone. So once the port's time-out is longer than the described one, the
-  // attempt that would end past that span is the last; which reply answers
-  // what is decided by the open attempts, not by this count.
-  const auto start = rs::LineClock(CommPort);
-  const auto span = Span(kAttempts * kTimeoutSeconds);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (attempt > 0) {
       if (StopRequested()) return -1;
       if (DiscardLateReply()) return 0;
       Trace(TraceEntry::Kind::Retry, nullptr, 0, TraceEntry::Verdict::Ok, attempt + 1);
     }
-    const auto timeout = TimeoutFor(RecentLateness());
-    const bool last =
-        attempt == kAttempts - 1 || (timeout > Span(kTimeoutSeconds) && attempt > 0 &&
-                                     rs::LineClock(CommPort) - start + timeout > span);
-    const int rc = TxRxCom1(last);
+    const int rc = TxRxCom1(attempt == kAttempts - 1);
     if (rc == 0) return 0;
-    if (last) return -1;
     // A re-open clears a port the driver has wedged; while a simulation or
     // adjustment runs the port stays open.
     if (ReopenAfter(attempt) && !SimActive && !AdjustActive && !StopRequested()) {

@@ -5,7 +5,6 @@
 // one request's reply for another's and reports success.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "model/session.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
-#include "runtime/rs232.h"
 #include "support/timed_pty.h"
 
 namespace linktest {
@@ -179,36 +177,6 @@ TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
     for (int w = 16; w < 20; ++w)
       EXPECT_EQ(model::session().image[w], device->Word(w)) << c.name << " " << w;
     EXPECT_TRUE(popups.errors.empty()) << c.name;
-    ResetLink();
-    runtime::SetPopups(nullptr);
-  }
-}
-
-// A device that has shown it answers late, and then falls silent: its
-// longer time-out must not multiply the cost of the silence. The failure is
-// told about as soon as after the 30 attempts of a punctual device (6 s on
-// the line), give or take one of its own time-outs, with one message.
-TEST(LateThenSilent, FailsAsFastAsAPunctualDeviceWithOneMessage) {
-  for (const int lateMs : {250, 1000, 3000}) {
-    ResetLink();
-    RecordingPopups popups;
-    runtime::SetPopups(&popups);
-    emulator::QD517* device = FreshDevice("emu:QD517-1,virtual");
-    ASSERT_NE(device, nullptr);
-    device->SetReplyDelay(std::chrono::milliseconds(lateMs));
-    ASSERT_EQ(kommun::InitInterface(), 1);
-    ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0) << lateMs;
-    const double timeout = kommun::AttemptTimeoutSeconds();
-    EXPECT_GT(timeout, 0.2) << lateMs;  // the port has learned the lateness
-    device->SetSilent(true);
-    const auto start = runtime::rs232::LineClock(1);
-    EXPECT_EQ(kommun::TxRxCom(kommun::kCmdRead, 2 * 20, 0, 0), -1) << lateMs;
-    const double took = std::chrono::duration<double>(runtime::rs232::LineClock(1) - start).count();
-    EXPECT_LE(took, 6.0 + timeout + 1.0) << lateMs;
-    EXPECT_EQ(popups.errors.size(), 1u) << lateMs;
-    // Still a real retry scheme, not a single try.
-    EXPECT_GE(took, 6.0) << lateMs;
-    device->SetSilent(false);
     ResetLink();
     runtime::SetPopups(nullptr);
   }
