@@ -11,8 +11,8 @@
 
 #include "history/entry.h"
 #include "history/store.h"
-#include "runtime/numbers.h"
 #include "runtime/platform.h"
+#include "runtime/rs232.h"
 
 namespace history {
 
@@ -24,22 +24,10 @@ QStringList QueuedFiles(const QString& folder) {
 
 }  // namespace
 
-// Qt's database drivers are plugins, which need an application object. A
-// program without one (qd517ctl) gets one that lives until the process
-// ends, as the serial port's does.
+// Qt's database drivers are plugins, which need an application object: a
+// program without one (qd517ctl) gets the one its serial port would make.
 void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  union Immortal {
-    Immortal() {}
-    ~Immortal() {}
-    QCoreApplication app;
-  };
-  static Immortal holder;
-  static int argc = 1;
-  static char name[] = "qd500nova";
-  static char* argv[] = {name, nullptr};
-  new (&holder.app) QCoreApplication(argc, argv);
-  runtime::KeepNumbersWithAPoint();
+  runtime::rs232::EnsureApplication();
 }
 
 QString QueueFolderOf(const Location& where) {

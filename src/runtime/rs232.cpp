@@ -228,25 +228,6 @@ QSerialPort::Parity ParityOf(int parity) {
   }
 }
 
-// QSerialPort's socket notifiers want an application object in the
-// thread; the command-line tool and the tests have none, so one is made on
-// the first real port. It stays until the process ends: destroying it among
-// the static destructors would reach Qt's own globals after they are gone.
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  union Immortal {
-    Immortal() {}
-    ~Immortal() {}
-    QCoreApplication app;
-  };
-  static Immortal holder;
-  static int argc = 1;
-  static char name[] = "qd500nova";
-  static char* argv[] = {name, nullptr};
-  new (&holder.app) QCoreApplication(argc, argv);
-  KeepNumbersWithAPoint();
-}
-
 OpenFailure lastOpenFailure;
 
 // The group that owns the device node: on Linux, joining it (dialout, uucp)
@@ -537,6 +518,25 @@ std::chrono::steady_clock::time_point LineClock(int port) {
 
 void CallWaitHook() {
   if (waitHook) waitHook();
+}
+
+// QSerialPort's socket notifiers want an application object in the
+// thread; the command-line tool and the tests have none, so one is made on
+// the first real port. It stays until the process ends: destroying it among
+// the static destructors would reach Qt's own globals after they are gone.
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  union Immortal {
+    Immortal() {}
+    ~Immortal() {}
+    QCoreApplication app;
+  };
+  static Immortal holder;
+  static int argc = 1;
+  static char name[] = "qd500nova";
+  static char* argv[] = {name, nullptr};
+  new (&holder.app) QCoreApplication(argc, argv);
+  KeepNumbersWithAPoint();
 }
 
 void SetWaitHook(void (*hook)()) {

@@ -81,6 +81,11 @@ emulator::QD517* VirtualDevice(int port);
 // measures its gaps and quiet spells on it.
 std::chrono::steady_clock::time_point LineClock(int port);
 
+// Makes the application object a program without one (qd517ctl, the
+// display-free tests) needs for Qt's serial ports, sockets and database
+// plugins; it lives until the process ends. Nothing when one exists.
+void EnsureApplication();
+
 // Called repeatedly while an operation waits on the line, so that the shell
 // can keep the window painted. nullptr: no hook.
 void SetWaitHook(void (*hook)());
