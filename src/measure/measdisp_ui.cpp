@@ -28,6 +28,11 @@ DisplayState& displayState() {
   return s;
 }
 
+void DisplayState::Reset() {
+  static const DisplayState start;
+  *this = start;
+}
+
 namespace {
 
 constexpr double kIdleLampSeconds = 0.1;
@@ -45,25 +50,25 @@ void ShowReading(int panel, const Reading& r) {
 }
 
 void PlotSample(int i) {
-  const bool failed = state().err[i] != 0;
+  const bool failed = displayState().run.err[i] != 0;
   ui::SetTraceAttribute(shell::measdisp, MEASDISP_CHART, 1, ui::ATTR_TRACE_COLOR,
                         failed ? ui::VAL_TRANSPARENT : ui::VAL_BLUE);
-  ui::PlotStripChart(shell::measdisp, MEASDISP_CHART, &state().meas[i], 1);
+  ui::PlotStripChart(shell::measdisp, MEASDISP_CHART, &displayState().run.meas[i], 1);
   if (!kommun::ReqAlarmState) return;
   ui::SetTraceAttribute(shell::measdisp, MEASDISP_TRIPCHART, 1, ui::ATTR_TRACE_COLOR,
                         failed ? ui::VAL_TRANSPARENT : ui::VAL_RED);
-  ui::PlotStripChart(shell::measdisp, MEASDISP_TRIPCHART, &state().alarm[i], 1);
+  ui::PlotStripChart(shell::measdisp, MEASDISP_TRIPCHART, &displayState().run.alarm[i], 1);
 }
 
 // The data line of the sample just taken (measIX is already past it).
 void RecordSample(const Reading& r, const char* status) {
-  if (state().measIX == 1) {
+  if (displayState().run.measIX == 1) {
     std::copy(std::begin(displayState().start_time), std::end(displayState().start_time),
               displayState().akt_time);
   } else {
-    GetTimeString(static_cast<float>(state().measIX - 1) * displayState().interval);
+    GetTimeString(static_cast<float>(displayState().run.measIX - 1) * displayState().interval);
   }
-  if (state().measIX > state().anzsamples + 1) {
+  if (displayState().run.measIX > displayState().run.anzsamples + 1) {
     CloseMeasFile(displayState().MeasFileHandle);  // the tick that ends the run
     return;
   }
@@ -95,18 +100,19 @@ void InitMeasDisp() {
   // Each opening starts a display and a run of their own: no file, no
   // samples, 500 intervals of 1 s.
   displayState().Reset();
-  state().Reset();
   runtime::rs232::FlushOutQ(kommun::CommPort);
   runtime::rs232::FlushInQ(kommun::CommPort);
   kommun::AlarmState = 0;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL,
                        static_cast<double>(displayState().interval));
-  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN,
+                       displayState().run.anzsamples + 1);
   ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, model::session().lastRead.InpUnit,
                         displayState().unit);
   ui::SetCtrlVal(p, MEASDISP_UNIT, displayState().unit);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, kommun::ReqAlarmState ? 0 : 1);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN,
+                       displayState().run.anzsamples + 1);
   ShowChartAxes();
   ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT,
                        displayState().alarmtext[0]);
@@ -120,12 +126,13 @@ void InitMeasDisp() {
 int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
                int /*eventData2*/) {
   if (event != ui::EVENT_TIMER_TICK) return 1;
-  const int i = state().measIX;
-  const int n = state().anzsamples;
+  const int i = displayState().run.measIX;
+  const int n = displayState().run.anzsamples;
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 1);
   const Reading r = ReadSample(model::session().lastRead);
-  const bool started = state().MeasStarted != 0;
-  const Step step = started ? TakeSample(state(), i, n, r, model::session().lastRead) : Step{};
+  const bool started = displayState().run.MeasStarted != 0;
+  const Step step =
+      started ? TakeSample(displayState().run, i, n, r, model::session().lastRead) : Step{};
   ShowReading(panel, r);
   if (!started) {
     shell::WaitPainted(kIdleLampSeconds);  // the lamp stays lit long enough to be seen

@@ -25,11 +25,6 @@ namespace ui = runtime::ui;
 
 namespace {
 
-// What the open options popup holds. They take effect when it closes: until
-// then the running samples keep the number and the times they started with.
-int pendingSamples = 500;
-float pendingInterval = 1.0f;
-
 // The open file belongs to the run that opened it: it is closed whenever
 // that run ends, whatever the check box says by then, so that no later run
 // can write into it.
@@ -38,13 +33,15 @@ void CloseRunFile() {
 }
 
 void ApplyOptions() {
-  state().anzsamples = pendingSamples;
-  displayState().interval = pendingInterval;
+  displayState().run.anzsamples = displayState().pendingSamples;
+  displayState().interval = displayState().pendingInterval;
   const int p = shell::measdisp;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL,
                        static_cast<double>(displayState().interval));
-  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, state().anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN,
+                       displayState().run.anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN,
+                       displayState().run.anzsamples + 1);
   ShowChartAxes();
 }
 
@@ -72,15 +69,15 @@ void ShowDate(int panel, int control) {
 
 void InitMeasRecording() {
   const int p = shell::measdisp;
-  if (state().MeasStarted) {
+  if (displayState().run.MeasStarted) {
     CloseRunFile();
     GetTimeString(0.0f);
     ui::SetCtrlVal(p, MEASDISP_STARTTIME, displayState().start_time);
-    GetTimeString(static_cast<float>(state().anzsamples) * displayState().interval);
+    GetTimeString(static_cast<float>(displayState().run.anzsamples) * displayState().interval);
     ui::SetCtrlVal(p, MEASDISP_ENDTIME, displayState().akt_time);
     ShowDate(p, MEASDISP_DATE);
   }
-  state().measIX = 0;
+  displayState().run.measIX = 0;
   ui::ClearStripChart(p, MEASDISP_CHART);
   if (kommun::ReqAlarmState) ui::ClearStripChart(p, MEASDISP_TRIPCHART);
   ShowFileBeingWritten();
@@ -95,8 +92,8 @@ void ShowFileBeingWritten() {
 int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
                int /*eventData1*/, int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  if (state().MeasStarted) CloseRunFile();
-  state().MeasStarted = 1;
+  if (displayState().run.MeasStarted) CloseRunFile();
+  displayState().run.MeasStarted = 1;
   InitMeasRecording();
   if (!displayState().savetofile) return 0;
   displayState().MeasFileHandle = OpenMeasFile(displayState().MeasFile);
@@ -120,7 +117,7 @@ int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/
 int CmStopRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  state().MeasStarted = 0;
+  displayState().run.MeasStarted = 0;
   CloseRunFile();
   ShowFileBeingWritten();
   return 0;
@@ -134,10 +131,10 @@ int CmMeasOptions(int panel, int /*control*/, int event, void* /*callbackData*/,
       ui::LoadLocalizedPanel(panel, shell::kResourceFile, MEASOPT, shell::LanguageFile);
   if (popup < 0) return 1;
   displayState().optionimage = popup;
-  pendingSamples = state().anzsamples;
-  pendingInterval = displayState().interval;
+  displayState().pendingSamples = displayState().run.anzsamples;
+  displayState().pendingInterval = displayState().interval;
   ui::InstallPopup(popup);
-  ui::SetCtrlVal(popup, MEASOPT_SAMPLES, state().anzsamples);
+  ui::SetCtrlVal(popup, MEASOPT_SAMPLES, displayState().run.anzsamples);
   ui::SetCtrlVal(popup, MEASOPT_INTERVAL, static_cast<double>(displayState().interval));
   ui::SetCtrlVal(popup, MEASOPT_SAVETOFILE, displayState().savetofile);
   return 1;
@@ -146,12 +143,12 @@ int CmMeasOptions(int panel, int /*control*/, int event, void* /*callbackData*/,
 int CmSamples(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  int value = pendingSamples;
+  int value = displayState().pendingSamples;
   ui::GetCtrlVal(panel, control, &value);
   value = std::clamp(value, 1, kMaxSamples);
   ui::SetCtrlVal(panel, control, value);
-  if (value != pendingSamples) {
-    pendingSamples = value;
+  if (value != displayState().pendingSamples) {
+    displayState().pendingSamples = value;
     displayState().NewOptions = 1;
   }
   return 0;
@@ -160,16 +157,16 @@ int CmSamples(int panel, int control, int event, void* /*callbackData*/, int /*e
 int CmInterval(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
                int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  double entered = pendingInterval;
+  double entered = displayState().pendingInterval;
   ui::GetCtrlVal(panel, control, &entered);
   // Faster than the exchanges can follow, the samples would fall behind the
   // times written for them.
   const float value = std::isfinite(entered)
                           ? std::clamp(static_cast<float>(entered), kMinInterval, kMaxInterval)
-                          : pendingInterval;
+                          : displayState().pendingInterval;
   ui::SetCtrlVal(panel, control, static_cast<double>(value));
-  if (value != pendingInterval) {
-    pendingInterval = value;
+  if (value != displayState().pendingInterval) {
+    displayState().pendingInterval = value;
     displayState().NewOptions = 1;
   }
   return 0;

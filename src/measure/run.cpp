@@ -5,13 +5,8 @@
 
 namespace measure {
 
-RunState& state() {
-  static RunState s;
-  return s;
-}
-
-void RunState::Reset() {
-  static const RunState start;
+void Run::Reset() {
+  static const Run start;
   *this = start;
 }
 
@@ -40,7 +35,7 @@ float PercentOfRange(const model::Konfig& cfg, float value) {
   return 100.0f * (value - cfg.MinInp) / span;
 }
 
-Step TakeSample(RunState& run, int i, int n, const Reading& r, const model::Konfig& cfg) {
+Step TakeSample(Run& run, int i, int n, const Reading& r, const model::Konfig& cfg) {
   if (r.ok) {
     run.meas[i] = PercentOfRange(cfg, r.value);
     run.alarm[i] = static_cast<float>(r.trip);

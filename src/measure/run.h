@@ -4,15 +4,14 @@
 // failed read; and the run's sample buffers, which the measured-value
 // display fills tick by tick and then draws. The display and qd517ctl
 // record both take their samples through ReadSample, so both scale and
-// recover alike.
+// recover alike. Whoever runs a measurement owns its Run and hands it in.
 #include "measure/measfile.h"
 #include "model/konfig.h"
 
 namespace measure {
 
-// The run's program-wide state, in one place so that start-up and every
-// test begin from the same values.
-struct RunState {
+// The samples of one recording run and where it stands.
+struct Run {
   int MeasStarted = 0;                  // 1 while a recording run is active
   int measIX = 0;                       // index of the next sample of the run
   float meas[kBufferSize] = {};         // samples in % of the measuring range
@@ -23,9 +22,6 @@ struct RunState {
   // In place: the sample buffers are too large for a temporary on the stack.
   void Reset();
 };
-
-// The one instance, made on first use: safe to reach from any initializer.
-RunState& state();
 
 // One read of the device.
 struct Reading {
@@ -59,6 +55,6 @@ struct Step {
 // moves its measIX on; the sample after the last ends the run (measIX n + 3,
 // MeasStarted 0). A failed read repeats the previous sample (sample 0 keeps
 // what it held) and is marked failed.
-Step TakeSample(RunState& run, int i, int n, const Reading& r, const model::Konfig& cfg);
+Step TakeSample(Run& run, int i, int n, const Reading& r, const model::Konfig& cfg);
 
 }  // namespace measure

@@ -3,7 +3,6 @@
 #include "adjust/adjust_ui.h"
 #include "linear/linear_ui.h"
 #include "measure/measdisp_ui.h"
-#include "measure/run.h"
 #include "shell/shell_state_ui.h"
 #include "simulate/simulat_ui.h"
 
@@ -11,9 +10,6 @@ namespace app {
 
 void ResetState() {
   ResetCoreState();
-  // The run's samples are ground-storey state, but the measurement sits
-  // above transfer, whose core reset may not reach it: reset here.
-  measure::state().Reset();
   linear::editorState().Reset();
   shell::state().Reset();
   measure::displayState().Reset();

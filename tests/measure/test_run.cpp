@@ -50,15 +50,14 @@ TEST(ValueDecimals, OfARangeByItsLargerEnd) {
 class RunSamples : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::fill(std::begin(measure::state().meas), std::end(measure::state().meas), -1.0f);
-    std::fill(std::begin(measure::state().alarm), std::end(measure::state().alarm), -1.0f);
-    std::fill(std::begin(measure::state().err), std::end(measure::state().err), 0);
-    measure::state().MeasStarted = 1;
-    measure::state().measIX = 0;
+    std::fill(std::begin(run_.meas), std::end(run_.meas), -1.0f);
+    std::fill(std::begin(run_.alarm), std::end(run_.alarm), -1.0f);
+    std::fill(std::begin(run_.err), std::end(run_.err), 0);
+    run_.MeasStarted = 1;
+    run_.measIX = 0;
     cfg_.MinInp = 4.0f;
     cfg_.MaxInp = 20.0f;
   }
-  void TearDown() override { measure::state().Reset(); }
   static measure::Reading Good(float value, int trip) {
     measure::Reading r;
     r.ok = true;
@@ -68,6 +67,7 @@ class RunSamples : public ::testing::Test {
   }
   static measure::Reading Failed() { return measure::Reading{}; }
   model::Konfig cfg_;
+  measure::Run run_;
 };
 
 TEST_F(RunSamples, ARunOfTwoIntervalsTakesThreeSamplesAndEndsOnTheFourth) {
@@ -87,36 +87,81 @@ TEST_F(RunSamples, ARunOfTwoIntervalsTakesThreeSamplesAndEndsOnTheFourth) {
   };
   for (size_t k = 0; k < ticks.size(); ++k) {
     const Tick& t = ticks[k];
-    const measure::Step s =
-        measure::TakeSample(measure::state(), measure::state().measIX, 2, t.r, cfg_);
+    const measure::Step s = measure::TakeSample(run_, run_.measIX, 2, t.r, cfg_);
     EXPECT_EQ(s.sample, static_cast<int>(k));
-    EXPECT_FLOAT_EQ(measure::state().meas[k], t.percent) << k;
-    EXPECT_FLOAT_EQ(measure::state().alarm[k], t.trip) << k;
-    EXPECT_EQ(measure::state().err[k], t.failed ? 1 : 0) << k;
+    EXPECT_FLOAT_EQ(run_.meas[k], t.percent) << k;
+    EXPECT_FLOAT_EQ(run_.alarm[k], t.trip) << k;
+    EXPECT_EQ(run_.err[k], t.failed ? 1 : 0) << k;
     EXPECT_STREQ(s.status, t.failed ? measure::kSampleFailed : measure::kSampleOk) << k;
     EXPECT_EQ(s.draw, t.draw) << k;
     EXPECT_FALSE(s.ended) << k;
-    EXPECT_EQ(measure::state().measIX, t.nextIndex) << k;
-    EXPECT_EQ(measure::state().MeasStarted, 1) << k;
+    EXPECT_EQ(run_.measIX, t.nextIndex) << k;
+    EXPECT_EQ(run_.MeasStarted, 1) << k;
   }
   // Sample N + 1 only ends the run.
-  const measure::Step end =
-      measure::TakeSample(measure::state(), measure::state().measIX, 2, Good(4.0f, 0), cfg_);
+  const measure::Step end = measure::TakeSample(run_, run_.measIX, 2, Good(4.0f, 0), cfg_);
   EXPECT_TRUE(end.ended);
   EXPECT_FALSE(end.draw);
   EXPECT_EQ(end.sample, 3);
-  EXPECT_EQ(measure::state().measIX, 5);
-  EXPECT_EQ(measure::state().MeasStarted, 0);
+  EXPECT_EQ(run_.measIX, 5);
+  EXPECT_EQ(run_.MeasStarted, 0);
 }
 
 TEST_F(RunSamples, AFailedFirstSampleKeepsWhatTheBufferHeld) {
-  measure::state().meas[0] = 33.0f;
-  measure::state().alarm[0] = 1.0f;
-  const measure::Step s = measure::TakeSample(measure::state(), 0, 500, Failed(), cfg_);
-  EXPECT_FLOAT_EQ(measure::state().meas[0], 33.0f);
-  EXPECT_FLOAT_EQ(measure::state().alarm[0], 1.0f);
-  EXPECT_EQ(measure::state().err[0], 1);
+  run_.meas[0] = 33.0f;
+  run_.alarm[0] = 1.0f;
+  const measure::Step s = measure::TakeSample(run_, 0, 500, Failed(), cfg_);
+  EXPECT_FLOAT_EQ(run_.meas[0], 33.0f);
+  EXPECT_FLOAT_EQ(run_.alarm[0], 1.0f);
+  EXPECT_EQ(run_.err[0], 1);
   EXPECT_STREQ(s.status, measure::kSampleFailed);
+}
+
+// Each run is its own object: a window with two displays, or a display
+// beside qd517ctl, must not see the other's samples, index or end.
+TEST_F(RunSamples, TwoRunsSideBySideKeepTheirOwnSamplesAndEnds) {
+  measure::Run other;
+  other.MeasStarted = 1;
+  struct Tick {
+    measure::Reading r;  // taken into run_ (1 interval) and, as 20 - value, into other (5)
+    bool runEnded, otherEnded;
+  };
+  const std::vector<Tick> ticks = {
+      {Good(8.0f, 1), false, false},
+      {Good(12.0f, 0), false, false},
+      {Failed(), true, false},
+  };
+  for (size_t k = 0; k < ticks.size(); ++k) {
+    const Tick& t = ticks[k];
+    measure::Reading mirrored = t.r;
+    mirrored.value = 24.0f - t.r.value;
+    mirrored.trip = 1 - t.r.trip;
+    EXPECT_EQ(measure::TakeSample(run_, run_.measIX, 1, t.r, cfg_).ended, t.runEnded) << k;
+    EXPECT_EQ(measure::TakeSample(other, other.measIX, 5, mirrored, cfg_).ended, t.otherEnded) << k;
+  }
+  EXPECT_FLOAT_EQ(run_.meas[0], 25.0f);
+  EXPECT_FLOAT_EQ(run_.meas[1], 50.0f);
+  EXPECT_FLOAT_EQ(run_.alarm[0], 1.0f);
+  EXPECT_FLOAT_EQ(other.meas[0], 75.0f);
+  EXPECT_FLOAT_EQ(other.meas[1], 50.0f);
+  EXPECT_FLOAT_EQ(other.alarm[0], 0.0f);
+  EXPECT_EQ(run_.err[2], 1);
+  EXPECT_EQ(other.err[2], 1);
+  EXPECT_EQ(run_.MeasStarted, 0);
+  EXPECT_EQ(run_.measIX, 1 + 3);
+  EXPECT_EQ(other.MeasStarted, 1);
+  EXPECT_EQ(other.measIX, 3);
+
+  // Starting one afresh leaves the other as it stands.
+  run_.anzsamples = 7;
+  other.Reset();
+  EXPECT_EQ(other.measIX, 0);
+  EXPECT_EQ(other.MeasStarted, 0);
+  EXPECT_EQ(other.anzsamples, 500);
+  EXPECT_FLOAT_EQ(other.meas[1], 0.0f);
+  EXPECT_EQ(other.err[2], 0);
+  EXPECT_FLOAT_EQ(run_.meas[1], 50.0f);
+  EXPECT_EQ(run_.anzsamples, 7);
 }
 
 TEST(PercentOfRange, OfTheRangeAndZeroForAnEmptyOne) {

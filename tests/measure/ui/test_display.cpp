@@ -120,11 +120,11 @@ TEST_F(Display, TheRealTimerTicks) {
   Click(shell::measdisp, MEASDISP_START);
   QElapsedTimer limit;
   limit.start();
-  while (measure::state().measIX < 3 && limit.elapsed() < 10000) {
+  while (measure::displayState().run.measIX < 3 && limit.elapsed() < 10000) {
     QApplication::processEvents(QEventLoop::AllEvents, 50);
     QThread::msleep(5);
   }
-  EXPECT_GE(measure::state().measIX, 3);
+  EXPECT_GE(measure::displayState().run.measIX, 3);
 }
 
 // The display through ser2net in front of qd517-emu: the value the device

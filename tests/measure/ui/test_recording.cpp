@@ -107,10 +107,10 @@ TEST_F(Recording, RunOfNIntervalsPlotsAndRecordsNPlusOneSamples) {
   StartRun();
   ASSERT_NE(measure::displayState().MeasFileHandle, -1);
   Tick(4);
-  EXPECT_EQ(measure::state().MeasStarted, 1);
+  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);
   Tick();  // sample N + 1 ends the run
-  EXPECT_EQ(measure::state().MeasStarted, 0);
-  EXPECT_EQ(measure::state().measIX, 3 + 3);
+  EXPECT_EQ(measure::displayState().run.MeasStarted, 0);
+  EXPECT_EQ(measure::displayState().run.measIX, 3 + 3);
   EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
   EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 4);
   EXPECT_EQ(Chart(MEASDISP_TRIPCHART)->Plotted(), 4);
@@ -120,7 +120,7 @@ TEST_F(Recording, RunOfNIntervalsPlotsAndRecordsNPlusOneSamples) {
   Tick(3);
   EXPECT_EQ(ReadFile(file), bytes);
   EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 4);
-  EXPECT_EQ(measure::state().measIX, 6);
+  EXPECT_EQ(measure::displayState().run.measIX, 6);
 }
 
 TEST_F(Recording, DefaultRunEndsFiveHundredSecondsAfterItsStart) {
@@ -226,12 +226,12 @@ TEST_F(Recording, FailedSamplesAreRecordedWithDashesAndDrawnAsGaps) {
   Device().DropNext(2);  // sample 2 repeats sample 1
   Tick();
   Tick();
-  EXPECT_EQ(measure::state().err[0], 1);
-  EXPECT_EQ(measure::state().err[1], 0);
-  EXPECT_EQ(measure::state().err[2], 1);
-  EXPECT_FLOAT_EQ(measure::state().meas[2], measure::state().meas[1]);
-  EXPECT_FLOAT_EQ(measure::state().alarm[2], measure::state().alarm[1]);
-  EXPECT_NEAR(measure::state().meas[1], 50.0f, 0.5f);  // 12 mA in 4 to 20 mA
+  EXPECT_EQ(measure::displayState().run.err[0], 1);
+  EXPECT_EQ(measure::displayState().run.err[1], 0);
+  EXPECT_EQ(measure::displayState().run.err[2], 1);
+  EXPECT_FLOAT_EQ(measure::displayState().run.meas[2], measure::displayState().run.meas[1]);
+  EXPECT_FLOAT_EQ(measure::displayState().run.alarm[2], measure::displayState().run.alarm[1]);
+  EXPECT_NEAR(measure::displayState().run.meas[1], 50.0f, 0.5f);  // 12 mA in 4 to 20 mA
   const auto points = Chart(MEASDISP_CHART)->Points(1);
   ASSERT_EQ(points.size(), 4u);
   const int expected[] = {ui::VAL_TRANSPARENT, ui::VAL_BLUE, ui::VAL_TRANSPARENT, ui::VAL_BLUE};
@@ -369,7 +369,7 @@ TEST_F(Recording, AFileIsWrittenOnlyByTheRunThatOpenedIt) {
   ToggleRecordToFile();  // off, during the run
   EXPECT_EQ(measure::displayState().savetofile, 0);
   Tick(3);  // the run's last samples and its end
-  EXPECT_EQ(measure::state().MeasStarted, 0);
+  EXPECT_EQ(measure::displayState().run.MeasStarted, 0);
   EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
   const std::string first = ReadFile(file);
   EXPECT_EQ(Lines(first).size(), 6u + 4u);
@@ -392,9 +392,9 @@ TEST_F(Recording, OptionsRestartARunWithoutItsFile) {
   StartRun();
   Tick(2);
   SetOptions(9, 0, "");
-  EXPECT_EQ(measure::state().MeasStarted, 1);
-  EXPECT_EQ(measure::state().measIX, 0);
-  EXPECT_EQ(measure::state().anzsamples, 9);
+  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);
+  EXPECT_EQ(measure::displayState().run.measIX, 0);
+  EXPECT_EQ(measure::displayState().run.anzsamples, 9);
   Tick(3);
   EXPECT_EQ(Lines(ReadFile(file)).size(), 6u + 2u);  // nothing more after the restart
   EXPECT_EQ(Chart(MEASDISP_CHART)->PointsPerScreen(), 10);
@@ -411,14 +411,14 @@ TEST_F(Recording, OptionsTakeEffectOnlyWhenThePopupCloses) {
   Commit(measure::displayState().optionimage, MEASOPT_SAMPLES, 1);
   Commit(measure::displayState().optionimage, MEASOPT_INTERVAL, 60.0);
   Tick(2);  // the display goes on ticking with the run's settings
-  EXPECT_EQ(measure::state().anzsamples, 5);
+  EXPECT_EQ(measure::displayState().run.anzsamples, 5);
   EXPECT_FLOAT_EQ(measure::displayState().interval, 1.0f);
-  EXPECT_EQ(measure::state().MeasStarted, 1);
+  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);
   const auto lines = Lines(ReadFile(file));
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[8].substr(0, 8), "10:59:32");
   Click(measure::displayState().optionimage, MEASOPT_CLOSE);
-  EXPECT_EQ(measure::state().anzsamples, 1);
+  EXPECT_EQ(measure::displayState().run.anzsamples, 1);
   EXPECT_FLOAT_EQ(measure::displayState().interval, 60.0f);
 }
 
@@ -466,7 +466,7 @@ TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
     EXPECT_DOUBLE_EQ(shown, t.want);
   }
   Click(opt, MEASOPT_CLOSE);
-  EXPECT_EQ(measure::state().anzsamples, 1);
+  EXPECT_EQ(measure::displayState().run.anzsamples, 1);
   EXPECT_FLOAT_EQ(measure::displayState().interval, 3600.0f);
 }
 
@@ -507,7 +507,7 @@ TEST_F(Recording, FileThatCannotBeOpenedLeavesTheRunWithoutFile) {
   EXPECT_EQ(errors_[0].kind, 6);
   EXPECT_EQ(errors_[0].message, 11);
   EXPECT_EQ(measure::displayState().savetofile, 0);
-  EXPECT_EQ(measure::state().MeasStarted, 1);
+  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);
   Tick(2);
   EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 2);
 }
@@ -585,7 +585,7 @@ TEST_F(Recording, MillivoltRangeShowsAndRecordsTheReadingTimesAThousand) {
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[3], "   0.00 <->  100.00 [mV]");
   EXPECT_EQ(lines[6].substr(0, 17), "10:59:30,  50.00,");
-  EXPECT_NEAR(measure::state().meas[0], 50.0f, 0.01f);
+  EXPECT_NEAR(measure::displayState().run.meas[0], 50.0f, 0.01f);
 }
 
 TEST(Registration, EveryHandlerOfTheModePanelsIsKnown) {

@@ -49,7 +49,7 @@ TEST_F(ModeScreenshots, DisplayDuringARunWithATrip) {
   ui::SetPanelSize(shell::BkgndPanel, 800, 1280);
   OpenDisplay();
   ui::SetCtrlVal(shell::measdisp, MEASDISP_COMLED, 0);
-  measure::state().anzsamples = 60;
+  measure::displayState().run.anzsamples = 60;
   ui::SetCtrlAttribute(shell::measdisp, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, 61);
   ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, 61);
   Click(shell::measdisp, MEASDISP_START);
