@@ -237,7 +237,6 @@ void InitNeueDatei() {
   // 100 mA input; the 1.5 mA input starts with its own range.
   model::session().edited = model::Konfig{};
   model::DefaultCurrentRange(model::session().edited, model::session().options.Inp100mA != 0);
-  linear::InitGrid();
   linear::BerechneFunktion(model::kLinFunktLinear, model::session().edited.LinTable,
                            model::session().edited);
 }

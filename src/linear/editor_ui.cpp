@@ -28,6 +28,10 @@ constexpr float kOutputStep = 0.5f;  // percent
 // Every possible anchor (points 3 to 53) gets its own marker.
 static_assert(ui::kMaxCursors >= kLastAnchor - kFirstAnchor + 1);
 
+EditorTable& Table() {
+  return editorState().table;
+}
+
 Scale InputScale() {
   return Scale{editorState().StpSelInp != 0, model::session().edited.MinInp, editorState().gainx};
 }
@@ -52,14 +56,11 @@ float ReadFloat(int panel, int control) {
   return static_cast<float>(v);
 }
 
-// Grid point the running drag was at, -1 before its first position.
-int lastDragPoint = -1;
-
 // A point set by the user: the curve becomes user-defined.
 void PointEdited() {
   editorState().LinFunktInp = model::kLinFunktUser;
   ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION, model::kLinFunktUser);
-  if (interpol != kInterpolNone) CalcInterpol();
+  if (Table().interpol != kInterpolNone) CalcInterpol(Table());
   ShowGraph();
 }
 
@@ -80,13 +81,13 @@ void ShowAnchors() {
   int n = 0;
   anchors[n++] = kFirstAnchor;
   for (int k = kFirstAnchor + 1; k < kLastAnchor; ++k)
-    if (fixed_ix[k]) anchors[n++] = k;
+    if (Table().fixed_ix[k]) anchors[n++] = k;
   anchors[n++] = kLastAnchor;
   ui::SetCtrlAttribute(panel, LINEAR_GRAPH, ui::ATTR_NUM_CURSORS, n);
   for (int c = 1; c <= n; ++c) {
     SetCursorLook(c, ui::VAL_RED, ui::VAL_SOLID_CIRCLE, ui::VAL_FIXED_CURSOR);
     const int k = anchors[c - 1];
-    ui::SetGraphCursor(panel, LINEAR_GRAPH, c, x[k], yinp[k]);
+    ui::SetGraphCursor(panel, LINEAR_GRAPH, c, GridX(k), Table().yinp[k]);
   }
   ui::SetCursorAttribute(panel, LINEAR_GRAPH, 1, ui::ATTR_CURSOR_MODE, ui::VAL_DRAG_CURSOR);
 }
@@ -108,22 +109,22 @@ void InitSTPDisp() {
   editorState().gainx = Gain(model::session().edited.MinInp, model::session().edited.MaxInp);
   editorState().gainy = Gain(model::session().edited.MinOutp, model::session().edited.MaxOutp);
   std::copy(std::begin(model::session().edited.LinTable),
-            std::end(model::session().edited.LinTable), yinp);
-  std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
-  cursor = kFirstAnchor;
+            std::end(model::session().edited.LinTable), Table().yinp);
+  std::fill(std::begin(Table().fixed_ix), std::end(Table().fixed_ix), 0);
+  Table().cursor = kFirstAnchor;
   SetIncrements();
   ui::SetCtrlIndex(panel, LINEAR_INPUNIT, editorState().StpSelInp);
   ui::SetCtrlIndex(panel, LINEAR_OUTPUNIT, editorState().StpSelOut);
   editorState().LinFunktInp = FunctionItem(model::session().edited.LinFunkt);
   ui::SetCtrlIndex(panel, LINEAR_FUNCTION, editorState().LinFunktInp);
-  interpol = kInterpolNone;
+  Table().interpol = kInterpolNone;
   ui::SetCtrlIndex(panel, LINEAR_INTERPOL, kInterpolNone);
-  ClearUndo();
+  ClearUndo(Table());
   ShowGraph();
 }
 
 bool PointsChanged() {
-  return CurveChanged(model::session().edited, yinp, editorState().LinFunktInp);
+  return CurveChanged(model::session().edited, Table().yinp, editorState().LinFunktInp);
 }
 
 bool FunctionChanged(int* before, int* after) {
@@ -135,20 +136,21 @@ bool FunctionChanged(int* before, int* after) {
 void ShowGraph() {
   const int panel = shell::linearHandle;
   ui::DeleteGraphPlot(panel, LINEAR_GRAPH, -1, ui::VAL_DELAYED_DRAW);
-  ui::PlotXY(panel, LINEAR_GRAPH, x, yinp, kPoints, ui::VAL_BLUE, ui::VAL_THIN_LINE, ui::VAL_SOLID,
-             1);
-  if (interpol != kInterpolNone) {
+  ui::PlotXY(panel, LINEAR_GRAPH, kGrid.data(), Table().yinp, kPoints, ui::VAL_BLUE,
+             ui::VAL_THIN_LINE, ui::VAL_SOLID, 1);
+  if (Table().interpol != kInterpolNone) {
     ShowAnchors();
   } else {
     ui::SetCtrlAttribute(panel, LINEAR_GRAPH, ui::ATTR_NUM_CURSORS, 1);
     SetCursorLook(1, ui::VAL_BLUE, ui::VAL_EMPTY_CIRCLE, ui::VAL_DRAG_CURSOR);
   }
-  ui::SetGraphCursor(panel, LINEAR_GRAPH, 1, x[cursor], yinp[cursor]);
-  ui::SetCtrlAttribute(panel, LINEAR_UNDO, ui::ATTR_DIMMED, CanUndo() ? 0 : 1);
+  ui::SetGraphCursor(panel, LINEAR_GRAPH, 1, GridX(Table().cursor), Table().yinp[Table().cursor]);
+  ui::SetCtrlAttribute(panel, LINEAR_UNDO, ui::ATTR_DIMMED, CanUndo(Table()) ? 0 : 1);
 
   ui::SetCtrlVal(panel, LINEAR_OUTPUT,
-                 static_cast<double>(ShownValue(OutputScale(), yinp[cursor])));
-  ui::SetCtrlVal(panel, LINEAR_INPUT, static_cast<double>(ShownValue(InputScale(), x[cursor])));
+                 static_cast<double>(ShownValue(OutputScale(), Table().yinp[Table().cursor])));
+  ui::SetCtrlVal(panel, LINEAR_INPUT,
+                 static_cast<double>(ShownValue(InputScale(), GridX(Table().cursor))));
 }
 
 int CmModifyLinear(int, int, int event, void*, int, int) {
@@ -166,23 +168,23 @@ int CmEditSTP(int panel, int control, int event, void*, int eventData1, int) {
   if (ui::GetGraphCursor(panel, control, 1, &cx, &cy) < 0) return 0;
   // One drag, however many positions it passes, is one step to undo.
   if (eventData1 == ui::kDragStart) {
-    KeepForUndo(editorState().LinFunktInp);
-    lastDragPoint = -1;
+    KeepForUndo(Table(), editorState().LinFunktInp);
+    editorState().lastDragPoint = -1;
   }
-  cursor = DraggedGridPoint(cx);
+  Table().cursor = DraggedGridPoint(cx);
   // A fast mouse skips grid points between two positions; they are set
   // on the way, so that the curve shows no teeth.
-  SetDraggedPoints(lastDragPoint, cursor, static_cast<float>(cy));
-  lastDragPoint = cursor;
+  SetDraggedPoints(Table(), editorState().lastDragPoint, Table().cursor, static_cast<float>(cy));
+  editorState().lastDragPoint = Table().cursor;
   PointEdited();
   return 0;
 }
 
 int CmLinInput(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  cursor = InputGridPoint(InputScale(), ReadFloat(panel, control));
+  Table().cursor = InputGridPoint(InputScale(), ReadFloat(panel, control));
   ui::SetCtrlVal(panel, control,
-                 static_cast<double>(ShownValue(InputScale(), GridPercent(cursor))));
+                 static_cast<double>(ShownValue(InputScale(), GridX(Table().cursor))));
   ShowGraph();
   return 0;
 }
@@ -195,8 +197,8 @@ int CmLinOutput(int panel, int control, int event, void*, int, int) {
     ShowGraph();
     return 0;
   }
-  KeepForUndo(editorState().LinFunktInp);
-  yinp[cursor] = percent;
+  KeepForUndo(Table(), editorState().LinFunktInp);
+  Table().yinp[Table().cursor] = percent;
   PointEdited();
   return 0;
 }
@@ -228,11 +230,11 @@ int CmSelLinFunct(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT || ui::GetCtrlIndex(panel, control, &index) < 0 ||
       index == editorState().LinFunktInp)
     return 0;
-  KeepForUndo(editorState().LinFunktInp);
+  KeepForUndo(Table(), editorState().LinFunktInp);
   editorState().LinFunktInp = index;
-  BerechneFunktion(editorState().LinFunktInp, yinp, model::session().edited);
-  std::fill(std::begin(fixed_ix), std::end(fixed_ix), 0);
-  interpol = kInterpolNone;
+  BerechneFunktion(editorState().LinFunktInp, Table().yinp, model::session().edited);
+  std::fill(std::begin(Table().fixed_ix), std::end(Table().fixed_ix), 0);
+  Table().interpol = kInterpolNone;
   ui::SetCtrlIndex(panel, LINEAR_INTERPOL, kInterpolNone);
   ShowGraph();
   return 0;
@@ -242,14 +244,14 @@ int CmSelInterpol(int panel, int control, int event, void*, int, int) {
   int index = 0;
   // The mode applies from the next point edit; nothing is redrawn now.
   if (event == ui::EVENT_COMMIT && ui::GetCtrlIndex(panel, control, &index) == 0 &&
-      index != interpol)
-    interpol = index;
+      index != Table().interpol)
+    Table().interpol = index;
   return 0;
 }
 
 int CmLinearDone(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  TakeCurve(model::session().edited, yinp, editorState().LinFunktInp);
+  TakeCurve(model::session().edited, Table().yinp, editorState().LinFunktInp);
   ui::HidePanel(shell::linearHandle);
   shell::ShowMainPanel();
   return 0;
@@ -257,7 +259,7 @@ int CmLinearDone(int, int, int event, void*, int, int) {
 
 int CmLinUndo(int panel, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  if (!Undo(&editorState().LinFunktInp)) return 0;
+  if (!Undo(Table(), &editorState().LinFunktInp)) return 0;
   ui::SetCtrlIndex(panel, LINEAR_FUNCTION, editorState().LinFunktInp);
   ShowGraph();
   return 0;

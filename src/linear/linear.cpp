@@ -10,16 +10,7 @@
 
 namespace linear {
 
-LinearState& state() {
-  static LinearState s;
-  return s;
-}
-
 namespace {
-
-float GridValue(int i) {
-  return 2.0f * static_cast<float>(i - kFirstAnchor);
-}
 
 // Value of the power-law functions at t = 0..1 of the measuring range; the
 // function number is one of the three laws.
@@ -44,46 +35,42 @@ void ExtendEnds(float* table) {
 
 // Mark the point just edited as a support point; 3 and 53 are anchors
 // anyway and the extra points outside them never are.
-void MarkCursor() {
-  if (cursor > kFirstAnchor && cursor < kLastAnchor) fixed_ix[cursor] = 1;
+void MarkCursor(EditorTable& t) {
+  if (t.cursor > kFirstAnchor && t.cursor < kLastAnchor) t.fixed_ix[t.cursor] = 1;
 }
 
-void InterpolateLinear() {
+void InterpolateLinear(EditorTable& t) {
   int lo = kFirstAnchor;
   while (lo < kLastAnchor) {
     int hi = lo + 1;
-    while (hi < kLastAnchor && fixed_ix[hi] == 0) ++hi;
-    const float slope = (yinp[hi] - yinp[lo]) / static_cast<float>(hi - lo);
-    for (int k = lo + 1; k < hi; ++k) yinp[k] = yinp[k - 1] + slope;
+    while (hi < kLastAnchor && t.fixed_ix[hi] == 0) ++hi;
+    const float slope = (t.yinp[hi] - t.yinp[lo]) / static_cast<float>(hi - lo);
+    for (int k = lo + 1; k < hi; ++k) t.yinp[k] = t.yinp[k - 1] + slope;
     lo = hi;
   }
 }
 
-void InterpolateSpline() {
+void InterpolateSpline(EditorTable& t) {
   double ax[kPoints], ay[kPoints], d2[kPoints];
   int n = 0;
   for (int k = kFirstAnchor; k <= kLastAnchor; ++k) {
-    if (k == kFirstAnchor || k == kLastAnchor || fixed_ix[k] != 0) {
-      ax[n] = x[k];
-      ay[n] = yinp[k];
+    if (k == kFirstAnchor || k == kLastAnchor || t.fixed_ix[k] != 0) {
+      ax[n] = GridX(k);
+      ay[n] = t.yinp[k];
       ++n;
     }
   }
   runtime::Spline(ax, ay, n, 0.0, 0.0, d2);
   for (int k = kFirstAnchor + 1; k < kLastAnchor; ++k)
-    yinp[k] = static_cast<float>(runtime::SpInterp(ax, ay, d2, n, x[k]));
+    t.yinp[k] = static_cast<float>(runtime::SpInterp(ax, ay, d2, n, GridX(k)));
 }
 
 }  // namespace
 
-void InitGrid() {
-  for (int i = 0; i < kPoints; ++i) x[i] = GridValue(i);
-}
-
 void BerechneFunktion(int function, float* table, const model::Konfig& config) {
   if (function == model::kLinFunktUser) return;
   if (function == model::kLinFunktLinear) {
-    for (int i = 0; i < kPoints; ++i) table[i] = GridValue(i);
+    for (int i = 0; i < kPoints; ++i) table[i] = GridX(i);
   } else {
     if (function == model::kLinFunktSqrt || function == model::kLinFunktPow15 ||
         function == model::kLinFunktPow25) {
@@ -97,78 +84,61 @@ void BerechneFunktion(int function, float* table, const model::Konfig& config) {
   }
 }
 
-void CalcInterpol() {
-  if (interpol == kInterpolLinear) {
-    MarkCursor();
-    InterpolateLinear();
-  } else if (interpol == kInterpolSpline) {
-    MarkCursor();
-    InterpolateSpline();
+void CalcInterpol(EditorTable& t) {
+  if (t.interpol == kInterpolLinear) {
+    MarkCursor(t);
+    InterpolateLinear(t);
+  } else if (t.interpol == kInterpolSpline) {
+    MarkCursor(t);
+    InterpolateSpline(t);
   }
 }
 
-void SetDraggedPoints(int last, int now, float y) {
+void SetDraggedPoints(EditorTable& t, int last, int now, float y) {
   if (now < 0 || now >= kPoints) return;
   if (last >= 0 && last < kPoints && std::abs(now - last) > 1) {
-    const float from = yinp[last];
+    const float from = t.yinp[last];
     const int step = now > last ? 1 : -1;
     for (int k = last + step; k != now; k += step) {
-      const float t = static_cast<float>(k - last) / static_cast<float>(now - last);
-      yinp[k] = from + (y - from) * t;
-      if (interpol != kInterpolNone && k > kFirstAnchor && k < kLastAnchor) fixed_ix[k] = 1;
+      const float f = static_cast<float>(k - last) / static_cast<float>(now - last);
+      t.yinp[k] = from + (y - from) * f;
+      if (t.interpol != kInterpolNone && k > kFirstAnchor && k < kLastAnchor) t.fixed_ix[k] = 1;
     }
   }
-  yinp[now] = y;
+  t.yinp[now] = y;
 }
 
-namespace {
-
-struct UndoStep {
-  float table[kPoints];
-  int fixed[kPoints];
-  int function;
-  int point;
-};
-
-// A ring of the newest steps: fixed size, nothing allocated while editing.
-struct UndoHistory {
-  UndoStep steps[kUndoSteps];
-  int newest = -1;  // index of the newest step
-  int count = 0;
-};
-UndoHistory history;
-
-}  // namespace
-
-void ClearUndo() {
-  history.newest = -1;
-  history.count = 0;
+void ClearUndo(EditorTable& t) {
+  t.history.newest = -1;
+  t.history.count = 0;
 }
 
-void KeepForUndo(int function) {
-  history.newest = (history.newest + 1) % kUndoSteps;
-  history.count = std::min(history.count + 1, kUndoSteps);
-  UndoStep& s = history.steps[history.newest];
-  std::copy(std::begin(yinp), std::end(yinp), s.table);
-  std::copy(std::begin(fixed_ix), std::end(fixed_ix), s.fixed);
+void KeepForUndo(EditorTable& t, int function) {
+  UndoHistory& h = t.history;
+  h.newest = (h.newest + 1) % kUndoSteps;
+  h.count = std::min(h.count + 1, kUndoSteps);
+  UndoStep& s = h.steps[h.newest];
+  std::copy(std::begin(t.yinp), std::end(t.yinp), s.table);
+  std::copy(std::begin(t.fixed_ix), std::end(t.fixed_ix), s.fixed);
   s.function = function;
-  s.point = cursor;
+  s.point = t.cursor;
 }
 
-bool Undo(int* function) {
-  if (history.count == 0) return false;
-  const UndoStep& s = history.steps[history.newest];
-  std::copy(std::begin(s.table), std::end(s.table), yinp);
-  std::copy(std::begin(s.fixed), std::end(s.fixed), fixed_ix);
+bool Undo(EditorTable& t, int* function) {
+  UndoHistory& h = t.history;
+  if (h.count == 0) return false;
+  const UndoStep& s = h.steps[h.newest];
+  std::copy(std::begin(s.table), std::end(s.table), t.yinp);
+  std::copy(std::begin(s.fixed), std::end(s.fixed), t.fixed_ix);
   if (function) *function = s.function;
-  cursor = s.point;
-  history.newest = (history.newest + kUndoSteps - 1) % kUndoSteps;
-  --history.count;
+  t.cursor = s.point;
+  h.newest = (h.newest + kUndoSteps - 1) % kUndoSteps;
+  --h.count;
   return true;
 }
 
-bool CanUndo() {
-  return history.count > 0;
+bool CanUndo(const EditorTable& t) {
+  return t.history.count > 0;
 }
 
 }  // namespace linear

@@ -4,10 +4,13 @@
 
 namespace linear {
 
-// The characteristic editor's program-wide state (the tables' own is in
-// linear/linear.h), in one place so that start-up and every test begin
-// from the same values.
+// The characteristic editor's state: the working table it edits and how it
+// shows it, in one place so that start-up and every test begin from the
+// same values.
 struct EditorState {
+  EditorTable table;
+  // Grid point the running drag was at, -1 before its first position.
+  int lastDragPoint = -1;
   // Units the editor shows its values in, kept from one opening to the next:
   // 0 percent of the range, 1 the unit of the measuring (output) range.
   int StpSelInp = 0;

@@ -24,10 +24,6 @@ float ArrowStep(const Scale& s, float percentStep) {
   return std::fabs(s.inUnit ? percentStep / s.gain : percentStep);
 }
 
-float GridPercent(int point) {
-  return 2.0f * static_cast<float>(point - kFirstAnchor);
-}
-
 int InputGridPoint(const Scale& s, float value) {
   const float percent = s.inUnit ? (value - s.begin) * s.gain : value;
   // ftoint saturates, so a value far off the grid lands on its end.
@@ -37,7 +33,7 @@ int InputGridPoint(const Scale& s, float value) {
 
 int DraggedGridPoint(double cx) {
   for (int k = 1; k < kPoints; ++k)
-    if (x[k] - 1.0 > cx) return k - 1;
+    if (GridX(k) - 1.0 > cx) return k - 1;
   return kPoints - 1;
 }
 

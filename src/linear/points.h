@@ -26,9 +26,6 @@ float Gain(float begin, float end);
 // A value in percent as the scale shows it.
 float ShownValue(const Scale& s, float percent);
 
-// The input of a grid point in percent of the measuring range.
-float GridPercent(int point);
-
 // One arrow step of a value control on scale s, from a step in percent.
 float ArrowStep(const Scale& s, float percentStep);
 

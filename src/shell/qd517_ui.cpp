@@ -262,7 +262,7 @@ void DrawCharacteristic() {
   ui::DeleteGraphPlot(linearHandle, LINEAR_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
   // The table is drawn in index order whatever the inversion: it already
   // holds the mirrored curve.
-  ui::PlotXY(MainPanel, MAIN_GRAPH, linear::x, model::session().edited.LinTable,
+  ui::PlotXY(MainPanel, MAIN_GRAPH, linear::kGrid.data(), model::session().edited.LinTable,
              model::kTablePoints, ui::VAL_RED, ui::VAL_THIN_LINE, ui::VAL_SOLID, 1);
 }
 

@@ -2,7 +2,6 @@
 
 #include "files/settings.h"
 #include "files/state.h"
-#include "linear/linear.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/session.h"
@@ -11,7 +10,6 @@ namespace app {
 
 void ResetCoreState() {
   model::session().Reset();
-  linear::state().Reset();
   kommun::state().Reset();
   files::state().Reset();
 }

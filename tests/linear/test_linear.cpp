@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "linear/linear.h"
 #include "support/program.h"
@@ -12,7 +13,13 @@ namespace {
 
 class LinearTest : public ::testing::Test {
  protected:
-  void SetUp() override { testsupport::ResetProgram(); }
+  void SetUp() override {
+    testsupport::ResetProgram();
+    t = EditorTable{};
+    other = EditorTable{};
+  }
+  EditorTable t;
+  EditorTable other;  // a second curve edited beside t
   static model::Konfig Inverted() {
     model::Konfig k;
     k.Inversion = 1;
@@ -21,14 +28,17 @@ class LinearTest : public ::testing::Test {
 };
 
 TEST(Grid, HoldsItsValuesFromTheStart) {
-  // Checked before any test calls InitGrid: program start-up order must
-  // not matter for the grid.
-  for (int i = 0; i < kPoints; ++i) EXPECT_EQ(x[i], 2.0f * static_cast<float>(i - 3)) << i;
-  InitGrid();
-  EXPECT_EQ(x[0], -6.0f);
-  EXPECT_EQ(x[kFirstAnchor], 0.0f);
-  EXPECT_EQ(x[kLastAnchor], 100.0f);
-  EXPECT_EQ(x[56], 106.0f);
+  // A constant known when the program is built: start-up order cannot
+  // matter for the grid.
+  static_assert(kGrid[kFirstAnchor] == 0.0f && kGrid[kLastAnchor] == 100.0f);
+  for (int i = 0; i < kPoints; ++i) {
+    EXPECT_EQ(kGrid[static_cast<size_t>(i)], 2.0f * static_cast<float>(i - 3)) << i;
+    EXPECT_EQ(GridX(i), kGrid[static_cast<size_t>(i)]) << i;
+  }
+  EXPECT_EQ(kGrid[0], -6.0f);
+  EXPECT_EQ(kGrid[kFirstAnchor], 0.0f);
+  EXPECT_EQ(kGrid[kLastAnchor], 100.0f);
+  EXPECT_EQ(kGrid[56], 106.0f);
 }
 
 TEST_F(LinearTest, LinearFunctionAndItsMirror) {
@@ -105,66 +115,67 @@ TEST_F(LinearTest, UnknownFunctionKeepsTheRangeAndExtendsTheEnds) {
 }
 
 TEST_F(LinearTest, LinearInterpolationThroughOneSupportPoint) {
-  for (int i = 0; i < kPoints; ++i) yinp[i] = 77.0f;
-  yinp[3] = 0.0f;
-  yinp[20] = 50.0f;
-  yinp[53] = 100.0f;
-  cursor = 20;
-  interpol = kInterpolLinear;
-  CalcInterpol();
-  EXPECT_EQ(fixed_ix[20], 1);
-  for (int k = 3; k <= 20; ++k) EXPECT_NEAR(yinp[k], 50.0f * (k - 3) / 17.0f, 1e-4f) << k;
-  for (int k = 20; k <= 53; ++k) EXPECT_NEAR(yinp[k], 50.0f + 50.0f * (k - 20) / 33.0f, 1e-4f) << k;
-  for (int k : {0, 1, 2, 54, 55, 56}) EXPECT_EQ(yinp[k], 77.0f) << k;
+  for (int i = 0; i < kPoints; ++i) t.yinp[i] = 77.0f;
+  t.yinp[3] = 0.0f;
+  t.yinp[20] = 50.0f;
+  t.yinp[53] = 100.0f;
+  t.cursor = 20;
+  t.interpol = kInterpolLinear;
+  CalcInterpol(t);
+  EXPECT_EQ(t.fixed_ix[20], 1);
+  for (int k = 3; k <= 20; ++k) EXPECT_NEAR(t.yinp[k], 50.0f * (k - 3) / 17.0f, 1e-4f) << k;
+  for (int k = 20; k <= 53; ++k)
+    EXPECT_NEAR(t.yinp[k], 50.0f + 50.0f * (k - 20) / 33.0f, 1e-4f) << k;
+  for (int k : {0, 1, 2, 54, 55, 56}) EXPECT_EQ(t.yinp[k], 77.0f) << k;
 }
 
 TEST_F(LinearTest, LinearInterpolationKeepsEarlierSupportPoints) {
-  fixed_ix[10] = 1;
-  yinp[3] = 0.0f;
-  yinp[10] = 70.0f;
-  yinp[30] = 20.0f;
-  yinp[53] = 100.0f;
-  cursor = 30;
-  interpol = kInterpolLinear;
-  CalcInterpol();
-  EXPECT_EQ(yinp[10], 70.0f);
-  EXPECT_EQ(yinp[30], 20.0f);
-  EXPECT_NEAR(yinp[20], 45.0f, 1e-4f);
-  EXPECT_NEAR(yinp[40], 20.0f + 80.0f * 10.0f / 23.0f, 1e-4f);
+  t.fixed_ix[10] = 1;
+  t.yinp[3] = 0.0f;
+  t.yinp[10] = 70.0f;
+  t.yinp[30] = 20.0f;
+  t.yinp[53] = 100.0f;
+  t.cursor = 30;
+  t.interpol = kInterpolLinear;
+  CalcInterpol(t);
+  EXPECT_EQ(t.yinp[10], 70.0f);
+  EXPECT_EQ(t.yinp[30], 20.0f);
+  EXPECT_NEAR(t.yinp[20], 45.0f, 1e-4f);
+  EXPECT_NEAR(t.yinp[40], 20.0f + 80.0f * 10.0f / 23.0f, 1e-4f);
 }
 
 TEST_F(LinearTest, SplineWithoutSupportPointsIsAnSCurve) {
-  yinp[3] = 0.0f;
-  yinp[53] = 100.0f;
-  cursor = 2;
-  interpol = kInterpolSpline;
-  CalcInterpol();
+  t.yinp[3] = 0.0f;
+  t.yinp[53] = 100.0f;
+  t.cursor = 2;
+  t.interpol = kInterpolSpline;
+  CalcInterpol(t);
   // Zero end slopes through two points: the cubic 3 s^2 - 2 s^3.
   for (int k = 3; k <= 53; ++k) {
     const double s = (k - 3) / 50.0;
-    EXPECT_NEAR(yinp[k], 100.0 * (3 * s * s - 2 * s * s * s), 1e-4) << k;
+    EXPECT_NEAR(t.yinp[k], 100.0 * (3 * s * s - 2 * s * s * s), 1e-4) << k;
   }
-  EXPECT_LT(yinp[4], 2.0f * 0.5f);  // far below the straight line's 2 %
-  EXPECT_NEAR(yinp[28], 50.0f, 1e-4f);
+  EXPECT_LT(t.yinp[4], 2.0f * 0.5f);  // far below the straight line's 2 %
+  EXPECT_NEAR(t.yinp[28], 50.0f, 1e-4f);
 }
 
 TEST_F(LinearTest, SplinePassesThroughItsSupportPoints) {
-  yinp[3] = 10.0f;
-  yinp[53] = 90.0f;
-  fixed_ix[15] = 1;
-  yinp[15] = 60.0f;
-  yinp[40] = 30.0f;
-  cursor = 40;
-  interpol = kInterpolSpline;
-  CalcInterpol();
-  EXPECT_EQ(fixed_ix[40], 1);
-  EXPECT_FLOAT_EQ(yinp[15], 60.0f);
-  EXPECT_FLOAT_EQ(yinp[40], 30.0f);
-  EXPECT_EQ(yinp[3], 10.0f);
-  EXPECT_EQ(yinp[53], 90.0f);
+  t.yinp[3] = 10.0f;
+  t.yinp[53] = 90.0f;
+  t.fixed_ix[15] = 1;
+  t.yinp[15] = 60.0f;
+  t.yinp[40] = 30.0f;
+  t.cursor = 40;
+  t.interpol = kInterpolSpline;
+  CalcInterpol(t);
+  EXPECT_EQ(t.fixed_ix[40], 1);
+  EXPECT_FLOAT_EQ(t.yinp[15], 60.0f);
+  EXPECT_FLOAT_EQ(t.yinp[40], 30.0f);
+  EXPECT_EQ(t.yinp[3], 10.0f);
+  EXPECT_EQ(t.yinp[53], 90.0f);
   // A smooth curve has a maximum between the first two anchors above 60.
   float top = 0.0f;
-  for (int k = 3; k <= 40; ++k) top = std::fmax(top, yinp[k]);
+  for (int k = 3; k <= 40; ++k) top = std::fmax(top, t.yinp[k]);
   EXPECT_GT(top, 60.0f);
 }
 
@@ -173,41 +184,124 @@ TEST_F(LinearTest, EditedPointOutsideTheRangeIsNoAnchor) {
     for (int edited : {2, 55, 3, 53}) {
       SCOPED_TRACE(testing::Message() << "mode " << mode << " point " << edited);
       SetUp();
-      for (int i = 0; i < kPoints; ++i) yinp[i] = 5.0f;
-      yinp[3] = 0.0f;
-      yinp[53] = 100.0f;
-      if (edited < kFirstAnchor || edited > kLastAnchor) yinp[edited] = 42.0f;
-      cursor = edited;
-      interpol = mode;
-      CalcInterpol();
-      for (int i = 0; i < kPoints; ++i) EXPECT_EQ(fixed_ix[i], 0) << i;
+      for (int i = 0; i < kPoints; ++i) t.yinp[i] = 5.0f;
+      t.yinp[3] = 0.0f;
+      t.yinp[53] = 100.0f;
+      if (edited < kFirstAnchor || edited > kLastAnchor) t.yinp[edited] = 42.0f;
+      t.cursor = edited;
+      t.interpol = mode;
+      CalcInterpol(t);
+      for (int i = 0; i < kPoints; ++i) EXPECT_EQ(t.fixed_ix[i], 0) << i;
       for (int k : {0, 1, 2, 54, 55, 56}) {
-        EXPECT_EQ(yinp[k], k == edited ? 42.0f : 5.0f) << k;
+        EXPECT_EQ(t.yinp[k], k == edited ? 42.0f : 5.0f) << k;
       }
-      EXPECT_GT(yinp[28], 40.0f);  // recomputed between the anchors
-      EXPECT_LT(yinp[28], 60.0f);
+      EXPECT_GT(t.yinp[28], 40.0f);  // recomputed between the anchors
+      EXPECT_LT(t.yinp[28], 60.0f);
     }
   }
 }
 
 TEST_F(LinearTest, NoInterpolationChangesNothing) {
-  for (int i = 0; i < kPoints; ++i) yinp[i] = static_cast<float>(i);
-  cursor = 20;
+  for (int i = 0; i < kPoints; ++i) t.yinp[i] = static_cast<float>(i);
+  t.cursor = 20;
   for (int mode : {kInterpolNone, 3, -1}) {
-    interpol = mode;
-    CalcInterpol();
-    for (int i = 0; i < kPoints; ++i) EXPECT_EQ(yinp[i], static_cast<float>(i));
-    EXPECT_EQ(fixed_ix[20], 0);
+    t.interpol = mode;
+    CalcInterpol(t);
+    for (int i = 0; i < kPoints; ++i) EXPECT_EQ(t.yinp[i], static_cast<float>(i));
+    EXPECT_EQ(t.fixed_ix[20], 0);
   }
 }
 
 TEST_F(LinearTest, CursorOutsideTheGridIsHarmless) {
-  interpol = kInterpolLinear;
+  t.interpol = kInterpolLinear;
   for (int c : {-1, 57, 1000, -1000}) {
-    cursor = c;
-    CalcInterpol();
+    t.cursor = c;
+    CalcInterpol(t);
   }
-  for (int i = 0; i < kPoints; ++i) EXPECT_EQ(fixed_ix[i], 0);
+  for (int i = 0; i < kPoints; ++i) EXPECT_EQ(t.fixed_ix[i], 0);
+}
+
+// Two curves edited side by side: each keeps its own points, mode, current
+// point and steps to undo, whatever is done to the other.
+TEST_F(LinearTest, TwoTablesAreEditedIndependently) {
+  for (EditorTable* e : {&t, &other}) {
+    BerechneFunktion(model::kLinFunktLinear, e->yinp, model::Konfig{});
+    e->interpol = kInterpolLinear;
+  }
+  const EditorTable opened = other;
+
+  KeepForUndo(t, model::kLinFunktLinear);
+  t.cursor = 20;
+  t.yinp[20] = 90.0f;
+  CalcInterpol(t);
+  KeepForUndo(t, model::kLinFunktUser);
+  SetDraggedPoints(t, 30, 40, 10.0f);
+  EXPECT_TRUE(CanUndo(t));
+  EXPECT_FALSE(CanUndo(other));
+  EXPECT_EQ(t.fixed_ix[20], 1);
+  EXPECT_EQ(t.fixed_ix[35], 1);
+  EXPECT_EQ(std::memcmp(other.yinp, opened.yinp, sizeof other.yinp), 0);
+  EXPECT_EQ(std::memcmp(other.fixed_ix, opened.fixed_ix, sizeof other.fixed_ix), 0);
+  EXPECT_EQ(other.cursor, opened.cursor);
+
+  // The other curve's own step, then undone: t's points and history stay.
+  KeepForUndo(other, model::kLinFunktSqrt);
+  other.cursor = 10;
+  other.yinp[10] = -5.0f;
+  int function = -1;
+  ASSERT_TRUE(Undo(other, &function));
+  EXPECT_EQ(function, model::kLinFunktSqrt);
+  EXPECT_FALSE(Undo(other, &function));
+  EXPECT_EQ(std::memcmp(other.yinp, opened.yinp, sizeof other.yinp), 0);
+  EXPECT_EQ(other.cursor, opened.cursor);
+  EXPECT_EQ(t.yinp[20], 90.0f);
+  EXPECT_EQ(t.yinp[40], 10.0f);
+
+  // t's history unwinds as it was kept, the other's untouched by it.
+  ASSERT_TRUE(Undo(t, &function));
+  EXPECT_EQ(function, model::kLinFunktUser);
+  EXPECT_EQ(t.cursor, 20);
+  EXPECT_EQ(t.yinp[20], 90.0f);
+  EXPECT_EQ(t.fixed_ix[35], 0);
+  ASSERT_TRUE(Undo(t, &function));
+  EXPECT_EQ(function, model::kLinFunktLinear);
+  EXPECT_EQ(t.yinp[20], 34.0f);
+  EXPECT_EQ(t.fixed_ix[20], 0);
+  EXPECT_FALSE(CanUndo(t));
+  ClearUndo(other);
+  EXPECT_FALSE(CanUndo(t));
+}
+
+// The history is a ring of kUndoSteps: the newest steps stay, in order;
+// clearing it leaves the table as it stands.
+TEST_F(LinearTest, UndoKeepsTheNewestStepsOfItsTable) {
+  for (int i = 0; i < kUndoSteps + 7; ++i) {
+    t.yinp[3] = static_cast<float>(i);
+    t.cursor = i % kPoints;
+    KeepForUndo(t, i % model::kLinFunktCount);
+  }
+  int undone = 0;
+  int function = -1;
+  float last = -1.0f;
+  while (Undo(t, &function)) {
+    const int i = kUndoSteps + 6 - undone;
+    EXPECT_EQ(t.yinp[3], static_cast<float>(i)) << undone;
+    EXPECT_EQ(t.cursor, i % kPoints) << undone;
+    EXPECT_EQ(function, i % model::kLinFunktCount) << undone;
+    last = t.yinp[3];
+    ++undone;
+    ASSERT_LE(undone, kUndoSteps);
+  }
+  EXPECT_EQ(undone, kUndoSteps);
+  EXPECT_EQ(last, 7.0f);  // the seven oldest went
+  Undo(t, nullptr);       // nothing left, no function to hand back: harmless
+
+  KeepForUndo(t, 0);
+  t.yinp[3] = 55.0f;
+  ClearUndo(t);
+  EXPECT_FALSE(CanUndo(t));
+  EXPECT_FALSE(Undo(t, &function));
+  EXPECT_EQ(t.yinp[3], 55.0f);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(EditorPoints, TypedInputSnapsToTheGridInTheInputUnit) {
   for (const auto& c : cases) {
     const int point = linear::InputGridPoint(mA, c.typed);
     EXPECT_EQ(point, c.point) << c.typed;
-    EXPECT_NEAR(linear::ShownValue(mA, linear::GridPercent(point)), c.shown, 5e-4) << c.typed;
+    EXPECT_NEAR(linear::ShownValue(mA, linear::GridX(point)), c.shown, 5e-4) << c.typed;
   }
 }
 
@@ -42,12 +42,11 @@ TEST(EditorPoints, TypedInputInPercent) {
   EXPECT_EQ(linear::InputGridPoint(percent, 100), 53);
   EXPECT_EQ(linear::InputGridPoint(percent, 1e30f), 56);  // far off lands on the end
   EXPECT_EQ(linear::InputGridPoint(percent, -1e30f), 0);
-  EXPECT_FLOAT_EQ(linear::GridPercent(28), 50.0f);
+  EXPECT_FLOAT_EQ(linear::GridX(28), 50.0f);
   EXPECT_FLOAT_EQ(linear::ShownValue(percent, 37.5f), 37.5f);
 }
 
 TEST(EditorPoints, ADragMeansTheNearestGridPointHalfWayTheUpperOne) {
-  linear::InitGrid();
   struct {
     double x;
     int point;

@@ -1,6 +1,5 @@
 // ResetProgram for the portable cross-check, which builds only the model and
 // the characteristic tables (the rest of the ground storey needs Qt).
-#include "linear/linear.h"
 #include "model/konfig.h"
 #include "model/session.h"
 #include "support/program.h"
@@ -9,7 +8,6 @@ namespace testsupport {
 
 void ResetProgram() {
   model::session().Reset();
-  linear::state().Reset();
 }
 
 }  // namespace testsupport

@@ -36,6 +36,8 @@ class Editor : public EditTest {
     Click(shell::MainPanel, MAIN_MODIFYLINEAR);
   }
   static int L() { return shell::linearHandle; }
+  // The editor's working table.
+  static linear::EditorTable& T() { return linear::editorState().table; }
   static int Cursors() {
     int n = -1;
     ui::GetCtrlAttribute(L(), LINEAR_GRAPH, ui::ATTR_NUM_CURSORS, &n);
@@ -63,9 +65,9 @@ TEST_F(Editor, OpensOnTheStraightLineAtZeroPercent) {
   ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBar);
   EXPECT_EQ(menuBar, 0);
 
-  EXPECT_EQ(linear::cursor, 3);
-  EXPECT_EQ(linear::yinp[0], -6.0f);
-  EXPECT_EQ(linear::yinp[56], 106.0f);
+  EXPECT_EQ(T().cursor, 3);
+  EXPECT_EQ(T().yinp[0], -6.0f);
+  EXPECT_EQ(T().yinp[56], 106.0f);
   EXPECT_EQ(Number(L(), LINEAR_INPUT), 0.0);
   EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 0.0);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 0);
@@ -102,26 +104,26 @@ TEST_F(Editor, TypedInputSnapsToTheGridInTheInputUnit) {
   } const cases[] = {{"12", 28, 12.0}, {"12.1", 28, 12.0}, {"30", 56, 20.96}, {"-100", 0, 3.04}};
   for (const auto& c : cases) {
     Type(L(), LINEAR_INPUT, QString::fromLatin1(c.typed));
-    EXPECT_EQ(linear::cursor, c.point) << c.typed;
+    EXPECT_EQ(T().cursor, c.point) << c.typed;
     EXPECT_NEAR(Number(L(), LINEAR_INPUT), c.shown, 5e-4) << c.typed;
   }
-  EXPECT_EQ(std::memcmp(linear::yinp, model::session().edited.LinTable, sizeof linear::yinp),
+  EXPECT_EQ(std::memcmp(T().yinp, model::session().edited.LinTable, sizeof T().yinp),
             0);  // table unchanged
 }
 
 TEST_F(Editor, TypedOutputMakesTheCurveUserDefinedAndAFunctionDiscardsIt) {
   Open();
   Type(L(), LINEAR_INPUT, "50");
-  EXPECT_EQ(linear::cursor, 28);
+  EXPECT_EQ(T().cursor, 28);
   Type(L(), LINEAR_OUTPUT, "70");
-  EXPECT_EQ(linear::yinp[28], 70.0f);
+  EXPECT_EQ(T().yinp[28], 70.0f);
   EXPECT_EQ(linear::editorState().LinFunktInp, 1);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 70.0);
 
   Choose(L(), LINEAR_FUNCTION, 0);
   EXPECT_EQ(linear::editorState().LinFunktInp, 0);
-  EXPECT_EQ(linear::yinp[28], 50.0f);
+  EXPECT_EQ(T().yinp[28], 50.0f);
   EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 50.0);
 }
 
@@ -131,7 +133,7 @@ TEST_F(Editor, OutputInTheOutputUnit) {
   Type(L(), LINEAR_INPUT, "50");
   EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 12.0, 5e-4);
   Type(L(), LINEAR_OUTPUT, "16");
-  EXPECT_FLOAT_EQ(linear::yinp[28], 75.0f);
+  EXPECT_FLOAT_EQ(T().yinp[28], 75.0f);
   EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 16.0, 5e-4);
 }
 
@@ -141,15 +143,15 @@ TEST_F(Editor, SplineThroughTheOnlyAnchorAtPoint28) {
   Type(L(), LINEAR_INPUT, "50");
   Type(L(), LINEAR_OUTPUT, "80");
 
-  EXPECT_EQ(linear::fixed_ix[28], 1);
-  EXPECT_EQ(linear::yinp[3], 0.0f);
-  EXPECT_EQ(linear::yinp[28], 80.0f);
-  EXPECT_EQ(linear::yinp[53], 100.0f);
+  EXPECT_EQ(T().fixed_ix[28], 1);
+  EXPECT_EQ(T().yinp[3], 0.0f);
+  EXPECT_EQ(T().yinp[28], 80.0f);
+  EXPECT_EQ(T().yinp[53], 100.0f);
   // The clamped spline through (0, 0), (50, 80), (100, 100).
-  EXPECT_NEAR(linear::yinp[15], 28.61568, 1e-3);  // 24 %
-  EXPECT_NEAR(linear::yinp[41], 99.58528, 1e-3);  // 76 %
-  EXPECT_NEAR(linear::yinp[4], 0.25856, 1e-3);    // 2 %
-  EXPECT_EQ(linear::yinp[2], -2.0f);              // outside the anchors: untouched
+  EXPECT_NEAR(T().yinp[15], 28.61568, 1e-3);  // 24 %
+  EXPECT_NEAR(T().yinp[41], 99.58528, 1e-3);  // 76 %
+  EXPECT_NEAR(T().yinp[4], 0.25856, 1e-3);    // 2 %
+  EXPECT_EQ(T().yinp[2], -2.0f);              // outside the anchors: untouched
   EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 80.0);
 
   // One red marker per anchor; cursor 1 is dragged and sits on the point.
@@ -175,7 +177,7 @@ TEST_F(Editor, EveryAnchorGetsAMarker) {
   Open();
   Choose(L(), LINEAR_INTERPOL, 1);
   for (int k = 4; k <= 52; ++k) {
-    linear::cursor = k;
+    T().cursor = k;
     Type(L(), LINEAR_OUTPUT, QString::number(2 * (k - 3) + 1));
   }
   EXPECT_EQ(Cursors(), 51);
@@ -190,8 +192,8 @@ TEST_F(Editor, EveryAnchorGetsAMarker) {
 TEST_F(Editor, AnInterpolationChoiceAloneChangesNothing) {
   Open();
   Choose(L(), LINEAR_INTERPOL, 1);
-  EXPECT_EQ(linear::interpol, 1);
-  EXPECT_EQ(std::memcmp(linear::yinp, model::session().edited.LinTable, sizeof linear::yinp), 0);
+  EXPECT_EQ(T().interpol, 1);
+  EXPECT_EQ(std::memcmp(T().yinp, model::session().edited.LinTable, sizeof T().yinp), 0);
   EXPECT_EQ(Cursors(), 1);
   EXPECT_EQ(CursorAttr(1, ui::ATTR_CURSOR_COLOR), ui::VAL_BLUE);
 }
@@ -199,13 +201,13 @@ TEST_F(Editor, AnInterpolationChoiceAloneChangesNothing) {
 TEST_F(Editor, DraggedCursorSetsTheNearestPoint) {
   Open();
   Drag(L(), LINEAR_GRAPH, 10.0, 10.0, 30.4, 50.0);
-  EXPECT_EQ(linear::cursor, 18);             // 30 %
-  EXPECT_NEAR(linear::yinp[18], 50.0, 1.0);  // to the pixel
+  EXPECT_EQ(T().cursor, 18);             // 30 %
+  EXPECT_NEAR(T().yinp[18], 50.0, 1.0);  // to the pixel
   EXPECT_EQ(linear::editorState().LinFunktInp, 1);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   EXPECT_EQ(Number(L(), LINEAR_INPUT), 30.0);
-  EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), linear::yinp[18], 5e-4);
-  EXPECT_NEAR(linear::yinp[8], 10.0, 1.0);  // the press at 10 % set point 8 on the way
+  EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), T().yinp[18], 5e-4);
+  EXPECT_NEAR(T().yinp[8], 10.0, 1.0);  // the press at 10 % set point 8 on the way
 }
 
 TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
@@ -225,7 +227,7 @@ TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
   EXPECT_FALSE(Visible(L()));
 
   Open();  // rebuilt from Save
-  EXPECT_EQ(linear::yinp[3], 0.0f);
+  EXPECT_EQ(T().yinp[3], 0.0f);
   Type(L(), LINEAR_OUTPUT, "7");
   Click(L(), LINEAR_DONE);
   EXPECT_EQ(model::session().edited.LinTable[3], 7.0f);
@@ -269,7 +271,7 @@ TEST_F(Editor, OutputRangeWithoutSpanKeepsThePoint) {
   linear::editorState().StpSelOut = 1;
   Open();
   Type(L(), LINEAR_OUTPUT, "5");
-  EXPECT_EQ(linear::yinp[3], 0.0f);
+  EXPECT_EQ(T().yinp[3], 0.0f);
   EXPECT_EQ(linear::editorState().LinFunktInp, 0);
 }
 
@@ -319,9 +321,9 @@ TEST_F(Editor, AFastDragSetsEveryPointPassedOver) {
     }
     for (int k = 0; k < linear::kPoints; ++k) {
       if (std::isnan(expected[static_cast<size_t>(k)])) {
-        EXPECT_EQ(linear::yinp[k], 2.0f * (k - 3)) << "point " << k << " was not passed";
+        EXPECT_EQ(T().yinp[k], 2.0f * (k - 3)) << "point " << k << " was not passed";
       } else {
-        EXPECT_NEAR(linear::yinp[k], expected[static_cast<size_t>(k)], 1.5) << "point " << k;
+        EXPECT_NEAR(T().yinp[k], expected[static_cast<size_t>(k)], 1.5) << "point " << k;
       }
     }
     Click(L(), LINEAR_DONE);
@@ -335,11 +337,11 @@ TEST_F(Editor, AFastDragWithInterpolationKeepsThePassedPoints) {
   Choose(L(), LINEAR_INTERPOL, linear::kInterpolLinear);
   Drag(L(), LINEAR_GRAPH, 20.0, 20.0, 40.0, 60.0);
   for (int k = 13; k <= 23; ++k) {
-    EXPECT_EQ(linear::fixed_ix[k], 1) << k;
-    EXPECT_NEAR(linear::yinp[k], 20.0 + 4.0 * (k - 13), 1.5) << k;
+    EXPECT_EQ(T().fixed_ix[k], 1) << k;
+    EXPECT_NEAR(T().yinp[k], 20.0 + 4.0 * (k - 13), 1.5) << k;
   }
   // Beyond the last support point the line runs on to point 53 at 100 %.
-  EXPECT_NEAR(linear::yinp[53], 100.0, 1e-3);
+  EXPECT_NEAR(T().yinp[53], 100.0, 1e-3);
 }
 
 // Ctrl+Z takes back one change after the other: a typed point, a whole drag,
@@ -347,17 +349,15 @@ TEST_F(Editor, AFastDragWithInterpolationKeepsThePassedPoints) {
 TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
   Open();
   EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
-  const std::vector<float> opened(linear::yinp, linear::yinp + linear::kPoints);
+  const std::vector<float> opened(T().yinp, T().yinp + linear::kPoints);
   Type(L(), LINEAR_OUTPUT, "7");
-  const std::vector<float> typed(linear::yinp, linear::yinp + linear::kPoints);
+  const std::vector<float> typed(T().yinp, T().yinp + linear::kPoints);
   Drag(L(), LINEAR_GRAPH, 10.0, 10.0, 60.0, 30.0);
-  const std::vector<float> dragged(linear::yinp, linear::yinp + linear::kPoints);
+  const std::vector<float> dragged(T().yinp, T().yinp + linear::kPoints);
   Choose(L(), LINEAR_FUNCTION, model::kLinFunktSqrt);
   EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 0);
 
-  const auto table = [] {
-    return std::vector<float>(linear::yinp, linear::yinp + linear::kPoints);
-  };
+  const auto table = [] { return std::vector<float>(T().yinp, T().yinp + linear::kPoints); };
   // Pressed with the focus nowhere (as after the drag on the graph) or in
   // the output value typed last, which has no typing of its own to undo.
   const auto ctrlZ = [](bool inOutput = true) {
@@ -379,7 +379,7 @@ TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
   EXPECT_EQ(linear::editorState().LinFunktInp, model::kLinFunktUser);
   ctrlZ();
   EXPECT_EQ(table(), typed);
-  EXPECT_EQ(linear::cursor, 3);  // back on the point the step changed
+  EXPECT_EQ(T().cursor, 3);  // back on the point the step changed
   EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 7.0, 1e-4);
   ctrlZ();
   EXPECT_EQ(table(), opened);
@@ -405,7 +405,7 @@ TEST_F(Editor, UndoKeepsTheNewestStepsAndForgetsThemOnReopening) {
     ++undone;
   }
   EXPECT_EQ(undone, linear::kUndoSteps);
-  EXPECT_EQ(linear::yinp[3], 5.0f);  // the oldest steps went
+  EXPECT_EQ(T().yinp[3], 5.0f);  // the oldest steps went
   Click(L(), LINEAR_DONE);
   Open();
   EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
@@ -426,7 +426,7 @@ TEST_F(Editor, CancelAsksWhenPointsWereChanged) {
     EXPECT_EQ(unsavedAsked_, asked + 1);
     EXPECT_EQ(Visible(L()), answer == UNSAVED_CANCEL);
     if (answer == UNSAVED_CANCEL) {
-      EXPECT_EQ(linear::yinp[3], 7.0f);
+      EXPECT_EQ(T().yinp[3], 7.0f);
     }
   }
   EXPECT_TRUE(model::SameConfiguration(model::session().edited, before));

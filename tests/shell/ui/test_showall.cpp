@@ -215,7 +215,7 @@ QCustomPlot* Graph(int panel, int control) {
 TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
   ASSERT_EQ(Start(), 0);
   const float y[3] = {1.0f, 2.0f, 3.0f};
-  ui::PlotXY(shell::linearHandle, LINEAR_GRAPH, linear::x, y, 3, ui::VAL_BLUE);
+  ui::PlotXY(shell::linearHandle, LINEAR_GRAPH, linear::kGrid.data(), y, 3, ui::VAL_BLUE);
   model::session().edited.Inversion = 1;  // the table itself carries the inversion
   for (int i = 0; i < model::kTablePoints; ++i)
     model::session().edited.LinTable[i] = 100.0f - 0.5f * i;
@@ -232,7 +232,7 @@ TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
   ASSERT_EQ(curve->data()->size(), model::kTablePoints);
   int i = 0;
   for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it, ++i) {
-    EXPECT_EQ(it->key, static_cast<double>(linear::x[i]));
+    EXPECT_EQ(it->key, static_cast<double>(linear::GridX(i)));
     EXPECT_EQ(it->value, static_cast<double>(model::session().edited.LinTable[i]));
   }
   QCustomPlot* editor = Graph(shell::linearHandle, LINEAR_GRAPH);
