@@ -96,7 +96,7 @@ void OperationCost() {
   runtime::SetPortOverride(1, "emu:QD517-1,virtual");
   emulator::QD517* dev = runtime::rs232::VirtualDevice(1);
   dev->SetMemory(emulator::DefaultMemory(emulator::Options{}));
-  files::InitNeueDatei();
+  files::InitNeueDatei(model::session());
   struct Op {
     const char* name;
     bool (*run)();

@@ -108,7 +108,7 @@ constexpr int kCycleFrames = 100;  // a cycle sends and reads about this many fr
 // The configurations the cycles go through in turn.
 std::vector<model::Konfig> Configurations() {
   std::vector<model::Konfig> out;
-  files::InitNeueDatei();
+  files::InitNeueDatei(model::session());
   out.push_back(model::session().edited);
   model::Konfig k = model::session().edited;
   k.LinFunkt = 2;

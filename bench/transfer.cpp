@@ -56,7 +56,7 @@ Setup& Bench() {
 }
 
 void UseConfiguration(int function) {
-  files::InitNeueDatei();
+  files::InitNeueDatei(model::session());
   model::session().edited.LinFunkt = function;
   linear::BerechneFunktion(function, model::session().edited.LinTable, model::session().edited);
 }

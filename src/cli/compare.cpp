@@ -129,7 +129,7 @@ int Diff(model::Session& session, const DiffOptions& o) {
   files::LoadedConfig a, b;
   if (!LoadPicked(o.a, false, a)) return kDiffError;
   if (o.b.file.empty()) {
-    files::filename = o.a.file == "-" ? std::string("standard input") : o.a.file;
+    session.fileName = o.a.file == "-" ? std::string("standard input") : o.a.file;
     return DiffWithDevice(session, a);
   }
   if (!LoadPicked(o.b, false, b)) return kDiffError;

@@ -157,7 +157,7 @@ int Send(model::Session& session, const SendOptions& o) {
   session.edited = loaded.record;
   session.options.TripSupport = loaded.tripSupport;
   // The history names the file the configuration came from.
-  files::filename = o.picked.file == "-" ? std::string("standard input") : o.picked.file;
+  session.fileName = o.picked.file == "-" ? std::string("standard input") : o.picked.file;
   Workflow workflow(o.yes, o.passwordFromStdin);
   // Ctrl-C stops the writes after the word on the line; the send then
   // restarts the device as after a failed write.

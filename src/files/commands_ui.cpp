@@ -134,15 +134,16 @@ int PickConfiguration(const std::vector<std::string>& items, const ListTexts& te
 
 void CmFileNew(int, int, void*, int) {
   if (!shell::MayDropChanges()) return;
-  InitNeueDatei();
-  model::KeepSave();
-  Untitled();  // Save must not propose the file it came from
+  model::Session& s = model::session();
+  InitNeueDatei(s);
+  model::KeepSave(s);
+  Untitled(s);  // Save must not propose the file it came from
   shell::ShowAll();
   shell::ReportDone(kTextNew);
 }
 
 int AskConfigFile(std::string& path, const std::string& title) {
-  return ui::FileSelectPopup(state().lastFolder, kFileSpec, kFileSpec,
+  return ui::FileSelectPopup(model::session().lastFolder, kFileSpec, kFileSpec,
                              title.empty() ? MainText(kTextOpenTitle) : title, ui::VAL_LOAD_BUTTON,
                              0, 0, 1, 0, &path) > 0
              ? 1
@@ -156,7 +157,7 @@ void OpenChosenConfigFile(const std::string& path) {
   // A file refused or a list cancelled leaves the title as it was.
   if (!OpenConfigFile(path)) return;
   shell::ShowAll();
-  shell::ReportDone(kTextLoaded, filename);
+  shell::ReportDone(kTextLoaded, model::session().fileName);
 }
 
 }  // namespace
@@ -193,13 +194,14 @@ int ChooseConfiguration(const std::string& path, LoadedConfig& loaded, const Lis
 int OpenConfigFile(const std::string& path) {
   LoadedConfig loaded;
   if (!ChooseConfiguration(path, loaded)) return 0;
-  model::session().edited = loaded.record;
-  model::KeepSave();
-  FromFile(path);
+  model::Session& s = model::session();
+  s.edited = loaded.record;
+  model::KeepSave(s);
+  FromFile(s, path);
   shell::RememberFile(path);
   // The variant of the file is the program's variant now (the menu marks
   // and the settings file follow it).
-  UseLoadedVariant(loaded.tripSupport);
+  UseLoadedVariant(s, loaded.tripSupport);
   if (loaded.held) runtime::Error(model::kErrorKindFileFormat, model::kMsgSettingsHeld, 0.0f);
   return 1;
 }
@@ -216,21 +218,21 @@ int StoreConfigFile(int append) {
   std::string path;
   const std::string title = MainText(append ? kTextAppendTitle : kTextSaveTitle);
   const std::string button = append ? MainText(kTextAppendButton) : std::string();
-  if (ui::FileSelectPopup(state().lastFolder, filename.empty() ? kFileSpec : filename, kFileSpec,
+  model::Session& s = model::session();
+  if (ui::FileSelectPopup(s.lastFolder, s.fileName.empty() ? kFileSpec : s.fileName, kFileSpec,
                           title, append ? ui::VAL_SELECT_BUTTON : ui::VAL_SAVE_BUTTON, 0, 0, 1, 1,
                           &path, button) <= 0)
     return 0;
   path = WithConfigExtension(path);
-  const FileResult result =
-      StoreConfig(path, append != 0, model::session().edited, model::session().options.TripSupport,
-                  HeaderTitles(), RippleText(), runtime::Now());
+  const FileResult result = StoreConfig(path, append != 0, s.edited, s.options.TripSupport,
+                                        HeaderTitles(), RippleText(), runtime::Now());
   ReportFailure(result);
   // A failed save names no file: what the panel holds is in none.
   if (result != FileResult::Ok) return 0;
-  model::KeepSave();
-  FromFile(path);
+  model::KeepSave(s);
+  FromFile(s, path);
   shell::RememberFile(path);
-  shell::ReportDone(append ? kTextAppended : kTextSaved, filename);
+  shell::ReportDone(append ? kTextAppended : kTextSaved, s.fileName);
   return 1;
 }
 
@@ -266,7 +268,7 @@ void CmCom(int menuBar, int menuItem, void*, int) {
   ui::SetMenuBarAttribute(menuBar, menuItem, ui::ATTR_CHECKED, 1);
   // The port is opened anew by the next device operation.
   kommun::CommPort = menuItem - (MENUBAR_COM1 - 1);
-  NewINIFile(kommun::CommPort);
+  NewINIFile(model::session(), kommun::CommPort);
   shell::MarkPortMenu();
   shell::PortChanged();
 }

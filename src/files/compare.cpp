@@ -239,9 +239,12 @@ std::string Text(const model::Konfig& r, Field field, int point, const CompareTe
 Image SentWords(const model::Konfig& record, const Image& base) {
   // The calculation works on a copy: the program's image stays as it is.
   uint16_t ee[model::kEEWords];
+  // The voltage ranges' full scales are fixed and the calculation takes the
+  // current input's from base's word 19: the words depend on record and
+  // base alone, not on what the program last measured.
   float maxInput[4];
+  std::copy(std::begin(model::kMaxInputAtStart), std::end(model::kMaxInputAtStart), maxInput);
   std::copy(base.begin(), base.end(), ee);
-  std::copy(std::begin(model::session().maxInput), std::end(model::session().maxInput), maxInput);
   model::Calculate(record, 0, ee, maxInput);
   ee[mem::FunctionFlags] |= base[mem::FunctionFlags] & mem::kPasswordFlags;
   Image out;

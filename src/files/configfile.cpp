@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "files/settings.h"
 #include "linear/linear.h"
 #include "model/entry_rules.h"
 #include "model/message_ids.h"
@@ -232,13 +231,28 @@ FileResult Append(const std::string& path, const std::string& header, const std:
 
 }  // namespace
 
-void InitNeueDatei() {
+void InitNeueDatei(model::Session& s) {
   // The record's own defaults are those of a new configuration, for the
   // 100 mA input; the 1.5 mA input starts with its own range.
-  model::session().edited = model::Konfig{};
-  model::DefaultCurrentRange(model::session().edited, model::session().options.Inp100mA != 0);
-  linear::BerechneFunktion(model::kLinFunktLinear, model::session().edited.LinTable,
-                           model::session().edited);
+  s.edited = model::Konfig{};
+  model::DefaultCurrentRange(s.edited, s.options.Inp100mA != 0);
+  linear::BerechneFunktion(model::kLinFunktLinear, s.edited.LinTable, s.edited);
+}
+
+void FromFile(model::Session& s, const std::string& path) {
+  s.fileName = path;
+  s.receivedFrom = 0;
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty()) s.lastFolder = folder;
+}
+
+void FromDevice(model::Session& s, int port) {
+  s.fileName.clear();
+  s.receivedFrom = port;
+}
+
+void Untitled(model::Session& s) {
+  FromDevice(s, 0);
 }
 
 std::string HeaderLine(const Titles& titles) {
@@ -472,8 +486,8 @@ FileResult LoadConfig(const std::string& path, int index, LoadedConfig& loaded) 
   return r;
 }
 
-void UseLoadedVariant(int tripSupport) {
-  model::SetTripSupport(tripSupport);
+void UseLoadedVariant(model::Session& s, int tripSupport) {
+  model::SetTripSupport(s, tripSupport);
 }
 
 FileResult StoreConfig(const std::string& path, bool append, const model::Konfig& record,

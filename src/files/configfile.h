@@ -9,14 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "files/state.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 
 namespace files {
-
-// The configuration file chosen last in an open, save or append popup.
-inline std::string& filename = state().filename;
 
 constexpr int kTitleCount = 25;
 using Titles = std::array<std::string, kTitleCount>;
@@ -62,8 +59,17 @@ struct LoadedConfig {
   bool held = false;
 };
 
-// Sets Save to the default configuration and fills the input grid.
-void InitNeueDatei();
+// Sets the edited configuration to the default one and fills the input
+// grid.
+void InitNeueDatei(model::Session& s);
+
+// Where the edited configuration comes from, for the title and the report:
+// the file it was loaded from or saved to (its folder is where the next
+// file popup opens), the device it was received from, or nowhere (made
+// new).
+void FromFile(model::Session& s, const std::string& path);
+void FromDevice(model::Session& s, int port);
+void Untitled(model::Session& s);
 
 // The header line (without its line end): each title followed by a tab.
 std::string HeaderLine(const Titles& titles);
@@ -90,7 +96,7 @@ FileResult ListConfigs(const std::string& path, std::vector<std::string>& items)
 FileResult LoadConfig(const std::string& path, int index, LoadedConfig& loaded);
 // A loaded file line decides the trip option, which is saved at once
 // (model::SetTripSupport).
-void UseLoadedVariant(int tripSupport);
+void UseLoadedVariant(model::Session& s, int tripSupport);
 
 // Saves the record into a new file (header and one line; an old file is
 // replaced only once the new one is complete) or appends its line to a

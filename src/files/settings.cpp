@@ -26,13 +26,13 @@ struct OptionKey {
 struct Keys {
   OptionKey keys[5];
 };
-Keys OptionKeys(int& commPort) {
+Keys OptionKeys(model::Session& s, int& commPort) {
   return {{
-      {&model::session().options.TripSupport, "Type", "Trip point"},
-      {&model::session().options.EXSupport, "Type", "EX version"},
-      {&model::session().options.Inp100mA, "Type", "Input100mA"},
+      {&s.options.TripSupport, "Type", "Trip point"},
+      {&s.options.EXSupport, "Type", "EX version"},
+      {&s.options.Inp100mA, "Type", "Input100mA"},
       {&commPort, "Interface", "COM"},
-      {&Language, "Options", "Lang"},
+      {&s.language, "Options", "Lang"},
   }};
 }
 
@@ -42,10 +42,10 @@ std::string PortKey(int n) {
 
 }  // namespace
 
-int ReadINIFile(int& commPort) {
+int ReadINIFile(model::Session& s, int& commPort) {
   runtime::Ini ini;
   if (!ini.ReadFile(runtime::SettingsFileForReading(kFileName))) return 0;
-  for (const auto& o : OptionKeys(commPort).keys) ini.GetInt(o.section, o.key, *o.option);
+  for (const auto& o : OptionKeys(s, commPort).keys) ini.GetInt(o.section, o.key, *o.option);
   for (int n = 1; n <= runtime::kPortCount; ++n) {
     std::string device;
     if (ini.GetString(kPortsSection, PortKey(n), device) && !device.empty())
@@ -54,9 +54,9 @@ int ReadINIFile(int& commPort) {
   return 1;
 }
 
-int NewINIFile(int commPort) {
+int NewINIFile(model::Session& s, int commPort) {
   runtime::Ini ini;
-  for (const auto& o : OptionKeys(commPort).keys) ini.PutInt(o.section, o.key, *o.option);
+  for (const auto& o : OptionKeys(s, commPort).keys) ini.PutInt(o.section, o.key, *o.option);
   // The section exists only while it holds an entry, so that a file with
   // the default port table stays exactly the eleven lines of the defaults.
   for (int n = 1; n <= runtime::kPortCount; ++n) {
@@ -65,9 +65,9 @@ int NewINIFile(int commPort) {
   }
   const std::string path = runtime::SettingsFileForWriting(kFileName);
   if (!path.empty() && ini.WriteFile(path)) {
-    state().settingsUnsavedTold = false;
-  } else if (!state().settingsUnsavedTold) {
-    state().settingsUnsavedTold = true;
+    s.settingsUnsavedTold = false;
+  } else if (!s.settingsUnsavedTold) {
+    s.settingsUnsavedTold = true;
     runtime::Error(model::kErrorKindFile, model::kMsgSettingsNotSaved, 0.0f);
   }
   return 1;

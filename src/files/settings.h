@@ -5,23 +5,20 @@
 // overrides. Read once at start-up; rewritten in full whenever an option may
 // have changed. The in-memory options are the master. The serial port's
 // number belongs to the link; the file is given it and hands it back.
-#include "files/state.h"
+#include "model/session.h"
 
 namespace files {
 
-// User language: 0 German, 1 English, 2 French, 3 Dutch.
-inline int& Language = state().Language;
+// Takes the options, the user language and the serial port number (into
+// commPort) from the file into the session; a missing or blank key leaves
+// its value as it is. 1 when the file was read, 0 when it could not be
+// opened.
+int ReadINIFile(model::Session& s, int& commPort);
 
-// Takes the options and the serial port number (into commPort) from the
-// file; a missing or blank key leaves its value as it is. 1 when the file
-// was read, 0 when it could not be opened.
-int ReadINIFile(int& commPort);
-
-// Writes the file from the current options and commPort, replacing the old one in one
-// step: beside the program while that folder can be written, else in the
-// user's configuration folder. Always 1: a failing write changes nothing;
-// the first failure is told in an error popup, the next ones only after a
-// write has succeeded again.
-int NewINIFile(int commPort);
+// Writes the file from the session's options and language and commPort,
+// replacing the old one in one step: beside the program while that folder can be written, else in
+// the user's configuration folder. Always 1: a failing write changes nothing; the first failure is
+// told in an error popup, the next ones only after a write has succeeded again.
+int NewINIFile(model::Session& s, int commPort);
 
 }  // namespace files

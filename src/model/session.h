@@ -9,6 +9,7 @@
 // sequence, checks a file or fills a panel can be handed the session or
 // the part it needs without bending the storeys.
 #include <cstdint>
+#include <string>
 
 #include "model/konfig.h"
 #include "model/options.h"
@@ -37,6 +38,20 @@ struct Session {
                        kMaxInputAtStart[3]};
   // Changed only through SetTripSupport and its kin, which tell the listener.
   Options options;
+  // The file the edited configuration was last loaded from or saved to;
+  // empty for a new one and for one received from a device.
+  std::string fileName;
+  // The port of the device the edited configuration was received from, as
+  // long as it is in no file; 0 otherwise.
+  int receivedFrom = 0;
+  // The folder of the file last opened or saved: the next file is most
+  // often beside it.
+  std::string lastFolder;
+  // User language: 0 German, 1 English, 2 French, 3 Dutch.
+  int language = 1;
+  // A settings file that could not be written has been told about; told
+  // again only after a write has succeeded.
+  bool settingsUnsavedTold = false;
   // Told of every change of the options; nullptr until the program installs it.
   void (*optionsListener)() = nullptr;
 

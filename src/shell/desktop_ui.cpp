@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "files/commands_ui.h"
-#include "files/state.h"
 #include "history/location.h"
+#include "model/session.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
@@ -102,7 +102,7 @@ void RememberFile(const std::string& path) {
 void TakeRememberedFolder() {
   const QString folder = UserSettings().value(kFolderKey).toString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir())
-    files::state().lastFolder = folder.toStdString();
+    model::session().lastFolder = folder.toStdString();
 }
 
 void KeepWindowPlace() {

@@ -34,7 +34,7 @@ std::string HelpPath(int language) {
 }
 
 void CmHelpContents(int, int, void*, int) {
-  const std::string path = HelpPath(files::Language);
+  const std::string path = HelpPath(model::session().language);
   if (ui::ShowHelpWindow(path, "QD500nova") == 0) return;
   // Neither the language's file nor the German one is there (or readable).
   ui::GenericMessagePopup("Help", "The help file cannot be opened:\n\n" + path, "OK");

@@ -260,7 +260,7 @@ bool HistoryWindow::Load() {
   // panel counts it as changed until it is saved or sent, and a send goes
   // through every check as any other.
   model::session().edited = c.loaded.record;
-  files::UseLoadedVariant(c.loaded.tripSupport);
+  files::UseLoadedVariant(model::session(), c.loaded.tripSupport);
   ShowAll();
   return true;
 }

@@ -52,7 +52,7 @@ void MarkPortAndLanguage() {
   // than some other item that happens to carry that number.
   if (kommun::CommPort >= 1 && kommun::CommPort <= runtime::kPortCount)
     ui::SetMenuBarAttribute(menuHandle, MENUBAR_COM1 - 1 + kommun::CommPort, ui::ATTR_CHECKED, 1);
-  ui::SetMenuBarAttribute(menuHandle, MENUBAR_GERMAN + ShownLanguage(files::Language),
+  ui::SetMenuBarAttribute(menuHandle, MENUBAR_GERMAN + ShownLanguage(model::session().language),
                           ui::ATTR_CHECKED, 1);
   MarkHistoryOption();
 }
@@ -108,7 +108,7 @@ void LoadAboutPanel() {
 }
 
 int ChangeLanguage(int language) {
-  files::Language = language;
+  model::session().language = language;
   LanguageFile = LanguageFileOf(language);
   LoadAboutPanel();
   ui::UseQtLanguage(kQtLocales[ShownLanguage(language)]);
@@ -144,7 +144,7 @@ int ChangeLanguage(int language) {
   FillResponseTimes();
   ShowAll();
   RetellStatus();
-  files::NewINIFile(kommun::CommPort);
+  files::NewINIFile(model::session(), kommun::CommPort);
   return 0;
 }
 

@@ -106,7 +106,7 @@ void CmNetworkPort(int, int, void*, int) {
   if (!entry) return;
   // The port is connected anew by the next device operation.
   runtime::SetPortOverride(kommun::CommPort, runtime::NetworkEntryText(*entry));
-  files::NewINIFile(kommun::CommPort);
+  files::NewINIFile(model::session(), kommun::CommPort);
   MarkPortMenu();
   ShowPort();
 }

@@ -56,7 +56,7 @@ void CmPresentPort(int, int item, void*, int) {
   const std::string before = runtime::PortOverride(kommun::CommPort);
   const std::string chosen = runtime::StableName(Shown()[index]);
   runtime::SetPortOverride(kommun::CommPort, chosen);
-  files::NewINIFile(kommun::CommPort);
+  files::NewINIFile(model::session(), kommun::CommPort);
   MarkPortMenu();
   PortChanged();
   // The settings' entry for the port is replaced: the user hears what it was.

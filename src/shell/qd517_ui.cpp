@@ -242,8 +242,9 @@ void ShowAll() {
 }
 
 std::string ConfigurationName() {
-  if (!files::filename.empty()) return std::filesystem::path(files::filename).filename().string();
-  const int port = files::state().receivedFrom;
+  if (!model::session().fileName.empty())
+    return std::filesystem::path(model::session().fileName).filename().string();
+  const int port = model::session().receivedFrom;
   if (port > 0) return WindowText(kTextFromDevice, "COM" + std::to_string(port));
   return WindowText(kTextUntitled);
 }

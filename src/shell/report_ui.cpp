@@ -47,10 +47,11 @@ std::string FileFact(const std::function<std::string(int)>& text) {
     if (const auto at = t.find("%1"); at != std::string::npos) t.replace(at, 2, argument);
     return t;
   };
-  if (!files::filename.empty())
-    return model::Unsaved() ? with(kFileChanged, files::filename) : files::filename;
-  if (files::state().receivedFrom > 0)
-    return with(kFromDevice, "COM" + std::to_string(files::state().receivedFrom));
+  if (!model::session().fileName.empty())
+    return model::Unsaved() ? with(kFileChanged, model::session().fileName)
+                            : model::session().fileName;
+  if (model::session().receivedFrom > 0)
+    return with(kFromDevice, "COM" + std::to_string(model::session().receivedFrom));
   return text(kNoFile);
 }
 

@@ -95,20 +95,20 @@ int StartUp(double splashSeconds) {
   // The settings are read before the splash shows, so that it speaks the
   // user's language; a missing settings file is written with the defaults
   // while the splash is up.
-  const bool settingsRead = files::ReadINIFile(kommun::CommPort) != 0;
-  LanguageFile = LanguageFileOf(files::Language);
+  const bool settingsRead = files::ReadINIFile(model::session(), kommun::CommPort) != 0;
+  LanguageFile = LanguageFileOf(model::session().language);
   LoadAboutPanel();
   ui::DisplayPanel(AboutHandle);
   ui::ProcessDrawEvents();
-  if (!settingsRead) files::NewINIFile(kommun::CommPort);
+  if (!settingsRead) files::NewINIFile(model::session(), kommun::CommPort);
   TakeRememberedFolder();
-  files::InitNeueDatei();
+  files::InitNeueDatei(model::session());
   model::KeepSave();
   runtime::ResetStatus();
   WaitPainted(splashSeconds);
   ui::HidePanel(AboutHandle);
 
-  const int r = ChangeLanguage(files::Language);
+  const int r = ChangeLanguage(model::session().language);
   if (r != 0) ShowStartUpError(r);
   return r;
 }

@@ -2,8 +2,8 @@
 // transfer/transfer.cpp with what the window shows afterwards.
 #include "shell/transfer_ui.h"
 
+#include "files/configfile.h"
 #include "files/menumarks_ui.h"
-#include "files/state.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
@@ -43,7 +43,7 @@ void CmRecFromDev(int, int, void*, int) {
     ReportDone(kTextNotReceived, PortName());
     return;
   }
-  files::FromDevice(kommun::CommPort);  // in no file now
+  files::FromDevice(model::session(), kommun::CommPort);  // in no file now
   ShowAll();
   ReportDone(kTextReceived, PortName());
   // Word 125 came with the configuration.

@@ -1,7 +1,6 @@
 #include "transfer/program.h"
 
 #include "files/settings.h"
-#include "files/state.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/session.h"
@@ -11,7 +10,6 @@ namespace app {
 void ResetCoreState() {
   model::session().Reset();
   kommun::state().Reset();
-  files::state().Reset();
 }
 
 void InstallSettingsHook() {
@@ -19,7 +17,7 @@ void InstallSettingsHook() {
 }
 
 void SaveSettings() {
-  files::NewINIFile(kommun::CommPort);
+  files::NewINIFile(model::session(), kommun::CommPort);
 }
 
 }  // namespace app

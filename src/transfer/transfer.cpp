@@ -246,7 +246,7 @@ int ReadForCompare(model::Session& s, const model::Konfig& record, model::Konfig
                     kommun::RdEEProm(s.image, Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
   kommun::CloseInterface();
   std::copy(std::begin(s.image), std::end(s.image), words.begin());
-  op.entry().sourceFile = files::filename;
+  op.entry().sourceFile = s.fileName;
   op.entry().asFound =
       StateOf(s, device, (s.image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0);
   if (!deviceTable && read && record.LinFunkt != model::kLinFunktLinear)
@@ -263,7 +263,7 @@ int ReadForCompare(model::Session& s, const model::Konfig& record, model::Konfig
 
 VerifyResult VerifySend(model::Session& s, std::vector<files::WordDiff>& differing) {
   kommun::OperationEntry op(model::OperationKind::Verify);
-  op.entry().sourceFile = files::filename;
+  op.entry().sourceFile = s.fileName;
   differing.clear();
   files::Image sent;
   std::copy(std::begin(s.image), std::end(s.image), sent.begin());
@@ -303,7 +303,7 @@ VerifyResult VerifySend(model::Session& s, std::vector<files::WordDiff>& differi
 
 SendResult SendConfiguration(model::Session& s) {
   kommun::OperationEntry op(model::OperationKind::Send);
-  op.entry().sourceFile = files::filename;
+  op.entry().sourceFile = s.fileName;
   if (!kommun::InitInterface()) {
     op.End(model::OperationOutcome::Failed);
     return SendResult::NotStarted;

@@ -35,7 +35,7 @@ class Offline : public filestest::FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    files::InitNeueDatei();
+    files::InitNeueDatei(model::session());
   }
 
   // Runs qd517ctl with args in the test directory; gives up after 60 s.

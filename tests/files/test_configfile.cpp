@@ -94,7 +94,7 @@ class ConfigFile : public FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    files::InitNeueDatei();
+    files::InitNeueDatei(model::session());
   }
   FileResult Store(const std::string& path, bool append, const model::Konfig& r, int trip = 1) {
     return files::StoreConfig(path, append, r, trip, English(),
@@ -122,7 +122,7 @@ TEST_F(ConfigFile, DefaultsGiveTheDefaultConfiguration) {
   EXPECT_FLOAT_EQ(s.LinTable[56], 106.0f);
   EXPECT_EQ(Text(s.Tag, model::kTagBytes), "");
   model::session().options.Inp100mA = 0;
-  files::InitNeueDatei();
+  files::InitNeueDatei(model::session());
   EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.2f);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 1.0f);
 }
@@ -397,7 +397,7 @@ TEST_F(ConfigFile, LoadingChangesNoOptionUntilTheVariantIsUsed) {
   files::LoadedConfig loaded = Load(path);
   EXPECT_EQ(model::session().options.TripSupport, 1);
   EXPECT_FALSE(std::filesystem::exists(Path("qd500.ini")));
-  files::UseLoadedVariant(loaded.tripSupport);
+  files::UseLoadedVariant(model::session(), loaded.tripSupport);
   EXPECT_EQ(model::session().options.TripSupport, 0);
   EXPECT_NE(ReadFile(Path("qd500.ini")).find("Trip point = 0\r\n"), std::string::npos);
 }

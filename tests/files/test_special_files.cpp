@@ -37,7 +37,7 @@ class SpecialFiles : public filestest::FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    files::InitNeueDatei();
+    files::InitNeueDatei(model::session());
     fifo_ = Path("pipe.qd5");
     ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
   }
@@ -87,7 +87,7 @@ class FullDisk : public filestest::FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    files::InitNeueDatei();
+    files::InitNeueDatei(model::session());
     disk_ = Path("disk");
     std::filesystem::create_directory(disk_);
     if (::mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=64k") != 0)

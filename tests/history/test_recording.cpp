@@ -102,7 +102,7 @@ class Recording : public ::testing::Test {
     runtime::SetPopups(&popups_);
     password::SetPrompts({&AskPassword, &AskNewPassword});
     typed.clear();
-    files::InitNeueDatei();
+    files::InitNeueDatei(model::session());
     runtime::SetPortOverride(1, "emu:QD517-1,fast");
     emulator::Options options;
     ASSERT_TRUE(emulator::ParseVariant("QD517-1", options));
@@ -171,7 +171,7 @@ TEST_F(Recording, ASendKeepsWhatTheDeviceHeldAndWhatItWasLeftWithAndWritesTheSam
   ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
   PackInto(model::session().edited.Tag, "FT-102", model::kTagBytes);
   model::session().edited.MaxInp = 18.0f;
-  files::filename = "/plant/pumps.qd5";
+  model::session().fileName = "/plant/pumps.qd5";
   const model::Konfig edited = model::session().edited;
   const emulator::MemoryImage untouched = dev_->Memory();
   ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);

@@ -201,7 +201,7 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
     model::session().options.TripSupport = options.tripOutput ? 1 : 0;
     model::session().options.Inp100mA = GetParam().inp100mA;
     model::session().options.EXSupport = options.ex ? 1 : 0;
-    files::InitNeueDatei();
+    files::InitNeueDatei(model::session());
   }
   void TearDown() override {
     kommun::CloseInterface();

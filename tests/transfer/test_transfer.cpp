@@ -128,7 +128,7 @@ class Transfer : public ::testing::Test {
     typedPassword.clear();
     cancelPassword = false;
     passwordPrompts = 0;
-    files::InitNeueDatei();
+    files::InitNeueDatei(model::session());
     UseDevice("QD517-1");
   }
   void TearDown() override {
@@ -211,7 +211,7 @@ TEST_F(Transfer, LinearizedDeviceIsReadWithItsTableInInversionOrder) {
   model::session().edited.Inversion = 1;
   ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   const model::Konfig sent = model::session().edited;
-  files::InitNeueDatei();
+  files::InitNeueDatei(model::session());
   const long readsBefore = Reads();
   ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
   EXPECT_EQ(Reads() - readsBefore, 4 + 1 + 97 + 7);
@@ -284,7 +284,7 @@ TEST_F(Transfer, TheSessionHandedInIsTheOneAReceiveAndASendChange) {
 TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
   for (const int function : {model::kLinFunktLinear, model::kLinFunktSqrt}) {
     SCOPED_TRACE(function);
-    files::InitNeueDatei();
+    files::InitNeueDatei(model::session());
     model::session().edited.LinFunkt = function;
     model::session().edited.TrimZero = 50.0f;
     model::session().edited.TrimSpan = -40.0f;
@@ -1018,7 +1018,7 @@ TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
     model::session().options.TripSupport = std::string(variant) == "QD517-1" ? 1 : 0;
     model::session().options.Inp100mA =
         std::string(variant).find("1.5mA") == std::string::npos ? 1 : 0;
-    files::InitNeueDatei();
+    files::InitNeueDatei(model::session());
     model::session().edited.LinFunkt = 3;
     StorePassword(*dev_, "SECRET");
     ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);

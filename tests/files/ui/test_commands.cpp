@@ -97,7 +97,7 @@ TEST_F(Files, SavingTheDefaultsWritesHeaderAndLine) {
   EXPECT_EQ(fileAsks_[0].title, "Save configuration");
   EXPECT_EQ(fileAsks_[0].buttonType, ui::VAL_SAVE_BUTTON);
   EXPECT_TRUE(fileAsks_[0].allowMakeDir);
-  EXPECT_EQ(files::filename, path);
+  EXPECT_EQ(model::session().fileName, path);
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -172,7 +172,7 @@ TEST_F(Files, CancellingChangesNothing) {
   Menu(MENUBAR_OPEN);
   Menu(MENUBAR_APPEND);
   EXPECT_EQ(configListsShown_, 1);
-  EXPECT_EQ(files::filename, path);
+  EXPECT_EQ(model::session().fileName, path);
   EXPECT_EQ(Tag(), "KEEP");
   EXPECT_EQ(ReadFile(path), std::string(kHeader) + DefaultLine());
   EXPECT_TRUE(errors_.empty());
@@ -241,7 +241,7 @@ TEST_F(Files, ANameWithoutExtensionGetsQd5) {
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(File("tank3"))));
   const std::string bytes = ReadFile(File("tank3.qd5"));
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 3);
-  EXPECT_EQ(files::filename, File("tank3.qd5"));
+  EXPECT_EQ(model::session().fileName, File("tank3.qd5"));
   AnswerFileSelectWith(File("tank4.QD5"));
   Menu(MENUBAR_SAVE);
   EXPECT_EQ(ReadFile(File("tank4.QD5")), std::string(kHeader) + DefaultLine());

@@ -130,7 +130,7 @@ TEST_P(DamagedLanguageFile, FrenchChosenFromTheMenuGivesTheSourceTexts) {
   Damage("QD500fra.lwl");
   ASSERT_EQ(Start(), 0);
   Choose(MENUBAR_FRENCH);
-  EXPECT_EQ(files::Language, 2);
+  EXPECT_EQ(model::session().language, 2);
   EXPECT_TRUE(TitleEndsWith(kSourceTitle));
   int checked = 0;
   ui::GetMenuBarAttribute(shell::menuHandle, MENUBAR_FRENCH, ui::ATTR_CHECKED, &checked);

@@ -75,7 +75,7 @@ TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuild
   for (const Lang& l : {kLanguages[0], kLanguages[2], kLanguages[3], kLanguages[1]}) {
     SCOPED_TRACE(l.name);
     Choose(l.item);
-    EXPECT_EQ(files::Language, l.language);
+    EXPECT_EQ(model::session().language, l.language);
     EXPECT_EQ(shell::LanguageFile, l.lwl);
     EXPECT_EQ(std::memcmp(&before, &model::session().edited, sizeof before), 0);
     EXPECT_EQ(model::session().options.TripSupport, 0);
@@ -126,9 +126,9 @@ TEST_F(LanguageTest, AChangeIsStoredInTheSettingsFile) {
   ASSERT_EQ(Start(), 0);
   Choose(MENUBAR_DUTCH);
   EXPECT_NE(shelltest::ReadFile(File("qd500.ini")).find("Lang = 3\r\n"), std::string::npos);
-  files::Language = 1;
-  ASSERT_TRUE(files::ReadINIFile(kommun::CommPort));
-  EXPECT_EQ(files::Language, 3);
+  model::session().language = 1;
+  ASSERT_TRUE(files::ReadINIFile(model::session(), kommun::CommPort));
+  EXPECT_EQ(model::session().language, 3);
 }
 
 // --- the language files ---------------------------------------------------------------

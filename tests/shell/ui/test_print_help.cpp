@@ -202,7 +202,7 @@ class HelpFallback : public HelpTest, public ::testing::WithParamInterface<Fallb
 TEST_P(HelpFallback, ShowsTheFileThatIsThere) {
   const Fallback& c = GetParam();
   for (const char* f : c.removed) ASSERT_TRUE(QFile::remove(QString::fromStdString(File(f))));
-  files::Language = c.language;
+  model::session().language = c.language;
   shell::CmHelpContents(0, MENUBAR_CONTENTS, nullptr, 0);
   Settle();
   if (*c.shown) {

@@ -162,7 +162,7 @@ TEST_F(StartUpTest, OptionsOutsideTheirTablesMarkNoForeignMenuItem) {
   EXPECT_TRUE(CheckedAmong(MENUBAR_COM1, MENUBAR_COM16).empty());
   EXPECT_EQ(CheckedAmong(MENUBAR_GERMAN, MENUBAR_DUTCH), std::vector<int>{MENUBAR_ENGLISH});
   EXPECT_EQ(shell::LanguageFile, "QD500eng.lwl");
-  EXPECT_EQ(files::Language, 7);
+  EXPECT_EQ(model::session().language, 7);
   EXPECT_EQ(CheckedAmong(MENUBAR_TRIP_YES, MENUBAR_INP1_5MA),
             (std::vector<int>{MENUBAR_TRIP_YES, MENUBAR_EX_NO, MENUBAR_INP1_5MA}));
   EXPECT_NE(Checked(MENUBAR_ADJUST), 1);
@@ -258,7 +258,7 @@ TEST_P(LanguageCommand, RebuildsTheWindowInTheChosenLanguage) {
   item->trigger();
   Settle();
 
-  EXPECT_EQ(files::Language, GetParam().language);
+  EXPECT_EQ(model::session().language, GetParam().language);
   EXPECT_EQ(shell::LanguageFile, GetParam().file);
   EXPECT_NE(shell::MainPanel, oldMain);
   EXPECT_EQ(ui::PanelForm(oldMain), nullptr);
@@ -396,7 +396,7 @@ TEST_F(StartUpTest, ASettingsFileThatIsAPipeGivesTheDefaults) {
   EXPECT_EQ(shown_[0].messageIndex, 18);  // the settings cannot be saved
   EXPECT_GT(shell::MainPanel, 0);
   EXPECT_EQ(kommun::CommPort, 1);
-  EXPECT_EQ(files::Language, 1);
+  EXPECT_EQ(model::session().language, 1);
   struct stat st {};
   ASSERT_EQ(::stat(ini.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is not replaced by a file";
