@@ -470,6 +470,41 @@ TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
   EXPECT_FLOAT_EQ(measure::displayState().interval, 3600.0f);
 }
 
+// What the technician types into the options popup is held by the display
+// until the popup closes, and then it is what the next run takes: its number
+// of samples, its times and its file.
+TEST_F(Recording, OptionsTypedIntoThePopupMakeTheNextRun) {
+  Start();
+  OpenDisplay();
+  Click(shell::measdisp, MEASDISP_OPTIONS);
+  const int opt = measure::displayState().optionimage;
+  ASSERT_GT(opt, 0);
+  for (const auto& [control, text] : {std::pair{MEASOPT_SAMPLES, "4"}, {MEASOPT_INTERVAL, "2.5"}}) {
+    auto* spin = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(opt, control));
+    ASSERT_NE(spin, nullptr);
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::fromLatin1(text));
+    QTest::keyClick(spin, Qt::Key_Return);
+  }
+  const std::string file = File("typed.dat");
+  ui::SetFileSelectAnswerer([file](const ui::FileSelectRequest&) { return file; });
+  Click(opt, MEASOPT_SAVETOFILE);
+  Click(opt, MEASOPT_CLOSE);
+
+  StartRun();
+  Tick(5);
+  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);  // 4 intervals take 5 samples
+  Tick();
+  EXPECT_EQ(measure::displayState().run.MeasStarted, 0);
+  const auto lines = Lines(ReadFile(file));
+  ASSERT_EQ(lines.size(), 6u + 5u);
+  EXPECT_EQ(lines[4], "   2.50 [s]");
+  const char* times[] = {"10:59:30", "10:59:32", "10:59:35", "10:59:37", "10:59:40"};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(lines[6 + k].substr(0, 8), times[k]) << "sample " << k;
+  EXPECT_EQ(Chart(MEASDISP_CHART)->PointsPerScreen(), 5);
+}
+
 TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
   Start();
   OpenDisplay();
