@@ -38,50 +38,47 @@ namespace {
 constexpr double kIdleLampSeconds = 0.1;
 
 // The lamp's colour, the trip indicator and the value of a reading.
-void ShowReading(int panel, const Reading& r) {
+void ShowReading(DisplayState& d, int panel, const Reading& r) {
   ui::SetCtrlAttribute(panel, MEASDISP_COMLED, ui::ATTR_ON_COLOR,
                        r.ok ? ui::VAL_GREEN : ui::VAL_RED);
-  if (kommun::ReqAlarmState && r.trip != displayState().almdisp) {
-    displayState().almdisp = r.trip;
-    ui::SetCtrlAttribute(panel, MEASDISP_TRIPPED, ui::ATTR_VISIBLE,
-                         displayState().almdisp == 1 ? 1 : 0);
+  if (kommun::ReqAlarmState && r.trip != d.almdisp) {
+    d.almdisp = r.trip;
+    ui::SetCtrlAttribute(panel, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, d.almdisp == 1 ? 1 : 0);
   }
   ui::SetCtrlVal(panel, MEASDISP_VALUE, static_cast<double>(r.value));
 }
 
-void PlotSample(int i) {
-  const bool failed = displayState().run.err[i] != 0;
+void PlotSample(const Run& run, int i) {
+  const bool failed = run.err[i] != 0;
   ui::SetTraceAttribute(shell::measdisp, MEASDISP_CHART, 1, ui::ATTR_TRACE_COLOR,
                         failed ? ui::VAL_TRANSPARENT : ui::VAL_BLUE);
-  ui::PlotStripChart(shell::measdisp, MEASDISP_CHART, &displayState().run.meas[i], 1);
+  ui::PlotStripChart(shell::measdisp, MEASDISP_CHART, &run.meas[i], 1);
   if (!kommun::ReqAlarmState) return;
   ui::SetTraceAttribute(shell::measdisp, MEASDISP_TRIPCHART, 1, ui::ATTR_TRACE_COLOR,
                         failed ? ui::VAL_TRANSPARENT : ui::VAL_RED);
-  ui::PlotStripChart(shell::measdisp, MEASDISP_TRIPCHART, &displayState().run.alarm[i], 1);
+  ui::PlotStripChart(shell::measdisp, MEASDISP_TRIPCHART, &run.alarm[i], 1);
 }
 
 // The data line of the sample just taken (measIX is already past it).
-void RecordSample(const Reading& r, const char* status) {
-  if (displayState().run.measIX == 1) {
-    std::copy(std::begin(displayState().start_time), std::end(displayState().start_time),
-              displayState().akt_time);
+void RecordSample(DisplayState& d, const Reading& r, const char* status) {
+  if (d.run.measIX == 1) {
+    std::copy(std::begin(d.start_time), std::end(d.start_time), d.akt_time);
   } else {
-    GetTimeString(static_cast<float>(displayState().run.measIX - 1) * displayState().interval);
+    GetTimeString(d, static_cast<float>(d.run.measIX - 1) * d.interval);
   }
-  if (displayState().run.measIX > displayState().run.anzsamples + 1) {
-    CloseMeasFile(displayState().MeasFileHandle);  // the tick that ends the run
+  if (d.run.measIX > d.run.anzsamples + 1) {
+    CloseMeasFile(d.MeasFileHandle);  // the tick that ends the run
     return;
   }
-  const char* trip = kommun::ReqAlarmState ? displayState().alarmtext[r.trip ? 1 : 0] : nullptr;
+  const char* trip = kommun::ReqAlarmState ? d.alarmtext[r.trip ? 1 : 0] : nullptr;
   // A line that cannot be written is lost and the run goes on; the file
   // keeps only whole lines.
-  WriteMeasLine(displayState().MeasFileHandle,
-                MeasDataLine(displayState().akt_time, r.value, trip, status));
+  WriteMeasLine(d.MeasFileHandle, MeasDataLine(d.akt_time, r.value, trip, status));
 }
 
 }  // namespace
 
-void ShowChartAxes() {
+void ShowChartAxes(const DisplayState& d) {
   const int p = shell::measdisp;
   std::string time;
   ui::GetLabelFromIndex(p, MEASDISP_AXES, 0, &time);
@@ -89,35 +86,30 @@ void ShowChartAxes() {
   // the values in the unit of the display.
   const double span =
       static_cast<double>(model::session().lastRead.MaxInp) - model::session().lastRead.MinInp;
-  ui::SetStripChartAxes(p, MEASDISP_CHART, time, displayState().interval, displayState().unit,
-                        span / 100.0, model::session().lastRead.MinInp);
-  ui::SetStripChartAxes(p, MEASDISP_TRIPCHART, time, displayState().interval, "", 1.0, 0.0);
+  ui::SetStripChartAxes(p, MEASDISP_CHART, time, d.interval, d.unit, span / 100.0,
+                        model::session().lastRead.MinInp);
+  ui::SetStripChartAxes(p, MEASDISP_TRIPCHART, time, d.interval, "", 1.0, 0.0);
 }
 
 void InitMeasDisp() {
+  DisplayState& d = displayState();
   const int p = shell::measdisp;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_ENABLED, 1);
   // Each opening starts a display and a run of their own: no file, no
   // samples, 500 intervals of 1 s.
-  displayState().Reset();
+  d.Reset();
   runtime::rs232::FlushOutQ(kommun::CommPort);
   runtime::rs232::FlushInQ(kommun::CommPort);
   kommun::AlarmState = 0;
-  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL,
-                       static_cast<double>(displayState().interval));
-  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN,
-                       displayState().run.anzsamples + 1);
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, model::session().lastRead.InpUnit,
-                        displayState().unit);
-  ui::SetCtrlVal(p, MEASDISP_UNIT, displayState().unit);
+  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(d.interval));
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
+  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, model::session().lastRead.InpUnit, d.unit);
+  ui::SetCtrlVal(p, MEASDISP_UNIT, d.unit);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, kommun::ReqAlarmState ? 0 : 1);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN,
-                       displayState().run.anzsamples + 1);
-  ShowChartAxes();
-  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT,
-                       displayState().alarmtext[0]);
-  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT,
-                       displayState().alarmtext[1]);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
+  ShowChartAxes(d);
+  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT, d.alarmtext[0]);
+  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT, d.alarmtext[1]);
   ui::SetCtrlAttribute(p, MEASDISP_VALUE, ui::ATTR_PRECISION,
                        ValueDecimals(model::session().lastRead));
   ui::SetCtrlAttribute(p, MEASDISP_COMLED, ui::ATTR_ON_COLOR, ui::VAL_GREEN);
@@ -126,23 +118,23 @@ void InitMeasDisp() {
 int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
                int /*eventData2*/) {
   if (event != ui::EVENT_TIMER_TICK) return 1;
-  const int i = displayState().run.measIX;
-  const int n = displayState().run.anzsamples;
+  DisplayState& d = displayState();
+  const int i = d.run.measIX;
+  const int n = d.run.anzsamples;
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 1);
   const Reading r = ReadSample(model::session().lastRead);
-  const bool started = displayState().run.MeasStarted != 0;
-  const Step step =
-      started ? TakeSample(displayState().run, i, n, r, model::session().lastRead) : Step{};
-  ShowReading(panel, r);
+  const bool started = d.run.MeasStarted != 0;
+  const Step step = started ? TakeSample(d.run, i, n, r, model::session().lastRead) : Step{};
+  ShowReading(d, panel, r);
   if (!started) {
     shell::WaitPainted(kIdleLampSeconds);  // the lamp stays lit long enough to be seen
   } else {
-    if (step.draw) PlotSample(step.sample);
+    if (step.draw) PlotSample(d.run, step.sample);
     // Only the run that opened the file holds it open; the check box takes
     // effect at the next start. The tick that ends the run closes it.
-    if (displayState().MeasFileHandle != -1) RecordSample(r, step.status);
+    if (d.MeasFileHandle != -1) RecordSample(d, r, step.status);
   }
-  ShowFileBeingWritten();  // the run may just have ended and closed it
+  ShowFileBeingWritten(d);  // the run may just have ended and closed it
   ui::SetCtrlVal(panel, MEASDISP_COMLED, 0);
   return 1;
 }
@@ -150,8 +142,9 @@ int CmReadMeas(int panel, int /*control*/, int event, void* /*callbackData*/, in
 int CmEndDisplay(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
                  int /*eventData1*/, int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
+  DisplayState& d = displayState();
   ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
-  CloseMeasFile(displayState().MeasFileHandle);
+  CloseMeasFile(d.MeasFileHandle);
   kommun::CloseInterface();
   ui::DiscardPanel(shell::measdisp);
   shell::measdisp = 0;

@@ -36,20 +36,14 @@ int CmSelMeasFile(int panel, int control, int event, void* callbackData, int eve
 int CmCloseOption(int panel, int control, int event, void* callbackData, int eventData1,
                   int eventData2);
 
-// Starts the run's index, times and charts afresh.
-void InitMeasRecording();
 // Shows on the display the path of the measurement file a run is writing,
 // or a dash when none is open.
-void ShowFileBeingWritten();
+void ShowFileBeingWritten(const DisplayState& d);
 // Numbers and labels on both charts for the run's interval and the display's unit.
-void ShowChartAxes();
+void ShowChartAxes(const DisplayState& d);
 // seconds <= 0: the start time from the clock; else akt_time = start time
 // plus the whole seconds.
-void GetTimeString(float seconds);
-// Today's date into datum and the text control.
-void ShowDate(int panel, int control);
-// The file selection dialog for MeasFile.
-void GetMeasFileName();
+void GetTimeString(DisplayState& d, float seconds);
 
 // Registers the handlers of MEASDISP and MEASOPT with the panels.
 void RegisterMeasDispCallbacks();

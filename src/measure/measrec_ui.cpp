@@ -28,128 +28,138 @@ namespace {
 // The open file belongs to the run that opened it: it is closed whenever
 // that run ends, whatever the check box says by then, so that no later run
 // can write into it.
-void CloseRunFile() {
-  CloseMeasFile(displayState().MeasFileHandle);
+void CloseRunFile(DisplayState& d) {
+  CloseMeasFile(d.MeasFileHandle);
 }
 
-void ApplyOptions() {
-  displayState().run.anzsamples = displayState().pendingSamples;
-  displayState().interval = displayState().pendingInterval;
+void ApplyOptions(DisplayState& d) {
+  d.run.anzsamples = d.pendingSamples;
+  d.interval = d.pendingInterval;
   const int p = shell::measdisp;
-  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL,
-                       static_cast<double>(displayState().interval));
-  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN,
-                       displayState().run.anzsamples + 1);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN,
-                       displayState().run.anzsamples + 1);
-  ShowChartAxes();
+  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(d.interval));
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
+  ShowChartAxes(d);
+}
+
+// Today's date into datum and the text control.
+void ShowDate(DisplayState& d, int panel, int control) {
+  const runtime::DateTime now = runtime::Now();
+  FormatDate(now.day, now.month, now.year, d.datum);
+  ui::SetCtrlVal(panel, control, d.datum);
+}
+
+// Starts the run's index, times and charts afresh.
+void InitMeasRecording(DisplayState& d) {
+  const int p = shell::measdisp;
+  if (d.run.MeasStarted) {
+    CloseRunFile(d);
+    GetTimeString(d, 0.0f);
+    ui::SetCtrlVal(p, MEASDISP_STARTTIME, d.start_time);
+    GetTimeString(d, static_cast<float>(d.run.anzsamples) * d.interval);
+    ui::SetCtrlVal(p, MEASDISP_ENDTIME, d.akt_time);
+    ShowDate(d, p, MEASDISP_DATE);
+  }
+  d.run.measIX = 0;
+  ui::ClearStripChart(p, MEASDISP_CHART);
+  if (kommun::ReqAlarmState) ui::ClearStripChart(p, MEASDISP_TRIPCHART);
+  ShowFileBeingWritten(d);
+}
+
+// The file selection dialog for MeasFile.
+void GetMeasFileName(DisplayState& d) {
+  char title[52] = {};
+  ui::GetCtrlVal(d.optionimage, MEASOPT_FILETITLE, title);
+  const int rc =
+      ui::FileSelectPopup("", "*.dat", "*.dat", title, ui::VAL_OK_BUTTON, 0, 1, 1, 0, d.MeasFile);
+  if (rc <= 0 || d.MeasFile[0] == '\0') d.savetofile = 0;
+  ui::SetCtrlVal(d.optionimage, MEASOPT_SAVETOFILE, d.savetofile);
 }
 
 }  // namespace
 
-void GetTimeString(float seconds) {
+void GetTimeString(DisplayState& d, float seconds) {
   if (seconds <= 0.0f) {
     const runtime::DateTime now = runtime::Now();
-    displayState().sstd = static_cast<int>(now.hour);
-    displayState().smin = static_cast<int>(now.minute);
-    displayState().ssek = static_cast<int>(now.second);
-    FormatTime(displayState().sstd, displayState().smin, displayState().ssek,
-               displayState().start_time);
+    d.sstd = static_cast<int>(now.hour);
+    d.smin = static_cast<int>(now.minute);
+    d.ssek = static_cast<int>(now.second);
+    FormatTime(d.sstd, d.smin, d.ssek, d.start_time);
   } else {
-    SampleTime(displayState().sstd, displayState().smin, displayState().ssek, seconds,
-               displayState().akt_time);
+    SampleTime(d.sstd, d.smin, d.ssek, seconds, d.akt_time);
   }
 }
 
-void ShowDate(int panel, int control) {
-  const runtime::DateTime now = runtime::Now();
-  FormatDate(now.day, now.month, now.year, displayState().datum);
-  ui::SetCtrlVal(panel, control, displayState().datum);
-}
-
-void InitMeasRecording() {
-  const int p = shell::measdisp;
-  if (displayState().run.MeasStarted) {
-    CloseRunFile();
-    GetTimeString(0.0f);
-    ui::SetCtrlVal(p, MEASDISP_STARTTIME, displayState().start_time);
-    GetTimeString(static_cast<float>(displayState().run.anzsamples) * displayState().interval);
-    ui::SetCtrlVal(p, MEASDISP_ENDTIME, displayState().akt_time);
-    ShowDate(p, MEASDISP_DATE);
-  }
-  displayState().run.measIX = 0;
-  ui::ClearStripChart(p, MEASDISP_CHART);
-  if (kommun::ReqAlarmState) ui::ClearStripChart(p, MEASDISP_TRIPCHART);
-  ShowFileBeingWritten();
-}
-
-void ShowFileBeingWritten() {
+void ShowFileBeingWritten(const DisplayState& d) {
   if (shell::measdisp <= 0) return;
-  ui::SetCtrlVal(shell::measdisp, MEASDISP_FILE,
-                 displayState().MeasFileHandle != -1 ? displayState().MeasFile : "–");
+  ui::SetCtrlVal(shell::measdisp, MEASDISP_FILE, d.MeasFileHandle != -1 ? d.MeasFile : "–");
 }
 
 int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
                int /*eventData1*/, int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  if (displayState().run.MeasStarted) CloseRunFile();
-  displayState().run.MeasStarted = 1;
-  InitMeasRecording();
-  if (!displayState().savetofile) return 0;
-  displayState().MeasFileHandle = OpenMeasFile(displayState().MeasFile);
-  if (displayState().MeasFileHandle == -1) {
-    displayState().savetofile = 0;
+  DisplayState& d = displayState();
+  if (d.run.MeasStarted) CloseRunFile(d);
+  d.run.MeasStarted = 1;
+  InitMeasRecording(d);
+  if (!d.savetofile) return 0;
+  d.MeasFileHandle = OpenMeasFile(d.MeasFile);
+  if (d.MeasFileHandle == -1) {
+    d.savetofile = 0;
     runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
     return 0;
   }
   ui::ResetTimer(shell::measdisp, MEASDISP_TIMER);  // sample 0 one full interval on
   MeasHeader header;
   header.cfg = &model::session().lastRead;
-  header.unit = displayState().unit;
-  header.interval = displayState().interval;
-  header.date = displayState().datum;
-  header.tripText = kommun::ReqAlarmState ? displayState().alarmtext[1] : nullptr;
-  WriteMeasHeader(displayState().MeasFileHandle, header);
-  ShowFileBeingWritten();
+  header.unit = d.unit;
+  header.interval = d.interval;
+  header.date = d.datum;
+  header.tripText = kommun::ReqAlarmState ? d.alarmtext[1] : nullptr;
+  WriteMeasHeader(d.MeasFileHandle, header);
+  ShowFileBeingWritten(d);
   return 0;
 }
 
 int CmStopRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  displayState().run.MeasStarted = 0;
-  CloseRunFile();
-  ShowFileBeingWritten();
+  DisplayState& d = displayState();
+  d.run.MeasStarted = 0;
+  CloseRunFile(d);
+  ShowFileBeingWritten(d);
   return 0;
 }
 
 int CmMeasOptions(int panel, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
                   int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  if (displayState().optionimage > 0) return 1;  // it is open already
+  DisplayState& d = displayState();
+  if (d.optionimage > 0) return 1;  // it is open already
   const int popup =
       ui::LoadLocalizedPanel(panel, shell::kResourceFile, MEASOPT, shell::LanguageFile);
   if (popup < 0) return 1;
-  displayState().optionimage = popup;
-  displayState().pendingSamples = displayState().run.anzsamples;
-  displayState().pendingInterval = displayState().interval;
+  d.optionimage = popup;
+  d.pendingSamples = d.run.anzsamples;
+  d.pendingInterval = d.interval;
   ui::InstallPopup(popup);
-  ui::SetCtrlVal(popup, MEASOPT_SAMPLES, displayState().run.anzsamples);
-  ui::SetCtrlVal(popup, MEASOPT_INTERVAL, static_cast<double>(displayState().interval));
-  ui::SetCtrlVal(popup, MEASOPT_SAVETOFILE, displayState().savetofile);
+  ui::SetCtrlVal(popup, MEASOPT_SAMPLES, d.run.anzsamples);
+  ui::SetCtrlVal(popup, MEASOPT_INTERVAL, static_cast<double>(d.interval));
+  ui::SetCtrlVal(popup, MEASOPT_SAVETOFILE, d.savetofile);
   return 1;
 }
 
 int CmSamples(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  int value = displayState().pendingSamples;
+  DisplayState& d = displayState();
+  int value = d.pendingSamples;
   ui::GetCtrlVal(panel, control, &value);
   value = std::clamp(value, 1, kMaxSamples);
   ui::SetCtrlVal(panel, control, value);
-  if (value != displayState().pendingSamples) {
-    displayState().pendingSamples = value;
-    displayState().NewOptions = 1;
+  if (value != d.pendingSamples) {
+    d.pendingSamples = value;
+    d.NewOptions = 1;
   }
   return 0;
 }
@@ -157,17 +167,18 @@ int CmSamples(int panel, int control, int event, void* /*callbackData*/, int /*e
 int CmInterval(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
                int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  double entered = displayState().pendingInterval;
+  DisplayState& d = displayState();
+  double entered = d.pendingInterval;
   ui::GetCtrlVal(panel, control, &entered);
   // Faster than the exchanges can follow, the samples would fall behind the
   // times written for them.
   const float value = std::isfinite(entered)
                           ? std::clamp(static_cast<float>(entered), kMinInterval, kMaxInterval)
-                          : displayState().pendingInterval;
+                          : d.pendingInterval;
   ui::SetCtrlVal(panel, control, static_cast<double>(value));
-  if (value != displayState().pendingInterval) {
-    displayState().pendingInterval = value;
-    displayState().NewOptions = 1;
+  if (value != d.pendingInterval) {
+    d.pendingInterval = value;
+    d.NewOptions = 1;
   }
   return 0;
 }
@@ -175,40 +186,33 @@ int CmInterval(int panel, int control, int event, void* /*callbackData*/, int /*
 int SaveMeasToFile(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
                    int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  ui::GetCtrlVal(panel, control, &displayState().savetofile);
-  if (displayState().savetofile && displayState().MeasFile[0] == '\0') GetMeasFileName();
-  ui::SetCtrlVal(panel, control, displayState().savetofile);
+  DisplayState& d = displayState();
+  ui::GetCtrlVal(panel, control, &d.savetofile);
+  if (d.savetofile && d.MeasFile[0] == '\0') GetMeasFileName(d);
+  ui::SetCtrlVal(panel, control, d.savetofile);
   return 0;
 }
 
 int CmSelMeasFile(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
                   int /*eventData1*/, int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  GetMeasFileName();
+  GetMeasFileName(displayState());
   return 0;
 }
 
 int CmCloseOption(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
                   int /*eventData1*/, int /*eventData2*/) {
-  if (event != ui::EVENT_COMMIT || displayState().optionimage <= 0) return 0;
+  DisplayState& d = displayState();
+  if (event != ui::EVENT_COMMIT || d.optionimage <= 0) return 0;
   ui::RemovePopup(0);
-  ui::DiscardPanel(displayState().optionimage);
-  displayState().optionimage = 0;
-  if (displayState().NewOptions) {
-    ApplyOptions();
-    displayState().NewOptions = 0;
-    InitMeasRecording();
+  ui::DiscardPanel(d.optionimage);
+  d.optionimage = 0;
+  if (d.NewOptions) {
+    ApplyOptions(d);
+    d.NewOptions = 0;
+    InitMeasRecording(d);
   }
   return 0;
-}
-
-void GetMeasFileName() {
-  char title[52] = {};
-  ui::GetCtrlVal(displayState().optionimage, MEASOPT_FILETITLE, title);
-  const int rc = ui::FileSelectPopup("", "*.dat", "*.dat", title, ui::VAL_OK_BUTTON, 0, 1, 1, 0,
-                                     displayState().MeasFile);
-  if (rc <= 0 || displayState().MeasFile[0] == '\0') displayState().savetofile = 0;
-  ui::SetCtrlVal(displayState().optionimage, MEASOPT_SAVETOFILE, displayState().savetofile);
 }
 
 int CmPrintRecData(int panel, int /*control*/, int event, void* /*callbackData*/,
