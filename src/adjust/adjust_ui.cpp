@@ -120,7 +120,7 @@ int CmAdjDone(int panel, int /*control*/, int event, void* /*callbackData*/, int
 int CmAdjEsc(int /*panel*/, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
              int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  DropAdjustment();  // the device forgets every working change
+  DropAdjustment(model::session());  // the device forgets every working change
   LeaveAdjustment();
   return 0;
 }

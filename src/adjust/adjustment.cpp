@@ -114,7 +114,7 @@ StoreResult StoreAdjustment(model::Session& s, Adjustment& a) {
   return r;
 }
 
-bool DropAdjustment() {
+bool DropAdjustment(model::Session& /*s*/) {
   // An adjustment left without storing is kept too: the device was trimmed
   // for a while and is back on what it had stored.
   kommun::OperationEntry op(model::OperationKind::Adjustment);

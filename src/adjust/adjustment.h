@@ -4,8 +4,8 @@
 // output move; storing writes the words and the trims into the device's
 // memory and restarts it, dropping restarts it on what it had stored. The
 // adjustment panel and qd517ctl adjust both run these steps. The
-// calculations work in the program's memory image model::EE, from which the
-// link writes.
+// calculations work in the session's memory image, from which its link
+// writes.
 #include "adjust/calibration.h"
 #include "model/konfig.h"
 #include "model/operation_log.h"
@@ -47,6 +47,6 @@ struct StoreResult {
 StoreResult StoreAdjustment(model::Session& s, Adjustment& a);
 
 // Drops the adjustment: the device restarts on what it had stored.
-bool DropAdjustment();
+bool DropAdjustment(model::Session& s);
 
 }  // namespace adjust

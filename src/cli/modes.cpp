@@ -102,27 +102,27 @@ int Simulate(model::Session& session, const SimulateOptions& o) {
     kommun::CloseInterface();
     return kExitLink;
   }
-  const simulate::Simulation s = simulate::BeginSimulation(device, session.image, false);
+  const simulate::Simulation s = simulate::BeginSimulation(session, device, false);
   bool ok = true;
   if (input) {
     const float simulated = simulate::SimulatedValue(s, value);
-    ok = simulate::SimulateInput(s, simulated);
+    ok = simulate::SimulateInput(session, s, simulated);
     if (ok) std::printf("simulating %s: ", Value(device, simulated).c_str());
     if (ok && s.readsTrip) Hold(simulate::kTripSettleSeconds);
   } else {
-    ok = simulate::SimulateTripState(s, o.value == "on");
+    ok = simulate::SimulateTripState(session, s, o.value == "on");
     if (ok) std::printf("simulating trip output %s: ", TripText(o.value == "on"));
     if (ok) Hold(simulate::kInputSettleSeconds);
   }
   if (ok) {
-    PrintReadBack(s, simulate::ReadBack(s));
+    PrintReadBack(s, simulate::ReadBack(session, s));
     if (hold < 0.0f)
       std::fprintf(stderr, "qd517ctl: simulate: held until Ctrl-C, then the device is reset\n");
     std::fflush(stdout);
     Hold(hold);
   }
   // The reset ends the simulation on every way out, as the window's Done.
-  const bool reset = simulate::EndSimulation();
+  const bool reset = simulate::EndSimulation(session);
   kommun::CloseInterface();
   if (reset) std::printf("simulation ended, the device restarted from its memory\n");
   return ok && reset ? kExitOk : kExitLink;

@@ -104,22 +104,24 @@ int AskNewPassword(char* first, char* second, int size) {
                                                                                                : 0;
 }
 
-// Installs the popups and prompts of a device workflow for its lifetime.
+// Installs the popups and the session's prompts of a device workflow for
+// its lifetime.
 class Workflow {
  public:
-  Workflow(bool yes, bool passwordFromStdin) {
+  Workflow(model::Session& session, bool yes, bool passwordFromStdin) : session_(session) {
     answers = {yes, passwordFromStdin};
     runtime::SetPopups(&popups_);
-    password::SetPrompts({&AskPassword, &AskNewPassword});
+    session_.passwordPrompts = {&AskPassword, &AskNewPassword};
   }
   ~Workflow() {
-    password::SetPrompts({});
+    session_.passwordPrompts = {};
     runtime::SetPopups(nullptr);
   }
   Workflow(const Workflow&) = delete;
   Workflow& operator=(const Workflow&) = delete;
 
  private:
+  model::Session& session_;
   AskingPopups popups_;
 };
 
@@ -132,7 +134,7 @@ struct ReadOptions {
 int Read(model::Session& session, const ReadOptions& o) {
   if (o.append && o.out.empty()) throw UsageError("--append goes with --out FILE");
   if (o.json && !o.out.empty()) throw UsageError("--json prints the configuration, not with --out");
-  Workflow workflow(false, false);
+  Workflow workflow(session, false, false);
   if (!transfer::ReceiveConfiguration(session)) return kExitLink;
   if (o.out.empty()) {
     return PrintRecord(session.edited, o.json) ? kExitOk : kExitLink;
@@ -158,7 +160,7 @@ int Send(model::Session& session, const SendOptions& o) {
   session.options.TripSupport = loaded.tripSupport;
   // The history names the file the configuration came from.
   session.fileName = o.picked.file == "-" ? std::string("standard input") : o.picked.file;
-  Workflow workflow(o.yes, o.passwordFromStdin);
+  Workflow workflow(session, o.yes, o.passwordFromStdin);
   // Ctrl-C stops the writes after the word on the line; the send then
   // restarts the device as after a failed write.
   runtime::platform::StopRequests stops;
@@ -186,7 +188,7 @@ struct PasswordOptions {
 };
 
 int Password(model::Session& session, const PasswordOptions& o) {
-  Workflow workflow(false, o.passwordFromStdin);
+  Workflow workflow(session, false, o.passwordFromStdin);
   int wrote = 0;
   if (o.action == "activate") {
     wrote = password::SetProtection(session, 1);

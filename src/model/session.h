@@ -13,6 +13,7 @@
 
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/password_prompts.h"
 
 namespace model {
 
@@ -54,6 +55,10 @@ struct Session {
   bool settingsUnsavedTold = false;
   // Told of every change of the options; nullptr until the program installs it.
   void (*optionsListener)() = nullptr;
+  // How this technician is asked for the device's password: each program
+  // installs its own (dialogs, the terminal); a session without them
+  // answers every password question as cancelled.
+  password::Prompts passwordPrompts;
 
   void Reset() { *this = Session{}; }
 };

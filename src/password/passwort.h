@@ -2,8 +2,8 @@
 #include "model/session.h"
 // The device password. The device stores it (words 61..63) with its flags
 // (word 125); the program reads it and compares on the PC with what the
-// user types. The dialogs are installed by whoever runs the program: the
-// windowed program shows its password panels (password/passwort_ui.h),
+// user types. The session's passwordPrompts ask (model/password_prompts.h):
+// the windowed program shows its password panels (password/passwort_ui.h),
 // qd517ctl asks at the terminal.
 
 namespace password {
@@ -12,16 +12,6 @@ constexpr int kMaxTyped = 12;    // characters a user may type
 constexpr int kSignificant = 8;  // characters that count
 // Buffer for the typed characters in UTF-8 (up to 4 bytes each) and a NUL.
 constexpr int kTypedBytes = kMaxTyped * 4 + 1;
-
-// How a password is asked for. Each returns 1 with the typed text(s) in the
-// buffers (UTF-8, NUL-terminated, at most kMaxTyped characters; the buffers
-// hold kTypedBytes), 0 when cancelled.
-// The buffers are cleared by the caller once compared.
-struct Prompts {
-  int (*askPassword)(char* text, int size) = nullptr;
-  int (*askNewPassword)(char* first, char* second, int size) = nullptr;
-};
-void SetPrompts(const Prompts& prompts);
 
 // Normalised form of a typed or stored password: the first 8 characters
 // packed and unpacked again (capitals, the packed character set, no

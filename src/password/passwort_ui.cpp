@@ -117,8 +117,11 @@ void ModifyPassword(int, int, void*, int) {
   ChangePassword(model::session());
 }
 
+void UsePasswordDialogs(model::Session& s) {
+  s.passwordPrompts = {&AskPasswordDialog, &AskNewPasswordDialog};
+}
+
 void RegisterPasswordCallbacks() {
-  SetPrompts({&AskPasswordDialog, &AskNewPasswordDialog});
   ui::RegisterMenuCallbacks({
       {"ActivatePassword", &ActivatePassword},
       {"DeactivatePassword", &DeactivatePassword},

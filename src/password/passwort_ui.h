@@ -1,6 +1,7 @@
 #pragma once
 // The password commands of the windowed program's menu and the password
 // panels as the prompts of password/passwort.h.
+#include "model/session.h"
 
 namespace password {
 
@@ -10,8 +11,10 @@ void ActivatePassword(int menuBar, int menuItem, void* callbackData, int panel);
 void DeactivatePassword(int menuBar, int menuItem, void* callbackData, int panel);
 void ModifyPassword(int menuBar, int menuItem, void* callbackData, int panel);
 
-// Makes the PASSWORD and NEWPASSWORD popups the prompts and registers the
-// three commands with the panels.
+// Makes the PASSWORD and NEWPASSWORD popups the session's prompts.
+void UsePasswordDialogs(model::Session& s);
+
+// Registers the three commands with the panels.
 void RegisterPasswordCallbacks();
 
 }  // namespace password

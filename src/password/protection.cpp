@@ -25,8 +25,6 @@ using change_record::Words;
 
 namespace {
 
-Prompts prompts;
-
 constexpr unsigned char Addr(int word) {
   return static_cast<unsigned char>(mem::ByteAddress(word));
 }
@@ -46,10 +44,6 @@ void Wipe(void* buffer, unsigned long size) {
   runtime::platform::SecureWipe(buffer, size);
 }
 
-void SetPrompts(const Prompts& p) {
-  prompts = p;
-}
-
 void Normalise(const char* typed, char* out) {
   unsigned char packed[model::kPasswordBytes];
   PackTyped(typed, packed);
@@ -61,7 +55,7 @@ namespace {
 
 // 1 with the typed password normalised into entered (kSignificant + 1
 // bytes), 0 when cancelled.
-int AskNormalised(char* entered) {
+int AskNormalised(const Prompts& prompts, char* entered) {
   char typed[kTypedBytes] = {};
   const int ok = prompts.askPassword && prompts.askPassword(typed, sizeof typed);
   if (ok) Normalise(typed, entered);
@@ -187,7 +181,7 @@ int Verify(model::Session& s, const char* entered, bool matches) {
 // image; a typed password that finishes an interrupted change counts too.
 int AskForPassword(model::Session& s) {
   char entered[kSignificant + 1] = {};
-  if (!AskNormalised(entered)) return 0;
+  if (!AskNormalised(s.passwordPrompts, entered)) return 0;
   char expected[kSignificant + 1] = {};
   ImageText(s, expected);
   // In constant time: how much of a guess was right shows in no timing.
@@ -229,6 +223,7 @@ int NewPassword(model::Session& s) {
   char first[kTypedBytes] = {};
   char second[kTypedBytes] = {};
   int result = 0;
+  const Prompts& prompts = s.passwordPrompts;
   if (prompts.askNewPassword && prompts.askNewPassword(first, second, sizeof first)) {
     char a[kSignificant + 1];
     char b[kSignificant + 1];

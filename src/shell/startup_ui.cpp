@@ -87,6 +87,7 @@ int StartUp(double splashSeconds) {
   // options over them.
   app::ResetState();
   RegisterCallbacks();
+  password::UsePasswordDialogs(model::session());
   InstallPopups();
   model::SetOptionsListener(&OptionsChanged);
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);

@@ -51,14 +51,14 @@ void Show(int panel, const measure::Reading& r) {
 void InitSimulation(const model::Konfig& device) {
   const int p = shell::simdisp;
   const Simulation& s = state().running =
-      BeginSimulation(device, model::session().image, LinearizedAdjustment());
+      BeginSimulation(model::session(), device, LinearizedAdjustment());
   const int dimmed = s.readsTrip ? 0 : 1;
   ui::SetCtrlAttribute(p, SIMDISP_TRIPLABEL, ui::ATTR_DIMMED, dimmed);
   ui::SetCtrlAttribute(p, SIMDISP_TRIPSTATE, ui::ATTR_DIMMED, dimmed);
   char unitText[32];
   ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, device.InpUnit, unitText);
   ui::SetCtrlVal(p, SIMDISP_UNIT, unitText);
-  Show(p, ReadBack(s));
+  Show(p, ReadBack(model::session(), s));
   ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_PRECISION, measure::ValueDecimals(device));
   const float m = measure::RangeMagnitude(device);
   if (m > 0.0f) ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_INCR_VALUE, m / 100.0);
@@ -73,11 +73,11 @@ int CmSimMeas(int panel, int control, int event, void* /*callbackData*/, int /*e
   ui::GetCtrlVal(panel, control, &entered);
   const float value = SimulatedValue(s, static_cast<float>(entered));
   if (s.rangeEndsOnly) ui::SetCtrlVal(panel, control, static_cast<double>(value));
-  SimulateInput(s, value);
+  SimulateInput(model::session(), s, value);
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 0);
   if (!s.readsTrip) return 0;
   shell::WaitPainted(kTripSettleSeconds);
-  ui::SetCtrlIndex(panel, SIMDISP_TRIPSTATE, ReadBack(s).trip);
+  ui::SetCtrlIndex(panel, SIMDISP_TRIPSTATE, ReadBack(model::session(), s).trip);
   return 0;
 }
 
@@ -88,10 +88,10 @@ int CmTripState(int panel, int control, int event, void* /*callbackData*/, int /
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 1);
   int tripped = 0;
   ui::GetCtrlIndex(panel, control, &tripped);
-  SimulateTripState(s, tripped == 1);
+  SimulateTripState(model::session(), s, tripped == 1);
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 0);
   shell::WaitPainted(kInputSettleSeconds);
-  ui::SetCtrlVal(panel, SIMDISP_VALUE, static_cast<double>(ReadBack(s).value));
+  ui::SetCtrlVal(panel, SIMDISP_VALUE, static_cast<double>(ReadBack(model::session(), s).value));
   return 0;
 }
 
@@ -102,7 +102,7 @@ int CmSimDone(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
     runtime::Error(model::kErrorKindSimulation, model::kMsgAdjustmentRuns, 0.0f);
     return 1;
   }
-  EndSimulation();
+  EndSimulation(model::session());
   ui::DiscardPanel(shell::simdisp);
   shell::simdisp = 0;
   shell::ShowMainPanel();

@@ -16,20 +16,20 @@ constexpr unsigned char kFastDelay = 5;
 
 }  // namespace
 
-Simulation BeginSimulation(const model::Konfig& config, const uint16_t* image, bool rangeEndsOnly) {
-  Simulation s;
-  s.config = config;
-  s.thresholds = ThresholdsOf(image);
-  s.readsTrip = kommun::ReqAlarmState != 0;
-  s.rangeEndsOnly = rangeEndsOnly;
+Simulation BeginSimulation(model::Session& s, const model::Konfig& config, bool rangeEndsOnly) {
+  Simulation sim;
+  sim.config = config;
+  sim.thresholds = ThresholdsOf(s.image);
+  sim.readsTrip = kommun::ReqAlarmState != 0;
+  sim.rangeEndsOnly = rangeEndsOnly;
   kommun::OperationEntry op(model::OperationKind::SimulationStart);
   model::DeviceState& found = op.entry().asFound;
   found.hasConfig = true;
   found.config = config;
-  found.tripSupport = (image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
+  found.tripSupport = (s.image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
   for (int w :
        {mem::DeviceOptions, mem::VoltFullScale, mem::CurrFullScale, mem::InpCurrFullScale}) {
-    found.memory.words[static_cast<std::size_t>(w)] = image[w];
+    found.memory.words[static_cast<std::size_t>(w)] = s.image[w];
     found.memory.known.set(static_cast<std::size_t>(w));
   }
   op.entry().asLeft = found;
@@ -39,31 +39,31 @@ Simulation BeginSimulation(const model::Konfig& config, const uint16_t* image, b
                     kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::DeenergCount),
                                     0, kFastDelay) == 0;
   op.End(fast ? model::OperationOutcome::Done : model::OperationOutcome::Failed);
-  return s;
+  return sim;
 }
 
-float SimulatedValue(const Simulation& s, float typed) {
-  return s.rangeEndsOnly ? RangeEnd(s.config, typed) : typed;
+float SimulatedValue(const Simulation& sim, float typed) {
+  return sim.rangeEndsOnly ? RangeEnd(sim.config, typed) : typed;
 }
 
-int16_t InputCodeOf(const Simulation& s, float value) {
-  return InputCode(s.config, s.thresholds.limUnten, s.thresholds.limBereich, value, true);
+int16_t InputCodeOf(const Simulation& sim, float value) {
+  return InputCode(sim.config, sim.thresholds.limUnten, sim.thresholds.limBereich, value, true);
 }
 
-bool SimulateInput(const Simulation& s, float value) {
-  return kommun::SetSimulation(InputCodeOf(s, SimulatedValue(s, value))) == 0;
+bool SimulateInput(model::Session& /*s*/, const Simulation& sim, float value) {
+  return kommun::SetSimulation(InputCodeOf(sim, SimulatedValue(sim, value))) == 0;
 }
 
-bool SimulateTripState(const Simulation& s, bool tripped) {
-  return kommun::SetSimulation(TripStateCode(s.config, s.thresholds, tripped, s.rangeEndsOnly)) ==
-         0;
+bool SimulateTripState(model::Session& /*s*/, const Simulation& sim, bool tripped) {
+  return kommun::SetSimulation(
+             TripStateCode(sim.config, sim.thresholds, tripped, sim.rangeEndsOnly)) == 0;
 }
 
-measure::Reading ReadBack(const Simulation& s) {
-  return measure::ReadSample(s.config);
+measure::Reading ReadBack(model::Session& /*s*/, const Simulation& sim) {
+  return measure::ReadSample(sim.config);
 }
 
-bool EndSimulation() {
+bool EndSimulation(model::Session& /*s*/) {
   kommun::OperationEntry op(model::OperationKind::SimulationEnd);
   kommun::SimActive = 0;
   const bool reset = kommun::ResetQD() == 0;

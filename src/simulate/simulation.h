@@ -8,6 +8,7 @@
 
 #include "measure/run.h"
 #include "model/konfig.h"
+#include "model/session.h"
 #include "simulate/simcodes.h"
 
 namespace simulate {
@@ -25,30 +26,32 @@ struct Simulation {
   bool rangeEndsOnly = false;  // a linearized device under adjustment
 };
 
-// Starts a simulation of the device whose memory `image` holds and whose
-// configuration is `config`: the trip delays of its working values are made
-// short, so that the trip output follows a simulated value almost at once,
-// and the port is held open until EndSimulation. rangeEndsOnly: the device
-// is adjusted without its curve (see RangeEnd).
-Simulation BeginSimulation(const model::Konfig& config, const uint16_t* image, bool rangeEndsOnly);
+// Starts a simulation of the device on the session's link whose memory the
+// session's image holds and whose configuration is `config`: the trip
+// delays of its working values are made short, so that the trip output
+// follows a simulated value almost at once, and the port is held open until
+// EndSimulation. rangeEndsOnly: the device is adjusted without its curve
+// (see RangeEnd).
+Simulation BeginSimulation(model::Session& s, const model::Konfig& config, bool rangeEndsOnly);
 
 // The value a typed one is simulated as: itself, or the nearer range end
 // while a linearized device is adjusted.
-float SimulatedValue(const Simulation& s, float typed);
+float SimulatedValue(const Simulation& sim, float typed);
 // The raw input code that simulates `value` (in the unit of the range).
-int16_t InputCodeOf(const Simulation& s, float value);
+int16_t InputCodeOf(const Simulation& sim, float value);
 
+// The steps below run on the session's link.
 // Makes the device act as if its input saw `value` (SimulatedValue first).
 // true when the device took it.
-bool SimulateInput(const Simulation& s, float value);
+bool SimulateInput(model::Session& s, const Simulation& sim, float value);
 // Puts the trip output into the tripped (true) or released state.
-bool SimulateTripState(const Simulation& s, bool tripped);
+bool SimulateTripState(model::Session& s, const Simulation& sim, bool tripped);
 // What the device measures now, in the unit of the range, with its trip
 // state when it has a trip output.
-measure::Reading ReadBack(const Simulation& s);
+measure::Reading ReadBack(model::Session& s, const Simulation& sim);
 
 // Ends the simulation with a device reset: the device forgets the simulated
 // value and the short delays. true when the reset was answered.
-bool EndSimulation();
+bool EndSimulation(model::Session& s);
 
 }  // namespace simulate

@@ -100,7 +100,7 @@ class Recording : public ::testing::Test {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir_ + "/data"));
     runtime::SetProgramDir(dir_);
     runtime::SetPopups(&popups_);
-    password::SetPrompts({&AskPassword, &AskNewPassword});
+    model::session().passwordPrompts = {&AskPassword, &AskNewPassword};
     typed.clear();
     files::InitNeueDatei(model::session());
     runtime::SetPortOverride(1, "emu:QD517-1,fast");
@@ -117,7 +117,7 @@ class Recording : public ::testing::Test {
     recorder_.reset();
     kommun::CloseInterface();
     runtime::SetPopups(nullptr);
-    password::SetPrompts({});
+    model::session().passwordPrompts = {};
     runtime::ClearPortOverrides();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
@@ -309,9 +309,9 @@ TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
   // As the panels begin a mode: the device read, the port left open.
   ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
   const simulate::Simulation sim =
-      simulate::BeginSimulation(model::session().lastRead, model::session().image, false);
-  EXPECT_TRUE(simulate::SimulateInput(sim, 12.0f));
-  EXPECT_TRUE(simulate::EndSimulation());
+      simulate::BeginSimulation(model::session(), model::session().lastRead, false);
+  EXPECT_TRUE(simulate::SimulateInput(model::session(), sim, 12.0f));
+  EXPECT_TRUE(simulate::EndSimulation(model::session()));
   ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
   adjust::Adjustment stored = adjust::BeginAdjustment(model::session(), model::session().lastRead);
   adjust::SetZeroTrim(model::session(), stored, 0.5f);
@@ -319,7 +319,7 @@ TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
   ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
   adjust::Adjustment dropped = adjust::BeginAdjustment(model::session(), model::session().lastRead);
   adjust::SetSpanTrim(model::session(), dropped, -0.25f);
-  EXPECT_TRUE(adjust::DropAdjustment());
+  EXPECT_TRUE(adjust::DropAdjustment(model::session()));
   kommun::CloseInterface();
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
 

@@ -191,7 +191,7 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
     std::filesystem::create_directories(dir_);
     runtime::SetProgramDir(dir_.string());
     runtime::SetPopups(&popups_);
-    password::SetPrompts({});
+    model::session().passwordPrompts = {};
     runtime::SetPortOverride(1, std::string("emu:QD517-1,fast"));
     emulator::Options options;
     ASSERT_TRUE(emulator::ParseVariant(GetParam().variant, options));

@@ -124,7 +124,7 @@ class Transfer : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     runtime::SetProgramDir(dir_.string());
     runtime::SetPopups(&popups_);
-    password::SetPrompts({&AskPassword, &AskNewPassword});
+    model::session().passwordPrompts = {&AskPassword, &AskNewPassword};
     typedPassword.clear();
     cancelPassword = false;
     passwordPrompts = 0;
@@ -490,6 +490,37 @@ TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
   ExpectMemory(before_);
   // A change that went through keeps no record of itself.
   EXPECT_FALSE(std::filesystem::exists(dir_ / password::change_record::kFileName));
+}
+
+// Each session asks its own technician: a password typed for one session
+// opens nothing for another, and a session without prompts (a program that
+// installed none) is refused as if cancelled, without asking anybody.
+TEST_F(Password, EachSessionAsksThroughItsOwnPrompts) {
+  Protect("SECRET", 0x1000);
+  typedPassword = "SECRET";
+  model::Session silent;
+  EXPECT_EQ(password::SetProtection(silent, 0), 0);
+  EXPECT_EQ(passwordPrompts, 0);
+  EXPECT_EQ(popups_.errors.size(), 0u);  // a cancel says nothing
+
+  int wrongAsked = 0;
+  model::Session other;
+  other.passwordPrompts.askPassword = [&wrongAsked](char* text, int size) {
+    ++wrongAsked;
+    std::snprintf(text, static_cast<size_t>(size), "%s", "GUESS");
+    return 1;
+  };
+  EXPECT_EQ(password::SetProtection(other, 0), 0);
+  EXPECT_EQ(wrongAsked, 1);
+  EXPECT_EQ(passwordPrompts, 0);
+  ASSERT_EQ(popups_.errors.size(), 1u);
+  EXPECT_EQ(popups_.errors[0].number, 14);
+  ExpectMemory(before_);
+
+  EXPECT_EQ(password::SetProtection(model::session(), 0), 1);
+  EXPECT_EQ(passwordPrompts, 1);
+  EXPECT_EQ(wrongAsked, 1);
+  EXPECT_EQ(dev_->Word(mem::FunctionFlags) & mem::kPasswordOn, 0);
 }
 
 // ---- a password change cut off in the middle -------------------------------
