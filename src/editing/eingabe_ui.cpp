@@ -109,14 +109,15 @@ void ReadPackedText(int panel, int control, unsigned char* field, int bytes) {
 }  // namespace
 
 void Check_MeasRange(int which, float begin, float end) {
-  ShowMeasRange(model::CorrectMeasRange(model::session().edited, model::ProgramInputVariant(),
-                                        which, begin, end));
+  ShowMeasRange(model::CorrectMeasRange(
+      model::session().edited, model::InputVariantOf(model::session().options), which, begin, end));
   if (which == 0) TellChanged(MAIN_MININP, begin, model::session().edited.MinInp);
   if (which == 1) TellChanged(MAIN_MAXINP, end, model::session().edited.MaxInp);
 }
 
 void RecheckMeasRange() {
-  ShowMeasRange(model::RecheckMeasRange(model::session().edited, model::ProgramInputVariant()));
+  ShowMeasRange(model::RecheckMeasRange(model::session().edited,
+                                        model::InputVariantOf(model::session().options)));
 }
 
 void CheckSchemaInput(int schema) {
@@ -133,7 +134,8 @@ int CmMeasTask(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT ||
       !NewIndex(panel, control, model::session().edited.MeasTask, &index))
     return 0;
-  model::ChooseMeasTask(model::session().edited, model::ProgramInputVariant(), index);
+  model::ChooseMeasTask(model::session().edited, model::InputVariantOf(model::session().options),
+                        index);
   shell::ShowAll();
   return 0;
 }
@@ -143,7 +145,8 @@ int SelEingEinh(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT ||
       !NewIndex(panel, control, model::session().edited.InpUnit, &index))
     return 0;
-  model::ChooseInputUnit(model::session().edited, model::ProgramInputVariant(), index);
+  model::ChooseInputUnit(model::session().edited, model::InputVariantOf(model::session().options),
+                         index);
   shell::ShowAll();
   return 0;
 }

@@ -6,7 +6,6 @@
 
 #include "model/options.h"
 #include "model/pacascii.h"
-#include "model/session.h"
 
 namespace model {
 
@@ -16,9 +15,8 @@ constexpr float kExLimit = 30.0f;  // volts an Ex device may measure
 
 }  // namespace
 
-InputVariant ProgramInputVariant() {
-  return InputVariant{model::session().options.Inp100mA != 0,
-                      model::session().options.EXSupport != 0};
+InputVariant InputVariantOf(const Options& o) {
+  return InputVariant{o.Inp100mA != 0, o.EXSupport != 0};
 }
 
 // ---- measuring input ---------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/konfig.h"
+#include "model/options.h"
 
 namespace model {
 
@@ -16,8 +17,8 @@ struct InputVariant {
   bool ex = false;       // Ex variant: the voltage input measures at most 30 V
 };
 
-// The variant the program is set to (Inp100mA, EXSupport).
-InputVariant ProgramInputVariant();
+// The variant the options set (Inp100mA, EXSupport).
+InputVariant InputVariantOf(const Options& o);
 
 // ---- measuring input ---------------------------------------------------------
 
