@@ -41,9 +41,11 @@ void SimulateRangeBegin() {
     if (!shell::LadePanel(SIMDISP, 1)) return;  // nothing to drive without the panel
     simulate::InitSimulation(Running().config);
   }
-  ui::SetCtrlVal(shell::simdisp, SIMDISP_VALUE, static_cast<double>(Running().config.MinInp));
-  simulate::CmSimMeas(shell::simdisp, SIMDISP_VALUE, ui::EVENT_COMMIT, nullptr, 0, 0);
-  ui::SetCtrlAttribute(shell::simdisp, SIMDISP_ADJUSTNOTE, ui::ATTR_VISIBLE, 1);
+  ui::SetCtrlVal(shell::WindowInUse().shell.simdisp, SIMDISP_VALUE,
+                 static_cast<double>(Running().config.MinInp));
+  simulate::CmSimMeas(shell::WindowInUse().shell.simdisp, SIMDISP_VALUE, ui::EVENT_COMMIT, nullptr,
+                      0, 0);
+  ui::SetCtrlAttribute(shell::WindowInUse().shell.simdisp, SIMDISP_ADJUSTNOTE, ui::ATTR_VISIBLE, 1);
 }
 
 // Changes one trim from its control and sends the result.
@@ -58,8 +60,8 @@ int ChangeTrim(int panel, int control, float (*set)(model::Session&, Adjustment&
 }
 
 void LeaveAdjustment() {
-  ui::DiscardPanel(shell::adjdisp);
-  shell::adjdisp = 0;
+  ui::DiscardPanel(shell::WindowInUse().shell.adjdisp);
+  shell::WindowInUse().shell.adjdisp = 0;
   shell::ShowMainPanel();
   kommun::CloseInterface();
 }
@@ -68,9 +70,9 @@ void LeaveAdjustment() {
 
 void InitAdjust(const model::Konfig& device) {
   Running() = BeginAdjustment(model::session(), device);
-  ShowTrims(shell::adjdisp);
+  ShowTrims(shell::WindowInUse().shell.adjdisp);
   if (!Running().linearized) return;
-  ui::SetCtrlAttribute(shell::adjdisp, ADJUST_LINNOTE, ui::ATTR_VISIBLE, 1);
+  ui::SetCtrlAttribute(shell::WindowInUse().shell.adjdisp, ADJUST_LINNOTE, ui::ATTR_VISIBLE, 1);
   SimulateRangeBegin();
 }
 

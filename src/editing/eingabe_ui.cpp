@@ -51,7 +51,8 @@ std::string Number(float value) {
 void TellChanged(int control, float typed, float stored) {
   if (typed == stored || (std::isnan(typed) && std::isnan(stored))) return;
   shell::ReportDoneIn(kTextValueChanged, [control, typed = Number(typed), stored = Number(stored)] {
-    return std::vector<std::string>{Label(shell::MainPanel, control), typed, stored};
+    return std::vector<std::string>{Label(shell::WindowInUse().shell.MainPanel, control), typed,
+                                    stored};
   });
 }
 
@@ -87,8 +88,8 @@ bool NewIndex(int panel, int control, int stored, int* index) {
 
 // The measuring range as its rule left it, on the panel.
 void ShowMeasRange(int schema) {
-  ShowFloat(shell::MainPanel, MAIN_MAXINP, model::session().edited.MaxInp);
-  ShowFloat(shell::MainPanel, MAIN_MININP, model::session().edited.MinInp);
+  ShowFloat(shell::WindowInUse().shell.MainPanel, MAIN_MAXINP, model::session().edited.MaxInp);
+  ShowFloat(shell::WindowInUse().shell.MainPanel, MAIN_MININP, model::session().edited.MinInp);
   CheckSchemaInput(schema);
 }
 
@@ -101,7 +102,7 @@ void ReadPackedText(int panel, int control, unsigned char* field, int bytes) {
   ui::ResetTextBox(panel, control, stored);
   if (AsCompared(stored) != AsCompared(typed)) {
     shell::ReportDoneIn(kTextTextChanged, [control, stored] {
-      return std::vector<std::string>{Label(shell::MainPanel, control), stored};
+      return std::vector<std::string>{Label(shell::WindowInUse().shell.MainPanel, control), stored};
     });
   }
 }
@@ -122,9 +123,9 @@ void RecheckMeasRange() {
 
 void CheckSchemaInput(int schema) {
   int shown = -1;
-  ui::GetCtrlIndex(shell::MainPanel, MAIN_SCHEMA, &shown);
+  ui::GetCtrlIndex(shell::WindowInUse().shell.MainPanel, MAIN_SCHEMA, &shown);
   if (shown != schema && schema >= 0 && schema <= 3)
-    ui::SetCtrlIndex(shell::MainPanel, MAIN_SCHEMA, schema);
+    ui::SetCtrlIndex(shell::WindowInUse().shell.MainPanel, MAIN_SCHEMA, schema);
 }
 
 // ---- measuring input ---------------------------------------------------------

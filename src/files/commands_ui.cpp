@@ -44,7 +44,7 @@ constexpr int kTextAppendButton = 4;
 
 std::string MainText(int item) {
   std::string text;
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_TEXTS, item, &text);
+  ui::GetLabelFromIndex(shell::WindowInUse().shell.MainPanel, MAIN_TEXTS, item, &text);
   return text;
 }
 
@@ -57,7 +57,7 @@ std::string Label(int panel, int control) {
 // The column titles as the main panel names the fields now, in the user's
 // language.
 Titles HeaderTitles() {
-  const int m = shell::MainPanel;
+  const int m = shell::WindowInUse().shell.MainPanel;
   std::string inversionOn;
   ui::GetCtrlAttribute(m, MAIN_INVERSION, ui::ATTR_ON_TEXT, &inversionOn);
   return Titles{
@@ -83,7 +83,7 @@ Titles HeaderTitles() {
       Label(m, MAIN_DEENERGDEL),
       Label(m, MAIN_ALARMFUNCTION),
       Label(m, MAIN_POWEROFF),
-      Label(shell::linearHandle, LINEAR_FUNCTION),
+      Label(shell::WindowInUse().shell.linearHandle, LINEAR_FUNCTION),
       inversionOn,
       Label(m, MAIN_LINEAR),
   };
@@ -94,8 +94,8 @@ Titles HeaderTitles() {
 std::string RippleText() {
   int index = 0;
   std::string text;
-  ui::GetCtrlIndex(shell::MainPanel, MAIN_RIPPLESUPPR, &index);
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_RIPPLESUPPR, index, &text);
+  ui::GetCtrlIndex(shell::WindowInUse().shell.MainPanel, MAIN_RIPPLESUPPR, &index);
+  ui::GetLabelFromIndex(shell::WindowInUse().shell.MainPanel, MAIN_RIPPLESUPPR, index, &text);
   return text;
 }
 
@@ -104,7 +104,7 @@ std::string RippleText() {
 // wait gave up).
 int PickConfiguration(const std::vector<std::string>& items, const ListTexts& texts) {
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), shell::kResourceFile, CONFIGLIST,
-                                           shell::LanguageFile);
+                                           shell::WindowInUse().shell.LanguageFile);
   if (popup < 0) return -1;
   if (!texts.title.empty()) ui::SetPanelAttribute(popup, ui::ATTR_TITLE, texts.title);
   if (!texts.caption.empty()) ui::SetCtrlVal(popup, CONFIGLIST_CAPTION, texts.caption);

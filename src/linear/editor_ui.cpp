@@ -44,9 +44,9 @@ Scale OutputScale() {
 // without span (loaded unchecked) has no step in its unit; the control then
 // keeps its last step.
 void SetIncrements() {
-  ui::SetCtrlAttribute(shell::linearHandle, LINEAR_INPUT, ui::ATTR_INCR_VALUE,
+  ui::SetCtrlAttribute(shell::WindowInUse().shell.linearHandle, LINEAR_INPUT, ui::ATTR_INCR_VALUE,
                        static_cast<double>(ArrowStep(InputScale(), kInputStep)));
-  ui::SetCtrlAttribute(shell::linearHandle, LINEAR_OUTPUT, ui::ATTR_INCR_VALUE,
+  ui::SetCtrlAttribute(shell::WindowInUse().shell.linearHandle, LINEAR_OUTPUT, ui::ATTR_INCR_VALUE,
                        static_cast<double>(ArrowStep(OutputScale(), kOutputStep)));
 }
 
@@ -59,13 +59,13 @@ float ReadFloat(int panel, int control) {
 // A point set by the user: the curve becomes user-defined.
 void PointEdited() {
   editorState().LinFunktInp = model::kLinFunktUser;
-  ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION, model::kLinFunktUser);
+  ui::SetCtrlIndex(shell::WindowInUse().shell.linearHandle, LINEAR_FUNCTION, model::kLinFunktUser);
   if (Table().interpol != kInterpolNone) CalcInterpol(Table());
   ShowGraph();
 }
 
 void SetCursorLook(int c, int color, int pointStyle, int mode) {
-  const int panel = shell::linearHandle;
+  const int panel = shell::WindowInUse().shell.linearHandle;
   ui::SetCursorAttribute(panel, LINEAR_GRAPH, c, ui::ATTR_CURSOR_COLOR, color);
   ui::SetCursorAttribute(panel, LINEAR_GRAPH, c, ui::ATTR_CURSOR_POINT_STYLE, pointStyle);
   ui::SetCursorAttribute(panel, LINEAR_GRAPH, c, ui::ATTR_CROSS_HAIR_STYLE, ui::VAL_NO_CROSS);
@@ -76,7 +76,7 @@ void SetCursorLook(int c, int color, int pointStyle, int mode) {
 // grid order; cursor 1, the one the user drags, is placed on the current
 // point afterwards.
 void ShowAnchors() {
-  const int panel = shell::linearHandle;
+  const int panel = shell::WindowInUse().shell.linearHandle;
   int anchors[kPoints];
   int n = 0;
   anchors[n++] = kFirstAnchor;
@@ -95,15 +95,15 @@ void ShowAnchors() {
 }  // namespace
 
 void InitSTPDisp() {
-  const int panel = shell::linearHandle;
+  const int panel = shell::WindowInUse().shell.linearHandle;
   // The unit items name the units of the main panel.
   std::string unit;
   int inpUnit = 0;
-  ui::GetCtrlIndex(shell::MainPanel, MAIN_INPUNIT, &inpUnit);
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, inpUnit, &unit);
+  ui::GetCtrlIndex(shell::WindowInUse().shell.MainPanel, MAIN_INPUNIT, &inpUnit);
+  ui::GetLabelFromIndex(shell::WindowInUse().shell.MainPanel, MAIN_INPUNIT, inpUnit, &unit);
   ui::ReplaceListItem(panel, LINEAR_INPUNIT, 1, unit, 1);
   unit.clear();
-  ui::GetCtrlVal(shell::MainPanel, MAIN_OUTPUNIT, &unit);
+  ui::GetCtrlVal(shell::WindowInUse().shell.MainPanel, MAIN_OUTPUNIT, &unit);
   ui::ReplaceListItem(panel, LINEAR_OUTPUNIT, 1, unit, 1);
 
   editorState().gainx = Gain(model::session().edited.MinInp, model::session().edited.MaxInp);
@@ -134,7 +134,7 @@ bool FunctionChanged(int* before, int* after) {
 }
 
 void ShowGraph() {
-  const int panel = shell::linearHandle;
+  const int panel = shell::WindowInUse().shell.linearHandle;
   ui::DeleteGraphPlot(panel, LINEAR_GRAPH, -1, ui::VAL_DELAYED_DRAW);
   ui::PlotXY(panel, LINEAR_GRAPH, kGrid.data(), Table().yinp, kPoints, ui::VAL_BLUE,
              ui::VAL_THIN_LINE, ui::VAL_SOLID, 1);
@@ -155,9 +155,9 @@ void ShowGraph() {
 
 int CmModifyLinear(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  ui::HidePanel(shell::MainPanel);
+  ui::HidePanel(shell::WindowInUse().shell.MainPanel);
   shell::ActivateMenu(0, 0);  // no menu commands while the curve is edited
-  ui::DisplayPanel(shell::linearHandle);
+  ui::DisplayPanel(shell::WindowInUse().shell.linearHandle);
   InitSTPDisp();
   return 0;
 }
@@ -252,7 +252,7 @@ int CmSelInterpol(int panel, int control, int event, void*, int, int) {
 int CmLinearDone(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   TakeCurve(model::session().edited, Table().yinp, editorState().LinFunktInp);
-  ui::HidePanel(shell::linearHandle);
+  ui::HidePanel(shell::WindowInUse().shell.linearHandle);
   shell::ShowMainPanel();
   return 0;
 }
@@ -268,9 +268,9 @@ int CmLinUndo(int panel, int, int event, void*, int, int) {
 int CmLinCancel(int, int, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   if (PointsChanged() && !shell::MayDropEditedPoints()) return 0;
-  ui::SetCtrlIndex(shell::linearHandle, LINEAR_FUNCTION,
+  ui::SetCtrlIndex(shell::WindowInUse().shell.linearHandle, LINEAR_FUNCTION,
                    FunctionItem(model::session().edited.LinFunkt));
-  ui::HidePanel(shell::linearHandle);
+  ui::HidePanel(shell::WindowInUse().shell.linearHandle);
   shell::ShowMainPanel();
   return 0;
 }

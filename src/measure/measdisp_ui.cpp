@@ -50,13 +50,13 @@ void ShowReading(DisplayState& d, int panel, const Reading& r) {
 
 void PlotSample(const Run& run, int i) {
   const bool failed = run.err[i] != 0;
-  ui::SetTraceAttribute(shell::measdisp, MEASDISP_CHART, 1, ui::ATTR_TRACE_COLOR,
-                        failed ? ui::VAL_TRANSPARENT : ui::VAL_BLUE);
-  ui::PlotStripChart(shell::measdisp, MEASDISP_CHART, &run.meas[i], 1);
+  ui::SetTraceAttribute(shell::WindowInUse().shell.measdisp, MEASDISP_CHART, 1,
+                        ui::ATTR_TRACE_COLOR, failed ? ui::VAL_TRANSPARENT : ui::VAL_BLUE);
+  ui::PlotStripChart(shell::WindowInUse().shell.measdisp, MEASDISP_CHART, &run.meas[i], 1);
   if (!kommun::ReqAlarmState) return;
-  ui::SetTraceAttribute(shell::measdisp, MEASDISP_TRIPCHART, 1, ui::ATTR_TRACE_COLOR,
-                        failed ? ui::VAL_TRANSPARENT : ui::VAL_RED);
-  ui::PlotStripChart(shell::measdisp, MEASDISP_TRIPCHART, &run.alarm[i], 1);
+  ui::SetTraceAttribute(shell::WindowInUse().shell.measdisp, MEASDISP_TRIPCHART, 1,
+                        ui::ATTR_TRACE_COLOR, failed ? ui::VAL_TRANSPARENT : ui::VAL_RED);
+  ui::PlotStripChart(shell::WindowInUse().shell.measdisp, MEASDISP_TRIPCHART, &run.alarm[i], 1);
 }
 
 // The data line of the sample just taken (measIX is already past it).
@@ -79,7 +79,7 @@ void RecordSample(DisplayState& d, const Reading& r, const char* status) {
 }  // namespace
 
 void ShowChartAxes(const DisplayState& d) {
-  const int p = shell::measdisp;
+  const int p = shell::WindowInUse().shell.measdisp;
   std::string time;
   ui::GetLabelFromIndex(p, MEASDISP_AXES, 0, &time);
   // The chart holds percentages of the measuring range; its numbers are
@@ -93,7 +93,7 @@ void ShowChartAxes(const DisplayState& d) {
 
 void InitMeasDisp() {
   DisplayState& d = displayState();
-  const int p = shell::measdisp;
+  const int p = shell::WindowInUse().shell.measdisp;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_ENABLED, 1);
   // Each opening starts a display and a run of their own: no file, no
   // samples, 500 intervals of 1 s.
@@ -103,13 +103,16 @@ void InitMeasDisp() {
   kommun::AlarmState = 0;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(d.interval));
   ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, model::session().lastRead.InpUnit, d.unit);
+  ui::GetLabelFromIndex(shell::WindowInUse().shell.MainPanel, MAIN_INPUNIT,
+                        model::session().lastRead.InpUnit, d.unit);
   ui::SetCtrlVal(p, MEASDISP_UNIT, d.unit);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, kommun::ReqAlarmState ? 0 : 1);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
   ShowChartAxes(d);
-  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT, d.alarmtext[0]);
-  ui::GetCtrlAttribute(shell::MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT, d.alarmtext[1]);
+  ui::GetCtrlAttribute(shell::WindowInUse().shell.MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT,
+                       d.alarmtext[0]);
+  ui::GetCtrlAttribute(shell::WindowInUse().shell.MainPanel, MAIN_POWEROFF, ui::ATTR_ON_TEXT,
+                       d.alarmtext[1]);
   ui::SetCtrlAttribute(p, MEASDISP_VALUE, ui::ATTR_PRECISION,
                        ValueDecimals(model::session().lastRead));
   ui::SetCtrlAttribute(p, MEASDISP_COMLED, ui::ATTR_ON_COLOR, ui::VAL_GREEN);
@@ -143,11 +146,11 @@ int CmEndDisplay(int /*panel*/, int /*control*/, int event, void* /*callbackData
                  int /*eventData1*/, int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
   DisplayState& d = displayState();
-  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
+  ui::SetCtrlAttribute(shell::WindowInUse().shell.measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
   CloseMeasFile(d.MeasFileHandle);
   kommun::CloseInterface();
-  ui::DiscardPanel(shell::measdisp);
-  shell::measdisp = 0;
+  ui::DiscardPanel(shell::WindowInUse().shell.measdisp);
+  shell::WindowInUse().shell.measdisp = 0;
   shell::ShowMainPanel();
   return 0;
 }

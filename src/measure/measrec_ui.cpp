@@ -35,7 +35,7 @@ void CloseRunFile(DisplayState& d) {
 void ApplyOptions(DisplayState& d) {
   d.run.anzsamples = d.pendingSamples;
   d.interval = d.pendingInterval;
-  const int p = shell::measdisp;
+  const int p = shell::WindowInUse().shell.measdisp;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(d.interval));
   ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
@@ -51,7 +51,7 @@ void ShowDate(DisplayState& d, int panel, int control) {
 
 // Starts the run's index, times and charts afresh.
 void InitMeasRecording(DisplayState& d) {
-  const int p = shell::measdisp;
+  const int p = shell::WindowInUse().shell.measdisp;
   if (d.run.MeasStarted) {
     CloseRunFile(d);
     GetTimeString(d, 0.0f);
@@ -91,8 +91,9 @@ void GetTimeString(DisplayState& d, float seconds) {
 }
 
 void ShowFileBeingWritten(const DisplayState& d) {
-  if (shell::measdisp <= 0) return;
-  ui::SetCtrlVal(shell::measdisp, MEASDISP_FILE, d.MeasFileHandle != -1 ? d.MeasFile : "–");
+  if (shell::WindowInUse().shell.measdisp <= 0) return;
+  ui::SetCtrlVal(shell::WindowInUse().shell.measdisp, MEASDISP_FILE,
+                 d.MeasFileHandle != -1 ? d.MeasFile : "–");
 }
 
 int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
@@ -109,7 +110,8 @@ int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/
     runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
     return 0;
   }
-  ui::ResetTimer(shell::measdisp, MEASDISP_TIMER);  // sample 0 one full interval on
+  ui::ResetTimer(shell::WindowInUse().shell.measdisp,
+                 MEASDISP_TIMER);  // sample 0 one full interval on
   MeasHeader header;
   header.cfg = &model::session().lastRead;
   header.unit = d.unit;
@@ -136,8 +138,8 @@ int CmMeasOptions(int panel, int /*control*/, int event, void* /*callbackData*/,
   if (event != ui::EVENT_COMMIT) return 0;
   DisplayState& d = displayState();
   if (d.optionimage > 0) return 1;  // it is open already
-  const int popup =
-      ui::LoadLocalizedPanel(panel, shell::kResourceFile, MEASOPT, shell::LanguageFile);
+  const int popup = ui::LoadLocalizedPanel(panel, shell::kResourceFile, MEASOPT,
+                                           shell::WindowInUse().shell.LanguageFile);
   if (popup < 0) return 1;
   d.optionimage = popup;
   d.pendingSamples = d.run.anzsamples;

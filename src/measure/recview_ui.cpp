@@ -93,7 +93,7 @@ void ExportPicture(int panel, const Recording& r, const std::string& recordingPa
 
 void ShowRecording(const std::string& path) {
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), shell::kResourceFile, RECVIEW,
-                                           shell::LanguageFile);
+                                           shell::WindowInUse().shell.LanguageFile);
   if (popup < 0) return;
   Recording r;
   if (LoadRecording(path, r) != RecordingResult::Ok) {
@@ -139,7 +139,8 @@ void ShowRecording(const std::string& path) {
 namespace {
 
 void AskAndShow() {
-  const int texts = ui::LoadLocalizedPanel(0, shell::kResourceFile, RECVIEW, shell::LanguageFile);
+  const int texts = ui::LoadLocalizedPanel(0, shell::kResourceFile, RECVIEW,
+                                           shell::WindowInUse().shell.LanguageFile);
   const std::string title = texts > 0 ? Text(texts, kOpenTitle) : std::string();
   if (texts > 0) ui::DiscardPanel(texts);
   std::string path;

@@ -31,8 +31,8 @@ namespace {
 int OpenDialog(int panelId, std::initializer_list<int> entries) {
   const int parent = ui::GetActivePanel();
   if (parent <= 0) return 0;
-  const int panel =
-      ui::LoadLocalizedPanel(parent, shell::kResourceFile, panelId, shell::LanguageFile);
+  const int panel = ui::LoadLocalizedPanel(parent, shell::kResourceFile, panelId,
+                                           shell::WindowInUse().shell.LanguageFile);
   if (panel <= 0) return panel;
   for (const int entry : entries) {
     ui::PasswordCtrl_ConvertFromString(panel, entry);

@@ -166,10 +166,10 @@ void RegisterMenuCallbacks(std::initializer_list<MenuCallbackEntry> table);
 // registered, sorted; a file that cannot be read gives one entry naming it.
 std::vector<std::string> UnregisteredCallbackNames(const std::string& file);
 
-// Called after every control (timer ticks aside), panel and menu callback
-// has returned: the place for what must follow any change a handler made,
-// so that no handler can forget it. nullptr: none.
-void SetAfterCallbackHook(void (*hook)());
+// Called with data after every control (timer ticks aside), panel and menu
+// callback has returned: the place for what must follow any change a
+// handler made, so that no handler can forget it. nullptr: none.
+void SetAfterCallbackHook(void (*hook)(void* data), void* data);
 
 // --- event loop ---------------------------------------------------------------
 int RunUserInterface();  // returns the code given to QuitUserInterface
@@ -188,23 +188,29 @@ void SetInputDuringWaits(int panel, int control);
 
 // --- panels ---------------------------------------------------------------------
 // parent 0: top-level. file: a bare name resolved in the program directory.
-int LoadPanel(int parent, const std::string& file, int panelId);
+// Every callback the form connects by name (its controls', its own) is
+// handed callbackData; a child panel loaded without it (nullptr) takes its
+// parent's, so that the handlers of a window's panels all reach the window.
+// InstallCtrlCallback and InstallPanelCallback give their own data instead.
+int LoadPanel(int parent, const std::string& file, int panelId, void* callbackData = nullptr);
 // The same, with the texts translated by languageFile (a Qt .qm under the
 // language file's name, in the program directory; missing: source texts).
 int LoadLocalizedPanel(int parent, const std::string& file, int panelId,
-                       const std::string& languageFile);
+                       const std::string& languageFile, void* callbackData = nullptr);
+// The menu items' callbacks (those the form names and those AppendMenuItem
+// adds) are handed callbackData, or the panel's when it is nullptr.
 int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
-                         const std::string& languageFile);
+                         const std::string& languageFile, void* callbackData = nullptr);
 // Files from outside the program. A top-level panel's window takes local
 // files dropped anywhere on it (the first file of a drop) while
 // may(panel, path) says yes (nullptr: always); open(panel, path) gets the
 // file from the event loop once the drop is over, as a callback, so that
-// it may ask the user. OfferFile hands a file (the command line's) to the
-// same handler the same way. A window that is blocked by a popup takes no
+// it may ask the user. Both are handed the panel's callbackData. OfferFile hands a file (the
+// command line's) to the same handler the same way. A window that is blocked by a popup takes no
 // drops. Both return 0, or UIE_BAD_HANDLE for a panel that is not loaded
 // top-level (OfferFile: that takes no files).
-using FileAcceptPtr = bool (*)(int panel, const std::string& path);
-using FileCallbackPtr = void (*)(int panel, const std::string& path);
+using FileAcceptPtr = bool (*)(int panel, const std::string& path, void* callbackData);
+using FileCallbackPtr = void (*)(int panel, const std::string& path, void* callbackData);
 int AcceptFiles(int panel, FileAcceptPtr may, FileCallbackPtr open);
 int OfferFile(int panel, const std::string& path);
 
@@ -274,8 +280,9 @@ int GetMenuItemText(int menuBar, int item, std::string* text);
 // bar already has is refused. The item is a choice that can carry a check mark.
 int AppendMenuItem(int menuBar, int menu, int item, std::string_view text, MenuCallbackPtr callback,
                    bool separatorBefore);
-// Calls shown each time the user opens the menu, before it is drawn.
-int SetMenuOpenHook(int menuBar, int menu, void (*shown)());
+// Calls shown with the menu bar's callbackData each time the user opens the
+// menu, before it is drawn.
+int SetMenuOpenHook(int menuBar, int menu, void (*shown)(void* callbackData));
 
 // --- controls ------------------------------------------------------------------------
 // Numerics as double or int, texts as strings, rings, lists and picture rings

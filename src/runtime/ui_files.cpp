@@ -48,8 +48,9 @@ class FileDrops : public QObject {
   void Offer(const QString& path) {
     QPointer<FileDrops> self(this);
     QTimer::singleShot(0, this, [self, path] {
-      if (!self || !FindPanel(self->panel_)) return;
-      self->open_(self->panel_, path.toStdString());
+      PanelRec* rec = self ? FindPanel(self->panel_) : nullptr;
+      if (!rec) return;
+      self->open_(self->panel_, path.toStdString(), rec->formData);
       CallAfterCallbackHook();
     });
   }
@@ -62,7 +63,9 @@ class FileDrops : public QObject {
     auto* drop = static_cast<QDropEvent*>(e);
     const QString path = LocalFile(drop->mimeData());
     if (path.isEmpty()) return false;  // text and the like: the widget's own business
-    if (may_ && !may_(panel_, path.toStdString())) {
+    const PanelRec* rec = FindPanel(panel_);
+    if (!rec) return false;
+    if (may_ && !may_(panel_, path.toStdString(), rec->formData)) {
       drop->ignore();  // the pointer shows that the window does not take it now
       return true;
     }

@@ -35,6 +35,9 @@ struct PanelRec {
   QPointer<QMdiArea> area;       // top-level panels: the child area, once it has a child
   PanelCallbackPtr callback = nullptr;
   void* callbackData = nullptr;
+  // What the form's callbacks are handed, given at the load (or the
+  // parent's); the panel callback's callbackData starts as it.
+  void* formData = nullptr;
   std::map<int, Control> controls;
   int menuBar = 0;
   bool popup = false;  // installed as a popup and not yet removed
@@ -45,6 +48,7 @@ struct MenuBarRec {
   QPointer<QMenuBar> bar;
   std::map<int, QPointer<QAction>> items;
   std::map<int, MenuCallbackPtr> callbacks;
+  void* callbackData = nullptr;  // handed to every item's callback
 };
 
 std::map<int, PanelRec>& Panels();

@@ -71,9 +71,10 @@ void OfferUserEvent(int panel, int control) {
 }
 
 namespace {
-void (*afterCallback)() = nullptr;
+void (*afterCallback)(void*) = nullptr;
+void* afterCallbackData = nullptr;
 void AfterCallback() {
-  if (afterCallback) afterCallback();
+  if (afterCallback) afterCallback(afterCallbackData);
 }
 }  // namespace
 
@@ -110,7 +111,7 @@ void RaiseMenuEvent(int menuBar, int item) {
   const int panel = bar->second.panel;
   if (it != bar->second.callbacks.end() && it->second) {
     const MenuCallbackPtr cb = it->second;
-    cb(menuBar, item, nullptr, panel);
+    cb(menuBar, item, bar->second.callbackData, panel);
     AfterCallback();
   } else {
     OfferUserEvent(menuBar, item);
@@ -132,8 +133,9 @@ bool DeliveringDrawEventsOnly() {
 
 namespace runtime::ui {
 
-void SetAfterCallbackHook(void (*hook)()) {
+void SetAfterCallbackHook(void (*hook)(void* data), void* data) {
   detail::afterCallback = hook;
+  detail::afterCallbackData = data;
 }
 
 using namespace detail;

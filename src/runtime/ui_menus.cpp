@@ -30,7 +30,7 @@ void Bind(QAction* a, int menuBar, int item) {
 }  // namespace
 
 int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
-                         const std::string& languageFile) {
+                         const std::string& languageFile, void* callbackData) {
   PanelRec* rec = FindPanel(panel);
   if (!rec) return UIE_BAD_HANDLE;
   if (!rec->window) return UIE_BAD_HANDLE;  // menu bars go on top-level panels
@@ -52,6 +52,7 @@ int LoadLocalizedMenuBar(int panel, const std::string& file, int menuBarId,
   MenuBarRec& mb = MenuBars()[handle];
   mb.panel = panel;
   mb.bar = bar;
+  mb.callbackData = callbackData ? callbackData : rec->formData;
   rec->menuBar = handle;
   QList<QAction*> actions = bar->findChildren<QAction*>();
   for (QMenu* m : bar->findChildren<QMenu*>()) {
@@ -103,12 +104,13 @@ int AppendMenuItem(int menuBar, int menu, int item, std::string_view text, MenuC
   return 0;
 }
 
-int SetMenuOpenHook(int menuBar, int menu, void (*shown)()) {
+int SetMenuOpenHook(int menuBar, int menu, void (*shown)(void* callbackData)) {
   QAction* owner = MenuItemAction(menuBar, menu);
   if (!owner) return MenuBars().count(menuBar) ? UIE_NOT_FOUND : UIE_BAD_HANDLE;
   QMenu* m = owner->menu();
   if (!m || !shown) return UIE_BAD_VALUE;
-  QObject::connect(m, &QMenu::aboutToShow, m, shown);
+  void* data = MenuBars()[menuBar].callbackData;
+  QObject::connect(m, &QMenu::aboutToShow, m, [shown, data] { shown(data); });
   return 0;
 }
 

@@ -371,6 +371,7 @@ void SetUpControls(int handle, PanelRec& rec) {
     ctl.widget = w;
     const QString cb = w->property("callback").toString().trimmed();
     if (!cb.isEmpty()) ctl.callback = FindCtrlCallback(cb);
+    ctl.callbackData = rec.formData;
     rec.controls[id.toInt()] = ctl;
     if (auto* timer = dynamic_cast<TimerControl*>(w)) {
       const QVariant s = w->property("interval");
@@ -592,7 +593,8 @@ void Forget(int handle) {
   PanelGone(handle);
 }
 
-int LoadImpl(int parent, const std::string& file, int panelId, const std::string* languageFile) {
+int LoadImpl(int parent, const std::string& file, int panelId, const std::string* languageFile,
+             void* callbackData) {
   if (!qApp) return UIE_FAILED;
   EnsureApplicationSettings();
   if (parent != 0 && !FindPanel(parent)) return UIE_BAD_HANDLE;
@@ -607,6 +609,8 @@ int LoadImpl(int parent, const std::string& file, int panelId, const std::string
   rec.panelId = panelId;
   rec.parent = parent;
   rec.form = form;
+  rec.formData = callbackData || parent == 0 ? callbackData : FindPanel(parent)->formData;
+  rec.callbackData = rec.formData;
   form->setProperty("qdPanel", handle);
   const QSize designed = form->size();
   Extras()[handle].designed = designed;
@@ -703,13 +707,13 @@ namespace runtime::ui {
 
 using namespace detail;
 
-int LoadPanel(int parent, const std::string& file, int panelId) {
-  return LoadImpl(parent, file, panelId, nullptr);
+int LoadPanel(int parent, const std::string& file, int panelId, void* callbackData) {
+  return LoadImpl(parent, file, panelId, nullptr, callbackData);
 }
 
 int LoadLocalizedPanel(int parent, const std::string& file, int panelId,
-                       const std::string& languageFile) {
-  return LoadImpl(parent, file, panelId, &languageFile);
+                       const std::string& languageFile, void* callbackData) {
+  return LoadImpl(parent, file, panelId, &languageFile, callbackData);
 }
 
 int DisplayPanel(int panel) {

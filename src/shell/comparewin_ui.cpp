@@ -58,7 +58,7 @@ std::string Label(int panel, int control) {
 template <size_t N>
 void Items(int control, std::array<std::string, N>& out) {
   for (size_t i = 0; i < N; ++i)
-    ui::GetLabelFromIndex(MainPanel, control, static_cast<int>(i), &out[i]);
+    ui::GetLabelFromIndex(WindowInUse().shell.MainPanel, control, static_cast<int>(i), &out[i]);
 }
 
 std::string Text(int panel, int item) {
@@ -90,7 +90,7 @@ files::Image DeviceBase() {
 files::CompareTexts PanelCompareTexts() {
   using files::Field;
   files::CompareTexts t = files::EnglishCompareTexts();
-  const int m = MainPanel;
+  const int m = WindowInUse().shell.MainPanel;
   constexpr struct {
     Field field;
     int control;
@@ -119,20 +119,22 @@ files::CompareTexts PanelCompareTexts() {
       {Field::LinTable, MAIN_LINEAR},
   };
   for (const auto& l : kLabels) t.name[static_cast<size_t>(l.field)] = Label(m, l.control);
-  t.name[static_cast<size_t>(Field::LinFunkt)] = Label(linearHandle, LINEAR_FUNCTION);
+  t.name[static_cast<size_t>(Field::LinFunkt)] =
+      Label(WindowInUse().shell.linearHandle, LINEAR_FUNCTION);
   Items(MAIN_OUTPTYPE, t.signalKind);
   Items(MAIN_RIPPLESUPPR, t.ripple);
   Items(MAIN_TRIPTYPE, t.tripType);
   Items(MAIN_ALARMFUNCTION, t.offOn);
   Items(MAIN_POWEROFF, t.powerOff);
   Items(MAIN_INVERSION, t.inversion);
-  for (int i = 0; i < kLinearFunctions; ++i) t.function[static_cast<size_t>(i)] = LinearText[i];
+  for (int i = 0; i < kLinearFunctions; ++i)
+    t.function[static_cast<size_t>(i)] = WindowInUse().shell.LinearText[i];
   return t;
 }
 
 void ShowComparison(CompareKind kind, const files::Comparison& c, const std::string& file) {
-  const int popup =
-      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, COMPARE, LanguageFile);
+  const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, COMPARE,
+                                           WindowInUse().shell.LanguageFile);
   if (popup < 0) return;
   const int title = kind == CompareKind::Device    ? kTitleDevice
                     : kind == CompareKind::File    ? kTitleFile
@@ -193,7 +195,9 @@ void CmCompareWithDevice(int, int, void*, int) {
 void CmCompareWithFile(int, int, void*, int) {
   // The dialogs say that they choose what to compare with, not what to load.
   files::ListTexts texts;
-  if (const int t = ui::LoadLocalizedPanel(0, kResourceFile, COMPARE, LanguageFile); t > 0) {
+  if (const int t = ui::LoadLocalizedPanel(0, kResourceFile, COMPARE,
+                                           WindowInUse().shell.LanguageFile, &WindowInUse());
+      t > 0) {
     texts = {Text(t, kAskFileTitle), Text(t, kAskFileCaption)};
     ui::DiscardPanel(t);
   }

@@ -106,46 +106,49 @@ void TakeRememberedFolder() {
 }
 
 void KeepWindowPlace() {
-  state().windowPlace = ui::WindowPlace(BkgndPanel);
+  WindowInUse().shell.windowPlace = ui::WindowPlace(WindowInUse().shell.BkgndPanel);
 }
 
 void SaveWindowPlace() {
-  const std::string place = ui::WindowPlace(BkgndPanel);
+  const std::string place = ui::WindowPlace(WindowInUse().shell.BkgndPanel);
   if (!place.empty()) UserSettings().setValue(kPlaceKey, QString::fromStdString(place));
 }
 
 bool RestoreWindowPlace() {
-  std::string place = state().windowPlace;
-  state().windowPlace.clear();
+  std::string place = WindowInUse().shell.windowPlace;
+  WindowInUse().shell.windowPlace.clear();
   if (place.empty()) place = UserSettings().value(kPlaceKey).toString().toStdString();
-  return !place.empty() && ui::SetWindowPlace(BkgndPanel, place) == 0;
+  return !place.empty() && ui::SetWindowPlace(WindowInUse().shell.BkgndPanel, place) == 0;
 }
 
 void FillRecentMenu() {
   for (int i = 0; i < kRecentFiles; ++i)
-    ui::AppendMenuItem(menuHandle, MENUBAR_RECENT, MENUBAR_RECENT1 + i, "", &CmOpenRecent, false);
+    ui::AppendMenuItem(WindowInUse().shell.menuHandle, MENUBAR_RECENT, MENUBAR_RECENT1 + i, "",
+                       &CmOpenRecent, false);
   // A file deleted meanwhile is dimmed by the time the menu opens.
-  ui::SetMenuOpenHook(menuHandle, MENUBAR_FILE, &ShowRecentMenu);
+  ui::SetMenuOpenHook(WindowInUse().shell.menuHandle, MENUBAR_FILE,
+                      [](void*) { ShowRecentMenu(); });
   ShowRecentMenu();
 }
 
 void ShowRecentMenu() {
-  if (menuHandle <= 0) return;
+  if (WindowInUse().shell.menuHandle <= 0) return;
   const std::vector<std::string> files = RecentFiles();
   for (int i = 0; i < kRecentFiles; ++i) {
     const int item = MENUBAR_RECENT1 + i;
     const bool used = i < static_cast<int>(files.size());
-    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_VISIBLE, used ? 1 : 0);
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_VISIBLE, used ? 1 : 0);
     if (!used) continue;
     const std::string& f = files[static_cast<std::size_t>(i)];
-    ui::SetMenuItemText(menuHandle, item, MenuText(i, f));
-    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_CHECKED, 0);
-    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_DIMMED,
+    ui::SetMenuItemText(WindowInUse().shell.menuHandle, item, MenuText(i, f));
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_CHECKED, 0);
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_DIMMED,
                             QFileInfo(QString::fromStdString(f)).isFile() ? 0 : 1);
   }
   int openDimmed = 0;
-  ui::GetMenuBarAttribute(menuHandle, MENUBAR_OPEN, ui::ATTR_DIMMED, &openDimmed);
-  ui::SetMenuBarAttribute(menuHandle, MENUBAR_RECENT, ui::ATTR_DIMMED,
+  ui::GetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_OPEN, ui::ATTR_DIMMED,
+                          &openDimmed);
+  ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_RECENT, ui::ATTR_DIMMED,
                           files.empty() || openDimmed ? 1 : 0);
 }
 

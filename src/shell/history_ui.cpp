@@ -394,13 +394,13 @@ bool WindowRecording::Drain(int timeoutMs) {
 }
 
 void MarkHistoryOption() {
-  ui::SetMenuBarAttribute(menuHandle, MENUBAR_HISTORY_ON, ui::ATTR_CHECKED,
+  ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_HISTORY_ON, ui::ATTR_CHECKED,
                           history::ReadSettings().enabled ? 1 : 0);
 }
 
 void CmHistory(int, int, void*, int) {
-  const int popup =
-      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, HISTORY, LanguageFile);
+  const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, HISTORY,
+                                           WindowInUse().shell.LanguageFile);
   if (popup < 0) return;
   HistoryWindow window(popup);
   window.Fill();
@@ -467,8 +467,8 @@ std::string Entry(int panel, int control) {
 }  // namespace
 
 void CmHistorySettings(int, int, void*, int) {
-  const int popup =
-      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, HISTSET, LanguageFile);
+  const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, HISTSET,
+                                           WindowInUse().shell.LanguageFile);
   if (popup < 0) return;
   history::HistorySettings s = history::ReadSettings();
   ui::SetCtrlVal(popup, HISTSET_ON, s.enabled ? 1 : 0);

@@ -45,14 +45,16 @@ std::string WindowTitle(const std::string& localized) {
 
 void MarkPortAndLanguage() {
   for (int item = MENUBAR_COM1; item <= MENUBAR_COM16; ++item)
-    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_CHECKED, 0);
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_CHECKED, 0);
   for (int item = MENUBAR_GERMAN; item <= MENUBAR_DUTCH; ++item)
-    ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_CHECKED, 0);
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_CHECKED, 0);
   // A port number from the file outside the table marks no port, rather
   // than some other item that happens to carry that number.
   if (kommun::CommPort >= 1 && kommun::CommPort <= runtime::kPortCount)
-    ui::SetMenuBarAttribute(menuHandle, MENUBAR_COM1 - 1 + kommun::CommPort, ui::ATTR_CHECKED, 1);
-  ui::SetMenuBarAttribute(menuHandle, MENUBAR_GERMAN + ShownLanguage(model::session().language),
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_COM1 - 1 + kommun::CommPort,
+                            ui::ATTR_CHECKED, 1);
+  ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
+                          MENUBAR_GERMAN + ShownLanguage(model::session().language),
                           ui::ATTR_CHECKED, 1);
   MarkHistoryOption();
 }
@@ -60,10 +62,10 @@ void MarkPortAndLanguage() {
 void TakeFunctionNames() {
   for (int i = 0; i < kLinearFunctions; ++i) {
     std::string label;
-    ui::GetLabelFromIndex(linearHandle, LINEAR_FUNCTION, i, &label);
+    ui::GetLabelFromIndex(WindowInUse().shell.linearHandle, LINEAR_FUNCTION, i, &label);
     const std::string_view name = Utf8Prefix(label, kLinearTextSize - 1);
-    name.copy(LinearText[i], name.size());
-    LinearText[i][name.size()] = '\0';
+    name.copy(WindowInUse().shell.LinearText[i], name.size());
+    WindowInUse().shell.LinearText[i][name.size()] = '\0';
   }
 }
 
@@ -71,17 +73,19 @@ void TakeFunctionNames() {
 // The ring is refilled, not added to, so that it holds exactly one row.
 void FillResponseTimes() {
   const int row = model::SentRipple(model::session().edited.RippleSuppr);
-  ui::ClearListCtrl(MainPanel, MAIN_RESPTIME);
+  ui::ClearListCtrl(WindowInUse().shell.MainPanel, MAIN_RESPTIME);
   for (int i = 0; i < model::kRespTimeCount; ++i)
-    ui::InsertListItem(MainPanel, MAIN_RESPTIME, i, editing::resptext[row][i], i);
+    ui::InsertListItem(WindowInUse().shell.MainPanel, MAIN_RESPTIME, i, editing::resptext[row][i],
+                       i);
 }
 
 // The window is thrown away and built again in the new language.
 void Rebuild(int language) {
   KeepWindowPlace();
-  ui::DiscardPanel(MainPanel);
-  ui::DiscardPanel(BkgndPanel);
-  MainPanel = linearHandle = menuHandle = BkgndPanel = 0;
+  ui::DiscardPanel(WindowInUse().shell.MainPanel);
+  ui::DiscardPanel(WindowInUse().shell.BkgndPanel);
+  WindowInUse().shell.MainPanel = WindowInUse().shell.linearHandle =
+      WindowInUse().shell.menuHandle = WindowInUse().shell.BkgndPanel = 0;
   ChangeLanguage(language);
 }
 
@@ -99,38 +103,43 @@ std::string LanguageFileOf(int language) {
 }
 
 void LoadAboutPanel() {
-  if (AboutHandle > 0 && state().aboutLanguageFile == LanguageFile) return;
-  const int about = ui::LoadLocalizedPanel(0, kResourceFile, ABOUT, LanguageFile);
+  if (WindowInUse().shell.AboutHandle > 0 &&
+      WindowInUse().shell.aboutLanguageFile == WindowInUse().shell.LanguageFile)
+    return;
+  const int about = ui::LoadLocalizedPanel(0, kResourceFile, ABOUT,
+                                           WindowInUse().shell.LanguageFile, &WindowInUse());
   if (about <= 0) return;  // the old one stays
-  if (AboutHandle > 0) ui::DiscardPanel(AboutHandle);
-  AboutHandle = about;
-  state().aboutLanguageFile = LanguageFile;
+  if (WindowInUse().shell.AboutHandle > 0) ui::DiscardPanel(WindowInUse().shell.AboutHandle);
+  WindowInUse().shell.AboutHandle = about;
+  WindowInUse().shell.aboutLanguageFile = WindowInUse().shell.LanguageFile;
 }
 
 int ChangeLanguage(int language) {
   model::session().language = language;
-  LanguageFile = LanguageFileOf(language);
+  WindowInUse().shell.LanguageFile = LanguageFileOf(language);
   LoadAboutPanel();
   ui::UseQtLanguage(kQtLocales[ShownLanguage(language)]);
 
-  const int bkgnd = ui::LoadLocalizedPanel(0, kResourceFile, BKGND, LanguageFile);
+  const int bkgnd = ui::LoadLocalizedPanel(0, kResourceFile, BKGND,
+                                           WindowInUse().shell.LanguageFile, &WindowInUse());
   if (bkgnd < 0) return -1;
-  BkgndPanel = bkgnd;
-  const int menuBar = ui::LoadLocalizedMenuBar(BkgndPanel, kResourceFile, MENUBAR, LanguageFile);
+  WindowInUse().shell.BkgndPanel = bkgnd;
+  const int menuBar = ui::LoadLocalizedMenuBar(WindowInUse().shell.BkgndPanel, kResourceFile,
+                                               MENUBAR, WindowInUse().shell.LanguageFile);
   if (menuBar < 0) return -2;
-  menuHandle = menuBar;
+  WindowInUse().shell.menuHandle = menuBar;
 
   std::string title;
-  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, &title);
+  ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_TITLE, &title);
   // Where the user left the window, else as large as the screen.
   if (!RestoreWindowPlace())
-    ui::SetPanelAttribute(BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_MAXIMIZE);
+    ui::SetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_MAXIMIZE);
   for (int decor : {BKGND_DECOR1, BKGND_DECOR2, BKGND_DECOR3, BKGND_DECOR4})
-    ui::SetCtrlAttribute(BkgndPanel, decor, ui::ATTR_VISIBLE, 1);
-  WindowTitleBase = WindowTitle(title);
+    ui::SetCtrlAttribute(WindowInUse().shell.BkgndPanel, decor, ui::ATTR_VISIBLE, 1);
+  WindowInUse().shell.WindowTitleBase = WindowTitle(title);
   ShowTitle();
-  ui::DisplayPanel(BkgndPanel);
-  ui::InstallPanelCallback(BkgndPanel, &PanelEvents, nullptr);
+  ui::DisplayPanel(WindowInUse().shell.BkgndPanel);
+  ui::InstallPanelCallback(WindowInUse().shell.BkgndPanel, &PanelEvents, &WindowInUse());
   AcceptFilesFromOutside();
   InstallStatusBar();  // before the child panels are fitted above it
   MarkPortAndLanguage();

@@ -5,19 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/shell_state_ui.h"
+#include "shell/window_ui.h"
 
 namespace shell {
-
-// Language file of every localized panel load (a name in the program
-// directory); a missing file leaves the source texts, English.
-inline std::string& LanguageFile = state().LanguageFile;
-// The program's part of the window title in the current language.
-inline std::string& WindowTitleBase = state().WindowTitleBase;
-
-// Names of the five characteristic functions in the current language, as
-// the linearization editor's function ring gives them.
-inline char (&LinearText)[kLinearFunctions][kLinearTextSize] = state().LinearText;
 
 // The longest start of s within maxBytes that does not cut a character of
 // a translated text in two.

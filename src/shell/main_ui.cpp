@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
   // that it outlives everything the event loop runs.
   model::Session session;
   const model::SessionInUse inUse(session);
+  // The one main window over it, whose panels hand it to their handlers.
+  shell::Window window(session);
+  const shell::UsingWindow windowInUse(window);
   QApplication app(argc, argv);
   runtime::KeepNumbersWithAPoint();
   QApplication::setApplicationVersion(QString::fromLatin1(qd::kVersion));
@@ -65,7 +68,7 @@ int main(int argc, char** argv) {
   // that the desktop entry's StartupWMClass matches a renamed copy too.
   QApplication::setApplicationName(QStringLiteral("qd500nova"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.qd500nova.QD500nova"));
-  const int r = shell::StartUp(shell::kSplashSeconds);
+  const int r = shell::StartUp(window, shell::kSplashSeconds);
   // Without a window nothing could end the event loop; the popup has told
   // the user why the program stops.
   if (!shell::WindowUsable(r)) return 1;

@@ -73,8 +73,8 @@ WindowPopups windowPopups;
 }  // namespace
 
 int LoadPopup(int panelId) {
-  const int panel =
-      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, panelId, LanguageFile);
+  const int panel = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, panelId,
+                                           WindowInUse().shell.LanguageFile);
   if (panel < 0) return panel;
   if (ui::InstallPopup(panel) < 0) {
     ui::DiscardPanel(panel);
@@ -125,11 +125,11 @@ void TransferWindow(int operation, int percent, double delay) {
   switch (operation) {
     case 0:
       // One progress popup at a time: a second open goes on with the first.
-      if (pHandle <= 0) {
-        pHandle = std::max(LoadPopup(TRANSFER), 0);
+      if (WindowInUse().shell.pHandle <= 0) {
+        WindowInUse().shell.pHandle = std::max(LoadPopup(TRANSFER), 0);
         transferCancelled = false;
         kommun::ClearStopRequest();
-        ui::SetInputDuringWaits(pHandle, TRANSFER_CANCEL);
+        ui::SetInputDuringWaits(WindowInUse().shell.pHandle, TRANSFER_CANCEL);
       }
       ui::ProcessDrawEvents();
       break;
@@ -139,11 +139,11 @@ void TransferWindow(int operation, int percent, double delay) {
       // exchanges after the transfer (a restart, the next reading) go out.
       ui::SetInputDuringWaits(0, 0);
       kommun::ClearStopRequest();
-      if (pHandle > 0) ClosePopup(pHandle);
-      pHandle = 0;
+      if (WindowInUse().shell.pHandle > 0) ClosePopup(WindowInUse().shell.pHandle);
+      WindowInUse().shell.pHandle = 0;
       break;
     case 2:
-      ui::SetCtrlVal(pHandle, TRANSFER_PROGRESS, percent);
+      ui::SetCtrlVal(WindowInUse().shell.pHandle, TRANSFER_PROGRESS, percent);
       ui::ProcessDrawEvents();  // the bar moves while the line is busy
       break;
     default:
@@ -171,7 +171,7 @@ bool TransferCancelled() {
 }
 
 int CmTransferCancel(int panel, int control, int event, void*, int, int) {
-  if (event != ui::EVENT_COMMIT || panel != pHandle) return 0;
+  if (event != ui::EVENT_COMMIT || panel != WindowInUse().shell.pHandle) return 0;
   transferCancelled = true;
   kommun::RequestStop();
   ui::SetCtrlAttribute(panel, control, ui::ATTR_DIMMED, 1);  // taken; the word on the line ends

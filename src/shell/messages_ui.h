@@ -2,12 +2,9 @@
 // The message popups of the windowed program: the numbered error and
 // yes/no warning popups and the progress popup of device transfers. The
 // texts are the items of the popups' rings in the current language.
-#include "shell/shell_state_ui.h"
+#include "shell/window_ui.h"
 
 namespace shell {
-
-// Handle of the progress popup while it is open, else 0.
-inline int& pHandle = state().pHandle;
 
 // Error message number of kind kind; a value > 0 is appended with its unit
 // (" mA" for kind 3, else " mA" or " V" by the output type of Save).

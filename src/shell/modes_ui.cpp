@@ -29,7 +29,7 @@ void AbandonMode() {
 
 void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
   if (!transfer::LeseKonfig(model::session(), model::session().lastRead, 0)) return;
-  ui::HidePanel(MainPanel);
+  ui::HidePanel(WindowInUse().shell.MainPanel);
   if (!LadePanel(MEASDISP, 1)) return AbandonMode();
   measure::InitMeasDisp();
 }
@@ -37,7 +37,7 @@ void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, in
 void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
   model::Konfig device;
   if (!transfer::LeseKonfig(model::session(), device, 0)) return;
-  if (!kommun::AdjustActive) ui::HidePanel(MainPanel);
+  if (!kommun::AdjustActive) ui::HidePanel(WindowInUse().shell.MainPanel);
   if (!LadePanel(SIMDISP, 1)) return AbandonMode();
   simulate::InitSimulation(device);
 }
@@ -46,7 +46,7 @@ void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*p
   // During a simulation the device has just been read: its record serves.
   model::Konfig device = simulate::state().running.config;
   if (!kommun::SimActive && !transfer::LeseKonfig(model::session(), device, 0)) return;
-  if (!kommun::SimActive) ui::HidePanel(MainPanel);
+  if (!kommun::SimActive) ui::HidePanel(WindowInUse().shell.MainPanel);
   if (!LadePanel(ADJUST, 1)) return AbandonMode();
   adjust::InitAdjust(device);
 }

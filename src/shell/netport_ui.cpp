@@ -96,8 +96,8 @@ std::optional<runtime::NetworkEntry> AskNetworkPort(int popup) {
 
 void CmNetworkPort(int, int, void*, int) {
   if (kommun::CommPort < 1 || kommun::CommPort > runtime::kPortCount) return;
-  const int popup =
-      ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, NETPORT, LanguageFile);
+  const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, NETPORT,
+                                           WindowInUse().shell.LanguageFile);
   if (popup < 0) return;
   ui::InstallPopup(popup);
   const auto entry = AskNetworkPort(popup);

@@ -26,16 +26,17 @@ bool IsRecording(const std::string& path) {
 // A file from outside is taken exactly when the menu command that opens
 // such a file could be chosen now: not in a device mode, the measured-value
 // display or the characteristic editor, which lock or hide the menu.
-bool MayOpen(int, const std::string& path) {
+bool MayOpen(int, const std::string& path, void*) {
   int menuBarShown = 0, dimmed = 1;
-  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBarShown);
-  ui::GetMenuBarAttribute(menuHandle, IsRecording(path) ? MENUBAR_OPEN_RECORDING : MENUBAR_OPEN,
+  ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBarShown);
+  ui::GetMenuBarAttribute(WindowInUse().shell.menuHandle,
+                          IsRecording(path) ? MENUBAR_OPEN_RECORDING : MENUBAR_OPEN,
                           ui::ATTR_DIMMED, &dimmed);
   return menuBarShown && !dimmed;
 }
 
-void Open(int panel, const std::string& path) {
-  if (!MayOpen(panel, path)) return;
+void Open(int panel, const std::string& path, void* callbackData) {
+  if (!MayOpen(panel, path, callbackData)) return;
   if (IsRecording(path))
     measure::ShowRecording(path);
   else
@@ -58,7 +59,7 @@ std::string FileArgument(const std::vector<std::string>& arguments) {
 }
 
 void AcceptFilesFromOutside() {
-  ui::AcceptFiles(BkgndPanel, &MayOpen, &Open);
+  ui::AcceptFiles(WindowInUse().shell.BkgndPanel, &MayOpen, &Open);
 }
 
 void OpenFromOutside(const std::string& path) {
@@ -66,7 +67,7 @@ void OpenFromOutside(const std::string& path) {
   // was started from.
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  ui::OfferFile(BkgndPanel, ec ? path : absolute.lexically_normal().string());
+  ui::OfferFile(WindowInUse().shell.BkgndPanel, ec ? path : absolute.lexically_normal().string());
 }
 
 }  // namespace shell

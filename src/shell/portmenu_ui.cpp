@@ -75,14 +75,14 @@ void FillPortMenu() {
   if (present.size() > static_cast<std::size_t>(kPresentPortItems))
     present.resize(kPresentPortItems);
   for (int n = 1; n <= runtime::kPortCount; ++n)
-    ui::GetMenuItemText(menuHandle, MENUBAR_COM1 - 1 + n, &Label(n));
+    ui::GetMenuItemText(WindowInUse().shell.menuHandle, MENUBAR_COM1 - 1 + n, &Label(n));
   Shown().clear();
   for (const runtime::PresentPort& p : present) {
     const int item = MENUBAR_PRESENT_PORT1 + static_cast<int>(Shown().size());
     const std::string details = runtime::PortDetails(p);
     const std::string text = Literal(details.empty() ? p.path : p.path + " - " + details);
-    if (ui::AppendMenuItem(menuHandle, MENUBAR_PORT, item, text, &CmPresentPort, Shown().empty()) <
-        0)
+    if (ui::AppendMenuItem(WindowInUse().shell.menuHandle, MENUBAR_PORT, item, text, &CmPresentPort,
+                           Shown().empty()) < 0)
       break;
     Shown().push_back(p);
   }
@@ -93,23 +93,26 @@ void MarkPortMenu() {
   const std::string demo = WindowText(kTextDemoDevice);
   for (int n = 1; n <= runtime::kPortCount; ++n) {
     const std::string entry = runtime::EntryText(runtime::EntryOf(n), demo);
-    ui::SetMenuItemText(menuHandle, MENUBAR_COM1 - 1 + n, Label(n) + " - " + Literal(entry));
+    ui::SetMenuItemText(WindowInUse().shell.menuHandle, MENUBAR_COM1 - 1 + n,
+                        Label(n) + " - " + Literal(entry));
   }
   const std::string inUse =
       InTable(kommun::CommPort) ? runtime::PortDevice(kommun::CommPort) : std::string();
   for (std::size_t i = 0; i < Shown().size(); ++i) {
     const runtime::PresentPort& p = Shown()[i];
     const bool opens = !inUse.empty() && (inUse == p.path || inUse == runtime::StableName(p));
-    ui::SetMenuBarAttribute(menuHandle, MENUBAR_PRESENT_PORT1 + static_cast<int>(i),
-                            ui::ATTR_CHECKED, opens ? 1 : 0);
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
+                            MENUBAR_PRESENT_PORT1 + static_cast<int>(i), ui::ATTR_CHECKED,
+                            opens ? 1 : 0);
   }
 }
 
 void DimPresentPorts(int dimmed) {
-  ui::SetMenuBarAttribute(menuHandle, MENUBAR_NETWORK_PORT, ui::ATTR_DIMMED, dimmed);
+  ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_NETWORK_PORT, ui::ATTR_DIMMED,
+                          dimmed);
   for (std::size_t i = 0; i < Shown().size(); ++i)
-    ui::SetMenuBarAttribute(menuHandle, MENUBAR_PRESENT_PORT1 + static_cast<int>(i),
-                            ui::ATTR_DIMMED, dimmed);
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
+                            MENUBAR_PRESENT_PORT1 + static_cast<int>(i), ui::ATTR_DIMMED, dimmed);
 }
 
 }  // namespace shell

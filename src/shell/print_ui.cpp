@@ -16,8 +16,8 @@ namespace ui = runtime::ui;
 namespace {
 
 void ShowStamps(int visible) {
-  ui::SetCtrlAttribute(MainPanel, MAIN_PRINTDATE, ui::ATTR_VISIBLE, visible);
-  ui::SetCtrlAttribute(MainPanel, MAIN_PRINTTIME, ui::ATTR_VISIBLE, visible);
+  ui::SetCtrlAttribute(WindowInUse().shell.MainPanel, MAIN_PRINTDATE, ui::ATTR_VISIBLE, visible);
+  ui::SetCtrlAttribute(WindowInUse().shell.MainPanel, MAIN_PRINTTIME, ui::ATTR_VISIBLE, visible);
 }
 
 }  // namespace
@@ -33,8 +33,8 @@ void CmPrint(int, int, void*, int) {
   char time[16];
   std::snprintf(date, sizeof date, "%02u.%02u.%04u", now.day, now.month, now.year);
   std::snprintf(time, sizeof time, "%02u:%02u:%02u", now.hour, now.minute, now.second);
-  ui::SetCtrlVal(MainPanel, MAIN_PRINTDATE, date);
-  ui::SetCtrlVal(MainPanel, MAIN_PRINTTIME, time);
+  ui::SetCtrlVal(WindowInUse().shell.MainPanel, MAIN_PRINTDATE, date);
+  ui::SetCtrlVal(WindowInUse().shell.MainPanel, MAIN_PRINTTIME, time);
   // The stamps belong on paper only: hidden again whatever the print
   // dialog or the printer answered.
   ShowStamps(1);

@@ -38,12 +38,13 @@ constexpr std::size_t kShownNameBytes = 64;
 // panel's area between its menu bar and its status bar.
 void FitIntoBackground(int child) {
   int top = 0, width = 0, height = 0, menuVisible = 0, menuHeight = 0, statusHeight = 0;
-  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_TOP, &top);
-  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_WIDTH, &width);
-  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_HEIGHT, &height);
-  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuVisible);
-  if (menuVisible) ui::GetPanelAttribute(BkgndPanel, ui::ATTR_MENU_HEIGHT, &menuHeight);
-  ui::GetPanelAttribute(BkgndPanel, ui::ATTR_STATUS_BAR_HEIGHT, &statusHeight);
+  ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_TOP, &top);
+  ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_WIDTH, &width);
+  ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_HEIGHT, &height);
+  ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuVisible);
+  if (menuVisible)
+    ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_MENU_HEIGHT, &menuHeight);
+  ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_STATUS_BAR_HEIGHT, &statusHeight);
   height -= menuHeight + statusHeight;
   top += menuHeight + 1;
   ui::SetPanelSize(child, height, width);
@@ -55,7 +56,7 @@ void FitIntoBackground(int child) {
 }
 
 void ShowValue(int control, float value) {
-  ui::SetCtrlVal(MainPanel, control, static_cast<double>(value));
+  ui::SetCtrlVal(WindowInUse().shell.MainPanel, control, static_cast<double>(value));
 }
 
 // The trip group follows the trip option; MAIN_TRIPOFF says in words
@@ -68,7 +69,7 @@ void ShowTripGroup() {
   } else {
     files::TripPointSupport(1);
   }
-  ui::SetCtrlIndex(MainPanel, MAIN_TRIPOFF, off);
+  ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_TRIPOFF, off);
 }
 
 void ShowTexts() {
@@ -76,18 +77,19 @@ void ShowTexts() {
   char tag[model::kTagBytes / 3 * 4 + 1];
   model::UnpackASCII(model::session().edited.Descr, descr, model::kDescrBytes, '\n');
   model::UnpackASCII(model::session().edited.Tag, tag, model::kTagBytes, '\n');
-  ui::ResetTextBox(MainPanel, MAIN_DESCR, descr);
-  ui::SetCtrlVal(MainPanel, MAIN_TAG, tag);
+  ui::ResetTextBox(WindowInUse().shell.MainPanel, MAIN_DESCR, descr);
+  ui::SetCtrlVal(WindowInUse().shell.MainPanel, MAIN_TAG, tag);
 }
 
 // A record read from a file is taken without range checks, so an index
 // beyond the table shows no function name rather than reading past it.
 const char* FunctionName(int linFunkt) {
-  return linFunkt >= 0 && linFunkt < kLinearFunctions ? LinearText[linFunkt] : "";
+  return linFunkt >= 0 && linFunkt < kLinearFunctions ? WindowInUse().shell.LinearText[linFunkt]
+                                                      : "";
 }
 
 void SetItemDimmed(int item, int dimmed) {
-  ui::SetMenuBarAttribute(menuHandle, item, ui::ATTR_DIMMED, dimmed);
+  ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_DIMMED, dimmed);
 }
 
 // Simulation and adjustment may run together: while one runs the other may
@@ -96,34 +98,35 @@ void SetItemDimmed(int item, int dimmed) {
 // first one left in the device as its starting point).
 void LockMenuForModes() {
   ActivateMenu(1, 1);
-  SetItemDimmed(MENUBAR_SIMULATION, simdisp > 0 ? 1 : 0);
-  SetItemDimmed(MENUBAR_ADJUST, adjdisp > 0 ? 1 : 0);
+  SetItemDimmed(MENUBAR_SIMULATION, WindowInUse().shell.simdisp > 0 ? 1 : 0);
+  SetItemDimmed(MENUBAR_ADJUST, WindowInUse().shell.adjdisp > 0 ? 1 : 0);
 }
 
 }  // namespace
 
 int LadePanel(int panel, int display) {
-  const int handle = ui::LoadLocalizedPanel(BkgndPanel, kResourceFile, panel, LanguageFile);
+  const int handle = ui::LoadLocalizedPanel(WindowInUse().shell.BkgndPanel, kResourceFile, panel,
+                                            WindowInUse().shell.LanguageFile);
   if (handle < 0) return 0;
   switch (panel) {
     case MAIN:
-      MainPanel = handle;
+      WindowInUse().shell.MainPanel = handle;
       ActivateMenu(0, 1);
       break;
     case LINEAR:
-      linearHandle = handle;
+      WindowInUse().shell.linearHandle = handle;
       ActivateMenu(0, 0);
       break;
     case MEASDISP:
-      measdisp = handle;
+      WindowInUse().shell.measdisp = handle;
       ActivateMenu(0, 0);
       break;
     case SIMDISP:
-      simdisp = handle;
+      WindowInUse().shell.simdisp = handle;
       LockMenuForModes();
       break;
     case ADJUST:
-      adjdisp = handle;
+      WindowInUse().shell.adjdisp = handle;
       LockMenuForModes();
       break;
     default:
@@ -143,7 +146,7 @@ void ActivateMenu(int dimmed, int menuBarVisible) {
   DimPresentPorts(dimmed);
   for (int item = MENUBAR_GERMAN; item <= MENUBAR_DUTCH; ++item) SetItemDimmed(item, dimmed);
   ShowRecentMenu();  // the recent files are locked with Open
-  ui::SetPanelAttribute(BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, menuBarVisible);
+  ui::SetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, menuBarVisible);
 }
 
 void ShowMainPanel() {
@@ -154,25 +157,28 @@ void ShowMainPanel() {
     return;
   }
   ActivateMenu(0, 1);
-  ui::DisplayPanel(MainPanel);
-  ui::SetActivePanel(MainPanel);
+  ui::DisplayPanel(WindowInUse().shell.MainPanel);
+  ui::SetActivePanel(WindowInUse().shell.MainPanel);
   ShowAll();
 }
 
 void ShowAll() {
   using model::Field;
-  ui::SetActivePanel(MainPanel);
+  ui::SetActivePanel(WindowInUse().shell.MainPanel);
   for (Field f : model::kFields) {
     switch (f) {
       case Field::Tag:
       case Field::Descr:
         break;  // with the texts below
       case Field::MeasTask:
-        ui::SetCtrlIndex(MainPanel, MAIN_MEASTASK, model::session().edited.MeasTask);
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_MEASTASK,
+                         model::session().edited.MeasTask);
         break;
       case Field::InpUnit:
-        ui::SetCtrlIndex(MainPanel, MAIN_INPUNIT, model::session().edited.InpUnit);
-        ui::SetCtrlIndex(MainPanel, MAIN_SCHEMA, model::ConnectionPicture(model::session().edited));
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_INPUNIT,
+                         model::session().edited.InpUnit);
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_SCHEMA,
+                         model::ConnectionPicture(model::session().edited));
         break;
       case Field::MinInp:
         ShowValue(MAIN_MININP, model::session().edited.MinInp);
@@ -181,16 +187,18 @@ void ShowAll() {
         ShowValue(MAIN_MAXINP, model::session().edited.MaxInp);
         break;
       case Field::RippleSuppr:
-        ui::SetCtrlIndex(MainPanel, MAIN_RIPPLESUPPR,
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_RIPPLESUPPR,
                          model::SentRipple(model::session().edited.RippleSuppr));
         break;
       case Field::RespTime:
-        ui::SetCtrlIndex(MainPanel, MAIN_RESPTIME, model::session().edited.RespTime);
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_RESPTIME,
+                         model::session().edited.RespTime);
         break;
       case Field::OutpType:
-        ui::SetCtrlIndex(MainPanel, MAIN_OUTPTYPE, model::session().edited.OutpType);
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_OUTPTYPE,
+                         model::session().edited.OutpType);
         ui::SetCtrlVal(
-            MainPanel, MAIN_OUTPUNIT,
+            WindowInUse().shell.MainPanel, MAIN_OUTPUNIT,
             editing::Ausgeinh[model::session().edited.OutpType == model::kOutpTypeCurrent ? 0 : 1]);
         break;
       case Field::MinOutp:
@@ -206,7 +214,8 @@ void ShowAll() {
         ShowValue(MAIN_TRIMSPAN, model::session().edited.TrimSpan);
         break;
       case Field::TripType:
-        ui::SetCtrlIndex(MainPanel, MAIN_TRIPTYPE, model::session().edited.TripType);
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_TRIPTYPE,
+                         model::session().edited.TripType);
         break;
       case Field::TripPoint:
         ShowValue(MAIN_TRIPPOINT, model::session().edited.TripPoint);
@@ -221,16 +230,20 @@ void ShowAll() {
         ShowValue(MAIN_DEENERGDEL, model::session().edited.DeenergDel);
         break;
       case Field::AlarmFunction:
-        ui::SetCtrlIndex(MainPanel, MAIN_ALARMFUNCTION, model::session().edited.AlarmFunction);
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_ALARMFUNCTION,
+                         model::session().edited.AlarmFunction);
         break;
       case Field::PowerOff:
-        ui::SetCtrlIndex(MainPanel, MAIN_POWEROFF, model::session().edited.PowerOff);
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_POWEROFF,
+                         model::session().edited.PowerOff);
         break;
       case Field::LinFunkt:
-        ui::SetCtrlVal(MainPanel, MAIN_LINEAR, FunctionName(model::session().edited.LinFunkt));
+        ui::SetCtrlVal(WindowInUse().shell.MainPanel, MAIN_LINEAR,
+                       FunctionName(model::session().edited.LinFunkt));
         break;
       case Field::Inversion:
-        ui::SetCtrlIndex(MainPanel, MAIN_INVERSION, model::session().edited.Inversion);
+        ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_INVERSION,
+                         model::session().edited.Inversion);
         break;
       case Field::LinTable:
         DrawCharacteristic();
@@ -251,20 +264,22 @@ std::string ConfigurationName() {
 
 void ShowTitle() {
   const std::string title = std::string(Utf8Prefix(ConfigurationName(), kShownNameBytes)) +
-                            (model::Unsaved() ? "*" : "") + " \u2013 " + WindowTitleBase;
-  ui::SetPanelAttribute(BkgndPanel, ui::ATTR_TITLE, title);
+                            (model::Unsaved() ? "*" : "") + " \u2013 " +
+                            WindowInUse().shell.WindowTitleBase;
+  ui::SetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_TITLE, title);
   // Beside the file's mark: whether the device holds what the panel shows.
   runtime::StatusDevice(model::DeviceHoldsSave(kommun::CommPort));
   runtime::StatusMode((kommun::SimActive ? 1 : 0) | (kommun::AdjustActive ? 2 : 0));
 }
 
 void DrawCharacteristic() {
-  ui::DeleteGraphPlot(MainPanel, MAIN_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
-  ui::DeleteGraphPlot(linearHandle, LINEAR_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
+  ui::DeleteGraphPlot(WindowInUse().shell.MainPanel, MAIN_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
+  ui::DeleteGraphPlot(WindowInUse().shell.linearHandle, LINEAR_GRAPH, -1, ui::VAL_IMMEDIATE_DRAW);
   // The table is drawn in index order whatever the inversion: it already
   // holds the mirrored curve.
-  ui::PlotXY(MainPanel, MAIN_GRAPH, linear::kGrid.data(), model::session().edited.LinTable,
-             model::kTablePoints, ui::VAL_RED, ui::VAL_THIN_LINE, ui::VAL_SOLID, 1);
+  ui::PlotXY(WindowInUse().shell.MainPanel, MAIN_GRAPH, linear::kGrid.data(),
+             model::session().edited.LinTable, model::kTablePoints, ui::VAL_RED, ui::VAL_THIN_LINE,
+             ui::VAL_SOLID, 1);
 }
 
 int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventData1*/,
@@ -272,7 +287,8 @@ int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventDat
   if (event == ui::EVENT_PANEL_SIZE) {
     // Dragged smaller or placed by the window manager: the panels fitted to
     // the window follow, and scroll where they no longer fit.
-    for (const int child : {MainPanel, linearHandle, measdisp})
+    for (const int child : {WindowInUse().shell.MainPanel, WindowInUse().shell.linearHandle,
+                            WindowInUse().shell.measdisp})
       if (child > 0) FitIntoBackground(child);
     return 0;
   }

@@ -4,22 +4,12 @@
 // configuration Save, and the end of the program.
 #include <string>
 
-#include "shell/shell_state_ui.h"
+#include "shell/window_ui.h"
 
 namespace shell {
 
 // The resource file beside the program that holds every panel.
 inline constexpr const char* kResourceFile = "MainPan.uir";
-
-// Panel handles, 0 until loaded.
-inline int& AboutHandle = state().AboutHandle;
-inline int& BkgndPanel = state().BkgndPanel;
-inline int& menuHandle = state().menuHandle;
-inline int& MainPanel = state().MainPanel;
-inline int& linearHandle = state().linearHandle;
-inline int& measdisp = state().measdisp;
-inline int& simdisp = state().simdisp;
-inline int& adjdisp = state().adjdisp;
 
 // Loads a child panel of the background panel (localized), records its
 // handle, sets the menu state for it, fits MAIN, LINEAR and MEASDISP below

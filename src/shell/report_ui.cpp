@@ -57,7 +57,7 @@ std::string FileFact(const std::function<std::string(int)>& text) {
 
 std::string Label(int control) {
   std::string text;
-  ui::GetCtrlAttribute(MainPanel, control, ui::ATTR_LABEL_TEXT, &text);
+  ui::GetCtrlAttribute(WindowInUse().shell.MainPanel, control, ui::ATTR_LABEL_TEXT, &text);
   return text;
 }
 
@@ -70,7 +70,8 @@ std::string Unpacked(const unsigned char* packed, int nbytes) {
 }  // namespace
 
 ui::Report ConfigurationReport() {
-  const int texts = ui::LoadLocalizedPanel(BkgndPanel, kResourceFile, REPORT, LanguageFile);
+  const int texts = ui::LoadLocalizedPanel(WindowInUse().shell.BkgndPanel, kResourceFile, REPORT,
+                                           WindowInUse().shell.LanguageFile);
   auto text = [texts](int item) {
     std::string t;
     if (texts > 0) ui::GetLabelFromIndex(texts, REPORT_TEXTS, item, &t);
@@ -102,7 +103,7 @@ ui::Report ConfigurationReport() {
     r.rows.push_back({names.name[static_cast<size_t>(field)],
                       files::ValueText(model::session().edited, field, -1, names)});
   }
-  r.graphPanel = MainPanel;
+  r.graphPanel = WindowInUse().shell.MainPanel;
   r.graphControl = MAIN_GRAPH;
   r.graphTitle = Label(MAIN_LINEAR);
   r.signLines = {text(kName), text(kSignature), text(kDate)};

@@ -1,7 +1,7 @@
 #pragma once
-// The shell's program-wide state, in one place so that start-up and every
-// test begin from the same values. Reached by its names in shell/qd517_ui.h
-// (the panel handles), shell/messages_ui.h and shell/language_ui.h.
+// The main window's own state: its panels' handles, its language and what
+// its status bar said. A member of shell::Window (shell/window_ui.h), so
+// that a window starts from these values and two windows share none.
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,8 +49,5 @@ struct ShellState {
 
   void Reset() { *this = ShellState{}; }
 };
-
-// The one instance, made on first use: safe to reach from any initializer.
-ShellState& state();
 
 }  // namespace shell

@@ -82,24 +82,25 @@ void RegisterCallbacks() {
   adjust::RegisterAdjustCallbacks();
 }
 
-int StartUp(double splashSeconds) {
+int StartUp(Window& window, double splashSeconds) {
   // Every module from its defaults, once; the settings file then sets the
   // options over them.
   app::ResetState();
+  window.shell.Reset();
   RegisterCallbacks();
   password::UsePasswordDialogs(model::session());
   InstallPopups();
   model::SetOptionsListener(&OptionsChanged);
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
-  ui::SetAfterCallbackHook(&ShowTitle);
+  ui::SetAfterCallbackHook([](void*) { ShowTitle(); }, &window);
 
   // The settings are read before the splash shows, so that it speaks the
   // user's language; a missing settings file is written with the defaults
   // while the splash is up.
   const bool settingsRead = files::ReadINIFile(model::session(), kommun::CommPort) != 0;
-  LanguageFile = LanguageFileOf(model::session().language);
+  window.shell.LanguageFile = LanguageFileOf(model::session().language);
   LoadAboutPanel();
-  ui::DisplayPanel(AboutHandle);
+  ui::DisplayPanel(window.shell.AboutHandle);
   ui::ProcessDrawEvents();
   if (!settingsRead) files::NewINIFile(model::session(), kommun::CommPort);
   TakeRememberedFolder();
@@ -107,7 +108,7 @@ int StartUp(double splashSeconds) {
   model::KeepSave();
   runtime::ResetStatus();
   WaitPainted(splashSeconds);
-  ui::HidePanel(AboutHandle);
+  ui::HidePanel(window.shell.AboutHandle);
 
   const int r = ChangeLanguage(model::session().language);
   if (r != 0) ShowStartUpError(r);
@@ -120,9 +121,10 @@ bool WindowUsable(int startResult) {
 
 int RunAndShutDown() {
   ui::RunUserInterface();
-  ui::DiscardPanel(MainPanel);
-  ui::DiscardPanel(BkgndPanel);
-  MainPanel = linearHandle = menuHandle = BkgndPanel = 0;
+  ui::DiscardPanel(WindowInUse().shell.MainPanel);
+  ui::DiscardPanel(WindowInUse().shell.BkgndPanel);
+  WindowInUse().shell.MainPanel = WindowInUse().shell.linearHandle =
+      WindowInUse().shell.menuHandle = WindowInUse().shell.BkgndPanel = 0;
   return 0;
 }
 

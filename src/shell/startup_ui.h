@@ -2,6 +2,7 @@
 // Start-up and shut-down of the windowed program, apart from the creation
 // of the application object, so that tests can start it without the
 // splash's wait.
+#include "shell/window_ui.h"
 
 namespace shell {
 
@@ -11,11 +12,12 @@ constexpr double kSplashSeconds = 2.0;
 // Registers the handlers of every module with the panels.
 void RegisterCallbacks();
 
-// Resets every module (app::ResetState), shows the splash, takes the
-// options from the settings file, builds the default configuration, waits splashSeconds, and builds
-// the window in the stored language. A failed build is shown in a popup
-// naming its code. Returns the result of ChangeLanguage (0: built).
-int StartUp(double splashSeconds);
+// Resets every module (app::ResetState) and the window's state, shows the
+// splash, takes the options from the settings file, builds the default
+// configuration, waits splashSeconds, and builds the window in the stored
+// language. A failed build is shown in a popup naming its code. Returns the
+// result of ChangeLanguage (0: built).
+int StartUp(Window& window, double splashSeconds);
 
 // Whether the window exists and can end the program: not when even the
 // background panel or its menu bar failed (the window is then never shown).

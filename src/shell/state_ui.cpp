@@ -3,7 +3,6 @@
 #include "adjust/adjust_ui.h"
 #include "linear/linear_ui.h"
 #include "measure/measdisp_ui.h"
-#include "shell/shell_state_ui.h"
 #include "simulate/simulat_ui.h"
 
 namespace app {
@@ -11,7 +10,6 @@ namespace app {
 void ResetState() {
   ResetCoreState();
   linear::editorState().Reset();
-  shell::state().Reset();
   measure::displayState().Reset();
   simulate::state().Reset();
   adjust::state().Reset();

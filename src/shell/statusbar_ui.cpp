@@ -28,14 +28,14 @@ enum Field {
 };
 
 void ShowFields(const runtime::StatusFields& f) {
-  if (BkgndPanel <= 0) return;
-  ui::SetStatusBarText(BkgndPanel, kMessageField, f.message);
-  ui::SetStatusBarText(BkgndPanel, kPortField, f.port);
-  ui::SetStatusBarText(BkgndPanel, kLinkField, f.link);
+  if (WindowInUse().shell.BkgndPanel <= 0) return;
+  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kMessageField, f.message);
+  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kPortField, f.port);
+  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kLinkField, f.link);
   const std::string protection =
       f.protection < 0 ? std::string()
                        : WindowText(f.protection ? kTextProtectionOn : kTextProtectionOff);
-  ui::SetStatusBarText(BkgndPanel, kProtectionField, protection);
+  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kProtectionField, protection);
   // While a mode drives the output, the device's working values are not its
   // configuration: that is what the field says then.
   constexpr int kModeText[4] = {-1, kTextSimulationDrives, kTextAdjustmentDrives, kTextBothDrive};
@@ -44,7 +44,7 @@ void ShowFields(const runtime::StatusFields& f) {
                    : f.device                 ? kTextDeviceHolds
                                               : kTextDeviceDiffers;
   const std::string device = item < 0 ? std::string() : WindowText(item);
-  ui::SetStatusBarText(BkgndPanel, kDeviceField, device);
+  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kDeviceField, device);
 }
 
 // The result of the last exchange: what the link made of the last reply.
@@ -79,13 +79,15 @@ class LinkStatus final : public kommun::TraceSink {
         item = kTextReplyPortFailed;
         break;
     }
-    if (item != state().linkItem) runtime::StatusLink(WindowText(item));  // 128 replies a receive
-    state().linkItem = item;
+    if (item != WindowInUse().shell.linkItem)
+      runtime::StatusLink(WindowText(item));  // 128 replies a receive
+    WindowInUse().shell.linkItem = item;
   }
-  void Forget() { state().linkItem = -1; }
+  void Forget() { WindowInUse().shell.linkItem = -1; }
   // The last reply's verdict in the current language.
   void SayAgain() {
-    if (state().linkItem >= 0) runtime::StatusLink(WindowText(state().linkItem));
+    if (WindowInUse().shell.linkItem >= 0)
+      runtime::StatusLink(WindowText(WindowInUse().shell.linkItem));
   }
 };
 LinkStatus linkStatus;
@@ -110,7 +112,7 @@ std::string WindowText(int item, const std::string& argument) {
 
 std::string WindowTextOf(int item, const std::vector<std::string>& arguments) {
   std::string text;
-  ui::GetLabelFromIndex(BkgndPanel, BKGND_TEXTS, item, &text);
+  ui::GetLabelFromIndex(WindowInUse().shell.BkgndPanel, BKGND_TEXTS, item, &text);
   // Each mark once, from the last so that "%1" does not take "%10"; an
   // argument's own "%2" stays as it is.
   for (std::size_t i = arguments.size(); i-- > 0;) {
@@ -137,16 +139,16 @@ void ReportDone(int item, const std::vector<std::string>& arguments) {
 }
 
 void ReportDoneIn(int item, std::function<std::vector<std::string>()> arguments) {
-  state().reportItem = item;
-  state().reportArguments = std::move(arguments);
-  runtime::StatusMessage(WindowTextOf(item, state().reportArguments()));
+  WindowInUse().shell.reportItem = item;
+  WindowInUse().shell.reportArguments = std::move(arguments);
+  runtime::StatusMessage(WindowTextOf(item, WindowInUse().shell.reportArguments()));
 }
 
 void ShowPort() {
   const runtime::EntryTarget target = runtime::EntryOf(kommun::CommPort);
-  state().portShown =
+  WindowInUse().shell.portShown =
       target.demo ? WindowText(kTextPortDemo, PortName()) : PortName() + ": " + target.device;
-  runtime::StatusPort(state().portShown);
+  runtime::StatusPort(WindowInUse().shell.portShown);
 }
 
 void PortChanged() {
@@ -157,8 +159,9 @@ void PortChanged() {
 }
 
 void RetellStatus() {
-  if (state().reportItem >= 0 && state().reportArguments)
-    runtime::StatusMessage(WindowTextOf(state().reportItem, state().reportArguments()));
+  if (WindowInUse().shell.reportItem >= 0 && WindowInUse().shell.reportArguments)
+    runtime::StatusMessage(
+        WindowTextOf(WindowInUse().shell.reportItem, WindowInUse().shell.reportArguments()));
 }
 
 void InstallStatusBar() {
@@ -166,7 +169,7 @@ void InstallStatusBar() {
   // At start-up, and again at a language change: every field in the words
   // of the new language.
   const std::string& port = runtime::CurrentStatus().port;
-  if (port.empty() || port == state().portShown) ShowPort();
+  if (port.empty() || port == WindowInUse().shell.portShown) ShowPort();
   linkStatus.SayAgain();
   kommun::SetTraceSink(&lineSinks);
 }

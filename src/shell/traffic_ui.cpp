@@ -68,8 +68,9 @@ std::string ListedText(int panel) {
 // Loads the window in the current language; a window of another language
 // gives its place and its lines to the new one.
 bool LoadTrafficWindow() {
-  if (trafficPanel > 0 && trafficLanguage == LanguageFile) return true;
-  const int loaded = ui::LoadLocalizedPanel(0, kResourceFile, TRAFFIC, LanguageFile);
+  if (trafficPanel > 0 && trafficLanguage == WindowInUse().shell.LanguageFile) return true;
+  const int loaded = ui::LoadLocalizedPanel(0, kResourceFile, TRAFFIC,
+                                            WindowInUse().shell.LanguageFile, &WindowInUse());
   if (loaded < 0) return false;
   if (trafficPanel > 0) {
     for (const auto& line : Listed(trafficPanel)) Append(loaded, line);
@@ -78,7 +79,7 @@ bool LoadTrafficWindow() {
     trafficLines.Restart();
   }
   trafficPanel = loaded;
-  trafficLanguage = LanguageFile;
+  trafficLanguage = WindowInUse().shell.LanguageFile;
   SetTrafficSink(&trafficLines);
   return true;
 }

@@ -64,7 +64,7 @@ int MayDropChanges() {
   // Points changed in the open editor are not in Save yet: they are asked
   // about on their own.
   int editorShown = 0;
-  ui::GetPanelAttribute(linearHandle, ui::ATTR_VISIBLE, &editorShown);
+  ui::GetPanelAttribute(WindowInUse().shell.linearHandle, ui::ATTR_VISIBLE, &editorShown);
   if (editorShown && linear::PointsChanged() && !MayDropEditedPoints()) return 0;
   if (!model::Unsaved()) return 1;
   switch (Ask(kUnsavedConfiguration, true)) {
@@ -86,7 +86,7 @@ int MayDropEditedPoints() {
     std::string quoted;
     if (item < 0 || item >= kLinearFunctions) return quoted;
     quoted = "\u201C";
-    quoted += LinearText[item];
+    quoted += WindowInUse().shell.LinearText[item];
     quoted += "\u201D";
     return quoted;
   };

@@ -49,14 +49,15 @@ void Show(int panel, const measure::Reading& r) {
 }  // namespace
 
 void InitSimulation(const model::Konfig& device) {
-  const int p = shell::simdisp;
+  const int p = shell::WindowInUse().shell.simdisp;
   const Simulation& s = state().running =
       BeginSimulation(model::session(), device, LinearizedAdjustment());
   const int dimmed = s.readsTrip ? 0 : 1;
   ui::SetCtrlAttribute(p, SIMDISP_TRIPLABEL, ui::ATTR_DIMMED, dimmed);
   ui::SetCtrlAttribute(p, SIMDISP_TRIPSTATE, ui::ATTR_DIMMED, dimmed);
   char unitText[32];
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_INPUNIT, device.InpUnit, unitText);
+  ui::GetLabelFromIndex(shell::WindowInUse().shell.MainPanel, MAIN_INPUNIT, device.InpUnit,
+                        unitText);
   ui::SetCtrlVal(p, SIMDISP_UNIT, unitText);
   Show(p, ReadBack(model::session(), s));
   ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_PRECISION, measure::ValueDecimals(device));
@@ -103,8 +104,8 @@ int CmSimDone(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
     return 1;
   }
   EndSimulation(model::session());
-  ui::DiscardPanel(shell::simdisp);
-  shell::simdisp = 0;
+  ui::DiscardPanel(shell::WindowInUse().shell.simdisp);
+  shell::WindowInUse().shell.simdisp = 0;
   shell::ShowMainPanel();
   kommun::CloseInterface();
   return 0;

@@ -65,16 +65,17 @@ void EditTest::SetUp() {
   ui::SetUserEventTimeout(10000);  // a popup nobody answers fails the test, never hangs it
   ui::SetGenericMessageAnswerer([](const std::string&, const std::string&) { return 1; });
   runtime::FixClock({2026, 3, 7, 9, 5, 1});
-  ASSERT_EQ(shell::StartUp(0.0), 0);
-  ASSERT_GT(shell::MainPanel, 0);
-  ASSERT_GT(shell::linearHandle, 0);
-  ui::DisplayPanel(shell::BkgndPanel);
+  ASSERT_EQ(shell::StartUp(window_, 0.0), 0);
+  ASSERT_GT(testsupport::Shell().MainPanel, 0);
+  ASSERT_GT(testsupport::Shell().linearHandle, 0);
+  ui::DisplayPanel(testsupport::Shell().BkgndPanel);
   QCoreApplication::processEvents();
 }
 
 void EditTest::TearDown() {
   ui::RemovePopup(1);
-  for (int* handle : {&shell::MainPanel, &shell::BkgndPanel, &shell::AboutHandle}) {
+  for (int* handle : {&testsupport::Shell().MainPanel, &testsupport::Shell().BkgndPanel,
+                      &testsupport::Shell().AboutHandle}) {
     if (*handle > 0) ui::DiscardPanel(*handle);
     *handle = 0;
   }
@@ -144,7 +145,7 @@ void EditTest::Click(int panel, int control) {
 }
 
 void EditTest::Menu(int item) {
-  QAction* action = ui::MenuItemAction(shell::menuHandle, item);
+  QAction* action = ui::MenuItemAction(testsupport::Shell().menuHandle, item);
   ASSERT_NE(action, nullptr) << "menu item " << item;
   ASSERT_TRUE(action->isEnabled()) << "menu item " << item;
   action->trigger();
@@ -196,7 +197,7 @@ int EditTest::Dimmed(int panel, int control) {
 
 int EditTest::Checked(int item) {
   int v = -1;
-  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_CHECKED, &v);
+  ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, item, ui::ATTR_CHECKED, &v);
   return v;
 }
 

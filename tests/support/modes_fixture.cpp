@@ -93,28 +93,32 @@ emulator::MemoryImage ModesTest::FreshMemory() const {
 }
 
 void ModesTest::Start() {
-  ASSERT_EQ(shell::StartUp(0.0), 0);
+  ASSERT_EQ(shell::StartUp(window_, 0.0), 0);
 }
 
 void ModesTest::OpenDisplay() {
-  shell::CmMeasDisplay(shell::menuHandle, MENUBAR_MEASDISPLAY, nullptr, shell::MainPanel);
-  ASSERT_GT(shell::measdisp, 0);
-  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
+  shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY, nullptr,
+                       testsupport::Shell().MainPanel);
+  ASSERT_GT(testsupport::Shell().measdisp, 0);
+  ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
 }
 
 void ModesTest::OpenSimulation() {
-  shell::CmSimulation(shell::menuHandle, MENUBAR_SIMULATION, nullptr, shell::MainPanel);
-  ASSERT_GT(shell::simdisp, 0);
+  shell::CmSimulation(testsupport::Shell().menuHandle, MENUBAR_SIMULATION, nullptr,
+                      testsupport::Shell().MainPanel);
+  ASSERT_GT(testsupport::Shell().simdisp, 0);
 }
 
 void ModesTest::OpenAdjustment() {
-  shell::CmAdjust(shell::menuHandle, MENUBAR_ADJUST, nullptr, shell::MainPanel);
-  ASSERT_GT(shell::adjdisp, 0);
+  shell::CmAdjust(testsupport::Shell().menuHandle, MENUBAR_ADJUST, nullptr,
+                  testsupport::Shell().MainPanel);
+  ASSERT_GT(testsupport::Shell().adjdisp, 0);
 }
 
 void ModesTest::Tick(int times) {
   for (int k = 0; k < times; ++k)
-    measure::CmReadMeas(shell::measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, nullptr, 0, 0);
+    measure::CmReadMeas(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK,
+                        nullptr, 0, 0);
 }
 
 void ModesTest::Click(int panel, int control) {
@@ -155,7 +159,7 @@ void ModesTest::Settle() {
 namespace modestest {
 
 bool ModesTest::MainPanelShown() {
-  QWidget* w = ui::PanelWindow(shell::MainPanel);
+  QWidget* w = ui::PanelWindow(testsupport::Shell().MainPanel);
   return w && w->isVisible();
 }
 

@@ -11,6 +11,28 @@
 
 namespace testsupport {
 
+namespace {
+
+ProgramTest* running = nullptr;
+
+}  // namespace
+
+shell::Window& TheWindow() {
+  return running ? running->window_ : shell::WindowInUse();
+}
+
+shell::ShellState& Shell() {
+  return TheWindow().shell;
+}
+
+ProgramTest::ProgramTest() {
+  running = this;
+}
+
+ProgramTest::~ProgramTest() {
+  running = nullptr;
+}
+
 void ProgramTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   oldDir_ = runtime::ProgramDir();
@@ -38,8 +60,9 @@ void ProgramTest::CloseProgram() {
   kommun::AdjustActive = 0;
   kommun::CloseInterface();
   runtime::ui::RemovePopup(1);
-  for (int* handle : {&shell::measdisp, &shell::simdisp, &shell::adjdisp, &shell::MainPanel,
-                      &shell::BkgndPanel, &shell::AboutHandle}) {
+  for (int* handle : {&testsupport::Shell().measdisp, &testsupport::Shell().simdisp,
+                      &testsupport::Shell().adjdisp, &testsupport::Shell().MainPanel,
+                      &testsupport::Shell().BkgndPanel, &testsupport::Shell().AboutHandle}) {
     if (*handle > 0) runtime::ui::DiscardPanel(*handle);
     *handle = 0;
   }

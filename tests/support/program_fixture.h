@@ -8,10 +8,21 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "model/session.h"
+#include "shell/window_ui.h"
+
 namespace testsupport {
+
+// The window of the running test's program (its fixture's), and that
+// window's own state; the tests' way to the panels the program loaded.
+shell::Window& TheWindow();
+shell::ShellState& Shell();
 
 class ProgramTest : public ::testing::Test {
  protected:
+  ProgramTest();
+  ~ProgramTest() override;
+
   // Derived fixtures call these first and last; after SetUp they return at
   // once if it failed.
   void SetUp() override;
@@ -30,6 +41,12 @@ class ProgramTest : public ::testing::Test {
   QTemporaryDir dir_;
   std::string oldDir_;
   std::string oldUserDir_;
+  // The program's one window, over the session the tests work on; start-up
+  // builds its panels (shell::StartUp(window_, ...)).
+  shell::Window window_{model::session()};
+  shell::UsingWindow windowInUse_{window_};
+
+  friend shell::Window& TheWindow();
 };
 
 }  // namespace testsupport

@@ -51,7 +51,7 @@ void ShellTest::TearDown() {
 }
 
 int ShellTest::Start() {
-  return shell::StartUp(0.0);
+  return shell::StartUp(window_, 0.0);
 }
 
 void ShellTest::AnswerPopupsWith(int answer, int kindCtrl, int messageCtrl) {

@@ -159,7 +159,7 @@ void XferTest::SetUp() {
     ADD_FAILURE() << "unexpected message: " << text;
     return 1;
   });
-  ASSERT_EQ(shell::StartUp(0.0), 0);
+  ASSERT_EQ(shell::StartUp(window_, 0.0), 0);
   ui::SetModalHook([this](ui::ModalMoment moment, int panel) {
     if (panel <= 0 || (moment == ui::ModalMoment::WaitStarted && panel == answering_)) return;
     const std::string name = PopupName(panel);
@@ -272,7 +272,8 @@ void XferTest::TearDown() {
   kommun::CloseInterface();
   ui::SetModalHook(nullptr);
   ui::RemovePopup(1);
-  for (int* handle : {&shell::MainPanel, &shell::BkgndPanel, &shell::AboutHandle}) {
+  for (int* handle : {&testsupport::Shell().MainPanel, &testsupport::Shell().BkgndPanel,
+                      &testsupport::Shell().AboutHandle}) {
     if (*handle > 0) ui::DiscardPanel(*handle);
     *handle = 0;
   }
@@ -381,7 +382,7 @@ void XferTest::Choose(int item, std::vector<Answer> script) {
   script_.assign(script.begin(), script.end());
   transfersOpened_ = 0;
   seen_.clear();
-  QAction* action = ui::MenuItemAction(shell::menuHandle, item);
+  QAction* action = ui::MenuItemAction(testsupport::Shell().menuHandle, item);
   ASSERT_NE(action, nullptr);
   ASSERT_TRUE(action->isEnabled());
   action->trigger();
@@ -390,37 +391,40 @@ void XferTest::Choose(int item, std::vector<Answer> script) {
 }
 
 void XferTest::Scramble() {
-  ui::SetCtrlIndex(shell::MainPanel, MAIN_TRIPTYPE, (model::session().edited.TripType + 1) % 3);
-  ui::SetCtrlIndex(shell::MainPanel, MAIN_INVERSION, 1 - model::session().edited.Inversion);
-  ui::SetCtrlIndex(shell::MainPanel, MAIN_MEASTASK, 1 - model::session().edited.MeasTask);
+  ui::SetCtrlIndex(testsupport::Shell().MainPanel, MAIN_TRIPTYPE,
+                   (model::session().edited.TripType + 1) % 3);
+  ui::SetCtrlIndex(testsupport::Shell().MainPanel, MAIN_INVERSION,
+                   1 - model::session().edited.Inversion);
+  ui::SetCtrlIndex(testsupport::Shell().MainPanel, MAIN_MEASTASK,
+                   1 - model::session().edited.MeasTask);
 }
 
 void XferTest::ExpectPanelShowsSave() {
   int index = -1;
-  ui::GetCtrlIndex(shell::MainPanel, MAIN_TRIPTYPE, &index);
+  ui::GetCtrlIndex(testsupport::Shell().MainPanel, MAIN_TRIPTYPE, &index);
   EXPECT_EQ(index, model::session().edited.TripType);
-  ui::GetCtrlIndex(shell::MainPanel, MAIN_INVERSION, &index);
+  ui::GetCtrlIndex(testsupport::Shell().MainPanel, MAIN_INVERSION, &index);
   EXPECT_EQ(index, model::session().edited.Inversion);
-  ui::GetCtrlIndex(shell::MainPanel, MAIN_MEASTASK, &index);
+  ui::GetCtrlIndex(testsupport::Shell().MainPanel, MAIN_MEASTASK, &index);
   EXPECT_EQ(index, model::session().edited.MeasTask);
   double v = 0.0;
-  ui::GetCtrlVal(shell::MainPanel, MAIN_MININP, &v);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MININP, &v);
   EXPECT_NEAR(v, model::session().edited.MinInp, 0.01);
-  ui::GetCtrlVal(shell::MainPanel, MAIN_MAXINP, &v);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MAXINP, &v);
   EXPECT_NEAR(v, model::session().edited.MaxInp, 0.01);
 }
 
 int XferTest::Checked(int item) {
   int v = -1;
-  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_CHECKED, &v);
+  ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, item, ui::ATTR_CHECKED, &v);
   return v;
 }
 
 void XferTest::ExpectClosedDown() {
   EXPECT_EQ(kommun::CommPortOpen, 0);
-  EXPECT_EQ(shell::pHandle, 0);
+  EXPECT_EQ(testsupport::Shell().pHandle, 0);
   EXPECT_EQ(ui::RemovePopup(0), ui::UIE_NOT_FOUND);
-  EXPECT_EQ(ui::GetActivePanel(), shell::MainPanel);
+  EXPECT_EQ(ui::GetActivePanel(), testsupport::Shell().MainPanel);
 }
 
 }  // namespace xfertest

@@ -76,13 +76,13 @@ class Adjustment : public ModesTest {
   }
   // Chooses a menu command as the user does: a dimmed one does nothing.
   static void MenuCommand(int item) {
-    QAction* action = ui::MenuItemAction(shell::menuHandle, item);
+    QAction* action = ui::MenuItemAction(testsupport::Shell().menuHandle, item);
     ASSERT_NE(action, nullptr) << "item " << item;
     action->trigger();
   }
   static int MenuDimmed(int item) {
     int v = -1;
-    ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_DIMMED, &v);
+    ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, item, ui::ATTR_DIMMED, &v);
     return v;
   }
   static double ValueOf(int panel, int control) {
@@ -103,12 +103,12 @@ TEST_F(Adjustment, EscapeLeavesTheDeviceAsItWas) {
   OpenAdjustment();
   EXPECT_EQ(kommun::AdjustActive, 1);
   EXPECT_EQ(Device().WorkingWord(mem::RespShift) & 0xFF, 0);
-  Commit(shell::adjdisp, ADJUST_ZERO, 1.5);
-  Commit(shell::adjdisp, ADJUST_SPAN, -2.0);
+  Commit(testsupport::Shell().adjdisp, ADJUST_ZERO, 1.5);
+  Commit(testsupport::Shell().adjdisp, ADJUST_SPAN, -2.0);
   EXPECT_NE(WorkingCalibration(), StoredCalibration());  // the output moved
-  Click(shell::adjdisp, ADJUST_ESC);
+  Click(testsupport::Shell().adjdisp, ADJUST_ESC);
   EXPECT_EQ(kommun::AdjustActive, 0);
-  EXPECT_EQ(shell::adjdisp, 0);
+  EXPECT_EQ(testsupport::Shell().adjdisp, 0);
   EXPECT_EQ(Device().Memory(), before);
   for (int w = 0; w < emulator::kWords; ++w)
     EXPECT_EQ(Device().WorkingWord(w), before[w]) << "working word " << w;
@@ -122,7 +122,7 @@ TEST_F(Adjustment, DoneWithoutChangeWritesBackTheWordsItRead) {
   const auto before = Device().Memory();
   OpenAdjustment();
   RecordFrames();
-  Click(shell::adjdisp, ADJUST_DONE);
+  Click(testsupport::Shell().adjdisp, ADJUST_DONE);
   EXPECT_EQ(Device().Memory(), before);
   std::vector<std::pair<char, int>> writes;
   for (const Seen& f : frames_)
@@ -138,10 +138,10 @@ TEST_F(Adjustment, DoneStoresTheTrimsAndTheWordsLastSent) {
   Start();
   auto expected = Device().Memory();
   OpenAdjustment();
-  Commit(shell::adjdisp, ADJUST_ZERO, 1.5);
-  Commit(shell::adjdisp, ADJUST_SPAN, -2.0);
+  Commit(testsupport::Shell().adjdisp, ADJUST_ZERO, 1.5);
+  Commit(testsupport::Shell().adjdisp, ADJUST_SPAN, -2.0);
   const auto sent = WorkingCalibration();
-  Click(shell::adjdisp, ADJUST_DONE);
+  Click(testsupport::Shell().adjdisp, ADJUST_DONE);
   expected[mem::TrimZeroCode] = 1500;
   expected[mem::TrimSpanCode] = static_cast<uint16_t>(-2000);
   expected[mem::MulA] = static_cast<uint16_t>(sent[0]);
@@ -157,15 +157,15 @@ TEST_F(Adjustment, DoneStoresTheTrimsAndTheWordsLastSent) {
 TEST_F(Adjustment, DoneHandsItsTrimsToTheConfigurationAndTheNextSendKeepsThem) {
   Start();
   MenuCommand(MENUBAR_ADJUST);
-  ASSERT_GT(shell::adjdisp, 0);
-  TypeNumber(shell::adjdisp, ADJUST_ZERO, "1.5");
-  TypeNumber(shell::adjdisp, ADJUST_SPAN, "-2");
-  Click(shell::adjdisp, ADJUST_DONE);
+  ASSERT_GT(testsupport::Shell().adjdisp, 0);
+  TypeNumber(testsupport::Shell().adjdisp, ADJUST_ZERO, "1.5");
+  TypeNumber(testsupport::Shell().adjdisp, ADJUST_SPAN, "-2");
+  Click(testsupport::Shell().adjdisp, ADJUST_DONE);
   EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 1.5f);
   EXPECT_FLOAT_EQ(model::session().edited.TrimSpan, -2.0f);
   EXPECT_TRUE(MainPanelShown());
-  EXPECT_NEAR(ValueOf(shell::MainPanel, MAIN_TRIMZERO), 1.5, 1e-6);
-  EXPECT_NEAR(ValueOf(shell::MainPanel, MAIN_TRIMSPAN), -2.0, 1e-6);
+  EXPECT_NEAR(ValueOf(testsupport::Shell().MainPanel, MAIN_TRIMZERO), 1.5, 1e-6);
+  EXPECT_NEAR(ValueOf(testsupport::Shell().MainPanel, MAIN_TRIMSPAN), -2.0, 1e-6);
   const auto adjusted = StoredCalibration();
 
   MenuCommand(MENUBAR_SEND);
@@ -180,13 +180,13 @@ TEST_F(Adjustment, DoneHandsItsTrimsToTheConfigurationAndTheNextSendKeepsThem) {
 TEST_F(Adjustment, ATrimTypedBeyondTheWordIsHeldToItsLimit) {
   Start();
   MenuCommand(MENUBAR_ADJUST);
-  TypeNumber(shell::adjdisp, ADJUST_ZERO, "50");
-  TypeNumber(shell::adjdisp, ADJUST_SPAN, "-40");
+  TypeNumber(testsupport::Shell().adjdisp, ADJUST_ZERO, "50");
+  TypeNumber(testsupport::Shell().adjdisp, ADJUST_SPAN, "-40");
   EXPECT_FLOAT_EQ(adjust::state().running.config.TrimZero, 32.767f);
   EXPECT_FLOAT_EQ(adjust::state().running.config.TrimSpan, -32.768f);
-  EXPECT_NEAR(ValueOf(shell::adjdisp, ADJUST_ZERO), 32.767, 1e-6);
-  EXPECT_NEAR(ValueOf(shell::adjdisp, ADJUST_SPAN), -32.768, 1e-6);
-  Click(shell::adjdisp, ADJUST_DONE);
+  EXPECT_NEAR(ValueOf(testsupport::Shell().adjdisp, ADJUST_ZERO), 32.767, 1e-6);
+  EXPECT_NEAR(ValueOf(testsupport::Shell().adjdisp, ADJUST_SPAN), -32.768, 1e-6);
+  Click(testsupport::Shell().adjdisp, ADJUST_DONE);
   EXPECT_EQ(Device().Word(mem::TrimZeroCode), 32767);
   EXPECT_EQ(Device().Word(mem::TrimSpanCode), static_cast<uint16_t>(-32768));
 }
@@ -196,19 +196,19 @@ TEST_F(Adjustment, ATrimTypedBeyondTheWordIsHeldToItsLimit) {
 TEST_F(Adjustment, DoneStoresItsTrimsAlsoWhenASimulationWasOpenedDuringIt) {
   Start();
   MenuCommand(MENUBAR_ADJUST);
-  TypeNumber(shell::adjdisp, ADJUST_ZERO, "1.5");
-  TypeNumber(shell::adjdisp, ADJUST_SPAN, "0.75");
+  TypeNumber(testsupport::Shell().adjdisp, ADJUST_ZERO, "1.5");
+  TypeNumber(testsupport::Shell().adjdisp, ADJUST_SPAN, "0.75");
   const auto sent = WorkingCalibration();
   MenuCommand(MENUBAR_SIMULATION);
   ASSERT_EQ(kommun::SimActive, 1);
-  Click(shell::adjdisp, ADJUST_DONE);
+  Click(testsupport::Shell().adjdisp, ADJUST_DONE);
   EXPECT_EQ(Device().Word(mem::TrimZeroCode), 1500);
   EXPECT_EQ(Device().Word(mem::TrimSpanCode), 750);
   EXPECT_EQ(StoredCalibration(), sent);
-  Click(shell::simdisp, SIMDISP_DONE);
+  Click(testsupport::Shell().simdisp, SIMDISP_DONE);
   EXPECT_TRUE(MainPanelShown());
   EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 1.5f);
-  EXPECT_NEAR(ValueOf(shell::MainPanel, MAIN_TRIMSPAN), 0.75, 1e-6);
+  EXPECT_NEAR(ValueOf(testsupport::Shell().MainPanel, MAIN_TRIMSPAN), 0.75, 1e-6);
 }
 
 // While the adjustment of a linearized device runs (with the simulation it
@@ -223,11 +223,11 @@ TEST_F(Adjustment, ASecondAdjustmentOfALinearizedDeviceIsNotOffered) {
   EXPECT_EQ(MenuDimmed(MENUBAR_ADJUST), 1);
   EXPECT_EQ(MenuDimmed(MENUBAR_SIMULATION), 1);
   MenuCommand(MENUBAR_ADJUST);  // dimmed: nothing happens
-  Click(shell::adjdisp, ADJUST_DONE);
+  Click(testsupport::Shell().adjdisp, ADJUST_DONE);
   EXPECT_EQ(Device().Word(mem::MulA), before[mem::MulA]);
   for (int w = mem::LinCodes; w < mem::LinCodes + 57; ++w)
     EXPECT_EQ(Device().Word(w), before[w]) << "word " << w;
-  Click(shell::simdisp, SIMDISP_DONE);
+  Click(testsupport::Shell().simdisp, SIMDISP_DONE);
   EXPECT_TRUE(MainPanelShown());
 }
 
@@ -235,11 +235,11 @@ TEST_F(Adjustment, ResetOfTheTrimsSendsTheZeroTrimWordsAtOnce) {
   Start();
   const auto before = Device().Memory();
   OpenAdjustment();
-  Commit(shell::adjdisp, ADJUST_ZERO, 3.0);
-  Click(shell::adjdisp, ADJUST_RESET);
+  Commit(testsupport::Shell().adjdisp, ADJUST_ZERO, 3.0);
+  Click(testsupport::Shell().adjdisp, ADJUST_RESET);
   EXPECT_EQ(WorkingCalibration(), StoredCalibration());
   double zero = -1;
-  ui::GetCtrlVal(shell::adjdisp, ADJUST_ZERO, &zero);
+  ui::GetCtrlVal(testsupport::Shell().adjdisp, ADJUST_ZERO, &zero);
   EXPECT_EQ(zero, 0.0);
   EXPECT_EQ(Device().Memory(), before);  // stored only by Done
 }
@@ -249,36 +249,36 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   Linearize();
   OpenAdjustment();
   ASSERT_EQ(kommun::SimActive, 1);
-  ASSERT_GT(shell::simdisp, 0);
-  EXPECT_TRUE(Shown(shell::adjdisp, ADJUST_LINNOTE));
-  EXPECT_TRUE(Shown(shell::simdisp, SIMDISP_ADJUSTNOTE));
+  ASSERT_GT(testsupport::Shell().simdisp, 0);
+  EXPECT_TRUE(Shown(testsupport::Shell().adjdisp, ADJUST_LINNOTE));
+  EXPECT_TRUE(Shown(testsupport::Shell().simdisp, SIMDISP_ADJUSTNOTE));
   EXPECT_EQ(Device().WorkingWord(mem::OptionFlags) & mem::kLinearization, 0);
   EXPECT_TRUE(Device().Simulating());
   EXPECT_EQ(Device().ForcedCode(), simulate::InputCodeOf(simulate::state().running,
                                                          adjust::state().running.config.MinInp));
   double value = 0;
-  ui::GetCtrlVal(shell::simdisp, SIMDISP_VALUE, &value);
+  ui::GetCtrlVal(testsupport::Shell().simdisp, SIMDISP_VALUE, &value);
   EXPECT_DOUBLE_EQ(value, adjust::state().running.config.MinInp);
 
   // Only the ends of the range: just below the middle is the begin.
-  Commit(shell::simdisp, SIMDISP_VALUE, 11.99);
-  ui::GetCtrlVal(shell::simdisp, SIMDISP_VALUE, &value);
+  Commit(testsupport::Shell().simdisp, SIMDISP_VALUE, 11.99);
+  ui::GetCtrlVal(testsupport::Shell().simdisp, SIMDISP_VALUE, &value);
   EXPECT_DOUBLE_EQ(value, 4.0);
-  Commit(shell::simdisp, SIMDISP_VALUE, 12.0);
-  ui::GetCtrlVal(shell::simdisp, SIMDISP_VALUE, &value);
+  Commit(testsupport::Shell().simdisp, SIMDISP_VALUE, 12.0);
+  ui::GetCtrlVal(testsupport::Shell().simdisp, SIMDISP_VALUE, &value);
   EXPECT_DOUBLE_EQ(value, 20.0);
 
   // The simulation belongs to the adjustment until it ends.
-  Click(shell::simdisp, SIMDISP_DONE);
+  Click(testsupport::Shell().simdisp, SIMDISP_DONE);
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0].kind, 7);
   EXPECT_EQ(errors_[0].message, 12);
   EXPECT_EQ(kommun::SimActive, 1);
-  EXPECT_GT(shell::simdisp, 0);
+  EXPECT_GT(testsupport::Shell().simdisp, 0);
 
-  Commit(shell::adjdisp, ADJUST_ZERO, 1.0);
+  Commit(testsupport::Shell().adjdisp, ADJUST_ZERO, 1.0);
   RecordFrames();
-  Click(shell::adjdisp, ADJUST_DONE);
+  Click(testsupport::Shell().adjdisp, ADJUST_DONE);
   // The 57 table words first, then the trims and the calibration words.
   std::vector<int> written;
   for (const Seen& f : frames_)
@@ -290,9 +290,9 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   EXPECT_TRUE(Device().Word(mem::OptionFlags) & mem::kLinearization);
   EXPECT_FALSE(Device().Simulating());  // the reset ended it
   // The simulation stays open and may now be closed.
-  EXPECT_GT(shell::simdisp, 0);
+  EXPECT_GT(testsupport::Shell().simdisp, 0);
   EXPECT_EQ(kommun::CommPortOpen, 1);
-  Click(shell::simdisp, SIMDISP_DONE);
+  Click(testsupport::Shell().simdisp, SIMDISP_DONE);
   EXPECT_EQ(kommun::SimActive, 0);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
@@ -306,11 +306,11 @@ TEST_F(Adjustment, DuringASimulationTakesItsRecordWithoutReading) {
   EXPECT_EQ(Device().RequestCount('R'), reads);
   EXPECT_EQ(kommun::AdjustActive, 1);
   EXPECT_EQ(kommun::SimActive, 1);
-  Click(shell::adjdisp, ADJUST_ESC);
+  Click(testsupport::Shell().adjdisp, ADJUST_ESC);
   // The simulation still runs: no main panel, the port stays open.
   EXPECT_FALSE(MainPanelShown());
   EXPECT_EQ(kommun::CommPortOpen, 1);
-  Click(shell::simdisp, SIMDISP_DONE);
+  Click(testsupport::Shell().simdisp, SIMDISP_DONE);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
@@ -320,12 +320,12 @@ TEST_F(Adjustment, SimulationOpenedDuringAnAdjustmentEndsOnItsOwn) {
   OpenAdjustment();
   OpenSimulation();
   EXPECT_EQ(kommun::SimActive, 1);
-  Click(shell::simdisp, SIMDISP_DONE);  // no linearization: it may end
+  Click(testsupport::Shell().simdisp, SIMDISP_DONE);  // no linearization: it may end
   EXPECT_TRUE(errors_.empty());
   EXPECT_EQ(kommun::SimActive, 0);
   EXPECT_FALSE(MainPanelShown());
   EXPECT_EQ(kommun::CommPortOpen, 1);
-  Click(shell::adjdisp, ADJUST_ESC);
+  Click(testsupport::Shell().adjdisp, ADJUST_ESC);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }

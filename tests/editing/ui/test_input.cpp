@@ -34,14 +34,14 @@ TEST_P(RangeEntry, IsCorrectedStoredAndShown) {
   model::session().edited.MaxInp = c.maxInp;
   shell::ShowAll();
 
-  Type(shell::MainPanel, c.control, QString::fromLatin1(c.typed));
+  Type(testsupport::Shell().MainPanel, c.control, QString::fromLatin1(c.typed));
 
   EXPECT_FLOAT_EQ(model::session().edited.MinInp, c.wantMin);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, c.wantMax);
   // The controls show four decimals.
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MININP), c.wantMin, 5e-5);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), c.wantMax, 5e-5);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), c.wantSchema);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MININP), c.wantMin, 5e-5);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), c.wantMax, 5e-5);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_SCHEMA), c.wantSchema);
 }
 
 constexpr float kThird100 = 100.0f / 60.0f;  // smallest end magnitude of the 100 mA input
@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditTest, ArrowStepCommitsTheRangeEnd) {
   shell::ShowAll();  // 4 to 20 mA, steps of 0.1
-  StepUp(shell::MainPanel, MAIN_MAXINP);
+  StepUp(testsupport::Shell().MainPanel, MAIN_MAXINP);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20.1f);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20.1, 5e-5);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20.1, 5e-5);
 }
 
 TEST_F(EditTest, TaskSwitchFromVoltageLimitsTheRangeToTheCurrentInput) {
@@ -86,31 +86,31 @@ TEST_F(EditTest, TaskSwitchFromVoltageLimitsTheRangeToTheCurrentInput) {
   model::session().edited.MaxInp = 10;
   shell::ShowAll();
 
-  Choose(shell::MainPanel, MAIN_MEASTASK, 0);
+  Choose(testsupport::Shell().MainPanel, MAIN_MEASTASK, 0);
 
   EXPECT_EQ(model::session().edited.MeasTask, 0);
   EXPECT_EQ(model::session().edited.InpUnit, 0);
   EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.0f);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 1.5f);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_INPUNIT), 0);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 1.5, 5e-5);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), 3);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_INPUNIT), 0);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 1.5, 5e-5);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_SCHEMA), 3);
 }
 
 TEST_F(EditTest, UnitSwitchToMilliVoltRescalesAndSelectsVoltage) {
   shell::ShowAll();  // current, mA, 4 to 20
 
-  Choose(shell::MainPanel, MAIN_INPUNIT, 2);
+  Choose(testsupport::Shell().MainPanel, MAIN_INPUNIT, 2);
 
   EXPECT_EQ(model::session().edited.MeasTask, 1);
   EXPECT_EQ(model::session().edited.InpUnit, 2);
   EXPECT_FLOAT_EQ(model::session().edited.MinInp, 4000.0f);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20000.0f);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_MEASTASK), 1);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20000.0, 5e-5);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), 1);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_MEASTASK), 1);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20000.0, 5e-5);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_SCHEMA), 1);
 
-  Choose(shell::MainPanel, MAIN_INPUNIT, 1);  // back to V divides again
+  Choose(testsupport::Shell().MainPanel, MAIN_INPUNIT, 1);  // back to V divides again
   EXPECT_EQ(model::session().edited.InpUnit, 1);
   EXPECT_FLOAT_EQ(model::session().edited.MinInp, 4.0f);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20.0f);
@@ -119,10 +119,11 @@ TEST_F(EditTest, UnitSwitchToMilliVoltRescalesAndSelectsVoltage) {
 TEST_F(EditTest, ReselectingTheStoredTaskOrUnitChangesNothing) {
   shell::ShowAll();
   model::session().edited.MaxInp = 200.0f;  // a re-check would limit this to 100
-  Choose(shell::MainPanel, MAIN_MEASTASK, 0);
-  Choose(shell::MainPanel, MAIN_INPUNIT, 0);
+  Choose(testsupport::Shell().MainPanel, MAIN_MEASTASK, 0);
+  Choose(testsupport::Shell().MainPanel, MAIN_INPUNIT, 0);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 200.0f);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20.0, 5e-5);  // not re-shown either
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20.0,
+              5e-5);  // not re-shown either
 }
 
 }  // namespace

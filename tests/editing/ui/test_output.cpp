@@ -25,29 +25,29 @@ namespace {
 
 TEST_F(EditTest, OutputTypeConvertsTheRangeBothWays) {
   shell::ShowAll();  // 4 to 20 mA
-  Choose(shell::MainPanel, MAIN_OUTPTYPE, 1);
+  Choose(testsupport::Shell().MainPanel, MAIN_OUTPTYPE, 1);
   EXPECT_EQ(model::session().edited.OutpType, 1);
   EXPECT_FLOAT_EQ(model::session().edited.MinOutp, 2.0f);
   EXPECT_FLOAT_EQ(model::session().edited.MaxOutp, 10.0f);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MINOUTP), 2.0, 5e-4);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXOUTP), 10.0, 5e-4);
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_OUTPUNIT), "V");
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MINOUTP), 2.0, 5e-4);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXOUTP), 10.0, 5e-4);
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_OUTPUNIT), "V");
 
-  Choose(shell::MainPanel, MAIN_OUTPTYPE, 0);
+  Choose(testsupport::Shell().MainPanel, MAIN_OUTPTYPE, 0);
   EXPECT_EQ(model::session().edited.OutpType, 0);
   EXPECT_FLOAT_EQ(model::session().edited.MinOutp, 4.0f);
   EXPECT_FLOAT_EQ(model::session().edited.MaxOutp, 20.0f);
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_OUTPUNIT), "mA");
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_OUTPUNIT), "mA");
 }
 
 TEST_F(EditTest, OutputTypeToVoltageWidensASpanBelowTheMinimum) {
   model::session().edited.MinOutp = 0.0f;
   model::session().edited.MaxOutp = 1.0f;
   shell::ShowAll();
-  Choose(shell::MainPanel, MAIN_OUTPTYPE, 1);  // 0 to 0.5 V
+  Choose(testsupport::Shell().MainPanel, MAIN_OUTPTYPE, 1);  // 0 to 0.5 V
   EXPECT_FLOAT_EQ(model::session().edited.MinOutp, 0.0f);
   EXPECT_FLOAT_EQ(model::session().edited.MaxOutp, 1.0f);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXOUTP), 1.0, 5e-4);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXOUTP), 1.0, 5e-4);
 }
 
 // A numeric entry of the output, trim or trip group: typed, corrected,
@@ -111,12 +111,12 @@ TEST_P(Entry, IsCorrectedStoredAndShown) {
   model::session().edited.Hysteresis = c.hysteresis;
   shell::ShowAll();
   const int control = ControlOf(c.field);
-  if (c.widen) Widen(shell::MainPanel, control, -100000.0, 100000.0);
+  if (c.widen) Widen(testsupport::Shell().MainPanel, control, -100000.0, 100000.0);
 
-  Type(shell::MainPanel, control, QString::fromLatin1(c.typed));
+  Type(testsupport::Shell().MainPanel, control, QString::fromLatin1(c.typed));
 
   EXPECT_FLOAT_EQ(Stored(c.field), c.want);
-  EXPECT_NEAR(Number(shell::MainPanel, control), c.want, 5e-4);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, control), c.want, 5e-4);
 }
 
 // The cases a person can type.
@@ -142,20 +142,20 @@ TEST_P(TripTypeChange, SetsDefaultsOnlyWhenSwitchedOn) {
   model::session().edited.DeenergDel = 5.0f;
   shell::ShowAll();
 
-  Choose(shell::MainPanel, MAIN_TRIPTYPE, c.to);
+  Choose(testsupport::Shell().MainPanel, MAIN_TRIPTYPE, c.to);
 
   EXPECT_EQ(model::session().edited.TripType, c.to);
   EXPECT_FLOAT_EQ(model::session().edited.TripPoint, c.wantTripPoint);
   EXPECT_FLOAT_EQ(model::session().edited.Hysteresis, c.wantHysteresis);
   EXPECT_FLOAT_EQ(model::session().edited.EnergDel, c.wantDelay);
   EXPECT_FLOAT_EQ(model::session().edited.DeenergDel, c.wantDelay);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_TRIPPOINT), c.wantTripPoint, 5e-4);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_HYSTERESIS), c.wantHysteresis, 5e-4);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_ENERGDEL), c.wantDelay, 5e-3);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_TRIPPOINT), c.wantTripPoint, 5e-4);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_HYSTERESIS), c.wantHysteresis, 5e-4);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_ENERGDEL), c.wantDelay, 5e-3);
   const int off = c.to == 0 ? 1 : 0;
-  EXPECT_EQ(Dimmed(shell::MainPanel, MAIN_TRIPPOINT), off);
-  EXPECT_EQ(Dimmed(shell::MainPanel, MAIN_TRIPTYPE), 0);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_TRIPOFF), off);
+  EXPECT_EQ(Dimmed(testsupport::Shell().MainPanel, MAIN_TRIPPOINT), off);
+  EXPECT_EQ(Dimmed(testsupport::Shell().MainPanel, MAIN_TRIPTYPE), 0);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_TRIPOFF), off);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TripTypeChange, ::testing::ValuesIn(testsupport::kTripTypeCases),
@@ -167,15 +167,15 @@ TEST_F(EditTest, InversionTwiceRestoresTheTable) {
   const model::Konfig before = model::session().edited;
   shell::ShowAll();
 
-  Choose(shell::MainPanel, MAIN_INVERSION, 1);
+  Choose(testsupport::Shell().MainPanel, MAIN_INVERSION, 1);
   EXPECT_EQ(model::session().edited.Inversion, 1);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_INVERSION), 1);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_INVERSION), 1);
   for (int i = 0; i < model::kTablePoints; ++i)
     EXPECT_EQ(model::session().edited.LinTable[i], before.LinTable[56 - i]) << i;
-  Choose(shell::MainPanel, MAIN_INVERSION, 1);  // re-selection: no second mirror
+  Choose(testsupport::Shell().MainPanel, MAIN_INVERSION, 1);  // re-selection: no second mirror
   EXPECT_EQ(model::session().edited.LinTable[0], before.LinTable[56]);
 
-  Choose(shell::MainPanel, MAIN_INVERSION, 0);
+  Choose(testsupport::Shell().MainPanel, MAIN_INVERSION, 0);
   EXPECT_EQ(model::session().edited.Inversion, 0);
   EXPECT_EQ(std::memcmp(model::session().edited.LinTable, before.LinTable,
                         sizeof model::session().edited.LinTable),
@@ -185,32 +185,32 @@ TEST_F(EditTest, InversionTwiceRestoresTheTable) {
 TEST_F(EditTest, RippleSuppressionRenamesTheResponseTimes) {
   model::session().edited.RespTime = 4;
   shell::ShowAll();
-  auto* resp = qobject_cast<QComboBox*>(Widget(shell::MainPanel, MAIN_RESPTIME));
+  auto* resp = qobject_cast<QComboBox*>(Widget(testsupport::Shell().MainPanel, MAIN_RESPTIME));
   ASSERT_NE(resp, nullptr);
 
-  Choose(shell::MainPanel, MAIN_RIPPLESUPPR, 1);
+  Choose(testsupport::Shell().MainPanel, MAIN_RIPPLESUPPR, 1);
   EXPECT_EQ(model::session().edited.RippleSuppr, 1);
   EXPECT_EQ(model::session().edited.RespTime, 4);
   EXPECT_EQ(resp->currentIndex(), 4);
   EXPECT_EQ(resp->currentText().toStdString(), "1.2 s");
   EXPECT_EQ(resp->itemText(14).toStdString(), "1260 s");
 
-  Choose(shell::MainPanel, MAIN_RIPPLESUPPR, 0);
+  Choose(testsupport::Shell().MainPanel, MAIN_RIPPLESUPPR, 0);
   EXPECT_EQ(model::session().edited.RippleSuppr, 0);
   EXPECT_EQ(resp->currentText().toStdString(), "1.5 s");
 }
 
 TEST_F(EditTest, IndexRingsStoreTheChosenItem) {
   shell::ShowAll();
-  Choose(shell::MainPanel, MAIN_RESPTIME, 7);
-  Choose(shell::MainPanel, MAIN_POWEROFF, 0);
-  Choose(shell::MainPanel, MAIN_ALARMFUNCTION, 1);
+  Choose(testsupport::Shell().MainPanel, MAIN_RESPTIME, 7);
+  Choose(testsupport::Shell().MainPanel, MAIN_POWEROFF, 0);
+  Choose(testsupport::Shell().MainPanel, MAIN_ALARMFUNCTION, 1);
   EXPECT_EQ(model::session().edited.RespTime, 7);
   EXPECT_EQ(model::session().edited.PowerOff, 0);
   EXPECT_EQ(model::session().edited.AlarmFunction, 1);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_RESPTIME), 7);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_POWEROFF), 0);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_ALARMFUNCTION), 1);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_RESPTIME), 7);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_POWEROFF), 0);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_ALARMFUNCTION), 1);
 }
 
 // ---- identification ---------------------------------------------------------
@@ -223,23 +223,23 @@ std::string Unpacked(const unsigned char* packed, int bytes) {
 
 TEST_F(EditTest, TagIsShownAsTheDeviceWillHoldIt) {
   shell::ShowAll();
-  Type(shell::MainPanel, MAIN_TAG, "ab-12");
+  Type(testsupport::Shell().MainPanel, MAIN_TAG, "ab-12");
   EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "AB-12");
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "AB-12");
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "AB-12");
 
-  Type(shell::MainPanel, MAIN_TAG, "abcdefghij");
+  Type(testsupport::Shell().MainPanel, MAIN_TAG, "abcdefghij");
   EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "ABCDEFGH");
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "ABCDEFGH");
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "ABCDEFGH");
 }
 
 // An umlaut typed is written out as the device can hold it, never folded
 // into an unrelated sign; the field then keeps what fits.
 TEST_F(EditTest, TagCountsCharactersAsTyped) {
   shell::ShowAll();
-  Type(shell::MainPanel, MAIN_TAG, QStringLiteral("Müller"));
+  Type(testsupport::Shell().MainPanel, MAIN_TAG, QStringLiteral("Müller"));
   EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "MUELLER");
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "MUELLER");
-  Type(shell::MainPanel, MAIN_TAG, QStringLiteral("äöüßabcd"));
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "MUELLER");
+  Type(testsupport::Shell().MainPanel, MAIN_TAG, QStringLiteral("äöüßabcd"));
   EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "AEOEUESS");
 }
 
@@ -247,7 +247,7 @@ TEST_F(EditTest, TagCountsCharactersAsTyped) {
 // it shows while the user types is what will be stored.
 TEST_F(EditTest, DescriptorBoxTakesAtMost48Characters) {
   shell::ShowAll();
-  auto* box = qobject_cast<QPlainTextEdit*>(Widget(shell::MainPanel, MAIN_DESCR));
+  auto* box = qobject_cast<QPlainTextEdit*>(Widget(testsupport::Shell().MainPanel, MAIN_DESCR));
   ASSERT_NE(box, nullptr);
   box->setFocus();
   box->selectAll();
@@ -262,24 +262,24 @@ TEST_F(EditTest, DescriptorBoxTakesAtMost48Characters) {
   QTest::keyClicks(box, QStringLiteral("zz"));
   EXPECT_EQ(box->toPlainText().size(), 48);
   EXPECT_EQ(box->toPlainText().left(5), QStringLiteral("aaaaa"));
-  TypeAndLeave(shell::MainPanel, MAIN_DESCR, QString(60, QLatin1Char('q')));
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_DESCR), std::string(48, 'Q'));
+  TypeAndLeave(testsupport::Shell().MainPanel, MAIN_DESCR, QString(60, QLatin1Char('q')));
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_DESCR), std::string(48, 'Q'));
 }
 
 TEST_F(EditTest, DescriptorKeepsItsFirst48Characters) {
   shell::ShowAll();
   // A text box of several lines commits when the user leaves it.
-  TypeAndLeave(shell::MainPanel, MAIN_DESCR,
+  TypeAndLeave(testsupport::Shell().MainPanel, MAIN_DESCR,
                QStringLiteral("pressure line 7, tank b") + QString(30, QLatin1Char('x')));
   const std::string want = "PRESSURE LINE 7, TANK B" + std::string(25, 'X');
   EXPECT_EQ(Unpacked(model::session().edited.Descr, model::kDescrBytes), want);
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_DESCR), want);
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_DESCR), want);
 
   // A line feed travels as the apostrophe code, so an apostrophe comes back
   // as a line feed.
-  TypeAndLeave(shell::MainPanel, MAIN_DESCR, QStringLiteral("o'clock"));
+  TypeAndLeave(testsupport::Shell().MainPanel, MAIN_DESCR, QStringLiteral("o'clock"));
   EXPECT_EQ(Unpacked(model::session().edited.Descr, model::kDescrBytes), "O\nCLOCK");
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_DESCR), "O\nCLOCK");
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_DESCR), "O\nCLOCK");
 }
 
 }  // namespace

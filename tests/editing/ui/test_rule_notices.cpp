@@ -34,9 +34,9 @@ TEST_P(RuleNotice, TheStatusBarTellsWhatWasStoredInstead) {
   shell::ShowAll();  // the default configuration: 4 to 20 mA in, 4 to 20 mA out
   runtime::StatusMessage("before");
   if (c.control == MAIN_DESCR) {
-    TypeAndLeave(shell::MainPanel, c.control, QString::fromUtf8(c.typed));
+    TypeAndLeave(testsupport::Shell().MainPanel, c.control, QString::fromUtf8(c.typed));
   } else {
-    Type(shell::MainPanel, c.control, QString::fromUtf8(c.typed));
+    Type(testsupport::Shell().MainPanel, c.control, QString::fromUtf8(c.typed));
   }
   EXPECT_EQ(runtime::CurrentStatus().message, c.said ? c.said : "before");
 }

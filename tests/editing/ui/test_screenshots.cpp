@@ -35,7 +35,7 @@ class Screenshots : public EditTest {
   }
   void Shot(const char* name) {
     QCoreApplication::processEvents();
-    QWidget* window = ui::PanelWindow(shell::BkgndPanel);
+    QWidget* window = ui::PanelWindow(testsupport::Shell().BkgndPanel);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->grab().save(folder_ + QLatin1Char('/') + QLatin1String(name)));
   }
@@ -43,33 +43,33 @@ class Screenshots : public EditTest {
 };
 
 TEST_F(Screenshots, MainPanelGroups) {
-  Choose(shell::MainPanel, MAIN_INPUNIT, 2);
-  Type(shell::MainPanel, MAIN_MININP, "0");
-  Type(shell::MainPanel, MAIN_MAXINP, "500");
+  Choose(testsupport::Shell().MainPanel, MAIN_INPUNIT, 2);
+  Type(testsupport::Shell().MainPanel, MAIN_MININP, "0");
+  Type(testsupport::Shell().MainPanel, MAIN_MAXINP, "500");
   Shot("edit-main-input.png");
 
-  Choose(shell::MainPanel, MAIN_OUTPTYPE, 1);
-  Type(shell::MainPanel, MAIN_MINOUTP, "9.8");
-  Choose(shell::MainPanel, MAIN_RIPPLESUPPR, 1);
-  Choose(shell::MainPanel, MAIN_RESPTIME, 4);
-  Choose(shell::MainPanel, MAIN_INVERSION, 1);
+  Choose(testsupport::Shell().MainPanel, MAIN_OUTPTYPE, 1);
+  Type(testsupport::Shell().MainPanel, MAIN_MINOUTP, "9.8");
+  Choose(testsupport::Shell().MainPanel, MAIN_RIPPLESUPPR, 1);
+  Choose(testsupport::Shell().MainPanel, MAIN_RESPTIME, 4);
+  Choose(testsupport::Shell().MainPanel, MAIN_INVERSION, 1);
   Shot("edit-main-output.png");
 
-  Choose(shell::MainPanel, MAIN_TRIPTYPE, 1);
-  Type(shell::MainPanel, MAIN_HYSTERESIS, "5");
-  Type(shell::MainPanel, MAIN_TRIPPOINT, "110");
-  Type(shell::MainPanel, MAIN_ENERGDEL, "0.5");
+  Choose(testsupport::Shell().MainPanel, MAIN_TRIPTYPE, 1);
+  Type(testsupport::Shell().MainPanel, MAIN_HYSTERESIS, "5");
+  Type(testsupport::Shell().MainPanel, MAIN_TRIPPOINT, "110");
+  Type(testsupport::Shell().MainPanel, MAIN_ENERGDEL, "0.5");
   Shot("edit-main-trip.png");
 
-  Type(shell::MainPanel, MAIN_TAG, "ab-12");
-  TypeAndLeave(shell::MainPanel, MAIN_DESCR,
+  Type(testsupport::Shell().MainPanel, MAIN_TAG, "ab-12");
+  TypeAndLeave(testsupport::Shell().MainPanel, MAIN_DESCR,
                QStringLiteral("feed pump 3, pressure line to tank b"));
   Shot("edit-main-identification.png");
 }
 
 TEST_F(Screenshots, EditorCurves) {
-  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
-  const int l = shell::linearHandle;
+  Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
+  const int l = testsupport::Shell().linearHandle;
   Choose(l, LINEAR_INTERPOL, 2);
   Type(l, LINEAR_INPUT, "50");
   Type(l, LINEAR_OUTPUT, "80");

@@ -130,8 +130,8 @@ TEST_F(Files, SaveAppendListAndLoadTheSecond) {
   EXPECT_FALSE(fileAsks_.back().allowMakeDir);
   EXPECT_EQ(Tag(), "SECOND");
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 10.0f);
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "SECOND");
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 10.0, 5e-5);
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "SECOND");
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 10.0, 5e-5);
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -149,8 +149,8 @@ TEST_F(Files, MilliVoltRangeIsWrittenInVoltAndComesBackInMilliVolt) {
   Menu(MENUBAR_OPEN);
   EXPECT_EQ(model::session().edited.InpUnit, 2);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 500.0f);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_INPUNIT), 2);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_SCHEMA), 0);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_INPUNIT), 2);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_SCHEMA), 0);
 }
 
 TEST_F(Files, CancellingChangesNothing) {
@@ -218,9 +218,9 @@ TEST_F(Files, LoadingAVariantWithoutTripOutputTakesItOver) {
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 0));
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 0);
-  EXPECT_EQ(Dimmed(shell::MainPanel, MAIN_TRIPTYPE), 1);
-  EXPECT_EQ(Dimmed(shell::MainPanel, MAIN_TRIPPOINT), 1);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_TRIPOFF), 1);
+  EXPECT_EQ(Dimmed(testsupport::Shell().MainPanel, MAIN_TRIPTYPE), 1);
+  EXPECT_EQ(Dimmed(testsupport::Shell().MainPanel, MAIN_TRIPPOINT), 1);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_TRIPOFF), 1);
 }
 
 TEST_F(Files, AppendingToANewFileStartsItWithTheHeader) {
@@ -356,7 +356,8 @@ TEST_F(Files, APanelShowsExactlyWhatAHandEditedFileHolds) {
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.text);
     EXPECT_FLOAT_EQ(*e.held, std::stof(e.text));
-    EXPECT_DOUBLE_EQ(Number(shell::MainPanel, e.control), static_cast<double>(*e.held));
+    EXPECT_DOUBLE_EQ(Number(testsupport::Shell().MainPanel, e.control),
+                     static_cast<double>(*e.held));
   }
 }
 
@@ -382,8 +383,8 @@ TEST_F(Files, SettingsNoSettingHasAreHeldShownAndTold) {
   EXPECT_EQ(model::session().edited.RespTime, 14);
   EXPECT_EQ(model::session().edited.TripType, model::kTripTypeNone);
   EXPECT_EQ(model::session().edited.Inversion, model::kInversionOn);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_RESPTIME), 14);
-  EXPECT_EQ(Index(shell::MainPanel, MAIN_INVERSION), 1);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_RESPTIME), 14);
+  EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_INVERSION), 1);
 
   // A file the program wrote within the settings opens without a word.
   errors_.clear();
@@ -417,7 +418,7 @@ TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 0);
   for (int c : {MAIN_TRIPTYPE, MAIN_TRIPPOINT, MAIN_HYSTERESIS, MAIN_ENERGDEL, MAIN_DEENERGDEL,
                 MAIN_POWEROFF, MAIN_ALARMFUNCTION})
-    EXPECT_EQ(Dimmed(shell::MainPanel, c), 1) << c;
+    EXPECT_EQ(Dimmed(testsupport::Shell().MainPanel, c), 1) << c;
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 0));
 
   model::session().edited.TripType = 0;
@@ -425,8 +426,8 @@ TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
   EXPECT_EQ(model::session().options.TripSupport, 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 0);
-  EXPECT_EQ(Dimmed(shell::MainPanel, MAIN_TRIPTYPE), 0);
-  EXPECT_EQ(Dimmed(shell::MainPanel, MAIN_TRIPPOINT), 1);
+  EXPECT_EQ(Dimmed(testsupport::Shell().MainPanel, MAIN_TRIPTYPE), 0);
+  EXPECT_EQ(Dimmed(testsupport::Shell().MainPanel, MAIN_TRIPPOINT), 1);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 1));
 }
 
@@ -437,7 +438,7 @@ TEST_F(EditTest, CurrentInputOptionsReplaceOnlyACurrentRange) {
   EXPECT_EQ(model::session().options.Inp100mA, 0);
   EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.2f);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 1.0f);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MININP), 0.2, 5e-5);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MININP), 0.2, 5e-5);
   EXPECT_EQ(Checked(MENUBAR_INP1_5MA), 1);
   EXPECT_EQ(Checked(MENUBAR_INP100MA), 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 0, 1));
@@ -445,7 +446,7 @@ TEST_F(EditTest, CurrentInputOptionsReplaceOnlyACurrentRange) {
   Menu(MENUBAR_INP100MA);
   EXPECT_FLOAT_EQ(model::session().edited.MinInp, 4.0f);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20.0f);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 20.0, 5e-5);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20.0, 5e-5);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 1));
 
   model::session().edited.MeasTask = 1;
@@ -468,8 +469,8 @@ TEST_F(EditTest, ExOptionLimitsAVoltageRangeWithoutReshowingThePanel) {
   Menu(MENUBAR_EX_YES);
   EXPECT_EQ(model::session().options.EXSupport, 1);
   EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 30.0f);
-  EXPECT_NEAR(Number(shell::MainPanel, MAIN_MAXINP), 30.0, 5e-5);
-  EXPECT_EQ(Number(shell::MainPanel, MAIN_TRIMZERO), 0.0);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 30.0, 5e-5);
+  EXPECT_EQ(Number(testsupport::Shell().MainPanel, MAIN_TRIMZERO), 0.0);
   EXPECT_EQ(Checked(MENUBAR_EX_YES), 1);
   EXPECT_EQ(Checked(MENUBAR_EX_NO), 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 1, 1, 1));

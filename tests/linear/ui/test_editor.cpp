@@ -33,9 +33,9 @@ class Editor : public EditTest {
  protected:
   void Open() {
     shell::ShowAll();
-    Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+    Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
   }
-  static int L() { return shell::linearHandle; }
+  static int L() { return testsupport::Shell().linearHandle; }
   // The editor's working table.
   static linear::EditorTable& T() { return linear::editorState().table; }
   static int Cursors() {
@@ -60,9 +60,9 @@ class Editor : public EditTest {
 TEST_F(Editor, OpensOnTheStraightLineAtZeroPercent) {
   Open();
   EXPECT_TRUE(Visible(L()));
-  EXPECT_FALSE(Visible(shell::MainPanel));
+  EXPECT_FALSE(Visible(testsupport::Shell().MainPanel));
   int menuBar = -1;
-  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBar);
+  ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBar);
   EXPECT_EQ(menuBar, 0);
 
   EXPECT_EQ(T().cursor, 3);
@@ -223,7 +223,7 @@ TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
             0);
   EXPECT_EQ(model::session().edited.LinFunkt, 0);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 0);
-  EXPECT_TRUE(Visible(shell::MainPanel));
+  EXPECT_TRUE(Visible(testsupport::Shell().MainPanel));
   EXPECT_FALSE(Visible(L()));
 
   Open();  // rebuilt from Save
@@ -232,10 +232,10 @@ TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
   Click(L(), LINEAR_DONE);
   EXPECT_EQ(model::session().edited.LinTable[3], 7.0f);
   EXPECT_EQ(model::session().edited.LinFunkt, 1);
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_LINEAR), shell::LinearText[1]);
-  EXPECT_TRUE(Visible(shell::MainPanel));
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_LINEAR), testsupport::Shell().LinearText[1]);
+  EXPECT_TRUE(Visible(testsupport::Shell().MainPanel));
   int menuBar = -1;
-  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBar);
+  ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBar);
   EXPECT_EQ(menuBar, 1);
 }
 
@@ -361,10 +361,10 @@ TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
   // Pressed with the focus nowhere (as after the drag on the graph) or in
   // the output value typed last, which has no typing of its own to undo.
   const auto ctrlZ = [](bool inOutput = true) {
-    QWidget* window = ui::PanelWindow(shell::linearHandle)->window();
+    QWidget* window = ui::PanelWindow(testsupport::Shell().linearHandle)->window();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window, 5000));
-    QWidget* output = ui::CtrlWidget(shell::linearHandle, LINEAR_OUTPUT);
+    QWidget* output = ui::CtrlWidget(testsupport::Shell().linearHandle, LINEAR_OUTPUT);
     if (inOutput) {
       output->setFocus(Qt::MouseFocusReason);
       QTest::keyClick(output, Qt::Key_Z, Qt::ControlModifier);

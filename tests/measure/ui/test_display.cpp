@@ -29,12 +29,13 @@ namespace {
 namespace ui = runtime::ui;
 
 int Visible(int control) {
-  QWidget* w = ui::CtrlWidget(shell::measdisp, control);
+  QWidget* w = ui::CtrlWidget(testsupport::Shell().measdisp, control);
   return w && !w->isHidden() ? 1 : 0;
 }
 
 ui::detail::Led* ComLed() {
-  return dynamic_cast<ui::detail::Led*>(ui::CtrlWidget(shell::measdisp, MEASDISP_COMLED));
+  return dynamic_cast<ui::detail::Led*>(
+      ui::CtrlWidget(testsupport::Shell().measdisp, MEASDISP_COMLED));
 }
 
 using Display = ModesTest;
@@ -45,7 +46,7 @@ TEST_F(Display, FirstTickSetsTheTripIndicatorEvenWhenNotTripped) {
   ASSERT_EQ(kommun::ReqAlarmState, 1);
   EXPECT_EQ(measure::displayState().almdisp, 2);
   // Shown by hand: only the first tick's own decision may hide it.
-  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, 1);
+  ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, 1);
   Tick();
   EXPECT_EQ(measure::displayState().almdisp, 0);
   EXPECT_EQ(Visible(MEASDISP_TRIPPED), 0);
@@ -61,7 +62,7 @@ TEST_F(Display, IndicatorFollowsTheTripOutput) {
   EXPECT_EQ(kommun::AlarmState, 1);
   EXPECT_EQ(Visible(MEASDISP_TRIPPED), 1);
   double shown = 0;
-  ui::GetCtrlVal(shell::measdisp, MEASDISP_VALUE, &shown);
+  ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_VALUE, &shown);
   EXPECT_NEAR(shown, 19.5, 0.01);
 }
 
@@ -81,10 +82,11 @@ TEST_F(Display, UnitAndDecimalsOfTheRange) {
   Start();
   OpenDisplay();
   std::string unitText;
-  ui::GetCtrlVal(shell::measdisp, MEASDISP_UNIT, &unitText);
+  ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_UNIT, &unitText);
   EXPECT_EQ(unitText, "mA");
   int decimals = -1;
-  ui::GetCtrlAttribute(shell::measdisp, MEASDISP_VALUE, ui::ATTR_PRECISION, &decimals);
+  ui::GetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_VALUE, ui::ATTR_PRECISION,
+                       &decimals);
   EXPECT_EQ(decimals, 3);  // 4 to 20 mA
   EXPECT_STREQ(measure::displayState().alarmtext[0], "Not tripped");
   EXPECT_STREQ(measure::displayState().alarmtext[1], "Tripped");
@@ -106,8 +108,8 @@ TEST_F(Display, EndingTheDisplayClosesThePortAndShowsTheMainPanel) {
   Start();
   OpenDisplay();
   EXPECT_EQ(kommun::CommPortOpen, 1);
-  Click(shell::measdisp, MEASDISP_END);
-  EXPECT_EQ(shell::measdisp, 0);
+  Click(testsupport::Shell().measdisp, MEASDISP_END);
+  EXPECT_EQ(testsupport::Shell().measdisp, 0);
   EXPECT_EQ(kommun::CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
@@ -115,9 +117,9 @@ TEST_F(Display, EndingTheDisplayClosesThePortAndShowsTheMainPanel) {
 TEST_F(Display, TheRealTimerTicks) {
   Start();
   OpenDisplay();
-  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_INTERVAL, 0.05);
-  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 1);
-  Click(shell::measdisp, MEASDISP_START);
+  ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_INTERVAL, 0.05);
+  ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 1);
+  Click(testsupport::Shell().measdisp, MEASDISP_START);
   QElapsedTimer limit;
   limit.start();
   while (measure::displayState().run.measIX < 3 && limit.elapsed() < 10000) {
@@ -143,7 +145,7 @@ TEST_F(Display, ThroughSer2netTheServerMayVanishAndComeBack) {
   OpenDisplay();
   Tick();
   double shown = 0;
-  ui::GetCtrlVal(shell::measdisp, MEASDISP_VALUE, &shown);
+  ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_VALUE, &shown);
   EXPECT_NEAR(shown, 12.5, 0.01);
   EXPECT_EQ(ComLed()->OnColor(), QColor(0, 255, 0));
 
@@ -160,10 +162,10 @@ TEST_F(Display, ThroughSer2netTheServerMayVanishAndComeBack) {
   ASSERT_TRUE(tool.Command("input 0.016"));
   Tick(2);
   EXPECT_EQ(ComLed()->OnColor(), QColor(0, 255, 0));
-  ui::GetCtrlVal(shell::measdisp, MEASDISP_VALUE, &shown);
+  ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_VALUE, &shown);
   EXPECT_NEAR(shown, 16.0, 0.01);
   EXPECT_EQ(errors_.size(), 1u);
-  Click(shell::measdisp, MEASDISP_END);
+  Click(testsupport::Shell().measdisp, MEASDISP_END);
   EXPECT_EQ(kommun::CommPortOpen, 0);
 }
 

@@ -57,7 +57,7 @@ std::vector<std::string> Lines(const std::string& bytes) {
 }
 
 StripChart* Chart(int control) {
-  return dynamic_cast<StripChart*>(ui::CtrlWidget(shell::measdisp, control));
+  return dynamic_cast<StripChart*>(ui::CtrlWidget(testsupport::Shell().measdisp, control));
 }
 
 // Whether descriptor fd is open on the file at path (a closed number may be
@@ -77,7 +77,7 @@ class Recording : public ModesTest {
  protected:
   // Opens the options popup, sets what is given and closes it again.
   void SetOptions(int samples, double seconds, const std::string& file) {
-    Click(shell::measdisp, MEASDISP_OPTIONS);
+    Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
     const int opt = measure::displayState().optionimage;
     ASSERT_GT(opt, 0);
     if (samples > 0) Commit(opt, MEASOPT_SAMPLES, samples);
@@ -89,10 +89,10 @@ class Recording : public ModesTest {
     Click(opt, MEASOPT_CLOSE);
     EXPECT_EQ(measure::displayState().optionimage, 0);
   }
-  void StartRun() { Click(shell::measdisp, MEASDISP_START); }
+  void StartRun() { Click(testsupport::Shell().measdisp, MEASDISP_START); }
   // Opens the options popup, clicks "record to file" and closes it again.
   void ToggleRecordToFile() {
-    Click(shell::measdisp, MEASDISP_OPTIONS);
+    Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
     ASSERT_GT(measure::displayState().optionimage, 0);
     Click(measure::displayState().optionimage, MEASOPT_SAVETOFILE);
     Click(measure::displayState().optionimage, MEASOPT_CLOSE);
@@ -128,9 +128,9 @@ TEST_F(Recording, DefaultRunEndsFiveHundredSecondsAfterItsStart) {
   OpenDisplay();
   StartRun();
   std::string start, end, date;
-  ui::GetCtrlVal(shell::measdisp, MEASDISP_STARTTIME, &start);
-  ui::GetCtrlVal(shell::measdisp, MEASDISP_ENDTIME, &end);
-  ui::GetCtrlVal(shell::measdisp, MEASDISP_DATE, &date);
+  ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_STARTTIME, &start);
+  ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_ENDTIME, &end);
+  ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_DATE, &date);
   EXPECT_EQ(start, "10:59:30");
   EXPECT_EQ(end, "11:07:50");
   EXPECT_EQ(date, "05.03.2026");
@@ -264,13 +264,13 @@ class RunEnd : public Recording, public ::testing::WithParamInterface<EndCase> {
       case Ending::RunOver:
         return Tick(5);
       case Ending::Stop:
-        return Click(shell::measdisp, MEASDISP_STOP);
+        return Click(testsupport::Shell().measdisp, MEASDISP_STOP);
       case Ending::NewStart:
         return StartRun();
       case Ending::OptionsChanged:
         return SetOptions(7, 0, "");
       case Ending::DisplayClosed:
-        return Click(shell::measdisp, MEASDISP_END);
+        return Click(testsupport::Shell().measdisp, MEASDISP_END);
     }
   }
 };
@@ -314,7 +314,7 @@ TEST_F(Recording, TheDisplayShowsTheFileBeingWritten) {
   OpenDisplay();
   auto shown = [] {
     std::string text;
-    ui::GetCtrlVal(shell::measdisp, MEASDISP_FILE, &text);
+    ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_FILE, &text);
     return text;
   };
   EXPECT_EQ(shown(), "–");
@@ -326,14 +326,14 @@ TEST_F(Recording, TheDisplayShowsTheFileBeingWritten) {
   Tick(3);
   EXPECT_EQ(shown(), file);
   const QString shots = qEnvironmentVariable("QD_SCREENSHOTS");
-  if (QWidget* window = ui::PanelWindow(shell::measdisp); window && !shots.isEmpty())
+  if (QWidget* window = ui::PanelWindow(testsupport::Shell().measdisp); window && !shots.isEmpty())
     window->grab().save(shots + QStringLiteral("/measdisp_file_being_written.png"));
   Tick();  // the run ends and closes its file
   EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
   EXPECT_EQ(shown(), "–");
   StartRun();
   EXPECT_EQ(shown(), file);
-  Click(shell::measdisp, MEASDISP_STOP);
+  Click(testsupport::Shell().measdisp, MEASDISP_STOP);
   EXPECT_EQ(shown(), "–");
 
   ToggleRecordToFile();  // off: the next run plots without a file
@@ -379,7 +379,7 @@ TEST_F(Recording, AFileIsWrittenOnlyByTheRunThatOpenedIt) {
   ToggleRecordToFile();  // on again, during the second run
   EXPECT_EQ(measure::displayState().savetofile, 1);
   Tick(2);
-  Click(shell::measdisp, MEASDISP_STOP);
+  Click(testsupport::Shell().measdisp, MEASDISP_STOP);
   EXPECT_EQ(ReadFile(file), first);
   EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
 }
@@ -407,7 +407,7 @@ TEST_F(Recording, OptionsTakeEffectOnlyWhenThePopupCloses) {
   SetOptions(5, 0, file);
   StartRun();
   Tick();
-  Click(shell::measdisp, MEASDISP_OPTIONS);
+  Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
   Commit(measure::displayState().optionimage, MEASOPT_SAMPLES, 1);
   Commit(measure::displayState().optionimage, MEASOPT_INTERVAL, 60.0);
   Tick(2);  // the display goes on ticking with the run's settings
@@ -425,7 +425,7 @@ TEST_F(Recording, OptionsTakeEffectOnlyWhenThePopupCloses) {
 TEST_F(Recording, IntervalAndSamplesAreKeptToWhatTheDeviceCanServe) {
   Start();
   OpenDisplay();
-  Click(shell::measdisp, MEASDISP_OPTIONS);
+  Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
   const int opt = measure::displayState().optionimage;
   Commit(opt, MEASOPT_INTERVAL, 0.1);
   double shown = 0;
@@ -434,7 +434,7 @@ TEST_F(Recording, IntervalAndSamplesAreKeptToWhatTheDeviceCanServe) {
   Click(opt, MEASOPT_CLOSE);
   EXPECT_FLOAT_EQ(measure::displayState().interval, 0.5f);
   double timer = 0;
-  ui::GetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_INTERVAL, &timer);
+  ui::GetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_INTERVAL, &timer);
   EXPECT_DOUBLE_EQ(timer, 0.5);
 }
 
@@ -443,7 +443,7 @@ TEST_F(Recording, IntervalAndSamplesAreKeptToWhatTheDeviceCanServe) {
 TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
   Start();
   OpenDisplay();
-  Click(shell::measdisp, MEASDISP_OPTIONS);
+  Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
   const int opt = measure::displayState().optionimage;
   ASSERT_GT(opt, 0);
   struct Typed {
@@ -476,7 +476,7 @@ TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
 TEST_F(Recording, OptionsTypedIntoThePopupMakeTheNextRun) {
   Start();
   OpenDisplay();
-  Click(shell::measdisp, MEASDISP_OPTIONS);
+  Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
   const int opt = measure::displayState().optionimage;
   ASSERT_GT(opt, 0);
   for (const auto& [control, text] : {std::pair{MEASOPT_SAMPLES, "4"}, {MEASOPT_INTERVAL, "2.5"}}) {
@@ -508,7 +508,7 @@ TEST_F(Recording, OptionsTypedIntoThePopupMakeTheNextRun) {
 TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
   Start();
   OpenDisplay();
-  Click(shell::measdisp, MEASDISP_OPTIONS);
+  Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
   const int opt = measure::displayState().optionimage;
   std::vector<ui::FileSelectRequest> asked;
   ui::SetFileSelectAnswerer([&asked](const ui::FileSelectRequest& r) {
@@ -557,7 +557,7 @@ TEST_F(Recording, PrintsThePanel) {
   OpenDisplay();
   const std::string pdf = File("print.pdf");
   ui::SetPrintToFile(pdf);
-  Click(shell::measdisp, MEASDISP_PRINT);
+  Click(testsupport::Shell().measdisp, MEASDISP_PRINT);
   EXPECT_EQ(ReadFile(pdf).substr(0, 5), "%PDF-");
 }
 
@@ -573,7 +573,7 @@ TEST_F(RecordingNoTrip, HeaderAndLinesHaveThreeFields) {
   OpenDisplay();
   ASSERT_EQ(kommun::ReqAlarmState, 0);
   int dimmed = -1;
-  QWidget* tripChart = ui::CtrlWidget(shell::measdisp, MEASDISP_TRIPCHART);
+  QWidget* tripChart = ui::CtrlWidget(testsupport::Shell().measdisp, MEASDISP_TRIPCHART);
   ASSERT_NE(tripChart, nullptr);
   dimmed = tripChart->isEnabled() ? 0 : 1;
   EXPECT_EQ(dimmed, 1);
@@ -607,14 +607,15 @@ TEST_F(Recording, MillivoltRangeShowsAndRecordsTheReadingTimesAThousand) {
   Device().SetInput(0.05);  // V
   OpenDisplay();
   int decimals = -1;
-  ui::GetCtrlAttribute(shell::measdisp, MEASDISP_VALUE, ui::ATTR_PRECISION, &decimals);
+  ui::GetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_VALUE, ui::ATTR_PRECISION,
+                       &decimals);
   EXPECT_EQ(decimals, 3);
   const std::string file = File("mv.dat");
   SetOptions(1, 0, file);
   StartRun();
   Tick();
   double shown = 0;
-  ui::GetCtrlVal(shell::measdisp, MEASDISP_VALUE, &shown);
+  ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_VALUE, &shown);
   EXPECT_NEAR(shown, 50.0, 0.01);
   const auto lines = Lines(ReadFile(file));
   ASSERT_EQ(lines.size(), 7u);

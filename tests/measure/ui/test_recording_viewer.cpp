@@ -278,11 +278,11 @@ TEST_F(RecordingViewer, MenuAndDisplayButtonOpenIt) {
     EXPECT_EQ(r.defaultSpec, "*.dat");
     return std::string();  // cancelled
   });
-  QAction* item = ui::MenuItemAction(shell::menuHandle, MENUBAR_OPEN_RECORDING);
+  QAction* item = ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_OPEN_RECORDING);
   ASSERT_NE(item, nullptr);
   item->trigger();
   OpenDisplay();
-  Click(shell::measdisp, MEASDISP_VIEWREC);
+  Click(testsupport::Shell().measdisp, MEASDISP_VIEWREC);
   EXPECT_EQ(asked, 2);
 }
 

@@ -4,16 +4,19 @@
 
 namespace uitest {
 
-int TestCtrlCallback(int panel, int control, int event, void*, int, int) {
+int TestCtrlCallback(int panel, int control, int event, void* callbackData, int, int) {
   events.push_back({panel, control, event});
+  dataSeen.push_back(callbackData);
   return 0;
 }
-int TestPanelCallback(int panel, int event, void*, int, int) {
+int TestPanelCallback(int panel, int event, void* callbackData, int, int) {
   events.push_back({panel, 0, event});
+  dataSeen.push_back(callbackData);
   return 0;
 }
-void TestMenuCallback(int menuBar, int item, void*, int panel) {
+void TestMenuCallback(int menuBar, int item, void* callbackData, int panel) {
   menuEvents.push_back({menuBar, item, panel});
+  dataSeen.push_back(callbackData);
 }
 
 namespace {
@@ -43,6 +46,7 @@ void UiTest::SetUp() {
       QFile::copy(QStringLiteral(QD_TEST_UIR), dir_.filePath(QStringLiteral("TestPan.uir"))));
   events.clear();
   menuEvents.clear();
+  dataSeen.clear();
   runtime::ui::SetUserEventTimeout(10000);  // a test that forgets to answer fails, never hangs
 }
 

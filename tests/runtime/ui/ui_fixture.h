@@ -33,10 +33,11 @@ struct Event {
 };
 inline std::vector<Event> events;      // control, panel (control 0) and menu events
 inline std::vector<Event> menuEvents;  // menu bar, item, panel
+inline std::vector<void*> dataSeen;    // the callbackData of every callback, in order
 
-int TestCtrlCallback(int panel, int control, int event, void*, int, int);
-int TestPanelCallback(int panel, int event, void*, int, int);
-void TestMenuCallback(int menuBar, int item, void*, int panel);
+int TestCtrlCallback(int panel, int control, int event, void* callbackData, int, int);
+int TestPanelCallback(int panel, int event, void* callbackData, int, int);
+void TestMenuCallback(int menuBar, int item, void* callbackData, int panel);
 
 class UiTest : public ::testing::Test {
  protected:

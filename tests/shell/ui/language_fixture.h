@@ -51,7 +51,7 @@ class LanguageTest : public shelltest::ShellTest {
   }
   // The real menu command, as a click on the item does it.
   static void Choose(int item) {
-    QAction* action = runtime::ui::MenuItemAction(shell::menuHandle, item);
+    QAction* action = runtime::ui::MenuItemAction(testsupport::Shell().menuHandle, item);
     ASSERT_NE(action, nullptr) << item;
     action->trigger();
     Settle();

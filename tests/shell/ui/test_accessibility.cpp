@@ -75,7 +75,7 @@ TEST_F(Accessibility, TheWarningIsAnAlertAndThePanelsAreNoDialogs) {
   EXPECT_FALSE(heard_[0].description.empty());
   // The main panel inside the window is a part of it, not a window.
   QAccessibleInterface* main =
-      QAccessible::queryAccessibleInterface(ui::PanelForm(shell::MainPanel));
+      QAccessible::queryAccessibleInterface(ui::PanelForm(testsupport::Shell().MainPanel));
   ASSERT_NE(main, nullptr);
   EXPECT_NE(main->role(), QAccessible::Dialog);
   EXPECT_NE(main->role(), QAccessible::AlertMessage);
@@ -92,7 +92,8 @@ TEST_F(Accessibility, ComboBoxesAreNamedByWhatTheyChoose) {
   const Case cases[] = {{MAIN_INPUNIT, "Measuring unit"}, {MAIN_OUTPTYPE, "Output type"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* combo = qobject_cast<QComboBox*>(ui::CtrlWidget(shell::MainPanel, c.control));
+    auto* combo =
+        qobject_cast<QComboBox*>(ui::CtrlWidget(testsupport::Shell().MainPanel, c.control));
     ASSERT_NE(combo, nullptr);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(combo);
     ASSERT_NE(a, nullptr);

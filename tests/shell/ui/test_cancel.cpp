@@ -60,7 +60,8 @@ class Cancel : public XferTest {
 
   // Presses and releases the mouse on the progress window's Cancel.
   static void ClickCancel() {
-    auto* b = qobject_cast<QAbstractButton*>(ui::CtrlWidget(shell::pHandle, TRANSFER_CANCEL));
+    auto* b = qobject_cast<QAbstractButton*>(
+        ui::CtrlWidget(testsupport::Shell().pHandle, TRANSFER_CANCEL));
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isVisible());
     QTest::mouseClick(b, Qt::LeftButton);
@@ -105,10 +106,10 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
                                     std::end(model::session().image));
   const QString ini = dir_.filePath(QStringLiteral("qd500.ini"));
   const QByteArray settings = FileBytes(ini);
-  QWidget* entry = ui::CtrlWidget(shell::MainPanel, MAIN_MININP);
+  QWidget* entry = ui::CtrlWidget(testsupport::Shell().MainPanel, MAIN_MININP);
   ASSERT_NE(entry, nullptr);
   double shown = 0.0;
-  ui::GetCtrlVal(shell::MainPanel, MAIN_MININP, &shown);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MININP, &shown);
 
   CancelAfter('R', 10, [entry] {
     // While the line works, the rest of the program takes no input: keys
@@ -117,7 +118,8 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
     QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(entry, QStringLiteral("9"));
     QTest::keyClick(entry, Qt::Key_Return);
-    if (QWidget* w = ui::PanelWindow(shell::pHandle)) QTest::keyClick(w, Qt::Key_Escape);
+    if (QWidget* w = ui::PanelWindow(testsupport::Shell().pHandle))
+      QTest::keyClick(w, Qt::Key_Escape);
     ClickCancel();
   });
   Choose(MENUBAR_RECEIVE, {{"UNSAVED", UNSAVED_DISCARD}});
@@ -136,7 +138,7 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
   EXPECT_EQ(model::session().options.EXSupport, 1);
   EXPECT_EQ(FileBytes(ini), settings);
   double after = 0.0;
-  ui::GetCtrlVal(shell::MainPanel, MAIN_MININP, &after);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MININP, &after);
   EXPECT_EQ(after, shown);
   EXPECT_TRUE(shell::TransferCancelled());
   EXPECT_EQ(seen_.size(), 1u);  // the question about the changes, no error

@@ -22,7 +22,7 @@ constexpr const char* kSourceTitle = "– QD517 configuration and service";
 // The window title ends with the program's name and the form's title.
 ::testing::AssertionResult TitleEndsWith(const std::string& end) {
   std::string title;
-  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
+  ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_TITLE, &title);
   const std::string want = "QD500nova " + end;
   if (title.size() >= want.size() &&
       title.compare(title.size() - want.size(), want.size(), want) == 0)
@@ -114,7 +114,8 @@ TEST_P(DamagedLanguageFile, EnglishAtStartUpGivesTheSourceTextsAndTheProgramRuns
   ASSERT_EQ(Start(), 0);
   EXPECT_TRUE(TitleEndsWith(kSourceTitle));
   std::string label;
-  ui::GetCtrlAttribute(shell::MainPanel, MAIN_MODIFYLINEAR, ui::ATTR_LABEL_TEXT, &label);
+  ui::GetCtrlAttribute(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR, ui::ATTR_LABEL_TEXT,
+                       &label);
   EXPECT_EQ(label, "&Edit characteristic…");
   EXPECT_TRUE(generic_.empty());  // as with a missing file: no popup
 
@@ -123,7 +124,7 @@ TEST_P(DamagedLanguageFile, EnglishAtStartUpGivesTheSourceTextsAndTheProgramRuns
   EXPECT_TRUE(TitleEndsWith(Translated(kLanguages[2], "BKGND", kSourceTitle)));
   Choose(MENUBAR_ENGLISH);
   EXPECT_TRUE(TitleEndsWith(kSourceTitle));
-  EXPECT_EQ(shell::LanguageFile, "QD500eng.lwl");
+  EXPECT_EQ(testsupport::Shell().LanguageFile, "QD500eng.lwl");
 }
 
 TEST_P(DamagedLanguageFile, FrenchChosenFromTheMenuGivesTheSourceTexts) {
@@ -133,7 +134,8 @@ TEST_P(DamagedLanguageFile, FrenchChosenFromTheMenuGivesTheSourceTexts) {
   EXPECT_EQ(model::session().language, 2);
   EXPECT_TRUE(TitleEndsWith(kSourceTitle));
   int checked = 0;
-  ui::GetMenuBarAttribute(shell::menuHandle, MENUBAR_FRENCH, ui::ATTR_CHECKED, &checked);
+  ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, MENUBAR_FRENCH, ui::ATTR_CHECKED,
+                          &checked);
   EXPECT_EQ(checked, 1);
   Choose(MENUBAR_GERMAN);
   EXPECT_TRUE(TitleEndsWith(Translated(kLanguages[0], "BKGND", kSourceTitle)));

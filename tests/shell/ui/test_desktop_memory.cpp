@@ -49,12 +49,12 @@ class DesktopMemory : public EditTest {
   // Ends the program with its close box and starts it again, as a user
   // does the next day.
   void Restart() {
-    QTimer::singleShot(0, [] { ui::PanelWindow(shell::BkgndPanel)->close(); });
+    QTimer::singleShot(0, [] { ui::PanelWindow(testsupport::Shell().BkgndPanel)->close(); });
     ASSERT_TRUE(testsupport::RunUntilProgramEnds(5000));
     CloseProgram();
     ResetProgramState();
-    ASSERT_EQ(shell::StartUp(0.0), 0);
-    ui::DisplayPanel(shell::BkgndPanel);
+    ASSERT_EQ(shell::StartUp(window_, 0.0), 0);
+    ui::DisplayPanel(testsupport::Shell().BkgndPanel);
     QCoreApplication::processEvents();
     AnswerConfigListWith(0);
   }
@@ -65,7 +65,7 @@ class DesktopMemory : public EditTest {
   static std::vector<Item> RecentItems() {
     std::vector<Item> out;
     for (int i = 0; i < shell::kRecentFiles; ++i) {
-      QAction* a = ui::MenuItemAction(shell::menuHandle, MENUBAR_RECENT1 + i);
+      QAction* a = ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_RECENT1 + i);
       if (a && a->isVisible()) out.push_back({a->text().toStdString(), a->isEnabled()});
     }
     return out;
@@ -92,9 +92,9 @@ TEST_F(DesktopMemory, RecentFilesNewestFirstAtMostEightAndAGoneOneDimmed) {
   EXPECT_TRUE(items[0].enabled);
   EXPECT_FALSE(items[1].enabled);  // gone
   // Opening one asks as File > Open does after its dialog, and names it.
-  ui::MenuItemAction(shell::menuHandle, MENUBAR_RECENT1 + 2)->trigger();
+  ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_RECENT1 + 2)->trigger();
   std::string title;
-  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
+  ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_TITLE, &title);
   EXPECT_EQ(title.rfind("f9.qd5 \u2013 ", 0), 0u) << title;
   EXPECT_EQ(RecentItems()[0].text.rfind("&1 f9.qd5", 0), 0u);
   // None of it is in qd500.ini, whose form stays as it was.
@@ -114,18 +114,19 @@ TEST_F(DesktopMemory, TheNextDialogStartsInTheFolderUsedLastAlsoAfterARestart) {
 }
 
 TEST_F(DesktopMemory, TheWindowComesBackWhereTheUserLeftIt) {
-  QWidget* window = ui::PanelWindow(shell::BkgndPanel)->window();
+  QWidget* window = ui::PanelWindow(testsupport::Shell().BkgndPanel)->window();
   window->showNormal();
   window->setGeometry(60, 50, 900, 620);
   QCoreApplication::processEvents();
   const QRect left = window->geometry();
   Restart();
-  window = ui::PanelWindow(shell::BkgndPanel)->window();
+  window = ui::PanelWindow(testsupport::Shell().BkgndPanel)->window();
   EXPECT_EQ(window->geometry().size(), left.size());
   EXPECT_FALSE(window->isMaximized());
   // A language switch builds the window anew in the same place.
   Menu(MENUBAR_GERMAN);
-  EXPECT_EQ(ui::PanelWindow(shell::BkgndPanel)->window()->geometry().size(), left.size());
+  EXPECT_EQ(ui::PanelWindow(testsupport::Shell().BkgndPanel)->window()->geometry().size(),
+            left.size());
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ struct Handles {
 };
 
 Handles Current() {
-  return {shell::MainPanel, shell::BkgndPanel, shell::menuHandle, shell::linearHandle};
+  return {testsupport::Shell().MainPanel, testsupport::Shell().BkgndPanel,
+          testsupport::Shell().menuHandle, testsupport::Shell().linearHandle};
 }
 
 std::string Label(int panel, int control) {
@@ -49,7 +50,7 @@ std::string ItemLabel(int panel, int control, int index) {
 
 int Checked(int item) {
   int on = -1;
-  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_CHECKED, &on);
+  ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, item, ui::ATTR_CHECKED, &on);
   return on;
 }
 
@@ -76,7 +77,7 @@ TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuild
     SCOPED_TRACE(l.name);
     Choose(l.item);
     EXPECT_EQ(model::session().language, l.language);
-    EXPECT_EQ(shell::LanguageFile, l.lwl);
+    EXPECT_EQ(testsupport::Shell().LanguageFile, l.lwl);
     EXPECT_EQ(std::memcmp(&before, &model::session().edited, sizeof before), 0);
     EXPECT_EQ(model::session().options.TripSupport, 0);
     EXPECT_EQ(model::session().options.EXSupport, 1);
@@ -93,10 +94,10 @@ TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuild
     previous = now;
 
     // Texts of the language: a label of the main panel and the title.
-    EXPECT_EQ(Label(shell::MainPanel, MAIN_MODIFYLINEAR),
+    EXPECT_EQ(Label(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR),
               Translated(l, "MAIN", "&Edit characteristic…"));
     std::string title;
-    ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
+    ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_TITLE, &title);
     // The tag typed above is not saved anywhere: the title marks it.
     EXPECT_EQ(title, Translated(l, "BKGND", "untitled") + "* \u2013 QD500nova " +
                          Translated(l, "BKGND", "– QD517 configuration and service"));
@@ -109,16 +110,18 @@ TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuild
 
     // The mains frequencies read the same in every language; the response
     // times are those of the stored frequency, at the stored index.
-    EXPECT_EQ(ItemLabel(shell::MainPanel, MAIN_RIPPLESUPPR, 0), "50 Hz");
+    EXPECT_EQ(ItemLabel(testsupport::Shell().MainPanel, MAIN_RIPPLESUPPR, 0), "50 Hz");
     int ripple = -1, resp = -1, count = 0;
-    ui::GetCtrlIndex(shell::MainPanel, MAIN_RIPPLESUPPR, &ripple);
-    ui::GetCtrlIndex(shell::MainPanel, MAIN_RESPTIME, &resp);
-    ui::GetNumListItems(shell::MainPanel, MAIN_RESPTIME, &count);
+    ui::GetCtrlIndex(testsupport::Shell().MainPanel, MAIN_RIPPLESUPPR, &ripple);
+    ui::GetCtrlIndex(testsupport::Shell().MainPanel, MAIN_RESPTIME, &resp);
+    ui::GetNumListItems(testsupport::Shell().MainPanel, MAIN_RESPTIME, &count);
     EXPECT_EQ(ripple, 1);
     EXPECT_EQ(resp, 6);
     ASSERT_EQ(count, model::kRespTimeCount);
     for (int i = 0; i < model::kRespTimeCount; ++i)
-      EXPECT_EQ(ItemLabel(shell::MainPanel, MAIN_RESPTIME, i), editing::resptext[1][i]) << i;
+      EXPECT_EQ(ItemLabel(testsupport::Shell().MainPanel, MAIN_RESPTIME, i),
+                editing::resptext[1][i])
+          << i;
   }
 }
 
@@ -188,12 +191,12 @@ TEST_F(LanguageTest, TheStatusBarKeepsItsFieldsAcrossALanguageChange) {
   runtime::StatusProtection(1);
   for (const Lang& l : kLanguages) {
     SCOPED_TRACE(l.name);
-    ui::MenuItemAction(shell::menuHandle, l.item)->trigger();
+    ui::MenuItemAction(testsupport::Shell().menuHandle, l.item)->trigger();
     Settle();
     std::string port, link, protection;
-    ui::GetStatusBarText(shell::BkgndPanel, 1, &port);
-    ui::GetStatusBarText(shell::BkgndPanel, 2, &link);
-    ui::GetStatusBarText(shell::BkgndPanel, 3, &protection);
+    ui::GetStatusBarText(testsupport::Shell().BkgndPanel, 1, &port);
+    ui::GetStatusBarText(testsupport::Shell().BkgndPanel, 2, &link);
+    ui::GetStatusBarText(testsupport::Shell().BkgndPanel, 3, &protection);
     EXPECT_EQ(port, "COM1 /dev/ttyUSB0");
     EXPECT_EQ(link, "last exchange fine");
     EXPECT_EQ(protection, Translated(l, "BKGND", "Password protection on"));
@@ -215,10 +218,11 @@ TEST_F(LanguageTest, AfterASwitchTheStatusBarAndTheAboutPanelSpeakTheNewLanguage
       "values, simulate input values and trip states, adjust zero and span, and protect the "
       "device with its password.";
   std::string about;
-  ui::GetCtrlVal(shell::AboutHandle, ABOUT_PURPOSE, &about);
+  ui::GetCtrlVal(testsupport::Shell().AboutHandle, ABOUT_PURPOSE, &about);
   EXPECT_EQ(about, Translated(kLanguages[0], "ABOUT", purpose));
   EXPECT_NE(about, purpose);
-  auto* spin = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(shell::MainPanel, MAIN_MAXINP));
+  auto* spin =
+      qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(testsupport::Shell().MainPanel, MAIN_MAXINP));
   ASSERT_NE(spin, nullptr);
   spin->setFocus();
   spin->selectAll();
@@ -233,9 +237,9 @@ TEST_F(LanguageTest, AfterASwitchTheStatusBarAndTheAboutPanelSpeakTheNewLanguage
     message.replace(message.find("%1"), 2, Translated(l, "MAIN", "Measuring range end"));
     EXPECT_EQ(runtime::CurrentStatus().message, message);
     std::string shownMessage;
-    ui::GetStatusBarText(shell::BkgndPanel, 0, &shownMessage);
+    ui::GetStatusBarText(testsupport::Shell().BkgndPanel, 0, &shownMessage);
     EXPECT_EQ(shownMessage, message);
-    ui::GetCtrlVal(shell::AboutHandle, ABOUT_PURPOSE, &about);
+    ui::GetCtrlVal(testsupport::Shell().AboutHandle, ABOUT_PURPOSE, &about);
     EXPECT_EQ(about, Translated(l, "ABOUT", purpose));
   }
 }

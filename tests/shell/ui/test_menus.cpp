@@ -41,20 +41,20 @@ std::vector<int> LockedItems() {
 
 int Dimmed(int item) {
   int v = -1;
-  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_DIMMED, &v);
+  ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, item, ui::ATTR_DIMMED, &v);
   return v;
 }
 
 int MenuBarVisible() {
   int v = -1;
-  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &v);
+  ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &v);
   return v;
 }
 
 struct MenuRow {
   const char* name;
   int panel;
-  int* handle;
+  int shell::ShellState::*handle;
   int menuBarVisible;
   int lockedDimmed;
   int exception;  // locked item left enabled, 0 for none
@@ -69,9 +69,9 @@ class MenuState : public ShellTest, public ::testing::WithParamInterface<MenuRow
 TEST_P(MenuState, LadePanelLeavesTheMenuOfItsRow) {
   ASSERT_EQ(Start(), 0);
   const MenuRow& row = GetParam();
-  if (row.panel != MAIN) *row.handle = 0;
+  if (row.panel != MAIN) testsupport::Shell().*row.handle = 0;
   ASSERT_EQ(shell::LadePanel(row.panel, 1), 1);
-  EXPECT_GT(*row.handle, 0);
+  EXPECT_GT(testsupport::Shell().*row.handle, 0);
   EXPECT_EQ(MenuBarVisible(), row.menuBarVisible);
   for (int item : LockedItems())
     EXPECT_EQ(Dimmed(item), item == row.exception ? 0 : row.lockedDimmed) << "item " << item;
@@ -82,11 +82,12 @@ TEST_P(MenuState, LadePanelLeavesTheMenuOfItsRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MenuState,
-    ::testing::Values(MenuRow{"Main", MAIN, &shell::MainPanel, 1, 0, 0},
-                      MenuRow{"Linear", LINEAR, &shell::linearHandle, 0, 0, 0},
-                      MenuRow{"MeasDisp", MEASDISP, &shell::measdisp, 0, 0, 0},
-                      MenuRow{"SimDisp", SIMDISP, &shell::simdisp, 1, 1, MENUBAR_ADJUST},
-                      MenuRow{"Adjust", ADJUST, &shell::adjdisp, 1, 1, MENUBAR_SIMULATION}),
+    ::testing::Values(
+        MenuRow{"Main", MAIN, &shell::ShellState::MainPanel, 1, 0, 0},
+        MenuRow{"Linear", LINEAR, &shell::ShellState::linearHandle, 0, 0, 0},
+        MenuRow{"MeasDisp", MEASDISP, &shell::ShellState::measdisp, 0, 0, 0},
+        MenuRow{"SimDisp", SIMDISP, &shell::ShellState::simdisp, 1, 1, MENUBAR_ADJUST},
+        MenuRow{"Adjust", ADJUST, &shell::ShellState::adjdisp, 1, 1, MENUBAR_SIMULATION}),
     NameOf());
 
 // Neither mode may be opened a second time while its panel is open; ending
@@ -99,8 +100,8 @@ TEST_F(ShellTest, WithBothModesOpenNeitherCommandIsOffered) {
   EXPECT_EQ(MenuBarVisible(), 1);
   // The simulation ends while the adjustment runs on.
   kommun::AdjustActive = 1;
-  ui::DiscardPanel(shell::simdisp);
-  shell::simdisp = 0;
+  ui::DiscardPanel(testsupport::Shell().simdisp);
+  testsupport::Shell().simdisp = 0;
   shell::ShowMainPanel();
   for (int item : LockedItems())
     EXPECT_EQ(Dimmed(item), item == MENUBAR_SIMULATION ? 0 : 1) << "item " << item;
@@ -109,7 +110,7 @@ TEST_F(ShellTest, WithBothModesOpenNeitherCommandIsOffered) {
 TEST_F(ShellTest, ShowMainPanelReturnsOnlyWhenNoModeRuns) {
   ASSERT_EQ(Start(), 0);
   ASSERT_EQ(shell::LadePanel(SIMDISP, 1), 1);
-  ui::HidePanel(shell::MainPanel);
+  ui::HidePanel(testsupport::Shell().MainPanel);
   kommun::SimActive = 1;
   kommun::AdjustActive = 1;
   shell::ShowMainPanel();
@@ -121,14 +122,14 @@ TEST_F(ShellTest, ShowMainPanelReturnsOnlyWhenNoModeRuns) {
   shell::ShowMainPanel();
   for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 0) << "item " << item;
   EXPECT_EQ(MenuBarVisible(), 1);
-  EXPECT_EQ(ui::GetActivePanel(), shell::MainPanel);
-  ASSERT_NE(ui::PanelWindow(shell::MainPanel), nullptr);
-  EXPECT_TRUE(ui::PanelWindow(shell::MainPanel)->isVisible());
+  EXPECT_EQ(ui::GetActivePanel(), testsupport::Shell().MainPanel);
+  ASSERT_NE(ui::PanelWindow(testsupport::Shell().MainPanel), nullptr);
+  EXPECT_TRUE(ui::PanelWindow(testsupport::Shell().MainPanel)->isVisible());
 }
 
 int BackgroundAttr(int attribute) {
   int v = -1;
-  ui::GetPanelAttribute(shell::BkgndPanel, attribute, &v);
+  ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, attribute, &v);
   return v;
 }
 
@@ -138,8 +139,9 @@ TEST_F(ShellTest, FittedPanelsFillTheWorkingAreaBetweenMenuBarAndStatusBar) {
     int panel;
     int* handle;
   };
-  for (Fitted f : {Fitted{MAIN, &shell::MainPanel}, Fitted{LINEAR, &shell::linearHandle},
-                   Fitted{MEASDISP, &shell::measdisp}}) {
+  for (Fitted f : {Fitted{MAIN, &testsupport::Shell().MainPanel},
+                   Fitted{LINEAR, &testsupport::Shell().linearHandle},
+                   Fitted{MEASDISP, &testsupport::Shell().measdisp}}) {
     ASSERT_EQ(shell::LadePanel(f.panel, 1), 1);
     // Title bar and frame included, the child is exactly as wide as the
     // window and as high as the window between a visible menu bar and the
@@ -165,14 +167,15 @@ TEST_F(ShellTest, FittedPanelsFitOrScrollOnSmallScreens) {
   // font, so that scrolling is seen to happen.
   for (const QSize screen :
        {QSize(1600, 1000), QSize(1366, 768), QSize(1024, 700), QSize(700, 450)}) {
-    ui::SetPanelAttribute(shell::BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_NO_ZOOM);
-    ui::SetPanelSize(shell::BkgndPanel, screen.height(), screen.width());
+    ui::SetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_NO_ZOOM);
+    ui::SetPanelSize(testsupport::Shell().BkgndPanel, screen.height(), screen.width());
     struct Fitted {
       int panel;
       int* handle;
     };
-    for (Fitted f : {Fitted{MAIN, &shell::MainPanel}, Fitted{LINEAR, &shell::linearHandle},
-                     Fitted{MEASDISP, &shell::measdisp}}) {
+    for (Fitted f : {Fitted{MAIN, &testsupport::Shell().MainPanel},
+                     Fitted{LINEAR, &testsupport::Shell().linearHandle},
+                     Fitted{MEASDISP, &testsupport::Shell().measdisp}}) {
       SCOPED_TRACE(testing::Message()
                    << screen.width() << "x" << screen.height() << " panel " << f.panel);
       ASSERT_EQ(shell::LadePanel(f.panel, 1), 1);
@@ -202,17 +205,17 @@ TEST_F(ShellTest, FittedPanelsFitOrScrollOnSmallScreens) {
   }
   // The main panel at the smallest size scrolls both ways.
   auto* scroll = qobject_cast<QScrollArea*>(
-      qobject_cast<QMdiSubWindow*>(ui::PanelWindow(shell::MainPanel))->widget());
+      qobject_cast<QMdiSubWindow*>(ui::PanelWindow(testsupport::Shell().MainPanel))->widget());
   EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
   EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ShellTest, APanelThatCannotBeLoadedChangesNothing) {
   ASSERT_EQ(Start(), 0);
-  const int main = shell::MainPanel;
+  const int main = testsupport::Shell().MainPanel;
   constexpr int kNoSuchPanel = 99;
   EXPECT_EQ(shell::LadePanel(kNoSuchPanel, 1), 0);
-  EXPECT_EQ(shell::MainPanel, main);
+  EXPECT_EQ(testsupport::Shell().MainPanel, main);
   EXPECT_EQ(MenuBarVisible(), 1);
   for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 0) << "item " << item;
 }
@@ -237,7 +240,7 @@ class EndingTest : public ShellTest {
     ASSERT_EQ(shell::LadePanel(panel, 1), 1);
   }
   void CloseWindowInLoop() {
-    QTimer::singleShot(0, [] { ui::PanelWindow(shell::BkgndPanel)->close(); });
+    QTimer::singleShot(0, [] { ui::PanelWindow(testsupport::Shell().BkgndPanel)->close(); });
     EXPECT_TRUE(RunLoop(5000));
   }
   emulator::QD517* device_ = nullptr;
@@ -265,11 +268,13 @@ TEST_F(EndingTest, CloseBoxFromTheMainPanelEndsWithoutReset) {
 
 TEST_F(EndingTest, ExitNeverResetsTheDevice) {
   const long before = Resets();
-  QTimer::singleShot(0, [] { ui::MenuItemAction(shell::menuHandle, MENUBAR_EXIT)->trigger(); });
+  QTimer::singleShot(
+      0, [] { ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_EXIT)->trigger(); });
   EXPECT_TRUE(RunLoop(5000));
   // Even with the simulation in front (Exit is dimmed then; called directly).
   EnterMode(SIMDISP);
-  QTimer::singleShot(0, [] { shell::ExitProgram(shell::menuHandle, MENUBAR_EXIT, nullptr, 0); });
+  QTimer::singleShot(
+      0, [] { shell::ExitProgram(testsupport::Shell().menuHandle, MENUBAR_EXIT, nullptr, 0); });
   EXPECT_TRUE(RunLoop(5000));
   EXPECT_EQ(Resets(), before);
 }
@@ -289,7 +294,7 @@ class CloseBoxDuringMode : public EndingTest,
                            public ::testing::WithParamInterface<CloseDuringMode> {};
 
 void ChooseMenu(int item) {
-  QAction* action = ui::MenuItemAction(shell::menuHandle, item);
+  QAction* action = ui::MenuItemAction(testsupport::Shell().menuHandle, item);
   ASSERT_NE(action, nullptr) << "item " << item;
   ASSERT_TRUE(action->isEnabled()) << "item " << item;
   action->trigger();
@@ -301,7 +306,8 @@ TEST_P(CloseBoxDuringMode, StillResetsTheDevice) {
   ASSERT_EQ(c.mode == MENUBAR_SIMULATION ? kommun::SimActive : kommun::AdjustActive, 1);
   if (c.mode == MENUBAR_SIMULATION) {
     // The device drives the output of a simulated input.
-    auto* value = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(shell::simdisp, SIMDISP_VALUE));
+    auto* value = qobject_cast<QAbstractSpinBox*>(
+        ui::CtrlWidget(testsupport::Shell().simdisp, SIMDISP_VALUE));
     ASSERT_NE(value, nullptr);
     value->selectAll();
     QTest::keyClicks(value, QStringLiteral("15"));
@@ -332,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EndingTest, OtherPanelEventsAreIgnored) {
   for (int event : {ui::EVENT_PANEL_SIZE, ui::EVENT_LEFT_CLICK, ui::EVENT_COMMIT})
-    EXPECT_EQ(shell::PanelEvents(shell::BkgndPanel, event, nullptr, 0, 0), 0);
+    EXPECT_EQ(shell::PanelEvents(testsupport::Shell().BkgndPanel, event, nullptr, 0, 0), 0);
   // The loop was not asked to end: it runs until the limit.
   EXPECT_FALSE(RunLoop(100));
 }

@@ -156,7 +156,7 @@ TEST_F(ShellTest, PopupsWithoutTheirPanelWaitForNothing) {
   EXPECT_EQ(shell::Error(3, 8, 1.0f), 1);
   EXPECT_EQ(shell::Warning(0, 0), 0);
   shell::TransferWindow(0, 0, 0.0);
-  EXPECT_EQ(shell::pHandle, 0);
+  EXPECT_EQ(testsupport::Shell().pHandle, 0);
   shell::TransferWindow(2, 50, 0.0);
   shell::TransferWindow(1, 0, 0.0);
   EXPECT_EQ(waits, 0);
@@ -172,7 +172,7 @@ TEST_F(ShellTest, PopupsWithoutAWindowWaitForNothing) {
   EXPECT_EQ(shell::Error(1, 2, 0.0f), 1);
   EXPECT_EQ(shell::Warning(1, 1), 0);
   shell::TransferWindow(0, 0, 0.0);
-  EXPECT_EQ(shell::pHandle, 0);
+  EXPECT_EQ(testsupport::Shell().pHandle, 0);
   shell::TransferWindow(1, 0, 0.0);
   EXPECT_EQ(waits, 0);
 }
@@ -186,41 +186,42 @@ TEST_F(ShellTest, ProgressPopupOpensMovesAndCloses) {
     if (moment == ui::ModalMoment::PopupInstalled) installed.push_back(panel);
   });
   runtime::TransferWindow(0, 0, 0.0);
-  ASSERT_GT(shell::pHandle, 0);
-  EXPECT_EQ(installed, std::vector<int>{shell::pHandle});
-  auto* bar = qobject_cast<QProgressBar*>(ui::CtrlWidget(shell::pHandle, TRANSFER_PROGRESS));
+  ASSERT_GT(testsupport::Shell().pHandle, 0);
+  EXPECT_EQ(installed, std::vector<int>{testsupport::Shell().pHandle});
+  auto* bar =
+      qobject_cast<QProgressBar*>(ui::CtrlWidget(testsupport::Shell().pHandle, TRANSFER_PROGRESS));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->value(), 0);
   runtime::TransferWindow(2, 40, 0.0);
   EXPECT_EQ(bar->value(), 40);
   // A second open goes on with the same popup.
-  const int first = shell::pHandle;
+  const int first = testsupport::Shell().pHandle;
   runtime::TransferWindow(0, 0, 0.0);
-  EXPECT_EQ(shell::pHandle, first);
+  EXPECT_EQ(testsupport::Shell().pHandle, first);
   EXPECT_EQ(installed.size(), 1u);
   runtime::TransferWindow(2, 100, 0.0);
   EXPECT_EQ(bar->value(), 100);
   runtime::TransferWindow(1, 0, 0.0);
-  EXPECT_EQ(shell::pHandle, 0);
+  EXPECT_EQ(testsupport::Shell().pHandle, 0);
   EXPECT_EQ(ui::PanelForm(first), nullptr);
   // Closing again, or an unknown operation, does nothing.
   runtime::TransferWindow(1, 0, 0.0);
   runtime::TransferWindow(7, 0, 0.0);
-  EXPECT_EQ(shell::pHandle, 0);
+  EXPECT_EQ(testsupport::Shell().pHandle, 0);
 }
 
 TEST_F(ShellTest, ErrorDuringATransferShowsAboveTheProgressPopup) {
   ASSERT_EQ(Start(), 0);
   runtime::TransferWindow(0, 0, 0.0);
-  ASSERT_GT(shell::pHandle, 0);
+  ASSERT_GT(testsupport::Shell().pHandle, 0);
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
   runtime::Error(1, 2, 0.0f);
   ASSERT_EQ(shown_.size(), 1u);
-  EXPECT_NE(shown_[0].panel, shell::pHandle);
+  EXPECT_NE(shown_[0].panel, testsupport::Shell().pHandle);
   // The error removed only itself: the progress popup is still there.
-  EXPECT_NE(ui::PanelForm(shell::pHandle), nullptr);
+  EXPECT_NE(ui::PanelForm(testsupport::Shell().pHandle), nullptr);
   runtime::TransferWindow(1, 0, 0.0);
-  EXPECT_EQ(shell::pHandle, 0);
+  EXPECT_EQ(testsupport::Shell().pHandle, 0);
 }
 
 }  // namespace

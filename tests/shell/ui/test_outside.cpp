@@ -74,13 +74,13 @@ class Outside : public EditTest {
     // A file of two configurations, saved and appended through the program.
     AnswerConfigListWith(0);
     AnswerFileSelectWith(Path());
-    Type(shell::MainPanel, MAIN_TAG, "FIRST");
+    Type(testsupport::Shell().MainPanel, MAIN_TAG, "FIRST");
     Menu(MENUBAR_SAVE);
-    Type(shell::MainPanel, MAIN_TAG, "SECOND");
+    Type(testsupport::Shell().MainPanel, MAIN_TAG, "SECOND");
     Menu(MENUBAR_APPEND);
     ui::SetFileSelectAnswerer(nullptr);
     // The user's own change, in no file.
-    Type(shell::MainPanel, MAIN_TAG, "MINE");
+    Type(testsupport::Shell().MainPanel, MAIN_TAG, "MINE");
     ASSERT_EQ(Tag(), "MINE");
     listed_.clear();
   }
@@ -106,19 +106,19 @@ TEST_F(Outside, TheFileArgumentOpensAfterTheQuestionWithItsConfigurationList) {
 TEST_F(Outside, ADropAnywhereOnTheWindowAsksFirstAndACancelKeepsTheChanges) {
   AnswerUnsavedWith(UNSAVED_CANCEL);
   // On a text field: the file opens, its address is not typed into the field.
-  QWidget* tag = Widget(shell::MainPanel, MAIN_TAG);
+  QWidget* tag = Widget(testsupport::Shell().MainPanel, MAIN_TAG);
   ASSERT_TRUE(DropOn(tag, Path()));
   Deliver();
   EXPECT_EQ(unsavedAsked_, 1);
   EXPECT_EQ(Tag(), "MINE");
-  EXPECT_EQ(Text(shell::MainPanel, MAIN_TAG), "MINE");
+  EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "MINE");
   EXPECT_TRUE(listed_.empty());
 
   // The window built anew (a language switch) takes files as well.
   Menu(MENUBAR_ENGLISH);
   AnswerUnsavedWith(UNSAVED_DISCARD);
   AnswerConfigListWith(0);
-  ASSERT_TRUE(DropOn(ui::PanelWindow(shell::BkgndPanel), Path()));
+  ASSERT_TRUE(DropOn(ui::PanelWindow(testsupport::Shell().BkgndPanel), Path()));
   Deliver();
   EXPECT_EQ(unsavedAsked_, 2);
   EXPECT_EQ(listed_.size(), 2u);
@@ -137,7 +137,7 @@ TEST_F(Outside, ADroppedRecordingOpensInTheViewerAndLeavesTheConfiguration) {
     if (auto* close = qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, RECVIEW_CLOSE)))
       close->click();
   });
-  ASSERT_TRUE(DropOn(Widget(shell::MainPanel, MAIN_GRAPH), dat));
+  ASSERT_TRUE(DropOn(Widget(testsupport::Shell().MainPanel, MAIN_GRAPH), dat));
   Deliver();
   EXPECT_NE(title.find("run.dat"), std::string::npos) << title;
   EXPECT_EQ(unsavedAsked_, 0) << "the viewer leaves the configuration alone";
@@ -145,11 +145,11 @@ TEST_F(Outside, ADroppedRecordingOpensInTheViewerAndLeavesTheConfiguration) {
 }
 
 TEST_F(Outside, NothingIsTakenWhileTheEditorHidesTheMenu) {
-  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+  Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
   int menuShown = 1;
-  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuShown);
+  ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuShown);
   ASSERT_EQ(menuShown, 0);
-  EXPECT_FALSE(DropOn(ui::PanelWindow(shell::linearHandle), Path()));
+  EXPECT_FALSE(DropOn(ui::PanelWindow(testsupport::Shell().linearHandle), Path()));
   // A file handed over now is not opened either.
   shell::OpenFromOutside(Path());
   Deliver();

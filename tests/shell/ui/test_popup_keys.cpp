@@ -107,7 +107,7 @@ TEST_P(PopupKeys, TheWarningAnswersNoToEachKey) {
 // cancelled), Escape and the close box are Cancel; the receive is not made.
 TEST_P(PopupKeys, TheUnsavedQuestionTakesSaveOrCancel) {
   UseDevice(Line::InProcess, Factory("QD517-1"));
-  QWidget* tag = ui::CtrlWidget(shell::MainPanel, MAIN_TAG);
+  QWidget* tag = ui::CtrlWidget(testsupport::Shell().MainPanel, MAIN_TAG);
   ASSERT_NE(tag, nullptr);
   tag->setFocus();
   testsupport::TypeCharacters(tag, QStringLiteral("MINE"));
@@ -173,7 +173,7 @@ TEST_P(ProgressKeys, EscapeAndTheCloseBoxCancelTheReceive) {
   dev_->onFrame = [&reads, way](const emulator::QD517::Frame& f) {
     if (f.request[0] != 'R' || ++reads != 3) return;
     QTimer::singleShot(0, [way] {
-      QWidget* form = ui::PanelForm(shell::pHandle);
+      QWidget* form = ui::PanelForm(testsupport::Shell().pHandle);
       if (!form) return;
       if (way == Way::CloseBox) {
         form->close();

@@ -46,24 +46,24 @@ std::vector<runtime::PresentPort> Adapters() {
 
 std::string Text(int item) {
   std::string text = "(none)";
-  ui::GetMenuItemText(shell::menuHandle, item, &text);
+  ui::GetMenuItemText(testsupport::Shell().menuHandle, item, &text);
   return text;
 }
 
 int Checked(int item) {
   int v = -1;
-  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_CHECKED, &v);
+  ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, item, ui::ATTR_CHECKED, &v);
   return v;
 }
 
 int Dimmed(int item) {
   int v = -1;
-  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_DIMMED, &v);
+  ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, item, ui::ATTR_DIMMED, &v);
   return v;
 }
 
 void Choose(int item) {
-  QAction* a = ui::MenuItemAction(shell::menuHandle, item);
+  QAction* a = ui::MenuItemAction(testsupport::Shell().menuHandle, item);
   ASSERT_NE(a, nullptr) << item;
   a->trigger();
 }
@@ -111,15 +111,16 @@ TEST_F(PortMenuTest, ComItemsSayWhatTheyOpenAndThePresentPortsFollowASeparator) 
 
   // COM1 to COM16, one separator, Network port…, one separator, then the
   // present ports, in that order.
-  QMenu* menu = ui::MenuItemAction(shell::menuHandle, MENUBAR_PORT)->menu();
+  QMenu* menu = ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_PORT)->menu();
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), 16 + 1 + 1 + 1 + 3);
-  EXPECT_EQ(actions[15], ui::MenuItemAction(shell::menuHandle, MENUBAR_COM16));
+  EXPECT_EQ(actions[15], ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_COM16));
   EXPECT_TRUE(actions[16]->isSeparator());
-  EXPECT_EQ(actions[17], ui::MenuItemAction(shell::menuHandle, MENUBAR_NETWORK_PORT));
+  EXPECT_EQ(actions[17], ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_NETWORK_PORT));
   EXPECT_TRUE(actions[18]->isSeparator());
-  EXPECT_EQ(actions[19], ui::MenuItemAction(shell::menuHandle, MENUBAR_PRESENT_PORT1));
+  EXPECT_EQ(actions[19],
+            ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_PRESENT_PORT1));
 }
 
 TEST_F(PortMenuTest, ChoosingAPresentPortMapsTheComNumberInUseToIt) {
@@ -194,12 +195,13 @@ TEST_F(PortMenuTest, AMachineWithMorePortsThanItemsShowsTheFirstOnes) {
 TEST_F(PortMenuTest, NoPresentPortsLeaveTheComItemsAlone) {
   present_.clear();
   ASSERT_EQ(StartWith(Settings("")), 0);
-  QMenu* menu = ui::MenuItemAction(shell::menuHandle, MENUBAR_PORT)->menu();
+  QMenu* menu = ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_PORT)->menu();
   ASSERT_NE(menu, nullptr);
   // COM1 to COM16, Network port… after its separator, and no separator with
   // nothing under it.
   ASSERT_EQ(menu->actions().size(), 18);
-  EXPECT_EQ(menu->actions().back(), ui::MenuItemAction(shell::menuHandle, MENUBAR_NETWORK_PORT));
+  EXPECT_EQ(menu->actions().back(),
+            ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_NETWORK_PORT));
 }
 
 // ---- Network port… -----------------------------------------------------------------

@@ -46,7 +46,7 @@ class PortMenuLanguage : public LanguageTest {
 
 std::string Text(int item) {
   std::string text;
-  ui::GetMenuItemText(shell::menuHandle, item, &text);
+  ui::GetMenuItemText(testsupport::Shell().menuHandle, item, &text);
   return text;
 }
 
@@ -56,15 +56,16 @@ TEST_F(PortMenuLanguage, EachLanguageNamesTheDemoDeviceAndListsThePresentPortsOn
       "[Interface]\r\nCOM = 3\r\n\r\n[Ports]\r\nCOM2 = emu:QD517-1\r\nCOM3 = /dev/ttyUSB0\r\n");
   ASSERT_EQ(Start(), 0);
   for (const Row& row : kRows) {
-    ui::MenuItemAction(shell::menuHandle, row.item)->trigger();
+    ui::MenuItemAction(testsupport::Shell().menuHandle, row.item)->trigger();
     Settle();
     EXPECT_EQ(Text(MENUBAR_COM2), std::string("COM&2 - ") + row.demo + " (emu:QD517-1)");
     EXPECT_EQ(Text(MENUBAR_COM3), "COM&3 - /dev/ttyUSB0");
     EXPECT_EQ(Text(MENUBAR_PRESENT_PORT1), "/dev/ttyUSB0 - FT232R USB UART");
     int checked = -1;
-    ui::GetMenuBarAttribute(shell::menuHandle, MENUBAR_PRESENT_PORT1, ui::ATTR_CHECKED, &checked);
+    ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, MENUBAR_PRESENT_PORT1,
+                            ui::ATTR_CHECKED, &checked);
     EXPECT_EQ(checked, 1) << row.demo;
-    QMenu* menu = ui::MenuItemAction(shell::menuHandle, MENUBAR_PORT)->menu();
+    QMenu* menu = ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_PORT)->menu();
     ASSERT_NE(menu, nullptr);
     // The COM items, Network port… after its separator, then the present
     // ports after theirs.
@@ -101,13 +102,13 @@ TEST_P(PortMenuScreenshot, OpenPortMenu) {
                        "COM3 = /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K3-if00-port0\r\n");
   ASSERT_EQ(Start(), 0);
   if (GetParam().item != MENUBAR_ENGLISH) {
-    ui::MenuItemAction(shell::menuHandle, GetParam().item)->trigger();
+    ui::MenuItemAction(testsupport::Shell().menuHandle, GetParam().item)->trigger();
     Settle();
   }
-  QWidget* window = ui::PanelWindow(shell::BkgndPanel);
+  QWidget* window = ui::PanelWindow(testsupport::Shell().BkgndPanel);
   ASSERT_NE(window, nullptr);
-  QAction* options = ui::MenuItemAction(shell::menuHandle, MENUBAR_OPTIONS);
-  QAction* port = ui::MenuItemAction(shell::menuHandle, MENUBAR_PORT);
+  QAction* options = ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_OPTIONS);
+  QAction* port = ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_PORT);
   ASSERT_TRUE(options && options->menu() && port && port->menu());
   options->menu()->popup(window->mapToGlobal(QPoint(120, 30)));
   Settle();

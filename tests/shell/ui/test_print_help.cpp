@@ -31,7 +31,7 @@ namespace ui = runtime::ui;
 
 int Visible(int control) {
   int v = -1;
-  ui::GetCtrlAttribute(shell::MainPanel, control, ui::ATTR_VISIBLE, &v);
+  ui::GetCtrlAttribute(testsupport::Shell().MainPanel, control, ui::ATTR_VISIBLE, &v);
   return v;
 }
 
@@ -68,8 +68,8 @@ TEST_F(PrintTest, TheDateAndTimeAreOnThePrintoutAndNeverOnTheScreen) {
   EXPECT_EQ(Visible(MAIN_PRINTDATE), 0);
   EXPECT_EQ(Visible(MAIN_PRINTTIME), 0);
   std::string date, time;
-  ui::GetCtrlVal(shell::MainPanel, MAIN_PRINTDATE, &date);
-  ui::GetCtrlVal(shell::MainPanel, MAIN_PRINTTIME, &time);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_PRINTDATE, &date);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_PRINTTIME, &time);
   EXPECT_EQ(date, "05.03.2008");
   EXPECT_EQ(time, "09:07:03");
   ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf))) << "nothing printed";
@@ -102,12 +102,14 @@ TEST_F(PrintTest, ACancelledPrintDialogHidesTheStampsToo) {
 TEST_F(PrintTest, TheRecordingPrintsItsPanelTheSameWay) {
   runtime::SetPortOverride(1, "emu:QD517-1,fast");
   ASSERT_EQ(Start(), 0);
-  shell::CmMeasDisplay(shell::menuHandle, MENUBAR_MEASDISPLAY, nullptr, shell::MainPanel);
-  ASSERT_GT(shell::measdisp, 0);
-  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
+  shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY, nullptr,
+                       testsupport::Shell().MainPanel);
+  ASSERT_GT(testsupport::Shell().measdisp, 0);
+  ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
   const std::string pdf = File("record.pdf");
   ui::SetPrintToFile(pdf);
-  auto* print = qobject_cast<QAbstractButton*>(ui::CtrlWidget(shell::measdisp, MEASDISP_PRINT));
+  auto* print =
+      qobject_cast<QAbstractButton*>(ui::CtrlWidget(testsupport::Shell().measdisp, MEASDISP_PRINT));
   ASSERT_NE(print, nullptr);
   print->click();
   Settle();
@@ -234,7 +236,7 @@ namespace {
 
 std::string MainLabel(int control) {
   std::string text;
-  ui::GetCtrlAttribute(shell::MainPanel, control, ui::ATTR_LABEL_TEXT, &text);
+  ui::GetCtrlAttribute(testsupport::Shell().MainPanel, control, ui::ATTR_LABEL_TEXT, &text);
   return text;
 }
 

@@ -65,7 +65,7 @@ TEST_F(LanguageTest, QtsOwnDialogAndMenuTextsFollowEveryLanguageSwitch) {
     EXPECT_EQ(lookIn, t.lookIn);
     EXPECT_EQ(fileName, t.fileName);
 
-    auto* tag = qobject_cast<QLineEdit*>(ui::CtrlWidget(shell::MainPanel, MAIN_TAG));
+    auto* tag = qobject_cast<QLineEdit*>(ui::CtrlWidget(testsupport::Shell().MainPanel, MAIN_TAG));
     ASSERT_NE(tag, nullptr);
     std::unique_ptr<QMenu> menu(tag->createStandardContextMenu());
     ASSERT_FALSE(menu->actions().isEmpty());

@@ -52,7 +52,7 @@ TEST_F(Screenshots, EveryPopup) {
   for (const char* file : {"QD500ger.lwl", "QD500eng.lwl", "QD500fra.lwl", "QD500ned.lwl"})
     QFile::copy(QStringLiteral(QD_BIN_DIR "/") + file, QString::fromStdString(File(file)));
   ASSERT_EQ(Start(), 0);
-  Save(ui::PanelWindow(shell::BkgndPanel), "main-window-drawn");
+  Save(ui::PanelWindow(testsupport::Shell().BkgndPanel), "main-window-drawn");
 
   GrabAndAnswer("error-composed", ERRORBOX_OK);
   shell::Error(3, 8, 100.0f);
@@ -72,12 +72,12 @@ TEST_F(Screenshots, EveryPopup) {
 
   shell::TransferWindow(0, 0, 0.0);
   shell::TransferWindow(2, 40, 0.0);
-  Save(ui::PanelWindow(shell::pHandle), "transfer");
+  Save(ui::PanelWindow(testsupport::Shell().pHandle), "transfer");
   shell::TransferWindow(1, 0, 0.0);
 
-  ui::DisplayPanel(shell::AboutHandle);
-  Save(ui::PanelWindow(shell::AboutHandle), "about");
-  ui::HidePanel(shell::AboutHandle);
+  ui::DisplayPanel(testsupport::Shell().AboutHandle);
+  Save(ui::PanelWindow(testsupport::Shell().AboutHandle), "about");
+  ui::HidePanel(testsupport::Shell().AboutHandle);
 
   // The start-up error is the layer's generic popup: shown for real here.
   ui::SetGenericMessageAnswerer(nullptr);
@@ -97,9 +97,9 @@ TEST_F(Screenshots, EveryPopup) {
   };
   for (Language l : {Language{MENUBAR_GERMAN, "ger"}, Language{MENUBAR_FRENCH, "fra"},
                      Language{MENUBAR_DUTCH, "ned"}}) {
-    ui::MenuItemAction(shell::menuHandle, l.item)->trigger();
+    ui::MenuItemAction(testsupport::Shell().menuHandle, l.item)->trigger();
     Settle();
-    Save(ui::PanelWindow(shell::BkgndPanel), std::string("main-window-") + l.name);
+    Save(ui::PanelWindow(testsupport::Shell().BkgndPanel), std::string("main-window-") + l.name);
     GrabAndAnswer(std::string("error-longest-") + l.name, ERRORBOX_OK);
     shell::Error(7, 12, 0.0f);
     GrabAndAnswer(std::string("error-password-interrupted-") + l.name, ERRORBOX_OK);
@@ -113,7 +113,7 @@ TEST_F(Screenshots, EveryPopup) {
     ui::SetModalHook(nullptr);
     shell::TransferWindow(0, 0, 0.0);
     shell::TransferWindow(2, 70, 0.0);
-    Save(ui::PanelWindow(shell::pHandle), std::string("transfer-") + l.name);
+    Save(ui::PanelWindow(testsupport::Shell().pHandle), std::string("transfer-") + l.name);
     shell::TransferWindow(1, 0, 0.0);
   }
 }

@@ -72,7 +72,8 @@ class Screenshots : public LanguageTest, public ::testing::WithParamInterface<La
   }
   // A popup form shown on its own, in the current language.
   void SaveForm(int form, const std::string& name) {
-    const int p = ui::LoadLocalizedPanel(0, shell::kResourceFile, form, shell::LanguageFile);
+    const int p =
+        ui::LoadLocalizedPanel(0, shell::kResourceFile, form, testsupport::Shell().LanguageFile);
     ASSERT_GT(p, 0) << name;
     ui::DisplayPanel(p);
     SavePanel(p, name);
@@ -91,7 +92,7 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   const Lang& l = GetParam();
   ASSERT_EQ(Start(), 0);
   if (l.language != 1) Choose(l.item);
-  SavePanel(shell::BkgndPanel, "main");
+  SavePanel(testsupport::Shell().BkgndPanel, "main");
 
   GrabAndAnswer("error-composed", ERRORBOX_OK);
   shell::Error(3, 8, 100.0f);
@@ -113,7 +114,7 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
 
   shell::TransferWindow(0, 0, 0.0);
   shell::TransferWindow(2, 40, 0.0);
-  SavePanel(shell::pHandle, "transfer");
+  SavePanel(testsupport::Shell().pHandle, "transfer");
   shell::TransferWindow(1, 0, 0.0);
 
   // Network port… as the command shows it, with the network ports mapped.
@@ -129,9 +130,9 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   SaveForm(PASSWORD, "password");
   SaveForm(NEWPASSWORD, "newpassword");
 
-  ui::DisplayPanel(shell::AboutHandle);
-  SavePanel(shell::AboutHandle, "about");
-  ui::HidePanel(shell::AboutHandle);
+  ui::DisplayPanel(testsupport::Shell().AboutHandle);
+  SavePanel(testsupport::Shell().AboutHandle, "about");
+  ui::HidePanel(testsupport::Shell().AboutHandle);
 
   Choose(MENUBAR_CONTENTS);
   QWidget* help = nullptr;
@@ -160,27 +161,31 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   });
   Choose(MENUBAR_APPEND);
 
-  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
-  SavePanel(shell::BkgndPanel, "editor");
-  Click(shell::linearHandle, LINEAR_CANCEL);
+  Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
+  SavePanel(testsupport::Shell().BkgndPanel, "editor");
+  Click(testsupport::Shell().linearHandle, LINEAR_CANCEL);
 
-  shell::CmMeasDisplay(shell::menuHandle, MENUBAR_MEASDISPLAY, nullptr, shell::MainPanel);
-  ASSERT_GT(shell::measdisp, 0);
-  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
-  measure::CmReadMeas(shell::measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, nullptr, 0, 0);
-  SavePanel(shell::BkgndPanel, "measdisp");
-  Click(shell::measdisp, MEASDISP_OPTIONS);
+  shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY, nullptr,
+                       testsupport::Shell().MainPanel);
+  ASSERT_GT(testsupport::Shell().measdisp, 0);
+  ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
+  measure::CmReadMeas(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, nullptr,
+                      0, 0);
+  SavePanel(testsupport::Shell().BkgndPanel, "measdisp");
+  Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
   ASSERT_GT(measure::displayState().optionimage, 0);
   SavePanel(measure::displayState().optionimage, "measopt");
   Click(measure::displayState().optionimage, MEASOPT_CLOSE);
-  Click(shell::measdisp, MEASDISP_END);
+  Click(testsupport::Shell().measdisp, MEASDISP_END);
 
-  shell::CmSimulation(shell::menuHandle, MENUBAR_SIMULATION, nullptr, shell::MainPanel);
-  ASSERT_GT(shell::simdisp, 0);
-  SavePanel(shell::BkgndPanel, "simulation");
-  shell::CmAdjust(shell::menuHandle, MENUBAR_ADJUST, nullptr, shell::MainPanel);
-  ASSERT_GT(shell::adjdisp, 0);
-  SavePanel(shell::BkgndPanel, "simulation-adjustment");
+  shell::CmSimulation(testsupport::Shell().menuHandle, MENUBAR_SIMULATION, nullptr,
+                      testsupport::Shell().MainPanel);
+  ASSERT_GT(testsupport::Shell().simdisp, 0);
+  SavePanel(testsupport::Shell().BkgndPanel, "simulation");
+  shell::CmAdjust(testsupport::Shell().menuHandle, MENUBAR_ADJUST, nullptr,
+                  testsupport::Shell().MainPanel);
+  ASSERT_GT(testsupport::Shell().adjdisp, 0);
+  SavePanel(testsupport::Shell().BkgndPanel, "simulation-adjustment");
 }
 
 // The main window as large as the screen it runs on (run it under screens
@@ -190,16 +195,16 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
 TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
   ASSERT_EQ(Start(), 0);
   if (GetParam().language != 1) Choose(GetParam().item);
-  const QSize screen = ui::PanelWindow(shell::BkgndPanel)->window()->screen()->size();
+  const QSize screen = ui::PanelWindow(testsupport::Shell().BkgndPanel)->window()->screen()->size();
   const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
-  SavePanel(shell::BkgndPanel, "main-" + size);
+  SavePanel(testsupport::Shell().BkgndPanel, "main-" + size);
   emulator::QD517* device = runtime::rs232::VirtualDevice(1);
   ASSERT_NE(device, nullptr);
   device->SetWord(
       model::mem::FunctionFlags,
       static_cast<uint16_t>(device->Word(model::mem::FunctionFlags) | model::mem::kPasswordOn));
   Choose(MENUBAR_RECEIVE);
-  SavePanel(shell::BkgndPanel, "received-" + size);
+  SavePanel(testsupport::Shell().BkgndPanel, "received-" + size);
   // The compare window as Compare with file shows it, beside what came.
   model::Konfig other = model::session().edited;
   other.MaxInp = 10.0f;
@@ -210,29 +215,30 @@ TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
                                               shell::PanelCompareTexts()),
                         "/home/technician/pump3.qd5");
   ui::SetModalHook(nullptr);
-  auto* tag = qobject_cast<QLineEdit*>(ui::CtrlWidget(shell::MainPanel, MAIN_TAG));
+  auto* tag = qobject_cast<QLineEdit*>(ui::CtrlWidget(testsupport::Shell().MainPanel, MAIN_TAG));
   ASSERT_NE(tag, nullptr);
   tag->setText(QStringLiteral("TANK3"));
   tag->setModified(true);
   Q_EMIT tag->editingFinished();
-  SavePanel(shell::BkgndPanel, "modified-" + size);
+  SavePanel(testsupport::Shell().BkgndPanel, "modified-" + size);
   GrabAndAnswer("unsaved-" + size, UNSAVED_CANCEL);
   Choose(MENUBAR_NEW);
-  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
-  ui::SetCtrlVal(shell::linearHandle, LINEAR_OUTPUT, 7.0);
-  linear::CmLinOutput(shell::linearHandle, LINEAR_OUTPUT, ui::EVENT_COMMIT, nullptr, 0, 0);
-  SavePanel(shell::BkgndPanel, "editor-changed-" + size);
+  Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
+  ui::SetCtrlVal(testsupport::Shell().linearHandle, LINEAR_OUTPUT, 7.0);
+  linear::CmLinOutput(testsupport::Shell().linearHandle, LINEAR_OUTPUT, ui::EVENT_COMMIT, nullptr,
+                      0, 0);
+  SavePanel(testsupport::Shell().BkgndPanel, "editor-changed-" + size);
   GrabAndAnswer("editor-cancel-" + size, UNSAVED_DISCARD);
-  Click(shell::linearHandle, LINEAR_CANCEL);
+  Click(testsupport::Shell().linearHandle, LINEAR_CANCEL);
   ui::SetModalHook(nullptr);
   // Made smaller after start, as a user drags it: the panels follow.
-  QWidget* window = ui::PanelWindow(shell::BkgndPanel)->window();
+  QWidget* window = ui::PanelWindow(testsupport::Shell().BkgndPanel)->window();
   window->showNormal();
   window->resize(screen * 3 / 4);
-  SavePanel(shell::BkgndPanel, "resized-" + size);
-  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
-  SavePanel(shell::BkgndPanel, "resized-editor-" + size);
-  Click(shell::linearHandle, LINEAR_CANCEL);
+  SavePanel(testsupport::Shell().BkgndPanel, "resized-" + size);
+  Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
+  SavePanel(testsupport::Shell().BkgndPanel, "resized-editor-" + size);
+  Click(testsupport::Shell().linearHandle, LINEAR_CANCEL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::ValuesIn(kLanguages),

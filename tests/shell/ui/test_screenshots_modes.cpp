@@ -31,7 +31,7 @@ class ModeScreenshots : public ModesTest {
     if (target_.isEmpty()) GTEST_SKIP() << "QD_SCREENSHOT_DIR is not set";
     ModesTest::SetUp();
   }
-  void Save(const char* name, int panel = shell::BkgndPanel) {
+  void Save(const char* name, int panel = testsupport::Shell().BkgndPanel) {
     for (int k = 0; k < 5; ++k) {
       Settle();
       shell::WaitPainted(0.05);
@@ -46,13 +46,15 @@ class ModeScreenshots : public ModesTest {
 
 TEST_F(ModeScreenshots, DisplayDuringARunWithATrip) {
   Start();
-  ui::SetPanelSize(shell::BkgndPanel, 800, 1280);
+  ui::SetPanelSize(testsupport::Shell().BkgndPanel, 800, 1280);
   OpenDisplay();
-  ui::SetCtrlVal(shell::measdisp, MEASDISP_COMLED, 0);
+  ui::SetCtrlVal(testsupport::Shell().measdisp, MEASDISP_COMLED, 0);
   measure::displayState().run.anzsamples = 60;
-  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, 61);
-  ui::SetCtrlAttribute(shell::measdisp, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, 61);
-  Click(shell::measdisp, MEASDISP_START);
+  ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN,
+                       61);
+  ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TRIPCHART,
+                       ui::ATTR_POINTS_PER_SCREEN, 61);
+  Click(testsupport::Shell().measdisp, MEASDISP_START);
   for (int k = 0; k < 40; ++k) {
     // A ramp from 6 to 19.6 mA that crosses the 90 % trip point.
     Device().SetInput(0.006 + 0.00034 * k);
@@ -66,18 +68,18 @@ TEST_F(ModeScreenshots, DisplayDuringARunWithATrip) {
 
 TEST_F(ModeScreenshots, SimulationAndAdjustmentTogether) {
   Start();
-  ui::SetPanelSize(shell::BkgndPanel, 800, 1280);
+  ui::SetPanelSize(testsupport::Shell().BkgndPanel, 800, 1280);
   OpenSimulation();
   OpenAdjustment();
-  Commit(shell::adjdisp, ADJUST_ZERO, 0.25);
-  Commit(shell::simdisp, SIMDISP_VALUE, 18.5);
+  Commit(testsupport::Shell().adjdisp, ADJUST_ZERO, 0.25);
+  Commit(testsupport::Shell().simdisp, SIMDISP_VALUE, 18.5);
   Save("simulation-adjustment.png");
 }
 
 TEST_F(ModeScreenshots, RecordingOptions) {
   Start();
   OpenDisplay();
-  Click(shell::measdisp, MEASDISP_OPTIONS);
+  Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
   ASSERT_GT(measure::displayState().optionimage, 0);
   Save("measopt.png", measure::displayState().optionimage);
   Click(measure::displayState().optionimage, MEASOPT_CLOSE);

@@ -45,13 +45,13 @@ class Shortcuts : public EditTest {
     std::vector<int> fired;
     std::vector<QMetaObject::Connection> links;
     for (const Key& k : kKeys) {
-      QAction* a = ui::MenuItemAction(shell::menuHandle, k.item);
+      QAction* a = ui::MenuItemAction(testsupport::Shell().menuHandle, k.item);
       if (!a) continue;
       a->blockSignals(false);
       links.push_back(QObject::connect(a, &QAction::triggered,
                                        [&fired, item = k.item] { fired.push_back(item); }));
     }
-    QWidget* window = ui::PanelWindow(shell::BkgndPanel)->window();
+    QWidget* window = ui::PanelWindow(testsupport::Shell().BkgndPanel)->window();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window, 5000));
     // Quitting, asking and printing are not what is tested here.
@@ -69,19 +69,19 @@ class Shortcuts : public EditTest {
 TEST_F(Shortcuts, EachKeyChoosesItsItemOnlyWhileTheMenuBarShows) {
   for (const Key& k : kKeys) {
     SCOPED_TRACE(k.name);
-    QAction* a = ui::MenuItemAction(shell::menuHandle, k.item);
+    QAction* a = ui::MenuItemAction(testsupport::Shell().menuHandle, k.item);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->shortcut(), k.keys);      // shown beside the item in the menu
     if (k.item == MENUBAR_EXIT) continue;  // ends the loop; pressed below
     EXPECT_EQ(Press(k.keys), std::vector<int>{k.item});
   }
   // The editor hides the menu bar: no command may reach Save behind it.
-  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
+  Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
   for (const Key& k : kKeys) {
     SCOPED_TRACE(k.name);
     EXPECT_TRUE(Press(k.keys).empty());
   }
-  Click(shell::linearHandle, LINEAR_CANCEL);
+  Click(testsupport::Shell().linearHandle, LINEAR_CANCEL);
   EXPECT_EQ(Press(kKeys[0].keys), std::vector<int>{MENUBAR_NEW});
 
   // Ctrl+Q ends the program as Exit does.

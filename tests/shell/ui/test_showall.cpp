@@ -29,22 +29,22 @@ namespace ui = runtime::ui;
 
 int Index(int control) {
   int v = -1;
-  ui::GetCtrlIndex(shell::MainPanel, control, &v);
+  ui::GetCtrlIndex(testsupport::Shell().MainPanel, control, &v);
   return v;
 }
 double Number(int control) {
   double v = -999.0;
-  ui::GetCtrlVal(shell::MainPanel, control, &v);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, control, &v);
   return v;
 }
 std::string Text(int control) {
   std::string v;
-  ui::GetCtrlVal(shell::MainPanel, control, &v);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, control, &v);
   return v;
 }
 int Dimmed(int control) {
   int v = -1;
-  ui::GetCtrlAttribute(shell::MainPanel, control, ui::ATTR_DIMMED, &v);
+  ui::GetCtrlAttribute(testsupport::Shell().MainPanel, control, ui::ATTR_DIMMED, &v);
   return v;
 }
 
@@ -183,8 +183,8 @@ TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
   EXPECT_EQ(Number(MAIN_DEENERGDEL), 999.0);
   EXPECT_EQ(Text(MAIN_TAG), "PT-100");
   EXPECT_EQ(Text(MAIN_DESCR), "TANK 3\nLEVEL");
-  EXPECT_EQ(Text(MAIN_LINEAR), shell::LinearText[model::kLinFunktUser]);
-  EXPECT_EQ(ui::GetActivePanel(), shell::MainPanel);
+  EXPECT_EQ(Text(MAIN_LINEAR), testsupport::Shell().LinearText[model::kLinFunktUser]);
+  EXPECT_EQ(ui::GetActivePanel(), testsupport::Shell().MainPanel);
 
   model::session().edited.OutpType = 0;
   shell::ShowAll();
@@ -215,13 +215,14 @@ QCustomPlot* Graph(int panel, int control) {
 TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
   ASSERT_EQ(Start(), 0);
   const float y[3] = {1.0f, 2.0f, 3.0f};
-  ui::PlotXY(shell::linearHandle, LINEAR_GRAPH, linear::kGrid.data(), y, 3, ui::VAL_BLUE);
+  ui::PlotXY(testsupport::Shell().linearHandle, LINEAR_GRAPH, linear::kGrid.data(), y, 3,
+             ui::VAL_BLUE);
   model::session().edited.Inversion = 1;  // the table itself carries the inversion
   for (int i = 0; i < model::kTablePoints; ++i)
     model::session().edited.LinTable[i] = 100.0f - 0.5f * i;
   shell::DrawCharacteristic();
 
-  QCustomPlot* main = Graph(shell::MainPanel, MAIN_GRAPH);
+  QCustomPlot* main = Graph(testsupport::Shell().MainPanel, MAIN_GRAPH);
   ASSERT_NE(main, nullptr);
   ASSERT_EQ(main->plottableCount(), 1);
   auto* curve = qobject_cast<QCPCurve*>(main->plottable(0));
@@ -235,7 +236,7 @@ TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
     EXPECT_EQ(it->key, static_cast<double>(linear::GridX(i)));
     EXPECT_EQ(it->value, static_cast<double>(model::session().edited.LinTable[i]));
   }
-  QCustomPlot* editor = Graph(shell::linearHandle, LINEAR_GRAPH);
+  QCustomPlot* editor = Graph(testsupport::Shell().linearHandle, LINEAR_GRAPH);
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->plottableCount(), 0);
 }

@@ -72,7 +72,7 @@ class ShowWatcher : public QObject {
 
 int Checked(int item) {
   int v = -1;
-  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_CHECKED, &v);
+  ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, item, ui::ATTR_CHECKED, &v);
   return v;
 }
 
@@ -85,7 +85,7 @@ std::vector<int> CheckedAmong(int first, int last) {
 
 std::string Title() {
   std::string title;
-  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
+  ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_TITLE, &title);
   return title;
 }
 
@@ -98,7 +98,7 @@ TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
   ASSERT_EQ(Start(), 0);
   EXPECT_TRUE(generic_.empty());
 
-  QWidget* window = ui::PanelWindow(shell::BkgndPanel);
+  QWidget* window = ui::PanelWindow(testsupport::Shell().BkgndPanel);
   ASSERT_NE(window, nullptr);
   const ShowWatcher::Event* first = watcher.First(window, true);
   ASSERT_NE(first, nullptr);
@@ -107,11 +107,11 @@ TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
   EXPECT_EQ(ReadFile(File("qd500.ini")), kDefaultSettings);
 
   EXPECT_EQ(Title(), std::string("untitled \u2013 QD500nova ") + kFormTitle);
-  EXPECT_FALSE(ui::PanelWindow(shell::AboutHandle) &&
-               ui::PanelWindow(shell::AboutHandle)->isVisible());
+  EXPECT_FALSE(ui::PanelWindow(testsupport::Shell().AboutHandle) &&
+               ui::PanelWindow(testsupport::Shell().AboutHandle)->isVisible());
   EXPECT_TRUE(window->isVisible());
   for (int decor : {BKGND_DECOR1, BKGND_DECOR2, BKGND_DECOR3, BKGND_DECOR4}) {
-    QWidget* w = ui::CtrlWidget(shell::BkgndPanel, decor);
+    QWidget* w = ui::CtrlWidget(testsupport::Shell().BkgndPanel, decor);
     ASSERT_NE(w, nullptr) << decor;
     EXPECT_TRUE(w->isVisible()) << decor;
   }
@@ -121,8 +121,8 @@ TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
             (std::vector<int>{MENUBAR_TRIP_YES, MENUBAR_EX_NO, MENUBAR_INP100MA}));
   EXPECT_EQ(linear::editorState().StpSelInp, 0);
   EXPECT_EQ(linear::editorState().StpSelOut, 0);
-  EXPECT_GT(shell::linearHandle, 0);
-  EXPECT_GT(shell::MainPanel, 0);
+  EXPECT_GT(testsupport::Shell().linearHandle, 0);
+  EXPECT_GT(testsupport::Shell().MainPanel, 0);
   EXPECT_EQ(kommun::SimActive, 0);
   EXPECT_EQ(kommun::AdjustActive, 0);
 }
@@ -130,9 +130,9 @@ TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
 TEST_F(StartUpTest, SplashStaysItsTimeAndGoesBeforeTheWindowComes) {
   ShowWatcher watcher(File("qd500.ini"));
   constexpr double kSplash = 0.3;  // the program's 2.0 s, shortened
-  ASSERT_EQ(shell::StartUp(kSplash), 0);
-  QWidget* splash = ui::PanelWindow(shell::AboutHandle);
-  QWidget* window = ui::PanelWindow(shell::BkgndPanel);
+  ASSERT_EQ(shell::StartUp(window_, kSplash), 0);
+  QWidget* splash = ui::PanelWindow(testsupport::Shell().AboutHandle);
+  QWidget* window = ui::PanelWindow(testsupport::Shell().BkgndPanel);
   const ShowWatcher::Event* shown = watcher.First(splash, true);
   const ShowWatcher::Event* hidden = watcher.First(splash, false);
   const ShowWatcher::Event* built = watcher.First(window, true);
@@ -161,7 +161,7 @@ TEST_F(StartUpTest, OptionsOutsideTheirTablesMarkNoForeignMenuItem) {
   ASSERT_EQ(Start(), 0);
   EXPECT_TRUE(CheckedAmong(MENUBAR_COM1, MENUBAR_COM16).empty());
   EXPECT_EQ(CheckedAmong(MENUBAR_GERMAN, MENUBAR_DUTCH), std::vector<int>{MENUBAR_ENGLISH});
-  EXPECT_EQ(shell::LanguageFile, "QD500eng.lwl");
+  EXPECT_EQ(testsupport::Shell().LanguageFile, "QD500eng.lwl");
   EXPECT_EQ(model::session().language, 7);
   EXPECT_EQ(CheckedAmong(MENUBAR_TRIP_YES, MENUBAR_INP1_5MA),
             (std::vector<int>{MENUBAR_TRIP_YES, MENUBAR_EX_NO, MENUBAR_INP1_5MA}));
@@ -173,19 +173,19 @@ TEST_F(StartUpTest, FillsTheWindowFromTheLanguageLoad) {
   // Function names from the editor's ring, shown for Save's function.
   std::string label;
   for (int i = 0; i < shell::kLinearFunctions; ++i) {
-    ui::GetLabelFromIndex(shell::linearHandle, LINEAR_FUNCTION, i, &label);
-    EXPECT_EQ(shell::LinearText[i], label);
+    ui::GetLabelFromIndex(testsupport::Shell().linearHandle, LINEAR_FUNCTION, i, &label);
+    EXPECT_EQ(testsupport::Shell().LinearText[i], label);
   }
   std::string shownName;
-  ui::GetCtrlVal(shell::MainPanel, MAIN_LINEAR, &shownName);
-  EXPECT_EQ(shownName, shell::LinearText[model::session().edited.LinFunkt]);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_LINEAR, &shownName);
+  EXPECT_EQ(shownName, testsupport::Shell().LinearText[model::session().edited.LinFunkt]);
   // Exactly one row of response times, the one of 50 Hz.
   int count = 0;
-  ui::GetNumListItems(shell::MainPanel, MAIN_RESPTIME, &count);
+  ui::GetNumListItems(testsupport::Shell().MainPanel, MAIN_RESPTIME, &count);
   EXPECT_EQ(count, 15);
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_RESPTIME, 4, &label);
+  ui::GetLabelFromIndex(testsupport::Shell().MainPanel, MAIN_RESPTIME, 4, &label);
   EXPECT_EQ(label, "1.5 s");
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_RESPTIME, 14, &label);
+  ui::GetLabelFromIndex(testsupport::Shell().MainPanel, MAIN_RESPTIME, 14, &label);
   EXPECT_EQ(label, "1500 s");
 }
 
@@ -195,10 +195,10 @@ TEST_F(StartUpTest, ResponseTimesFollowTheRippleSuppressionOfSave) {
   model::session().edited.RespTime = 4;
   ASSERT_EQ(shell::ChangeLanguage(1), 0);
   std::string label;
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_RESPTIME, 4, &label);
+  ui::GetLabelFromIndex(testsupport::Shell().MainPanel, MAIN_RESPTIME, 4, &label);
   EXPECT_EQ(label, "1.2 s");
   int index = -1;
-  ui::GetCtrlIndex(shell::MainPanel, MAIN_RESPTIME, &index);
+  ui::GetCtrlIndex(testsupport::Shell().MainPanel, MAIN_RESPTIME, &index);
   EXPECT_EQ(index, 4);
 }
 
@@ -223,7 +223,7 @@ TEST_P(StartUpFailure, ShowsTheErrorPopupWithCodeMinusOneAndEnds) {
   EXPECT_EQ(generic_[0].second,
             "Error during panel loading, error -1\n\nRepeat installation please...");
   EXPECT_FALSE(shell::WindowUsable(r));
-  EXPECT_EQ(shell::BkgndPanel, 0);
+  EXPECT_EQ(testsupport::Shell().BkgndPanel, 0);
   // The settings were still read and written.
   EXPECT_EQ(ReadFile(File("qd500.ini")), kDefaultSettings);
 }
@@ -252,15 +252,15 @@ class LanguageCommand : public ShellTest, public ::testing::WithParamInterface<L
 TEST_P(LanguageCommand, RebuildsTheWindowInTheChosenLanguage) {
   ASSERT_EQ(Start(), 0);
   model::session().edited.MaxInp = 16.5f;  // Save survives the rebuild as it stands
-  const int oldMain = shell::MainPanel;
-  QAction* item = ui::MenuItemAction(shell::menuHandle, GetParam().item);
+  const int oldMain = testsupport::Shell().MainPanel;
+  QAction* item = ui::MenuItemAction(testsupport::Shell().menuHandle, GetParam().item);
   ASSERT_NE(item, nullptr);
   item->trigger();
   Settle();
 
   EXPECT_EQ(model::session().language, GetParam().language);
-  EXPECT_EQ(shell::LanguageFile, GetParam().file);
-  EXPECT_NE(shell::MainPanel, oldMain);
+  EXPECT_EQ(testsupport::Shell().LanguageFile, GetParam().file);
+  EXPECT_NE(testsupport::Shell().MainPanel, oldMain);
   EXPECT_EQ(ui::PanelForm(oldMain), nullptr);
   // No language file is installed here: the source texts stand. Save was
   // changed, so the title carries the mark.
@@ -268,7 +268,7 @@ TEST_P(LanguageCommand, RebuildsTheWindowInTheChosenLanguage) {
   EXPECT_EQ(CheckedAmong(MENUBAR_GERMAN, MENUBAR_DUTCH), std::vector<int>{GetParam().item});
   EXPECT_EQ(CheckedAmong(MENUBAR_COM1, MENUBAR_COM16), std::vector<int>{MENUBAR_COM1});
   double maxInp = 0.0;
-  ui::GetCtrlVal(shell::MainPanel, MAIN_MAXINP, &maxInp);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MAXINP, &maxInp);
   EXPECT_EQ(maxInp, 16.5);
   EXPECT_NE(ReadFile(File("qd500.ini")).find("Lang = " + std::to_string(GetParam().language)),
             std::string::npos);
@@ -288,7 +288,7 @@ TEST_F(StartUpTest, FrenchFromItsLanguageFile) {
   ASSERT_EQ(Start(), 0);
   model::session().edited.LinFunkt = 2;
   model::session().edited.MinOutp = 2.0f;
-  ui::MenuItemAction(shell::menuHandle, MENUBAR_FRENCH)->trigger();
+  ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_FRENCH)->trigger();
   Settle();
 
   // The French form title, as the language file gives it.
@@ -304,16 +304,16 @@ TEST_F(StartUpTest, FrenchFromItsLanguageFile) {
   EXPECT_EQ(CheckedAmong(MENUBAR_COM1, MENUBAR_COM16), std::vector<int>{MENUBAR_COM1});
   // The function names are the French ones, and the panel shows Save.
   std::string label;
-  ui::GetLabelFromIndex(shell::linearHandle, LINEAR_FUNCTION, 2, &label);
-  EXPECT_EQ(label, shell::LinearText[2]);
+  ui::GetLabelFromIndex(testsupport::Shell().linearHandle, LINEAR_FUNCTION, 2, &label);
+  EXPECT_EQ(label, testsupport::Shell().LinearText[2]);
   std::string shownName;
-  ui::GetCtrlVal(shell::MainPanel, MAIN_LINEAR, &shownName);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_LINEAR, &shownName);
   EXPECT_EQ(shownName, label);
   double minOutp = 0.0;
-  ui::GetCtrlVal(shell::MainPanel, MAIN_MINOUTP, &minOutp);
+  ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MINOUTP, &minOutp);
   EXPECT_EQ(minOutp, 2.0);
   // The response times are the same in every language.
-  ui::GetLabelFromIndex(shell::MainPanel, MAIN_RESPTIME, 4, &label);
+  ui::GetLabelFromIndex(testsupport::Shell().MainPanel, MAIN_RESPTIME, 4, &label);
   EXPECT_EQ(label, "1.5 s");
 }
 
@@ -333,21 +333,21 @@ TEST(Utf8Prefix, CutsTranslatedTextsBetweenCharacters) {
 
 TEST_F(StartUpTest, AboutPanelShowsAgainAndHidesOnALeftClick) {
   ASSERT_EQ(Start(), 0);
-  QAction* about = ui::MenuItemAction(shell::menuHandle, MENUBAR_ABOUT);
+  QAction* about = ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_ABOUT);
   ASSERT_NE(about, nullptr);
   about->trigger();
   Settle();
-  QWidget* window = ui::PanelWindow(shell::AboutHandle);
+  QWidget* window = ui::PanelWindow(testsupport::Shell().AboutHandle);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  QWidget* form = ui::PanelForm(shell::AboutHandle);
+  QWidget* form = ui::PanelForm(testsupport::Shell().AboutHandle);
   QTest::mouseClick(form, Qt::RightButton);
   Settle();
   EXPECT_TRUE(window->isVisible());
   QTest::mouseClick(form, Qt::LeftButton);
   Settle();
   EXPECT_FALSE(window->isVisible());
-  EXPECT_NE(ui::PanelForm(shell::AboutHandle), nullptr);  // hidden, still loaded
+  EXPECT_NE(ui::PanelForm(testsupport::Shell().AboutHandle), nullptr);  // hidden, still loaded
   // Its close box hides it as well, rather than being refused.
   about->trigger();
   Settle();
@@ -355,7 +355,7 @@ TEST_F(StartUpTest, AboutPanelShowsAgainAndHidesOnALeftClick) {
   window->close();
   Settle();
   EXPECT_FALSE(window->isVisible());
-  EXPECT_NE(ui::PanelForm(shell::AboutHandle), nullptr);
+  EXPECT_NE(ui::PanelForm(testsupport::Shell().AboutHandle), nullptr);
 }
 
 // --- the handler tables ---------------------------------------------------------------
@@ -375,7 +375,7 @@ TEST_F(StartUpTest, TimeToTheShownMainWindow) {
   Settle();
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  EXPECT_TRUE(ui::PanelWindow(shell::MainPanel) != nullptr);
+  EXPECT_TRUE(ui::PanelWindow(testsupport::Shell().MainPanel) != nullptr);
   RecordProperty("startup_ms", std::to_string(ms));
   std::printf("start-up to the shown main window, without the splash wait: %.1f ms\n", ms);
 }
@@ -394,7 +394,7 @@ TEST_F(StartUpTest, ASettingsFileThatIsAPipeGivesTheDefaults) {
   EXPECT_FALSE(watchdog.Waited());
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].messageIndex, 18);  // the settings cannot be saved
-  EXPECT_GT(shell::MainPanel, 0);
+  EXPECT_GT(testsupport::Shell().MainPanel, 0);
   EXPECT_EQ(kommun::CommPort, 1);
   EXPECT_EQ(model::session().language, 1);
   struct stat st {};

@@ -27,7 +27,7 @@ namespace ui = runtime::ui;
 
 std::string StatusField(int field) {
   std::string text = "(none)";
-  EXPECT_EQ(ui::GetStatusBarText(shell::BkgndPanel, field, &text), 0);
+  EXPECT_EQ(ui::GetStatusBarText(testsupport::Shell().BkgndPanel, field, &text), 0);
   return text;
 }
 
@@ -37,7 +37,8 @@ constexpr int kDevice = 4;
 
 // Types into a numeric of the main panel and presses Return, as a user does.
 void TypeInto(int control, const QString& text) {
-  auto* spin = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(shell::MainPanel, control));
+  auto* spin =
+      qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(testsupport::Shell().MainPanel, control));
   ASSERT_NE(spin, nullptr);
   spin->setFocus();
   spin->selectAll();

@@ -478,7 +478,7 @@ TEST_P(Xfer, ActivateAndDeactivateWriteOnlyTheFlagWord) {
 TEST_F(XferTest, ThePasswordCommandsShowTheProtectionTheyWrote) {
   const auto protection = [] {
     std::string text = "(none)";
-    EXPECT_EQ(runtime::ui::GetStatusBarText(shell::BkgndPanel, 3, &text), 0);
+    EXPECT_EQ(runtime::ui::GetStatusBarText(testsupport::Shell().BkgndPanel, 3, &text), 0);
     return text;
   };
   MemoryImage m = Factory("QD517-1");

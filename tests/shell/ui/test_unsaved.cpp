@@ -43,7 +43,7 @@ std::string Tag() {
 
 std::string Title() {
   std::string title;
-  ui::GetPanelAttribute(shell::BkgndPanel, ui::ATTR_TITLE, &title);
+  ui::GetPanelAttribute(testsupport::Shell().BkgndPanel, ui::ATTR_TITLE, &title);
   return title;
 }
 
@@ -69,7 +69,7 @@ class Unsaved : public EditTest {
     // A file to open, saved through the program: saving it leaves nothing
     // unsaved.
     savePath_ = File("other.qd5");
-    Type(shell::MainPanel, MAIN_TAG, "OTHER");
+    Type(testsupport::Shell().MainPanel, MAIN_TAG, "OTHER");
     EXPECT_EQ(Title().rfind("untitled* \u2013 ", 0), 0u) << Title();
     Menu(MENUBAR_SAVE);
     EXPECT_EQ(Title().rfind("other.qd5 \u2013 ", 0), 0u) << Title();
@@ -82,7 +82,7 @@ class Unsaved : public EditTest {
   }
   // The user's own change, typed into the tag, not saved anywhere yet.
   void TypeChange() {
-    Type(shell::MainPanel, MAIN_TAG, "MINE");
+    Type(testsupport::Shell().MainPanel, MAIN_TAG, "MINE");
     ASSERT_EQ(Tag(), "MINE");
     ASSERT_EQ(Title().rfind("other.qd5* \u2013 ", 0), 0u) << Title();
   }
@@ -114,11 +114,12 @@ class WayOut : public Unsaved, public ::testing::WithParamInterface<Case> {
         Menu(MENUBAR_RECEIVE);
         return false;
       case Way::Exit:
-        QTimer::singleShot(0,
-                           [] { ui::MenuItemAction(shell::menuHandle, MENUBAR_EXIT)->trigger(); });
+        QTimer::singleShot(0, [] {
+          ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_EXIT)->trigger();
+        });
         return RunUntilEnd(1500);
       case Way::CloseBox:
-        QTimer::singleShot(0, [] { ui::PanelWindow(shell::BkgndPanel)->close(); });
+        QTimer::singleShot(0, [] { ui::PanelWindow(testsupport::Shell().BkgndPanel)->close(); });
         return RunUntilEnd(1500);
     }
     return false;
@@ -200,11 +201,11 @@ TEST_F(Unsaved, NoQuestionWhileSaveIsWhatWasLastKept) {
   Menu(MENUBAR_OPEN);  // just made new
   EXPECT_EQ(Tag(), "OTHER");
   Menu(MENUBAR_RECEIVE);  // just loaded
-  const double received = Number(shell::MainPanel, MAIN_ENERGDEL);
+  const double received = Number(testsupport::Shell().MainPanel, MAIN_ENERGDEL);
   EXPECT_EQ(Title().rfind("from the device on COM1 \u2013 ", 0), 0u) << Title();
-  Type(shell::MainPanel, MAIN_ENERGDEL, QString::number(received + 1.0));
+  Type(testsupport::Shell().MainPanel, MAIN_ENERGDEL, QString::number(received + 1.0));
   ASSERT_TRUE(model::Unsaved());
-  Type(shell::MainPanel, MAIN_ENERGDEL, QString::number(received));  // put back
+  Type(testsupport::Shell().MainPanel, MAIN_ENERGDEL, QString::number(received));  // put back
   EXPECT_EQ(Title().rfind("from the device on COM1 \u2013 ", 0), 0u) << Title();
   Menu(MENUBAR_NEW);
   EXPECT_EQ(unsavedAsked_, 0);
@@ -246,8 +247,8 @@ TEST_F(Unsaved, TheTitleAndTheReportNameOnlyTheFileThePanelHolds) {
   const std::string other = File("other.qd5"), mine = File("mine.qd5");
   const std::vector<Step> steps{
       {"saved", [] {}, "other.qd5 \u2013 ", other, nullptr},
-      {"typed", [this] { Type(shell::MainPanel, MAIN_TAG, "MINE"); }, "other.qd5* \u2013 ",
-       other + " (changed: these values are not in the file)", nullptr},
+      {"typed", [this] { Type(testsupport::Shell().MainPanel, MAIN_TAG, "MINE"); },
+       "other.qd5* \u2013 ", other + " (changed: these values are not in the file)", nullptr},
       {"saved as", [this] { Menu(MENUBAR_SAVE); }, "mine.qd5 \u2013 ", mine, nullptr},
       {"new", [] { Menu(MENUBAR_NEW); }, "untitled \u2013 ", "(not saved to a file)", "*.qd5"},
       {"damaged file refused",
@@ -295,8 +296,8 @@ TEST_F(Unsaved, TheTitleAndTheReportNameOnlyTheFileThePanelHolds) {
 // The editor's question after another function was chosen names the
 // function the configuration has and the one that would replace its points.
 TEST_F(Unsaved, TheQuestionAfterAFunctionChangeNamesBothFunctions) {
-  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
-  Choose(shell::linearHandle, LINEAR_FUNCTION, 2);
+  Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
+  Choose(testsupport::Shell().linearHandle, LINEAR_FUNCTION, 2);
   std::string asked;
   ui::SetModalHook([&asked](ui::ModalMoment moment, int panel) {
     if (moment != ui::ModalMoment::WaitStarted || panel <= 0) return;
@@ -307,10 +308,10 @@ TEST_F(Unsaved, TheQuestionAfterAFunctionChangeNamesBothFunctions) {
       qobject_cast<QAbstractButton*>(ui::CtrlWidget(panel, UNSAVED_CANCEL))->click();
     });
   });
-  Click(shell::linearHandle, LINEAR_CANCEL);
+  Click(testsupport::Shell().linearHandle, LINEAR_CANCEL);
   std::string first, second;
-  ui::GetLabelFromIndex(shell::linearHandle, LINEAR_FUNCTION, 0, &first);
-  ui::GetLabelFromIndex(shell::linearHandle, LINEAR_FUNCTION, 2, &second);
+  ui::GetLabelFromIndex(testsupport::Shell().linearHandle, LINEAR_FUNCTION, 0, &first);
+  ui::GetLabelFromIndex(testsupport::Shell().linearHandle, LINEAR_FUNCTION, 2, &second);
   EXPECT_EQ(asked, "The characteristic function was changed from \u201C" + first +
                        "\u201D to \u201C" + second +
                        "\u201D, and the points follow it. Discard the change?");
@@ -342,13 +343,13 @@ TEST_F(Unsaved, AFailedSaveIsNoWayOut) {
 // The close box while the characteristic editor holds changed points asks
 // about the points first (they are not in Save yet); Cancel keeps editing.
 TEST_F(Unsaved, TheCloseBoxAsksAboutPointsChangedInTheEditor) {
-  Click(shell::MainPanel, MAIN_MODIFYLINEAR);
-  Type(shell::linearHandle, LINEAR_OUTPUT, "7");
+  Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
+  Type(testsupport::Shell().linearHandle, LINEAR_OUTPUT, "7");
   for (const int answer : {UNSAVED_CANCEL, UNSAVED_DISCARD}) {
     SCOPED_TRACE(answer);
     AnswerUnsavedWith(answer);
     const int asked = unsavedAsked_;
-    QTimer::singleShot(0, [] { ui::PanelWindow(shell::BkgndPanel)->close(); });
+    QTimer::singleShot(0, [] { ui::PanelWindow(testsupport::Shell().BkgndPanel)->close(); });
     const bool ended = RunUntilEnd(1500);
     EXPECT_EQ(ended, answer == UNSAVED_DISCARD);
     // Only the points are asked about: Save itself was just saved.

@@ -52,17 +52,18 @@ class WindowFit : public LanguageTest, public ::testing::WithParamInterface<Lang
 TEST_P(WindowFit, FittedPanelsFollowTheWindowMadeSmaller) {
   ASSERT_EQ(Start(), 0);
   if (GetParam().language != 1) Choose(GetParam().item);
-  QWidget* window = ui::PanelWindow(shell::BkgndPanel)->window();
+  QWidget* window = ui::PanelWindow(testsupport::Shell().BkgndPanel)->window();
   window->showNormal();
   for (const QSize size : {QSize(1366, 768), QSize(1024, 700), QSize(800, 560)}) {
     const std::string what = std::to_string(size.width()) + "x" + std::to_string(size.height());
     window->resize(size);  // as the user's drag or the window manager does it
     Settle();
-    ExpectFitsOrScrolls(shell::MainPanel, "main panel at " + what);
-    ui::DisplayPanel(shell::linearHandle);  // the editor where Edit characteristic puts it
+    ExpectFitsOrScrolls(testsupport::Shell().MainPanel, "main panel at " + what);
+    ui::DisplayPanel(
+        testsupport::Shell().linearHandle);  // the editor where Edit characteristic puts it
     Settle();
-    ExpectFitsOrScrolls(shell::linearHandle, "editor at " + what);
-    ui::HidePanel(shell::linearHandle);
+    ExpectFitsOrScrolls(testsupport::Shell().linearHandle, "editor at " + what);
+    ui::HidePanel(testsupport::Shell().linearHandle);
   }
 }
 
@@ -76,28 +77,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, WindowFit, ::testing::ValuesIn(kLanguages),
 // close box is its Cancel.
 TEST_F(LanguageTest, FittedSubWindowsOfferOnlyWhatWorks) {
   ASSERT_EQ(Start(), 0);
-  for (const int panel : {shell::MainPanel, shell::linearHandle}) {
+  for (const int panel : {testsupport::Shell().MainPanel, testsupport::Shell().linearHandle}) {
     SCOPED_TRACE(panel);
     auto* sub = qobject_cast<QMdiSubWindow*>(ui::PanelWindow(panel));
     ASSERT_NE(sub, nullptr);
     const Qt::WindowFlags flags = sub->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), panel == shell::linearHandle);
+    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), panel == testsupport::Shell().linearHandle);
   }
   // The main panel's sub-window refuses a close it cannot do and stays.
-  ui::PanelWindow(shell::MainPanel)->close();
+  ui::PanelWindow(testsupport::Shell().MainPanel)->close();
   Settle();
-  EXPECT_TRUE(ui::PanelWindow(shell::MainPanel)->isVisible());
+  EXPECT_TRUE(ui::PanelWindow(testsupport::Shell().MainPanel)->isVisible());
   // The editor's close box is its Cancel: the editor goes, the main panel
   // comes back.
-  qobject_cast<QAbstractButton*>(ui::CtrlWidget(shell::MainPanel, MAIN_MODIFYLINEAR))->click();
+  qobject_cast<QAbstractButton*>(ui::CtrlWidget(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR))
+      ->click();
   Settle();
-  ASSERT_TRUE(ui::PanelWindow(shell::linearHandle)->isVisible());
-  ui::PanelWindow(shell::linearHandle)->close();
+  ASSERT_TRUE(ui::PanelWindow(testsupport::Shell().linearHandle)->isVisible());
+  ui::PanelWindow(testsupport::Shell().linearHandle)->close();
   Settle();
-  EXPECT_FALSE(ui::PanelWindow(shell::linearHandle)->isVisible());
-  EXPECT_TRUE(ui::PanelWindow(shell::MainPanel)->isVisible());
+  EXPECT_FALSE(ui::PanelWindow(testsupport::Shell().linearHandle)->isVisible());
+  EXPECT_TRUE(ui::PanelWindow(testsupport::Shell().MainPanel)->isVisible());
 }
 
 }  // namespace

@@ -26,29 +26,29 @@ namespace ui = runtime::ui;
 
 std::string DeviceField() {
   std::string text = "(none)";
-  ui::GetStatusBarText(shell::BkgndPanel, 4, &text);
+  ui::GetStatusBarText(testsupport::Shell().BkgndPanel, 4, &text);
   return text;
 }
 
 TEST_F(ModesTest, TheStatusBarSaysWhichModeDrivesTheOutput) {
   Start();
   // As the user chooses them in the Device menu.
-  ui::MenuItemAction(shell::menuHandle, MENUBAR_SIMULATION)->trigger();
-  ASSERT_GT(shell::simdisp, 0);
+  ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_SIMULATION)->trigger();
+  ASSERT_GT(testsupport::Shell().simdisp, 0);
   EXPECT_EQ(DeviceField(), "Simulation drives the output");
-  ui::MenuItemAction(shell::menuHandle, MENUBAR_ADJUST)->trigger();
-  ASSERT_GT(shell::adjdisp, 0);
+  ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_ADJUST)->trigger();
+  ASSERT_GT(testsupport::Shell().adjdisp, 0);
   EXPECT_EQ(DeviceField(), "Simulation and adjustment drive the output");
   // Escape in the adjustment's panel is its Cancel: the device restarts
   // unchanged and only the simulation goes on.
-  QWidget* adjust = ui::PanelForm(shell::adjdisp);
+  QWidget* adjust = ui::PanelForm(testsupport::Shell().adjdisp);
   ASSERT_NE(adjust, nullptr);
   QTest::keyClick(adjust->focusWidget() ? adjust->focusWidget() : adjust, Qt::Key_Escape);
   Settle();
   EXPECT_EQ(kommun::AdjustActive, 0);
   EXPECT_EQ(DeviceField(), "Simulation drives the output");
   // The simulation's close box is its Done.
-  ui::PanelWindow(shell::simdisp)->close();
+  ui::PanelWindow(testsupport::Shell().simdisp)->close();
   Settle();
   EXPECT_EQ(kommun::SimActive, 0);
   EXPECT_NE(DeviceField(), "Simulation drives the output");

@@ -25,7 +25,7 @@ namespace mem = model::mem;
 
 int MenuDimmed(int item) {
   int v = -1;
-  ui::GetMenuBarAttribute(shell::menuHandle, item, ui::ATTR_DIMMED, &v);
+  ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, item, ui::ATTR_DIMMED, &v);
   return v;
 }
 
@@ -57,7 +57,7 @@ TEST_P(SimulatedValue, IsSentAsItsRawCode) {
   OpenSimulation();
   EXPECT_EQ(simulate::state().running.thresholds.limUnten, -1000);
   EXPECT_FLOAT_EQ(simulate::state().running.thresholds.limBereich, 12000.0f);
-  Commit(shell::simdisp, SIMDISP_VALUE, GetParam().value);
+  Commit(testsupport::Shell().simdisp, SIMDISP_VALUE, GetParam().value);
   EXPECT_TRUE(Device().Simulating());
   EXPECT_EQ(Device().ForcedCode(), GetParam().code);
 }
@@ -89,7 +89,7 @@ TEST_P(SimulatedTrip, SendsOneCodeBeyondTheBand) {
                    c.highLimit ? flags | mem::kHighLimit : flags & ~mem::kHighLimit);
   Start();
   OpenSimulation();
-  Choose(shell::simdisp, SIMDISP_TRIPSTATE, c.state);
+  Choose(testsupport::Shell().simdisp, SIMDISP_TRIPSTATE, c.state);
   EXPECT_EQ(Device().ForcedCode(), c.code);
 }
 
@@ -152,18 +152,18 @@ TEST_F(Simulation, OpensWithFastTripDelaysAndEndsWithAReset) {
   EXPECT_EQ(MenuDimmed(MENUBAR_SEND), 1);
   EXPECT_EQ(MenuDimmed(MENUBAR_ADJUST), 0);
   std::string unit;
-  ui::GetCtrlVal(shell::simdisp, SIMDISP_UNIT, &unit);
+  ui::GetCtrlVal(testsupport::Shell().simdisp, SIMDISP_UNIT, &unit);
   EXPECT_EQ(unit, "mA");
   double shown = 0;
-  ui::GetCtrlVal(shell::simdisp, SIMDISP_VALUE, &shown);
+  ui::GetCtrlVal(testsupport::Shell().simdisp, SIMDISP_VALUE, &shown);
   EXPECT_NEAR(shown, 12.0, 0.01);  // starts from what the device measures
-  Commit(shell::simdisp, SIMDISP_VALUE, 19.9);
+  Commit(testsupport::Shell().simdisp, SIMDISP_VALUE, 19.9);
   int state = -1;
-  ui::GetCtrlIndex(shell::simdisp, SIMDISP_TRIPSTATE, &state);
+  ui::GetCtrlIndex(testsupport::Shell().simdisp, SIMDISP_TRIPSTATE, &state);
   EXPECT_EQ(state, 1);  // 19.9 mA is above the trip point
-  Click(shell::simdisp, SIMDISP_DONE);
+  Click(testsupport::Shell().simdisp, SIMDISP_DONE);
   EXPECT_EQ(kommun::SimActive, 0);
-  EXPECT_EQ(shell::simdisp, 0);
+  EXPECT_EQ(testsupport::Shell().simdisp, 0);
   EXPECT_FALSE(Device().Simulating());
   EXPECT_EQ(Device().WorkingWord(mem::EnergCount), before[mem::EnergCount]);
   EXPECT_EQ(Device().Memory(), before);
@@ -181,10 +181,10 @@ TEST_F(SimulationNoTrip, TripControlsDimmedAndNoReadAfterSending) {
   Start();
   OpenSimulation();
   ASSERT_EQ(kommun::ReqAlarmState, 0);
-  EXPECT_EQ(Dimmed(shell::simdisp, SIMDISP_TRIPSTATE), 1);
-  EXPECT_EQ(Dimmed(shell::simdisp, SIMDISP_TRIPLABEL), 1);
+  EXPECT_EQ(Dimmed(testsupport::Shell().simdisp, SIMDISP_TRIPSTATE), 1);
+  EXPECT_EQ(Dimmed(testsupport::Shell().simdisp, SIMDISP_TRIPLABEL), 1);
   const long reads = Device().RequestCount('r');
-  Commit(shell::simdisp, SIMDISP_VALUE, 10.0);
+  Commit(testsupport::Shell().simdisp, SIMDISP_VALUE, 10.0);
   EXPECT_TRUE(Device().Simulating());
   EXPECT_EQ(Device().RequestCount('r'), reads);
 }

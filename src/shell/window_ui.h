@@ -1,0 +1,43 @@
+#pragma once
+// One main window over one technician's work: the session it shows and
+// edits, and the window's own state (its panels, its language). Every panel
+// the window loads is handed the window as callbackData, so that each
+// handler finds the window it serves (WindowOf) instead of a program-wide
+// name; functions of the shell take the window, or the part they need.
+#include "model/session.h"
+#include "shell/shell_state_ui.h"
+
+namespace shell {
+
+struct Window {
+  explicit Window(model::Session& s) : session(s) {}
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  model::Session& session;
+  ShellState shell;
+};
+
+// The window a handler was handed by the panel it serves. callbackData is
+// the pointer the panel was loaded with; it must be a Window.
+Window& WindowOf(void* callbackData);
+
+// The window in use: the one put in use by UsingWindow, else one over the
+// session in use, made on first use. Code not yet handed its window reaches
+// it through this; it goes once nothing needs it.
+Window& WindowInUse();
+
+// Puts a window in use for the lifetime of this object; the one in use
+// before is in use again afterwards.
+class UsingWindow {
+ public:
+  explicit UsingWindow(Window& w);
+  ~UsingWindow();
+  UsingWindow(const UsingWindow&) = delete;
+  UsingWindow& operator=(const UsingWindow&) = delete;
+
+ private:
+  Window* previous_;
+};
+
+}  // namespace shell
