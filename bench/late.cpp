@@ -41,7 +41,7 @@ struct Setup {
     model::session().options.TripSupport = 1;
     model::session().options.Inp100mA = 1;
     model::session().options.EXSupport = 0;
-    kommun::CommPort = 1;
+    model::session().link.CommPort = 1;
   }
   ~Setup() {
     tools.clear();

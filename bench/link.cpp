@@ -33,10 +33,10 @@ double CpuSeconds() {
 }
 
 bool OpenOn(const std::string& entry) {
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   runtime::SetPortOverride(1, entry);
-  kommun::CommPort = 1;
-  return kommun::InitInterface() == 1;
+  model::session().link.CommPort = 1;
+  return kommun::InitInterface(model::session().link) == 1;
 }
 
 // One emulator tool per configuration for the whole run.
@@ -56,12 +56,12 @@ void Exchanges(benchmark::State& state, const std::string& entry) {
     return;
   }
   for (auto _ : state) {
-    if (kommun::TxRxCom(kommun::kCmdRead, 2 * 19, 0, 0) != 0) {
+    if (kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 19, 0, 0) != 0) {
       state.SkipWithError("exchange failed");
       break;
     }
   }
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
 }
 
 // A ser2net in front of its own qd517-emu for the whole run.
@@ -142,8 +142,10 @@ void ConfigRead(benchmark::State& state, const std::string& entry) {
     const double cpuStart = CpuSeconds();
     runtime::rs232::FlushOutQ(1);
     runtime::rs232::FlushInQ(1);
-    const bool ok = kommun::RdEEProm(2 * 16, 4, 0) == 0 && kommun::RdEEProm(2 * 30, 1, 0) == 0 &&
-                    kommun::RdEEProm(2 * 24, 40, 1) == 0 && kommun::RdEEProm(2 * 121, 7, 0) == 0;
+    const bool ok = kommun::RdEEProm(model::session(), 2 * 16, 4, 0) == 0 &&
+                    kommun::RdEEProm(model::session(), 2 * 30, 1, 0) == 0 &&
+                    kommun::RdEEProm(model::session(), 2 * 24, 40, 1) == 0 &&
+                    kommun::RdEEProm(model::session(), 2 * 121, 7, 0) == 0;
     cpu += CpuSeconds() - cpuStart;
     wall += std::chrono::duration<double>(Clock::now() - start).count();
     if (!ok) {
@@ -151,7 +153,7 @@ void ConfigRead(benchmark::State& state, const std::string& entry) {
       break;
     }
   }
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   const double n = static_cast<double>(state.iterations());
   state.counters["line_ratio"] = limit * n / wall;       // goal >= 0.98
   state.counters["cpu_share_pct"] = 100.0 * cpu / wall;  // goal < 5
@@ -197,11 +199,12 @@ struct Silent final : runtime::Popups {
 void FailedOpen(benchmark::State& state, const std::string& entry, int expected) {
   Silent silent;
   runtime::SetPopups(&silent);
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   runtime::SetPortOverride(1, entry);
-  kommun::CommPort = 1;
+  model::session().link.CommPort = 1;
   for (auto _ : state) {
-    if (kommun::InitInterface() != 0 || kommun::status != expected) {
+    if (kommun::InitInterface(model::session().link) != 0 ||
+        model::session().link.status != expected) {
       state.SkipWithError("the open did not fail as it should");
       break;
     }

@@ -58,7 +58,7 @@ long RssKiB() {
 // Mean time of the exchange a tick makes: the measured value and the trip state.
 double ExchangeMs(int count) {
   const auto t0 = Clock::now();
-  for (int k = 0; k < count; ++k) kommun::ReadMeasurand();
+  for (int k = 0; k < count; ++k) kommun::ReadMeasurand(model::session());
   return Ms(Clock::now() - t0) / count;
 }
 

@@ -78,7 +78,7 @@ class CountingPopups final : public runtime::Popups {
 class TraceRing final : public kommun::TraceSink {
  public:
   void Frame(const kommun::TraceEntry& e) override {
-    const auto& line = kommun::state().line;
+    const auto& line = model::session().link.line;
     lines_.push_back(text_.Line(e) + "  [echo " + std::to_string(static_cast<int>(line.echo)) +
                      ", open " + std::to_string(line.open.size()) + "]");
     if (lines_.size() > 300) lines_.erase(lines_.begin());
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
   model::session().options.TripSupport = 1;
   model::session().options.Inp100mA = 1;
   model::session().options.EXSupport = 0;
-  kommun::CommPort = 1;
+  model::session().link.CommPort = 1;
   // The port runs on its own clock, so that seconds of lateness and the
   // time-outs of a vanished device cost nothing; a late device with its
   // line timing.
@@ -335,7 +335,7 @@ int main(int argc, char** argv) {
 
   TraceRing ring;
   const bool traced = std::getenv("QD_SOAK_TRACE") != nullptr;
-  if (traced) kommun::SetTraceSink(&ring);
+  if (traced) kommun::SetTraceSink(model::session().link, &ring);
   const std::vector<model::Konfig> configs = Configurations();
   long sent = 0, sendFailed = 0, received = 0, receiveFailed = 0;
   long wrongWords = 0, wrongReads = 0, unreported = 0;
@@ -365,7 +365,8 @@ int main(int argc, char** argv) {
       if (traced && std::getenv("QD_SOAK_TRACE_FAILURES")) ring.Show("a failed send");
       if (popups.errors + popups.warnings == shownBefore) ++unreported;
     }
-    if (kommun::CommPortOpen) ++unreported;  // the port must be closed on every way out
+    if (model::session().link.CommPortOpen)
+      ++unreported;  // the port must be closed on every way out
 
     shownBefore = popups.errors + popups.warnings;
     if (transfer::ReceiveConfiguration(model::session())) {
@@ -414,7 +415,7 @@ int main(int argc, char** argv) {
   std::printf("unreported        %ld failures without a message or with the port left open\n",
               unreported);
   std::printf("wall time         %.1f s\n", wall);
-  kommun::SetTraceSink(nullptr);
+  kommun::SetTraceSink(model::session().link, nullptr);
   runtime::SetPopups(nullptr);
   std::filesystem::remove_all(dirTemplate);
   return wrongWords == 0 && wrongReads == 0 && unreported == 0 && popups.warnings == 0 ? 0 : 1;

@@ -38,7 +38,7 @@ struct Setup {
     model::session().options.TripSupport = 1;
     model::session().options.Inp100mA = 1;
     model::session().options.EXSupport = 0;
-    kommun::CommPort = 1;
+    model::session().link.CommPort = 1;
     runtime::SetPortOverride(1, "emu:QD517-1");  // with line timing
     device = runtime::rs232::VirtualDevice(1);
     if (device) device->SetMemory(emulator::DefaultMemory(emulator::Options{}));

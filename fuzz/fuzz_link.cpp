@@ -97,7 +97,7 @@ void SetUp() {
   static SilentPopups popups;
   runtime::SetPopups(&popups);
   runtime::SetPortOverride(1, "emu:QD517-1,fast,virtual");
-  kommun::CommPort = 1;
+  model::session().link.CommPort = 1;
   device = runtime::rs232::VirtualDevice(1);
   if (!device) std::abort();
   emulator::MemoryImage m{};
@@ -129,22 +129,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int count = 1 + data[1] % 28;
   // Whatever an earlier run left on its way has come and gone an hour later
   // (the port's clock jumps there at once), so that each run stands alone.
-  if (kommun::InitInterface() != 1) std::abort();
+  if (kommun::InitInterface(model::session().link) != 1) std::abort();
   static unsigned char scrap[1 << 16];
   runtime::rs232::SetComTime(1, 3600.0);
   runtime::rs232::ComRd(1, scrap, static_cast<int>(sizeof scrap));
   runtime::rs232::SetComTime(1, 0.2);
-  kommun::BeginRequest();
+  kommun::BeginRequest(model::session().link);
   script = &s;
   ArmNext();
   for (int w = first; w < first + count; ++w) model::session().image[w] = 0;
   if (held) device->HoldNext(1 + data[1] % 2);
   const int half = held ? count / 2 : count;
-  int rc = kommun::RdEEProm(static_cast<unsigned char>(2 * first), half, 0);
+  int rc = kommun::RdEEProm(model::session(), static_cast<unsigned char>(2 * first), half, 0);
   if (rc == 0 && half < count) {
-    kommun::CloseInterface();
-    if (kommun::InitInterface() != 1) std::abort();
-    rc = kommun::RdEEProm(static_cast<unsigned char>(2 * (first + half)), count - half, 0);
+    kommun::CloseInterface(model::session().link);
+    if (kommun::InitInterface(model::session().link) != 1) std::abort();
+    rc = kommun::RdEEProm(model::session(), static_cast<unsigned char>(2 * (first + half)),
+                          count - half, 0);
   }
   // The words read before a failure stand in the image too.
   for (int w = first; w < first + count; ++w) {
@@ -163,6 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   spread = 0;
   device->SetBusy(emulator::QD517::Busy::Parallel);
   device->HoldNext(0);
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   return 0;
 }

@@ -37,7 +37,7 @@ void ShowTrims(int panel) {
 // Drives the device's input to the begin of the range through the
 // simulation, opening it when it is not open yet.
 void SimulateRangeBegin() {
-  if (!kommun::SimActive) {
+  if (!model::session().link.SimActive) {
     if (!shell::LadePanel(SIMDISP, 1)) return;  // nothing to drive without the panel
     simulate::InitSimulation(Running().config);
   }
@@ -63,7 +63,7 @@ void LeaveAdjustment() {
   ui::DiscardPanel(shell::WindowInUse().shell.adjdisp);
   shell::WindowInUse().shell.adjdisp = 0;
   shell::ShowMainPanel();
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
 }
 
 }  // namespace

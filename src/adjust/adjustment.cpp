@@ -23,8 +23,8 @@ constexpr unsigned char Low(uint16_t word) {
   return static_cast<unsigned char>(word & 0xFF);
 }
 
-bool SendWorkingWord(const model::Session& s, int word) {
-  return kommun::TxRxCom(kommun::kCmdWriteWorking, Addr(word), High(s.image[word]),
+bool SendWorkingWord(model::Session& s, int word) {
+  return kommun::TxRxCom(s.link, kommun::kCmdWriteWorking, Addr(word), High(s.image[word]),
                          Low(s.image[word])) == 0;
 }
 
@@ -39,13 +39,13 @@ Adjustment BeginAdjustment(model::Session& s, const model::Konfig& config) {
   a.found.tripSupport = (s.image[mem::DeviceOptions] & mem::kOptTripOutput) ? 1 : 0;
   model::TakeWords(a.found.memory, s.image, mem::DeviceOptions, 4);
   model::TakeWords(a.found.memory, s.image, mem::MulA, mem::OutBegin + 7 - mem::MulA);
-  kommun::AdjustActive = 1;
-  kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::RespShift) + 1, 0, 0);
+  s.link.AdjustActive = 1;
+  kommun::TxRxCom(s.link, kommun::kCmdWriteWorkingByte, Addr(mem::RespShift) + 1, 0, 0);
   a.linearized = (s.image[mem::OptionFlags] & mem::kLinearization) != 0;
   if (!a.linearized) return a;
   a.curve = a.config.LinFunkt;
   a.config.LinFunkt = model::kLinFunktLinear;
-  kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::OptionFlags),
+  kommun::TxRxCom(s.link, kommun::kCmdWriteWorkingByte, Addr(mem::OptionFlags),
                   FlagsWithoutLinearization(s.image[mem::OptionFlags]), 0);
   SendTrims(s, a);
   return a;
@@ -56,7 +56,7 @@ void SendTrims(model::Session& s, Adjustment& a) {
   SendWorkingWord(s, mem::MulA);
   SendWorkingWord(s, mem::AddB);
   SendWorkingWord(s, mem::AddC);
-  kommun::TxRxCom(kommun::kCmdWriteWorkingByte, Addr(mem::SftN), c.sftN, 0);
+  kommun::TxRxCom(s.link, kommun::kCmdWriteWorkingByte, Addr(mem::SftN), c.sftN, 0);
   a.sent = c;
 }
 
@@ -73,16 +73,16 @@ float SetSpanTrim(model::Session& s, Adjustment& a, float typed) {
 }
 
 StoreResult StoreAdjustment(model::Session& s, Adjustment& a) {
-  kommun::OperationEntry op(model::OperationKind::Adjustment);
+  kommun::OperationEntry op(s, model::OperationKind::Adjustment);
   op.entry().asFound = a.found;
-  kommun::AdjustActive = 0;
+  s.link.AdjustActive = 0;
   bool stored = true;
   if (a.linearized && a.config.LinFunkt == model::kLinFunktLinear) {
     // The table and the calibration words of the curve with the new trims.
     runtime::TransferWindow(0, 0, 0.0);
     a.config.LinFunkt = a.curve;
     model::Calculate(a.config, 1, s.image, s.maxInput);
-    stored = kommun::WrEEProm(s.image, Addr(mem::LinCodes), model::kTablePoints, 1) == 0;
+    stored = kommun::WrEEProm(s, Addr(mem::LinCodes), model::kTablePoints, 1) == 0;
     runtime::TransferWindow(1, 0, 0.0);
   } else {
     PutCalibration(s.image, a.sent);
@@ -92,13 +92,13 @@ StoreResult StoreAdjustment(model::Session& s, Adjustment& a) {
   s.image[mem::TrimZeroCode] = model::TrimCode(a.config.TrimZero);
   s.image[mem::TrimSpanCode] = model::TrimCode(a.config.TrimSpan);
   StoreResult r;
-  r.trims = kommun::WrEEProm(s.image, Addr(mem::TrimZeroCode), 2, 0) == 0;
-  stored = kommun::WrEEProm(s.image, Addr(mem::MulA), 2, 0) == 0 && stored;
-  stored = kommun::WrEEProm(s.image, Addr(mem::AddC), 1, 0) == 0 && stored;
-  stored =
-      kommun::TxRxCom(kommun::kCmdWriteByte, Addr(mem::SftN), High(s.image[mem::SftN]), 0) == 0 &&
-      stored;
-  stored = kommun::ResetQD() == 0 && stored;
+  r.trims = kommun::WrEEProm(s, Addr(mem::TrimZeroCode), 2, 0) == 0;
+  stored = kommun::WrEEProm(s, Addr(mem::MulA), 2, 0) == 0 && stored;
+  stored = kommun::WrEEProm(s, Addr(mem::AddC), 1, 0) == 0 && stored;
+  stored = kommun::TxRxCom(s.link, kommun::kCmdWriteByte, Addr(mem::SftN), High(s.image[mem::SftN]),
+                           0) == 0 &&
+           stored;
+  stored = kommun::ResetQD(s.link) == 0 && stored;
   r.stored = stored && r.trims;
   model::DeviceState& left = op.entry().asLeft;
   left.hasConfig = true;
@@ -114,12 +114,12 @@ StoreResult StoreAdjustment(model::Session& s, Adjustment& a) {
   return r;
 }
 
-bool DropAdjustment(model::Session& /*s*/) {
+bool DropAdjustment(model::Session& s) {
   // An adjustment left without storing is kept too: the device was trimmed
   // for a while and is back on what it had stored.
-  kommun::OperationEntry op(model::OperationKind::Adjustment);
-  kommun::AdjustActive = 0;
-  const bool reset = kommun::ResetQD() == 0;
+  kommun::OperationEntry op(s, model::OperationKind::Adjustment);
+  s.link.AdjustActive = 0;
+  const bool reset = kommun::ResetQD(s.link) == 0;
   op.End(reset ? model::OperationOutcome::Interrupted : model::OperationOutcome::Failed,
          "Not stored; the device runs on what it had stored.");
   return reset;

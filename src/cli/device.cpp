@@ -29,9 +29,9 @@ namespace {
 
 namespace mem = model::mem;
 
-// Reads device memory words first .. first + count - 1 into image.
-bool ReadWords(uint16_t (&image)[model::kEEWords], int first, int count) {
-  return kommun::RdEEProm(image, static_cast<unsigned char>(mem::ByteAddress(first)), count, 0) ==
+// Reads device memory words first .. first + count - 1 into the session's image.
+bool ReadWords(model::Session& session, int first, int count) {
+  return kommun::RdEEProm(session, static_cast<unsigned char>(mem::ByteAddress(first)), count, 0) ==
          0;
 }
 
@@ -40,8 +40,8 @@ int Words(model::Session& session, long first, long count, bool json) {
     throw UsageError("FIRST from 0, COUNT from 1, FIRST + COUNT at most 128");
   UseStderrPopups popups;
   if (!OpenPort()) return kExitLink;
-  const bool ok = ReadWords(session.image, static_cast<int>(first), static_cast<int>(count));
-  kommun::CloseInterface();
+  const bool ok = ReadWords(session, static_cast<int>(first), static_cast<int>(count));
+  kommun::CloseInterface(session.link);
   if (!ok) return kExitLink;
   if (json) {
     QJsonArray values;
@@ -58,8 +58,8 @@ int Words(model::Session& session, long first, long count, bool json) {
 int Reset() {
   UseStderrPopups popups;
   if (!OpenPort()) return kExitLink;
-  const bool ok = kommun::ResetQD() == 0;
-  kommun::CloseInterface();
+  const bool ok = kommun::ResetQD(model::session().link) == 0;
+  kommun::CloseInterface(model::session().link);
   return ok ? kExitOk : kExitLink;
 }
 
@@ -71,11 +71,10 @@ int MeasureOnce(bool json) {
   if (!OpenPort()) return kExitLink;
   // Word 19 scales the current input; 30 and 31 hold range and shift, 36 to
   // 39 the measuring range, which decides the unit as a receive does.
-  bool ok = ReadWords(session.image, mem::InpCurrFullScale, 1) &&
-            ReadWords(session.image, mem::OptionFlags, 2) &&
-            ReadWords(session.image, mem::InpBegin, 4);
-  if (ok && !kommun::ReadMeasurand()) {
-    if (!kommun::MeasurandScaleKnown()) {
+  bool ok = ReadWords(session, mem::InpCurrFullScale, 1) &&
+            ReadWords(session, mem::OptionFlags, 2) && ReadWords(session, mem::InpBegin, 4);
+  if (ok && !kommun::ReadMeasurand(session)) {
+    if (!kommun::MeasurandScaleKnown(session)) {
       std::fprintf(stderr,
                    "qd517ctl: words 30 and 31 hold no known input range and shift "
                    "(0x%04X 0x%04X)\n",
@@ -83,18 +82,18 @@ int MeasureOnce(bool json) {
     } else {
       // The reading itself reports nothing. A reply that arrived whole but
       // failed its check leaves the byte count 5 behind: name the check.
-      if (kommun::status == 5) kommun::status = kommun::kStatusBadReply;
-      kommun::DisplayRS232Error();
+      if (session.link.status == 5) session.link.status = kommun::kStatusBadReply;
+      kommun::DisplayRS232Error(session.link);
     }
     ok = false;
   }
-  kommun::CloseInterface();
+  kommun::CloseInterface(session.link);
   if (!ok) return kExitLink;
 
   // The value in the unit, and with the decimals, that the measured-value
   // display and a recording give it: a 0..500 mV range shows 50 mV.
   const model::Konfig range = model::Restore(session.image, model::Konfig{}, 0);
-  const float shown = model::MeasurandInUnit(kommun::Measurand, range.InpUnit);
+  const float shown = model::MeasurandInUnit(session.link.Measurand, range.InpUnit);
   const int decimals = measure::ValueDecimals(range);
   char value[64];
   std::snprintf(value, sizeof value, "%.*f", decimals, static_cast<double>(shown));

@@ -94,12 +94,12 @@ int Simulate(model::Session& session, const SimulateOptions& o) {
   // Reading the configuration opens the port and leaves it open.
   if (!transfer::LeseKonfig(session, device, 0)) return kExitLink;
   // The window offers the trip state only where the device reads it back.
-  if (!input && kommun::ReqAlarmState == 0) {
+  if (!input && session.link.ReqAlarmState == 0) {
     const bool hasOutput =
         (session.image[model::mem::DeviceOptions] & model::mem::kOptTripOutput) != 0;
     std::fprintf(stderr, "qd517ctl: simulate: %s\n",
                  hasOutput ? "the device's trip function is off" : "the device has no trip output");
-    kommun::CloseInterface();
+    kommun::CloseInterface(session.link);
     return kExitLink;
   }
   const simulate::Simulation s = simulate::BeginSimulation(session, device, false);
@@ -123,7 +123,7 @@ int Simulate(model::Session& session, const SimulateOptions& o) {
   }
   // The reset ends the simulation on every way out, as the window's Done.
   const bool reset = simulate::EndSimulation(session);
-  kommun::CloseInterface();
+  kommun::CloseInterface(session.link);
   if (reset) std::printf("simulation ended, the device restarted from its memory\n");
   return ok && reset ? kExitOk : kExitLink;
 }
@@ -148,7 +148,7 @@ int Adjust(model::Session& session, const AdjustOptions& o) {
   if (!o.zero.empty()) adjust::SetZeroTrim(session, a, zero);
   if (!o.span.empty()) adjust::SetSpanTrim(session, a, span);
   const adjust::StoreResult r = adjust::StoreAdjustment(session, a);
-  kommun::CloseInterface();
+  kommun::CloseInterface(session.link);
   std::printf("zero trim %.3f %%, span trim %.3f %%\n", static_cast<double>(a.config.TrimZero),
               static_cast<double>(a.config.TrimSpan));
   if (!r.stored) {

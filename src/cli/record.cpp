@@ -98,7 +98,7 @@ int Record(model::Session& session, const RecordOptions& o) {
     const int error = errno;
     std::fprintf(stderr, "qd517ctl: %s: %s\n", toStdout ? "standard output" : out.c_str(),
                  CannotOpenText(toStdout ? std::string() : out, error).c_str());
-    kommun::CloseInterface();
+    kommun::CloseInterface(session.link);
     return kExitLink;
   }
 
@@ -106,7 +106,7 @@ int Record(model::Session& session, const RecordOptions& o) {
   const Clock::time_point t0 = Clock::now();
   char date[measure::kDateSize];
   measure::FormatDate(start.day, start.month, start.year, date);
-  const bool trip = kommun::ReqAlarmState != 0;
+  const bool trip = session.link.ReqAlarmState != 0;
   const char* unit = en::InputUnitText(session.lastRead.InpUnit);
   measure::MeasHeader header;
   header.cfg = &session.lastRead;
@@ -118,7 +118,7 @@ int Record(model::Session& session, const RecordOptions& o) {
 
   // Ctrl-C and SIGTERM end the run after the line in progress.
   runtime::platform::StopRequests stops;
-  kommun::AlarmState = 0;
+  session.link.AlarmState = 0;
   long taken = 0;
   long lost = 0;
   FailedSamples failed;
@@ -142,7 +142,7 @@ int Record(model::Session& session, const RecordOptions& o) {
     ++taken;
   }
   measure::CloseMeasFile(file);
-  kommun::CloseInterface();
+  kommun::CloseInterface(session.link);
   written = written && lost == 0;
   // With the samples on standard output, the summary goes beside them.
   std::fprintf(toStdout ? stderr : stdout, "%ld of %ld samples recorded to %s%s\n", taken - lost,

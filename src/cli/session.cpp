@@ -13,19 +13,20 @@ void ChoosePort(const PortOptions& options) {
   if (options.deviceGiven && options.device.empty())
     throw UsageError("--device takes a device path, an emu: name or a network port");
   files::ReadINIFile(model::session(),
-                     kommun::CommPort);  // a missing file leaves the defaults: port 1
-  if (options.port != 0) kommun::CommPort = static_cast<int>(options.port);
+                     model::session().link.CommPort);  // a missing file leaves the defaults: port 1
+  if (options.port != 0) model::session().link.CommPort = static_cast<int>(options.port);
   if (options.deviceGiven) {
     // A settings port outside the table would leave nothing to stand in for.
-    if (kommun::CommPort < 1 || kommun::CommPort > runtime::kPortCount) kommun::CommPort = 1;
-    runtime::SetSessionDevice(kommun::CommPort, options.device);
+    if (model::session().link.CommPort < 1 || model::session().link.CommPort > runtime::kPortCount)
+      model::session().link.CommPort = 1;
+    runtime::SetSessionDevice(model::session().link.CommPort, options.device);
   }
 }
 
 bool OpenPort() {
-  if (!kommun::InitInterface()) return false;
-  runtime::rs232::FlushOutQ(kommun::CommPort);
-  runtime::rs232::FlushInQ(kommun::CommPort);
+  if (!kommun::InitInterface(model::session().link)) return false;
+  runtime::rs232::FlushOutQ(model::session().link.CommPort);
+  runtime::rs232::FlushInQ(model::session().link.CommPort);
   return true;
 }
 

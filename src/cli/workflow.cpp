@@ -53,7 +53,7 @@ class AskingPopups final : public runtime::Popups {
     std::string prompt = std::string("qd517ctl: ") + title + ": " + text + " [y/N] ";
     const auto asked = runtime::platform::AskTerminal(prompt.c_str(), line, sizeof line, true);
     // Stopped at the question: the command tells that itself.
-    if (kommun::StopRequested()) return 0;
+    if (kommun::StopRequested(model::session().link)) return 0;
     if (asked == runtime::platform::Asked::NoTerminal) {
       std::fprintf(stderr, "qd517ctl: %s: %s (answered no; --yes answers yes)\n", title, text);
       return 0;
@@ -84,7 +84,7 @@ int AskOne(const char* prompt, char* text, int size) {
   const auto asked = runtime::platform::AskTerminal(prompt, text, size, false);
   if (asked == runtime::platform::Asked::Answered) return 1;
   // Stopped at the prompt: the command tells that itself.
-  if (kommun::StopRequested()) return 0;
+  if (kommun::StopRequested(model::session().link)) return 0;
   if (asked == runtime::platform::Asked::NoTerminal) {
     std::fprintf(stderr,
                  "qd517ctl: the device asks for its password, and there is no terminal "
@@ -168,7 +168,8 @@ int Send(model::Session& session, const SendOptions& o) {
     case transfer::SendResult::Sent:
       return o.verify ? VerifyAfterSend(session) : kExitOk;
     case transfer::SendResult::WriteFailed:
-      if (kommun::StopRequested()) std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
+      if (kommun::StopRequested(session.link))
+        std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
       std::fprintf(stderr,
                    "qd517ctl: send: the device may hold a partly written "
                    "configuration; send it again\n");
@@ -177,7 +178,8 @@ int Send(model::Session& session, const SendOptions& o) {
     case transfer::SendResult::Aborted:
       break;
   }
-  if (kommun::StopRequested()) std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
+  if (kommun::StopRequested(session.link))
+    std::fprintf(stderr, "qd517ctl: send: stopped by a signal\n");
   std::fprintf(stderr, "qd517ctl: send: nothing was written\n");
   return kExitLink;
 }

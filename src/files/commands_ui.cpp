@@ -267,8 +267,8 @@ void CmCom(int menuBar, int menuItem, void*, int) {
     ui::SetMenuBarAttribute(menuBar, item, ui::ATTR_CHECKED, 0);
   ui::SetMenuBarAttribute(menuBar, menuItem, ui::ATTR_CHECKED, 1);
   // The port is opened anew by the next device operation.
-  kommun::CommPort = menuItem - (MENUBAR_COM1 - 1);
-  NewINIFile(model::session(), kommun::CommPort);
+  model::session().link.CommPort = menuItem - (MENUBAR_COM1 - 1);
+  NewINIFile(model::session(), model::session().link.CommPort);
   shell::MarkPortMenu();
   shell::PortChanged();
 }

@@ -13,11 +13,6 @@
 
 namespace kommun {
 
-LinkState& state() {
-  static LinkState s;
-  return s;
-}
-
 namespace {
 
 namespace rs = runtime::rs232;
@@ -86,12 +81,8 @@ constexpr double kStopWaitSeconds = 0.15;
 constexpr double kOpenQuietSeconds = 0.15;
 constexpr double kOpenMostSeconds = 2.0;  // a babbling line cannot hold the open up
 
-LineHistory& History() {
-  return state().line;
-}
-
-bool ShownLate() {
-  return History().lateness > Clock::duration::zero();
+bool ShownLate(const LineHistory& h) {
+  return h.lateness > Clock::duration::zero();
 }
 
 // Lateness below the time-out is no lateness: the attempt was answered.
@@ -102,9 +93,9 @@ Clock::duration Shown(Clock::duration late) {
 // The time-out follows the lateness of the answers since the last one that
 // came in time: a device that answered its last request at once is taken
 // at its word, one that keeps answering late keeps its long time-out.
-Clock::duration RecentLateness() {
+Clock::duration RecentLateness(const LineHistory& h) {
   Clock::duration most{};
-  const auto& answers = History().answers;
+  const auto& answers = h.answers;
   for (auto it = answers.rbegin(); it != answers.rend() && *it > Clock::duration::zero(); ++it)
     most = std::max(most, *it);
   return most;
@@ -118,55 +109,56 @@ Clock::duration TimeoutFor(Clock::duration lateness) {
 
 // How long an open attempt may still be answered after the line's last sign
 // of life.
-Clock::duration AnswerBound() {
-  return ShownLate() ? Span(1.25 * Seconds(History().lateness).count() + 0.1)
-                     : Span(kTimeoutSeconds);
+Clock::duration AnswerBound(const LineHistory& h) {
+  return ShownLate(h) ? Span(1.25 * Seconds(h.lateness).count() + 0.1) : Span(kTimeoutSeconds);
 }
 
-bool Earlier(const Attempt& a) {
-  return a.request != History().request;
+// Whether the attempt belongs to a request before the one being exchanged.
+bool Earlier(const LineHistory& h, const Attempt& a) {
+  return a.request != h.request;
 }
 
 // Drops the open attempts of earlier requests that can no longer be
 // answered. Nothing at all can come on a port that says so.
-void ForgetExpired(Clock::time_point now) {
-  LineHistory& h = History();
-  const bool nothingCan = !rs::MayReceive(CommPort);
-  if (!ShownLate() || nothingCan) {
-    const auto bound = AnswerBound();
+void ForgetExpired(LinkState& link, Clock::time_point now) {
+  LineHistory& h = link.line;
+  const bool nothingCan = !rs::MayReceive(link.CommPort);
+  if (!ShownLate(h) || nothingCan) {
+    const auto bound = AnswerBound(h);
     std::erase_if(h.open, [&](const Attempt& a) {
-      return Earlier(a) && (nothingCan || a.sent + bound <= now);
+      return Earlier(h, a) && (nothingCan || a.sent + bound <= now);
     });
     return;
   }
   Clock::time_point last = h.lastReply;
   bool any = false;
   for (const Attempt& a : h.open) {
-    if (!Earlier(a)) continue;
+    if (!Earlier(h, a)) continue;
     any = true;
     last = std::max(last, a.sent);
   }
-  if (any && now >= last + AnswerBound()) std::erase_if(h.open, Earlier);
+  if (any && now >= last + AnswerBound(h))
+    std::erase_if(h.open, [&](const Attempt& a) { return Earlier(h, a); });
 }
 
-bool EarlierOpen() {
-  return std::any_of(History().open.begin(), History().open.end(), Earlier);
+bool EarlierOpen(const LineHistory& h) {
+  return std::any_of(h.open.begin(), h.open.end(), [&](const Attempt& a) { return Earlier(h, a); });
 }
 
 // Whether byte 1 of a frame may be read as the address it answers: learned
 // from answers taken under the timing rule, counted once two different
 // addresses have come back in it and none otherwise.
-bool SentRecently(unsigned char command, unsigned char address);
+bool SentRecently(const LineHistory& h, unsigned char command, unsigned char address);
 
-void LearnEcho(const unsigned char* reply) {
-  LineHistory& h = History();
+void LearnEcho(LinkState& link, const unsigned char* reply) {
+  LineHistory& h = link.line;
   if (h.echo == LineHistory::Echo::No) return;
-  if (reply[1] != TxStr[1]) {
+  if (reply[1] != link.TxStr[1]) {
     // An address an earlier request asked for says nothing against the
     // echo: the reply is more likely that request's, taken late. Only
     // addresses nothing asked for, twice, show a device that puts other
     // values there.
-    if (!SentRecently(reply[0], reply[1]) && ++h.otherAddresses >= kOtherAddressesForNoEcho - 1)
+    if (!SentRecently(h, reply[0], reply[1]) && ++h.otherAddresses >= kOtherAddressesForNoEcho - 1)
       h.echo = LineHistory::Echo::No;
   } else if (h.echoedAddress < 0) {
     h.echoedAddress = reply[1];
@@ -176,21 +168,19 @@ void LearnEcho(const unsigned char* reply) {
   }
 }
 
-bool SentRecently(unsigned char command, unsigned char address) {
-  const auto& r = History().recent;
-  return std::any_of(r.begin(), r.end(), [&](const Attempt& a) {
-    return a.command == command && a.address == address && Earlier(a);
+bool SentRecently(const LineHistory& h, unsigned char command, unsigned char address) {
+  return std::any_of(h.recent.begin(), h.recent.end(), [&](const Attempt& a) {
+    return a.command == command && a.address == address && Earlier(h, a);
   });
 }
 
 // Notes the lateness of an answer to the current request, counted from its
 // first open attempt: the reply may answer that one.
-void NoteAnswer(Clock::time_point now) {
-  LineHistory& h = History();
+void NoteAnswer(LineHistory& h, Clock::time_point now) {
   // The attempts of a request go out in order, so its first open one is
   // the oldest; the reply closes it, the later ones stay open.
   const auto first =
-      std::find_if(h.open.begin(), h.open.end(), [](const Attempt& a) { return !Earlier(a); });
+      std::find_if(h.open.begin(), h.open.end(), [&](const Attempt& a) { return !Earlier(h, a); });
   if (first == h.open.end()) return;
   const auto late = Shown(std::min(now - first->sent, Span(kMaxLatenessSeconds)));
   h.open.erase(first);
@@ -203,19 +193,19 @@ void NoteAnswer(Clock::time_point now) {
 // A reply with a good CRC and the request's command byte arrived at `now`:
 // true when it is the answer to the current request, false when it belongs
 // to an earlier one (the oldest open attempt it can answer is then closed).
-bool IsAnswer(const unsigned char* reply, Clock::time_point now) {
-  LineHistory& h = History();
-  ForgetExpired(now);
+bool IsAnswer(LinkState& link, const unsigned char* reply, Clock::time_point now) {
+  LineHistory& h = link.line;
+  ForgetExpired(link, now);
   h.lastReply = now;
   const bool echoing = h.echo == LineHistory::Echo::Yes;
-  const bool otherAddress = reply[1] != TxStr[1];
+  const bool otherAddress = reply[1] != link.TxStr[1];
   // Byte 1 names an address an earlier request asked for with this command:
   // that request's reply, late or repeated (unless the device has shown it
   // puts other values there). Before the echo is known too, for a device
   // that repeats its replies would otherwise pass the timing rule.
-  if (otherAddress && h.echo != LineHistory::Echo::No && SentRecently(reply[0], reply[1])) {
+  if (otherAddress && h.echo != LineHistory::Echo::No && SentRecently(h, reply[0], reply[1])) {
     const auto owner = std::find_if(h.open.begin(), h.open.end(), [&](const Attempt& a) {
-      return a.command == reply[0] && a.address == reply[1] && Earlier(a);
+      return a.command == reply[0] && a.address == reply[1] && Earlier(h, a);
     });
     if (owner != h.open.end()) h.open.erase(owner);
     return false;
@@ -230,38 +220,39 @@ bool IsAnswer(const unsigned char* reply, Clock::time_point now) {
   }
   if (!otherAddress) h.otherAddresses = 0;
   const bool sameAsEarlier = std::any_of(h.open.begin(), h.open.end(), [&](const Attempt& a) {
-    return Earlier(a) && a.command == TxStr[0] && a.address == TxStr[1];
+    return Earlier(h, a) && a.command == link.TxStr[0] && a.address == link.TxStr[1];
   });
   if (echoing && !sameAsEarlier) {
-    NoteAnswer(now);
+    NoteAnswer(h, now);
     return true;
   }
-  if (EarlierOpen()) {
-    h.open.erase(std::find_if(h.open.begin(), h.open.end(), Earlier));
+  if (EarlierOpen(h)) {
+    h.open.erase(std::find_if(h.open.begin(), h.open.end(),
+                              [&](const Attempt& a) { return Earlier(h, a); }));
     return false;
   }
-  LearnEcho(reply);
-  NoteAnswer(now);
+  LearnEcho(link, reply);
+  NoteAnswer(h, now);
   return true;
 }
 
-void NoteSent(Clock::time_point now) {
-  LineHistory& h = History();
-  const Attempt a{now, TxStr[0], TxStr[1], h.request};
+void NoteSent(LinkState& link, Clock::time_point now) {
+  LineHistory& h = link.line;
+  const Attempt a{now, link.TxStr[0], link.TxStr[1], h.request};
   h.open.push_back(a);
   h.recent.push_back(a);
   if (h.recent.size() > kRecentAttempts) h.recent.pop_front();
 }
 
-bool ValidReply(const unsigned char* reply) {
-  return CalcCrc8(reply, 4) == reply[4] && reply[0] == TxStr[0];
+bool ValidReply(const LinkState& link, const unsigned char* reply) {
+  return CalcCrc8(reply, 4) == reply[4] && reply[0] == link.TxStr[0];
 }
 
 // Once a stop is asked for, a wait ends at once; only the wait for the reply
 // to an attempt runs on for kStopWaitSeconds after it was sent.
-bool Stopping(Clock::time_point since, bool reply) {
-  if (!StopRequested()) return false;
-  return !reply || rs::LineClock(CommPort) - since >= Span(kStopWaitSeconds);
+bool Stopping(const LinkState& link, Clock::time_point since, bool reply) {
+  if (!StopRequested(link)) return false;
+  return !reply || rs::LineClock(link.CommPort) - since >= Span(kStopWaitSeconds);
 }
 
 // Bytes of the line gathered into frames across reads.
@@ -278,21 +269,21 @@ struct FrameReader {
   // A reply whose bytes are arriving when the time-out passes is given the
   // time of a frame to finish: cut short, it would teach nothing of how
   // late the device is, and the next attempt would meet the same cut.
-  int Read(Clock::time_point deadline, Clock::time_point since, bool reply) {
+  int Read(LinkState& link, Clock::time_point deadline, Clock::time_point since, bool reply) {
     bool extended = false;
     for (;;) {
-      double left = Seconds(deadline - rs::LineClock(CommPort)).count();
+      double left = Seconds(deadline - rs::LineClock(link.CommPort)).count();
       if (left <= 0.0 && reply && have > 0 && !extended) {
         extended = true;
         deadline += Span(kFrameFinishSeconds);
         left = kFrameFinishSeconds;
       }
-      if (left <= 0.0 || Stopping(since, reply)) return have;
-      rs::SetComTime(CommPort, std::min(left, kSliceSeconds));
-      const int n = rs::ComRd(CommPort, frame + have, 1);
+      if (left <= 0.0 || Stopping(link, since, reply)) return have;
+      rs::SetComTime(link.CommPort, std::min(left, kSliceSeconds));
+      const int n = rs::ComRd(link.CommPort, frame + have, 1);
       if (n < 0) return n;
       if (n > 0) {
-        const auto now = rs::LineClock(CommPort);
+        const auto now = rs::LineClock(link.CommPort);
         if (have > 0 && now - lastByte > Span(kPauseInFrameSeconds)) pieced = true;
         lastByte = now;
       }
@@ -304,9 +295,9 @@ struct FrameReader {
 
 // The request has had an attempt before this one: what is on the line may
 // be the rest of that attempt's reply.
-bool Retried() {
-  const auto& open = History().open;
-  return std::count_if(open.begin(), open.end(), [](const Attempt& a) { return !Earlier(a); }) > 1;
+bool Retried(const LineHistory& h) {
+  return std::count_if(h.open.begin(), h.open.end(),
+                       [&](const Attempt& a) { return !Earlier(h, a); }) > 1;
 }
 
 // A whole frame whose bytes came with a pause inside, or after a retry:
@@ -314,45 +305,45 @@ bool Retried() {
 // tail of one reply and the head of the next (the checks then pass by
 // chance, one time in 256), and it is no reply. Another whole reply behind
 // it is the answer to a later attempt, which it closes.
-bool MisalignedFrame() {
-  rs::SetComTime(CommPort, kPauseInFrameSeconds);
+bool MisalignedFrame(LinkState& link) {
+  rs::SetComTime(link.CommPort, kPauseInFrameSeconds);
   unsigned char next[kFrameBytes] = {};
-  int got = rs::ComRd(CommPort, next, 1);
+  int got = rs::ComRd(link.CommPort, next, 1);
   if (got > 0) {
-    rs::SetComTime(CommPort, kFrameFinishSeconds);
-    const int more = rs::ComRd(CommPort, next + 1, kFrameBytes - 1);
+    rs::SetComTime(link.CommPort, kFrameFinishSeconds);
+    const int more = rs::ComRd(link.CommPort, next + 1, kFrameBytes - 1);
     got += more > 0 ? more : 0;
   }
-  rs::SetComTime(CommPort, kTimeoutSeconds);
+  rs::SetComTime(link.CommPort, kTimeoutSeconds);
   if (got <= 0) return false;
-  if (got == kFrameBytes && ValidReply(next)) {
+  if (got == kFrameBytes && ValidReply(link, next)) {
     // The frame before it answers this request's first open attempt, this
     // one the attempt after that.
-    LineHistory& h = History();
-    const auto current = [](const Attempt& a) { return !Earlier(a); };
+    LineHistory& h = link.line;
+    const auto current = [&](const Attempt& a) { return !Earlier(h, a); };
     auto later = std::find_if(h.open.begin(), h.open.end(), current);
     if (later != h.open.end()) later = std::find_if(std::next(later), h.open.end(), current);
     if (later != h.open.end()) h.open.erase(later);
-    Trace(TraceEntry::Kind::Received, next, got, TraceEntry::Verdict::Stale);
+    Trace(link, TraceEntry::Kind::Received, next, got, TraceEntry::Verdict::Stale);
     return false;
   }
-  Trace(TraceEntry::Kind::Dropped, nullptr, kFrameBytes + got);
+  Trace(link, TraceEntry::Kind::Dropped, nullptr, kFrameBytes + got);
   return true;
 }
 
 // Reads what arrives until `quiet` passes without a byte, for at most
 // `most`, handing each whole frame to `onFrame`; the count of bytes read.
 template <typename OnFrame>
-int DrainUntilQuiet(double quiet, double most, OnFrame onFrame) {
-  const auto start = rs::LineClock(CommPort);
+int DrainUntilQuiet(LinkState& link, double quiet, double most, OnFrame onFrame) {
+  const auto start = rs::LineClock(link.CommPort);
   const auto end = start + Span(most);
   FrameReader reader;
   int seen = 0;
   for (;;) {
-    const auto now = rs::LineClock(CommPort);
-    if (now >= end || Stopping(start, false) || !rs::MayReceive(CommPort)) break;
+    const auto now = rs::LineClock(link.CommPort);
+    if (now >= end || Stopping(link, start, false) || !rs::MayReceive(link.CommPort)) break;
     const int before = reader.have;
-    const int n = reader.Read(std::min(end, now + Span(quiet)), start, false);
+    const int n = reader.Read(link, std::min(end, now + Span(quiet)), start, false);
     if (n < 0 || n == before) break;
     seen += n - before;
     if (n == kFrameBytes) {
@@ -360,218 +351,222 @@ int DrainUntilQuiet(double quiet, double most, OnFrame onFrame) {
       reader.have = 0;
     }
   }
-  rs::SetComTime(CommPort, kTimeoutSeconds);
+  rs::SetComTime(link.CommPort, kTimeoutSeconds);
   return seen;
 }
 
 // A frame that came when no answer was waited for closes the oldest open
 // attempt it may answer.
-void CloseOldestFor(const unsigned char* frame) {
-  LineHistory& h = History();
+void CloseOldestFor(LinkState& link, const unsigned char* frame) {
+  LineHistory& h = link.line;
   if (CalcCrc8(frame, 4) != frame[4]) return;
   const auto owner = std::find_if(h.open.begin(), h.open.end(),
                                   [&](const Attempt& a) { return a.command == frame[0]; });
   if (owner != h.open.end()) h.open.erase(owner);
-  h.lastReply = rs::LineClock(CommPort);
+  h.lastReply = rs::LineClock(link.CommPort);
 }
 
 // Waits, reading and dropping what comes, until no earlier attempt is open.
-void WaitOutEarlierAttempts() {
-  const auto start = rs::LineClock(CommPort);
-  const auto most = start + Span(3.0 * Seconds(AnswerBound()).count() + 1.0);
+void WaitOutEarlierAttempts(LinkState& link) {
+  const auto start = rs::LineClock(link.CommPort);
+  const auto most = start + Span(3.0 * Seconds(AnswerBound(link.line)).count() + 1.0);
   int dropped = 0;
   FrameReader reader;
   for (;;) {
-    const auto now = rs::LineClock(CommPort);
-    ForgetExpired(now);
-    if (!EarlierOpen() || now >= most || Stopping(start, false)) break;
+    const auto now = rs::LineClock(link.CommPort);
+    ForgetExpired(link, now);
+    if (!EarlierOpen(link.line) || now >= most || Stopping(link, start, false)) break;
     const int before = reader.have;
-    const int n = reader.Read(std::min(most, now + Span(kSliceSeconds)), start, false);
+    const int n = reader.Read(link, std::min(most, now + Span(kSliceSeconds)), start, false);
     if (n < 0) break;
     dropped += n - before;
     if (n == kFrameBytes) {
-      Trace(TraceEntry::Kind::Received, reader.frame, n, TraceEntry::Verdict::Stale);
-      CloseOldestFor(reader.frame);
+      Trace(link, TraceEntry::Kind::Received, reader.frame, n, TraceEntry::Verdict::Stale);
+      CloseOldestFor(link, reader.frame);
       dropped -= n;
       reader.have = 0;
     }
   }
-  rs::SetComTime(CommPort, kTimeoutSeconds);
-  if (dropped > 0) Trace(TraceEntry::Kind::Dropped, nullptr, dropped);
+  rs::SetComTime(link.CommPort, kTimeoutSeconds);
+  if (dropped > 0) Trace(link, TraceEntry::Kind::Dropped, nullptr, dropped);
 }
 
 // A port opened anew may still carry what was sent before it was opened.
-void WaitOutOpening() {
-  const int dropped = DrainUntilQuiet(kOpenQuietSeconds, kOpenMostSeconds, CloseOldestFor);
-  if (dropped > 0) Trace(TraceEntry::Kind::Dropped, nullptr, dropped);
-  rs::FlushInQ(CommPort);
+void WaitOutOpening(LinkState& link) {
+  const int dropped = DrainUntilQuiet(link, kOpenQuietSeconds, kOpenMostSeconds,
+                                      [&](const unsigned char* f) { CloseOldestFor(link, f); });
+  if (dropped > 0) Trace(link, TraceEntry::Kind::Dropped, nullptr, dropped);
+  rs::FlushInQ(link.CommPort);
 }
 
-int OpenPort() {
-  status = rs::OpenComConfig(CommPort, PortName(CommPort), kBaud, kParityNone, kDataBits, kStopBits,
-                             kQueueSize, kQueueSize);
-  if (status != 0) {
-    DisplayRS232Error();
+int OpenPort(LinkState& link) {
+  link.status = rs::OpenComConfig(link.CommPort, PortName(link.CommPort), kBaud, kParityNone,
+                                  kDataBits, kStopBits, kQueueSize, kQueueSize);
+  if (link.status != 0) {
+    DisplayRS232Error(link);
     return 0;
   }
-  rs::SetComTime(CommPort, kTimeoutSeconds);
+  rs::SetComTime(link.CommPort, kTimeoutSeconds);
   // What was learned of another port, or of another device behind this
   // one, says nothing about this line.
-  LineHistory& h = History();
-  const std::string device = runtime::PortDevice(CommPort);
-  if (h.port != CommPort || h.device != device) {
+  LineHistory& h = link.line;
+  const std::string device = runtime::PortDevice(link.CommPort);
+  if (h.port != link.CommPort || h.device != device) {
     h = LineHistory{};
-    h.port = CommPort;
+    h.port = link.CommPort;
     h.device = device;
   }
-  WaitOutOpening();
+  WaitOutOpening(link);
   return 1;
 }
 
 // Between the attempts of one exchange: a fresh port often brings back a
 // device that stopped answering; the attempts already sent stay open.
-bool ReopenBetweenAttempts() {
-  CommPortOpen = 0;
-  rs::CloseCom(CommPort);
-  if (!OpenPort()) return false;
-  CommPortOpen = 1;
+bool ReopenBetweenAttempts(LinkState& link) {
+  link.CommPortOpen = 0;
+  rs::CloseCom(link.CommPort);
+  if (!OpenPort(link)) return false;
+  link.CommPortOpen = 1;
   return true;
 }
 
 }  // namespace
 
-int InitInterface() {
-  if (!CommPortOpen && !OpenPort()) return 0;
-  CommPortOpen = 1;
+int InitInterface(LinkState& link) {
+  if (!link.CommPortOpen && !OpenPort(link)) return 0;
+  link.CommPortOpen = 1;
   return 1;
 }
 
-void CloseInterface() {
-  if (AdjustActive || SimActive) return;
+void CloseInterface(LinkState& link) {
+  if (link.AdjustActive || link.SimActive) return;
   // Replies still on their way would greet whoever opens the port next, a
   // program that knows nothing of them: they are waited out here.
-  if (CommPortOpen && !History().open.empty()) {
-    ++History().request;
-    WaitOutEarlierAttempts();
+  if (link.CommPortOpen && !link.line.open.empty()) {
+    ++link.line.request;
+    WaitOutEarlierAttempts(link);
   }
-  CommPortOpen = 0;
-  rs::CloseCom(CommPort);
+  link.CommPortOpen = 0;
+  rs::CloseCom(link.CommPort);
 }
 
-int ReopenInterface() {
-  CloseInterface();
-  return InitInterface();
+int ReopenInterface(LinkState& link) {
+  CloseInterface(link);
+  return InitInterface(link);
 }
 
-double AttemptTimeoutSeconds() {
-  return Seconds(TimeoutFor(RecentLateness())).count();
+double AttemptTimeoutSeconds(const LinkState& link) {
+  return Seconds(TimeoutFor(RecentLateness(link.line))).count();
 }
 
 namespace {
 
-int OneAttempt(int report) {
-  TxStr[4] = CalcCrc8(TxStr, 4);
-  const auto sent = rs::LineClock(CommPort);
-  status = rs::ComWrt(CommPort, TxStr, kFrameBytes);
-  Trace(TraceEntry::Kind::Sent, TxStr, status);
-  if (status != kFrameBytes) {
-    if (report) DisplayRS232Error();
+int OneAttempt(LinkState& link, int report) {
+  link.TxStr[4] = CalcCrc8(link.TxStr, 4);
+  const auto sent = rs::LineClock(link.CommPort);
+  link.status = rs::ComWrt(link.CommPort, link.TxStr, kFrameBytes);
+  Trace(link, TraceEntry::Kind::Sent, link.TxStr, link.status);
+  if (link.status != kFrameBytes) {
+    if (report) DisplayRS232Error(link);
     return -1;
   }
-  NoteSent(sent);
-  const auto timeout = TimeoutFor(RecentLateness());
+  NoteSent(link, sent);
+  const auto timeout = TimeoutFor(RecentLateness(link.line));
   auto deadline = sent + timeout;
   for (;;) {
     FrameReader reader;
-    status = reader.Read(deadline, sent, true);
-    std::copy_n(reader.frame, kFrameBytes, RxStr);
-    if (status != kFrameBytes) {
-      Trace(TraceEntry::Kind::Received, RxStr, status, VerdictOf(TxStr, RxStr, status));
-      if (report && !StopRequested()) DisplayRS232Error();
+    link.status = reader.Read(link, deadline, sent, true);
+    std::copy_n(reader.frame, kFrameBytes, link.RxStr);
+    if (link.status != kFrameBytes) {
+      Trace(link, TraceEntry::Kind::Received, link.RxStr, link.status,
+            VerdictOf(link.TxStr, link.RxStr, link.status));
+      if (report && !StopRequested(link)) DisplayRS232Error(link);
       return -1;
     }
-    const auto now = rs::LineClock(CommPort);
-    if (!ValidReply(RxStr)) {
-      Trace(TraceEntry::Kind::Received, RxStr, status, VerdictOf(TxStr, RxStr, status));
+    const auto now = rs::LineClock(link.CommPort);
+    if (!ValidReply(link, link.RxStr)) {
+      Trace(link, TraceEntry::Kind::Received, link.RxStr, link.status,
+            VerdictOf(link.TxStr, link.RxStr, link.status));
       break;
     }
-    if ((reader.pieced || Retried()) && MisalignedFrame()) break;
-    if (IsAnswer(RxStr, now)) {
-      Trace(TraceEntry::Kind::Received, RxStr, status, TraceEntry::Verdict::Ok);
+    if ((reader.pieced || Retried(link.line)) && MisalignedFrame(link)) break;
+    if (IsAnswer(link, link.RxStr, now)) {
+      Trace(link, TraceEntry::Kind::Received, link.RxStr, link.status, TraceEntry::Verdict::Ok);
       return 0;
     }
     // The answer to an earlier request: the device is busy with those, so
     // this one's reply is waited for as long again.
-    Trace(TraceEntry::Kind::Received, RxStr, status, TraceEntry::Verdict::Stale);
+    Trace(link, TraceEntry::Kind::Received, link.RxStr, link.status, TraceEntry::Verdict::Stale);
     deadline = std::max(deadline, now + timeout);
   }
   if (report) {
-    status = kStatusBadReply;
-    DisplayRS232Error();
+    link.status = kStatusBadReply;
+    DisplayRS232Error(link);
   }
   return -2;
 }
 
 }  // namespace
 
-void BeginRequest() {
-  ++History().request;
-  WaitOutEarlierAttempts();
+void BeginRequest(LinkState& link) {
+  ++link.line.request;
+  WaitOutEarlierAttempts(link);
   // Whatever came after the last reply (stray bytes, the rest of a damaged
   // frame) is no part of the next one.
-  rs::FlushInQ(CommPort);
+  rs::FlushInQ(link.CommPort);
 }
 
-int TxRxCom1(int report) {
-  return OneAttempt(report);
+int TxRxCom1(LinkState& link, int report) {
+  return OneAttempt(link, report);
 }
 
-int TxRxCom(unsigned char command, unsigned char address, unsigned char dataHigh,
+int TxRxCom(LinkState& link, unsigned char command, unsigned char address, unsigned char dataHigh,
             unsigned char dataLow) {
-  TxStr[0] = command;
-  TxStr[1] = address;
-  TxStr[2] = dataHigh;
-  TxStr[3] = dataLow;
-  BeginRequest();
+  link.TxStr[0] = command;
+  link.TxStr[1] = address;
+  link.TxStr[2] = dataHigh;
+  link.TxStr[3] = dataLow;
+  BeginRequest(link);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (attempt > 0) {
-      if (StopRequested()) return -1;
-      if (DiscardLateReply()) return 0;
-      Trace(TraceEntry::Kind::Retry, nullptr, 0, TraceEntry::Verdict::Ok, attempt + 1);
+      if (StopRequested(link)) return -1;
+      if (DiscardLateReply(link)) return 0;
+      Trace(link, TraceEntry::Kind::Retry, nullptr, 0, TraceEntry::Verdict::Ok, attempt + 1);
     }
-    const int rc = TxRxCom1(attempt == kAttempts - 1);
+    const int rc = TxRxCom1(link, attempt == kAttempts - 1);
     if (rc == 0) return 0;
     // A re-open clears a port the driver has wedged; while a simulation or
     // adjustment runs the port stays open.
-    if (ReopenAfter(attempt) && !SimActive && !AdjustActive && !StopRequested()) {
-      const bool reopened = ReopenBetweenAttempts();
-      Trace(TraceEntry::Kind::Reopen, nullptr, 0,
+    if (ReopenAfter(attempt) && !link.SimActive && !link.AdjustActive && !StopRequested(link)) {
+      const bool reopened = ReopenBetweenAttempts(link);
+      Trace(link, TraceEntry::Kind::Reopen, nullptr, 0,
             reopened ? TraceEntry::Verdict::Ok : TraceEntry::Verdict::PortError);
     }
   }
   return -1;
 }
 
-bool DiscardLateReply() {
+bool DiscardLateReply(LinkState& link) {
   // Only a damaged or short reply leaves part of a frame on the line: noise
   // ahead of a reply makes the read take the noise and leave the reply
   // behind. After a plain time-out nothing is there to clear, and a reply
   // that comes late is read by the next attempt and sorted like any other.
-  if (status == 0) return false;
+  if (link.status == 0) return false;
   constexpr double kQuietSeconds = 0.05;  // a reply frame takes 42 ms at 1200 baud
   constexpr double kMostSeconds = 0.4;    // a babbling line cannot hold the retry up
   int frames = 0;
   unsigned char late[kFrameBytes];
-  const int total = DrainUntilQuiet(kQuietSeconds, kMostSeconds, [&](const unsigned char* f) {
+  const int total = DrainUntilQuiet(link, kQuietSeconds, kMostSeconds, [&](const unsigned char* f) {
     if (frames++ == 0) std::copy_n(f, kFrameBytes, late);
   });
-  if (total != kFrameBytes || !ValidReply(late) || !IsAnswer(late, rs::LineClock(CommPort))) {
-    if (total > 0) Trace(TraceEntry::Kind::Dropped, nullptr, total);
+  if (total != kFrameBytes || !ValidReply(link, late) ||
+      !IsAnswer(link, late, rs::LineClock(link.CommPort))) {
+    if (total > 0) Trace(link, TraceEntry::Kind::Dropped, nullptr, total);
     return false;
   }
-  Trace(TraceEntry::Kind::Received, late, total, TraceEntry::Verdict::Late);
-  std::copy_n(late, kFrameBytes, RxStr);
-  status = kFrameBytes;
+  Trace(link, TraceEntry::Kind::Received, late, total, TraceEntry::Verdict::Late);
+  std::copy_n(late, kFrameBytes, link.RxStr);
+  link.status = kFrameBytes;
   return true;
 }
 
@@ -591,42 +586,42 @@ unsigned char CalcCrc8(const unsigned char* buffer, int length) {
   return crc;
 }
 
-void DisplayRS232Error() {
+void DisplayRS232Error(const LinkState& link) {
   struct Choice {
     int kind;
     int number;
   };
   using model::kErrorKindLink;
   Choice c{kErrorKindLink, model::kMsgPortError};  // any other negative value
-  if (status == rs::kInvalidPort) {
+  if (link.status == rs::kInvalidPort) {
     c = {kErrorKindLink, model::kMsgInvalidPort};
-  } else if (status == rs::kPortNotOpen) {
+  } else if (link.status == rs::kPortNotOpen) {
     c = {kErrorKindLink, model::kMsgPortNotOpen};
-  } else if (status == rs::kTimeout) {
+  } else if (link.status == rs::kTimeout) {
     c = {model::kErrorKindTimeout, model::kMsgTimeout};
-  } else if (status == rs::kOpenDenied) {
+  } else if (link.status == rs::kOpenDenied) {
     c = {kErrorKindLink, model::kMsgPortDenied};
-  } else if (status == rs::kOpenOwnerOnly) {
+  } else if (link.status == rs::kOpenOwnerOnly) {
     c = {kErrorKindLink, model::kMsgPortOwnerOnly};
-  } else if (status == rs::kOpenMissing) {
+  } else if (link.status == rs::kOpenMissing) {
     c = {kErrorKindLink, model::kMsgPortMissing};
-  } else if (status == rs::kOpenBusy) {
+  } else if (link.status == rs::kOpenBusy) {
     c = {kErrorKindLink, model::kMsgPortBusy};
-  } else if (status == rs::kOpenHostUnknown) {
+  } else if (link.status == rs::kOpenHostUnknown) {
     c = {kErrorKindLink, model::kMsgHostUnknown};
-  } else if (status == rs::kOpenRefused) {
+  } else if (link.status == rs::kOpenRefused) {
     c = {kErrorKindLink, model::kMsgConnectionRefused};
-  } else if (status == rs::kOpenNoAnswer) {
+  } else if (link.status == rs::kOpenNoAnswer) {
     c = {kErrorKindLink, model::kMsgHostNoAnswer};
-  } else if (status == rs::kOpenNoRfc2217) {
+  } else if (link.status == rs::kOpenNoRfc2217) {
     c = {kErrorKindLink, model::kMsgNoRfc2217};
-  } else if (status == rs::kConnectionClosed) {
+  } else if (link.status == rs::kConnectionClosed) {
     c = {kErrorKindLink, model::kMsgConnectionClosed};
-  } else if (status == kStatusBadReply) {
+  } else if (link.status == kStatusBadReply) {
     c = {kErrorKindLink, model::kMsgReplyDamaged};
-  } else if (status == 0) {
+  } else if (link.status == 0) {
     c = {kErrorKindLink, model::kMsgNoDevice};
-  } else if (status > 0) {
+  } else if (link.status > 0) {
     c = {kErrorKindLink, model::kMsgReplyIncomplete};
   }
   runtime::Error(c.kind, c.number, 0.0f);

@@ -34,9 +34,9 @@ float ReportedUnitPerBaseUnit(int range) {
   return range == kCurrentRange ? 1000.0f : 1.0f;
 }
 
-void FlushQueues() {
-  rs::FlushOutQ(CommPort);
-  rs::FlushInQ(CommPort);
+void FlushQueues(const LinkState& link) {
+  rs::FlushOutQ(link.CommPort);
+  rs::FlushInQ(link.CommPort);
 }
 
 // A run must stay inside the 128 words: the byte address would wrap and EE
@@ -66,124 +66,116 @@ class Progress {
 };
 
 // "r" of one working value with two tries, silently.
-bool ReadWorking(unsigned char address) {
-  TxStr[0] = kCmdReadWorking;
-  TxStr[1] = address;
-  TxStr[2] = 0;
-  TxStr[3] = 0;
-  BeginRequest();
-  if (TxRxCom1(0) == 0) return true;
-  return DiscardLateReply() || TxRxCom1(0) == 0;
+bool ReadWorking(LinkState& link, unsigned char address) {
+  link.TxStr[0] = kCmdReadWorking;
+  link.TxStr[1] = address;
+  link.TxStr[2] = 0;
+  link.TxStr[3] = 0;
+  BeginRequest(link);
+  if (TxRxCom1(link, 0) == 0) return true;
+  return DiscardLateReply(link) || TxRxCom1(link, 0) == 0;
 }
 
-int16_t ReplyValue() {
-  return static_cast<int16_t>((RxStr[2] << 8) | RxStr[3]);
+int16_t ReplyValue(const LinkState& link) {
+  return static_cast<int16_t>((link.RxStr[2] << 8) | link.RxStr[3]);
 }
 
 }  // namespace
 
-namespace {
-bool cancelRequested = false;
-}  // namespace
-
-bool StopRequested() {
-  return cancelRequested || runtime::platform::StopRequests::Requested();
+bool StopRequested(const LinkState& link) {
+  return link.stopRequested || runtime::platform::StopRequests::Requested();
 }
-void RequestStop() {
-  cancelRequested = true;
+void RequestStop(LinkState& link) {
+  link.stopRequested = true;
 }
-void ClearStopRequest() {
-  cancelRequested = false;
+void ClearStopRequest(LinkState& link) {
+  link.stopRequested = false;
 }
 
-int Wr2ByteToEE(unsigned char address, int16_t value) {
-  return TxRxCom(kCmdWrite, address, High(value), Low(value));
+int Wr2ByteToEE(LinkState& link, unsigned char address, int16_t value) {
+  return TxRxCom(link, kCmdWrite, address, High(value), Low(value));
 }
 
 static_assert(model::kEEWords == 128, "the memory commands run over the 128 words");
 
-int WrEEProm(unsigned char address, int count, int progress) {
-  return WrEEProm(model::session().image, address, count, progress);
-}
-
-int WrEEProm(const uint16_t (&image)[128], unsigned char address, int count, int progress) {
+int WrEEProm(model::Session& s, unsigned char address, int count, int progress) {
   if (count <= 0) return 0;
   if (!RunFits(address, count)) return -1;
   int word = address / 2;
   Progress shown(count, progress);
   for (int remaining = count; remaining != 0; --remaining) {
     shown.Before(remaining);
-    if (StopRequested()) return -1;
-    if (Wr2ByteToEE(address, static_cast<int16_t>(image[word++])) != 0) return -1;
+    if (StopRequested(s.link)) return -1;
+    if (Wr2ByteToEE(s.link, address, static_cast<int16_t>(s.image[word++])) != 0) return -1;
     address = static_cast<unsigned char>(address + 2);
   }
   return 0;
 }
 
-int RdEEProm(unsigned char address, int count, int progress) {
-  return RdEEProm(model::session().image, address, count, progress);
+int RdEEProm(model::Session& s, unsigned char address, int count, int progress) {
+  return RdEEProm(s.link, s.image, address, count, progress);
 }
 
-int RdEEProm(uint16_t (&image)[128], unsigned char address, int count, int progress) {
+int RdEEProm(LinkState& link, uint16_t (&image)[128], unsigned char address, int count,
+             int progress) {
   if (count <= 0) return 0;
   if (!RunFits(address, count)) return -1;
   Progress shown(count, progress);
   for (int remaining = count; remaining != 0; --remaining) {
     shown.Before(remaining);
-    if (StopRequested()) return -1;
-    if (TxRxCom(kCmdRead, address, 0, 0) != 0) return -1;
-    image[address / 2] = static_cast<uint16_t>(RxStr[2] * 256 + RxStr[3]);
+    if (StopRequested(link)) return -1;
+    if (TxRxCom(link, kCmdRead, address, 0, 0) != 0) return -1;
+    image[address / 2] = static_cast<uint16_t>(link.RxStr[2] * 256 + link.RxStr[3]);
     address = static_cast<unsigned char>(address + 2);
   }
   return 0;
 }
 
-int ResetQD() {
-  FlushQueues();
+int ResetQD(LinkState& link) {
+  FlushQueues(link);
   int result = -1;
-  for (int i = 0; i < kResetTries && result != 0; ++i) result = TxRxCom(kCmdReset, 0, 0, 0);
+  for (int i = 0; i < kResetTries && result != 0; ++i) result = TxRxCom(link, kCmdReset, 0, 0, 0);
   return result;
 }
 
-int RestartOnce() {
-  FlushQueues();
-  TxStr[0] = kCmdReset;
-  TxStr[1] = 0;
-  TxStr[2] = 0;
-  TxStr[3] = 0;
-  BeginRequest();
-  return TxRxCom1(0) == 0 ? 0 : -1;
+int RestartOnce(LinkState& link) {
+  FlushQueues(link);
+  link.TxStr[0] = kCmdReset;
+  link.TxStr[1] = 0;
+  link.TxStr[2] = 0;
+  link.TxStr[3] = 0;
+  BeginRequest(link);
+  return TxRxCom1(link, 0) == 0 ? 0 : -1;
 }
 
-int SetSimulation(int16_t value) {
-  FlushQueues();
-  return TxRxCom(kCmdSimulate, 0, High(value), Low(value));
+int SetSimulation(LinkState& link, int16_t value) {
+  FlushQueues(link);
+  return TxRxCom(link, kCmdSimulate, 0, High(value), Low(value));
 }
 
-int MeasurandScaleKnown() {
+int MeasurandScaleKnown(const model::Session& s) {
   // Our own calculation never stores other words; a device that holds them
   // gives no value rather than one scaled from outside the tables.
-  return (model::session().image[mem::OptionFlags] & 0xFF) <= kCurrentRange &&
-         (model::session().image[mem::RespShift] >> 8) <= kMaxShift;
+  return (s.image[mem::OptionFlags] & 0xFF) <= kCurrentRange &&
+         (s.image[mem::RespShift] >> 8) <= kMaxShift;
 }
 
-int ReadMeasurand() {
-  if (!MeasurandScaleKnown()) return 0;
-  const int range = model::session().image[mem::OptionFlags] & 0xFF;
-  const int shift = model::session().image[mem::RespShift] >> 8;
+int ReadMeasurand(model::Session& s) {
+  if (!MeasurandScaleKnown(s)) return 0;
+  const int range = s.image[mem::OptionFlags] & 0xFF;
+  const int shift = s.image[mem::RespShift] >> 8;
+  LinkState& link = s.link;
 
-  if (!ReadWorking(kAddrMeasurand)) return 0;
-  const float p = static_cast<float>(ReplyValue()) / 245.76f;
-  if (range == kCurrentRange) {
-    model::session().maxInput[kCurrentRange] =
-        static_cast<float>(model::session().image[mem::InpCurrFullScale] / 100000.0);
-  }
-  Measurand = model::session().maxInput[range] / kDivisor[shift] * p / 100.0f;
-  Measurand *= ReportedUnitPerBaseUnit(range);
+  if (!ReadWorking(link, kAddrMeasurand)) return 0;
+  const float p = static_cast<float>(ReplyValue(link)) / 245.76f;
+  if (range == kCurrentRange)
+    s.maxInput[kCurrentRange] = static_cast<float>(s.image[mem::InpCurrFullScale] / 100000.0);
+  link.Measurand = s.maxInput[range] / kDivisor[shift] * p / 100.0f;
+  link.Measurand *= ReportedUnitPerBaseUnit(range);
 
-  if (ReqAlarmState) {
-    if (!ReadWorking(kAddrTripState)) return 0;
-    AlarmState = (RxStr[3] & 0x08) ? 1 : 0;
+  if (link.ReqAlarmState) {
+    if (!ReadWorking(link, kAddrTripState)) return 0;
+    link.AlarmState = (link.RxStr[3] & 0x08) ? 1 : 0;
   }
   return 1;
 }

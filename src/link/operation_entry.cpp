@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "link/kommun.h"
 #include "model/message_ids.h"
 #include "runtime/ports.h"
 #include "runtime/present_ports.h"
@@ -27,11 +26,11 @@ std::string StablePortName(const std::string& device) {
 
 }  // namespace
 
-OperationEntry::OperationEntry(model::OperationKind kind)
+OperationEntry::OperationEntry(model::Session& s, model::OperationKind kind)
     : listener_(runtime::CurrentPopups(), said_, linkFailed_) {
   entry_.kind = kind;
   entry_.started = std::chrono::system_clock::now();
-  entry_.port = StablePortName(runtime::PortDevice(CommPort));
+  entry_.port = StablePortName(runtime::PortDevice(s.link.CommPort));
   runtime::SetPopups(&listener_);
 }
 

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "model/operation_log.h"
+#include "model/session.h"
 #include "runtime/popup.h"
 
 namespace kommun {
 
 class OperationEntry {
  public:
-  explicit OperationEntry(model::OperationKind kind);
+  // The entry names the port of the session's link.
+  OperationEntry(model::Session& s, model::OperationKind kind);
   ~OperationEntry();
   OperationEntry(const OperationEntry&) = delete;
   OperationEntry& operator=(const OperationEntry&) = delete;

@@ -9,8 +9,6 @@ namespace kommun {
 
 namespace {
 
-TraceSink* sink = nullptr;
-
 const char* VerdictText(TraceEntry::Verdict v) {
   switch (v) {
     case TraceEntry::Verdict::Ok:
@@ -51,24 +49,24 @@ std::string Bytes(const TraceEntry& e) {
 
 }  // namespace
 
-TraceSink* SetTraceSink(TraceSink* s) {
-  TraceSink* old = sink;
-  sink = s;
+TraceSink* SetTraceSink(LinkState& link, TraceSink* sink) {
+  TraceSink* old = link.trace;
+  link.trace = sink;
   return old;
 }
 
-void Trace(TraceEntry::Kind kind, const unsigned char* bytes, int count,
+void Trace(const LinkState& link, TraceEntry::Kind kind, const unsigned char* bytes, int count,
            TraceEntry::Verdict verdict, int attempt) {
-  if (!sink) return;
+  if (!link.trace) return;
   TraceEntry e;
   e.kind = kind;
   e.verdict = verdict;
   e.count = count < 0 ? 0 : count;
   for (int i = 0; bytes && i < e.count && i < 5; ++i) e.bytes[i] = bytes[i];
   e.attempt = attempt;
-  if (kind == TraceEntry::Kind::Reopen) e.port = runtime::PortDevice(CommPort);
+  if (kind == TraceEntry::Kind::Reopen) e.port = runtime::PortDevice(link.CommPort);
   e.time = std::chrono::steady_clock::now();
-  sink->Frame(e);
+  link.trace->Frame(e);
 }
 
 TraceEntry::Verdict VerdictOf(const unsigned char* request, const unsigned char* reply, int count) {

@@ -1,10 +1,12 @@
 #pragma once
 // The line in view: every frame the link sends and every reply it reads,
 // with what the link made of the reply, the retries and the re-opens of the
-// port. The link reports to one sink at a time; without one it reports
+// port. Each link reports to one sink at a time; without one it reports
 // nothing and costs nothing.
 #include <chrono>
 #include <string>
+
+#include "model/link_state.h"
 
 namespace kommun {
 
@@ -38,11 +40,11 @@ class TraceSink {
   virtual void Frame(const TraceEntry& entry) = 0;
 };
 
-// Installs the sink (nullptr: none) and returns the one it replaces.
-TraceSink* SetTraceSink(TraceSink* sink);
-// Reports to the installed sink, if any, stamped with the time of the call.
-void Trace(TraceEntry::Kind kind, const unsigned char* bytes = nullptr, int count = 0,
-           TraceEntry::Verdict verdict = TraceEntry::Verdict::Ok, int attempt = 1);
+// Installs the link's sink (nullptr: none) and returns the one it replaces.
+TraceSink* SetTraceSink(LinkState& link, TraceSink* sink);
+// Reports to the link's sink, if any, stamped with the time of the call.
+void Trace(const LinkState& link, TraceEntry::Kind kind, const unsigned char* bytes = nullptr,
+           int count = 0, TraceEntry::Verdict verdict = TraceEntry::Verdict::Ok, int attempt = 1);
 // What a reply of `count` bytes (negative: the read failed) to `request`
 // is taken for.
 TraceEntry::Verdict VerdictOf(const unsigned char* request, const unsigned char* reply, int count);

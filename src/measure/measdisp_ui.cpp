@@ -41,7 +41,7 @@ constexpr double kIdleLampSeconds = 0.1;
 void ShowReading(DisplayState& d, int panel, const Reading& r) {
   ui::SetCtrlAttribute(panel, MEASDISP_COMLED, ui::ATTR_ON_COLOR,
                        r.ok ? ui::VAL_GREEN : ui::VAL_RED);
-  if (kommun::ReqAlarmState && r.trip != d.almdisp) {
+  if (model::session().link.ReqAlarmState && r.trip != d.almdisp) {
     d.almdisp = r.trip;
     ui::SetCtrlAttribute(panel, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, d.almdisp == 1 ? 1 : 0);
   }
@@ -53,7 +53,7 @@ void PlotSample(const Run& run, int i) {
   ui::SetTraceAttribute(shell::WindowInUse().shell.measdisp, MEASDISP_CHART, 1,
                         ui::ATTR_TRACE_COLOR, failed ? ui::VAL_TRANSPARENT : ui::VAL_BLUE);
   ui::PlotStripChart(shell::WindowInUse().shell.measdisp, MEASDISP_CHART, &run.meas[i], 1);
-  if (!kommun::ReqAlarmState) return;
+  if (!model::session().link.ReqAlarmState) return;
   ui::SetTraceAttribute(shell::WindowInUse().shell.measdisp, MEASDISP_TRIPCHART, 1,
                         ui::ATTR_TRACE_COLOR, failed ? ui::VAL_TRANSPARENT : ui::VAL_RED);
   ui::PlotStripChart(shell::WindowInUse().shell.measdisp, MEASDISP_TRIPCHART, &run.alarm[i], 1);
@@ -70,7 +70,7 @@ void RecordSample(DisplayState& d, const Reading& r, const char* status) {
     CloseMeasFile(d.MeasFileHandle);  // the tick that ends the run
     return;
   }
-  const char* trip = kommun::ReqAlarmState ? d.alarmtext[r.trip ? 1 : 0] : nullptr;
+  const char* trip = model::session().link.ReqAlarmState ? d.alarmtext[r.trip ? 1 : 0] : nullptr;
   // A line that cannot be written is lost and the run goes on; the file
   // keeps only whole lines.
   WriteMeasLine(d.MeasFileHandle, MeasDataLine(d.akt_time, r.value, trip, status));
@@ -98,15 +98,16 @@ void InitMeasDisp() {
   // Each opening starts a display and a run of their own: no file, no
   // samples, 500 intervals of 1 s.
   d.Reset();
-  runtime::rs232::FlushOutQ(kommun::CommPort);
-  runtime::rs232::FlushInQ(kommun::CommPort);
-  kommun::AlarmState = 0;
+  runtime::rs232::FlushOutQ(model::session().link.CommPort);
+  runtime::rs232::FlushInQ(model::session().link.CommPort);
+  model::session().link.AlarmState = 0;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(d.interval));
   ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
   ui::GetLabelFromIndex(shell::WindowInUse().shell.MainPanel, MAIN_INPUNIT,
                         model::session().lastRead.InpUnit, d.unit);
   ui::SetCtrlVal(p, MEASDISP_UNIT, d.unit);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, kommun::ReqAlarmState ? 0 : 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED,
+                       model::session().link.ReqAlarmState ? 0 : 1);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
   ShowChartAxes(d);
   ui::GetCtrlAttribute(shell::WindowInUse().shell.MainPanel, MAIN_POWEROFF, ui::ATTR_OFF_TEXT,
@@ -148,7 +149,7 @@ int CmEndDisplay(int /*panel*/, int /*control*/, int event, void* /*callbackData
   DisplayState& d = displayState();
   ui::SetCtrlAttribute(shell::WindowInUse().shell.measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
   CloseMeasFile(d.MeasFileHandle);
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   ui::DiscardPanel(shell::WindowInUse().shell.measdisp);
   shell::WindowInUse().shell.measdisp = 0;
   shell::ShowMainPanel();

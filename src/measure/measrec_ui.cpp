@@ -62,7 +62,7 @@ void InitMeasRecording(DisplayState& d) {
   }
   d.run.measIX = 0;
   ui::ClearStripChart(p, MEASDISP_CHART);
-  if (kommun::ReqAlarmState) ui::ClearStripChart(p, MEASDISP_TRIPCHART);
+  if (model::session().link.ReqAlarmState) ui::ClearStripChart(p, MEASDISP_TRIPCHART);
   ShowFileBeingWritten(d);
 }
 
@@ -117,7 +117,7 @@ int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/
   header.unit = d.unit;
   header.interval = d.interval;
   header.date = d.datum;
-  header.tripText = kommun::ReqAlarmState ? d.alarmtext[1] : nullptr;
+  header.tripText = model::session().link.ReqAlarmState ? d.alarmtext[1] : nullptr;
   WriteMeasHeader(d.MeasFileHandle, header);
   ShowFileBeingWritten(d);
   return 0;

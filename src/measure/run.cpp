@@ -15,17 +15,18 @@ Reading ReadSample(const model::Konfig& cfg) {
   // A read that fails after the value came in (the trip state did not)
   // leaves the link holding that value unscaled, from a sample that counts
   // as failed: the last good value stands instead, as for any failed read.
-  const float lastGood = kommun::Measurand;
-  r.ok = kommun::ReadMeasurand() != 0;
+  const float lastGood = model::session().link.Measurand;
+  r.ok = kommun::ReadMeasurand(model::session()) != 0;
   if (r.ok) {
-    kommun::Measurand = model::MeasurandInUnit(kommun::Measurand, cfg.InpUnit);
+    model::session().link.Measurand =
+        model::MeasurandInUnit(model::session().link.Measurand, cfg.InpUnit);
   } else {
-    kommun::Measurand = lastGood;
-    kommun::ReopenInterface();
+    model::session().link.Measurand = lastGood;
+    kommun::ReopenInterface(model::session().link);
     r.reopened = true;
   }
-  r.value = kommun::Measurand;
-  r.trip = kommun::AlarmState;
+  r.value = model::session().link.Measurand;
+  r.trip = model::session().link.AlarmState;
   return r;
 }
 

@@ -33,8 +33,8 @@ struct Reading {
   bool reopened = false;  // the read failed, so the port was opened afresh
 };
 
-// Reads the measured value, and the trip state when kommun::ReqAlarmState
-// asks for it, for the range of cfg; kommun::Measurand then holds the value
+// Reads the measured value, and the trip state when the link's ReqAlarmState
+// asks for it, for the range of cfg; the link's Measurand then holds the value
 // in that unit too. After a failed read the port is opened afresh (a
 // simulation or adjustment keeps it as it is).
 Reading ReadSample(const model::Konfig& cfg);

@@ -1,7 +1,7 @@
 #pragma once
 // One technician's work: the configuration being edited, the one last saved
-// or loaded, the one last read, the device's memory image and the device
-// options. `main` of the window and of qd517ctl each own one and put it in
+// or loaded, the one last read, the device's memory image, the device
+// options and the link to the port. `main` of the window and of qd517ctl each own one and put it in
 // use for as long as they run (SessionInUse).
 //
 // It sits in model/ because every folder of the ground storey may use the
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/konfig.h"
+#include "model/link_state.h"
 #include "model/options.h"
 #include "model/password_prompts.h"
 
@@ -59,6 +60,9 @@ struct Session {
   // installs its own (dialogs, the terminal); a session without them
   // answers every password question as cancelled.
   password::Prompts passwordPrompts;
+  // The port, its open state and its line: every link function works on
+  // the link it is handed, so two sessions on two ports keep apart.
+  kommun::LinkState link;
 
   void Reset() { *this = Session{}; }
 };

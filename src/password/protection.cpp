@@ -111,7 +111,7 @@ bool WriteWords(model::Session& s, const Words& words) {
     for (const int i : change_record::kWriteOrder) {
       const int word = mem::PasswordWords + i;
       s.image[word] = words[static_cast<std::size_t>(i)];
-      if (written && kommun::WrEEProm(s.image, Addr(word), 1, 0) != 0) written = false;
+      if (written && kommun::WrEEProm(s, Addr(word), 1, 0) != 0) written = false;
     }
   }
   if (!written)
@@ -125,14 +125,14 @@ bool WriteWords(model::Session& s, const Words& words) {
 bool ReadDevice(model::Session& s, change_record::Device& device) {
   using change_record::kFactoryWord, change_record::kFactoryWords;
   using change_record::kTagWord, change_record::kTagWords;
-  device.port = runtime::PortDevice(kommun::CommPort);
+  device.port = runtime::PortDevice(s.link.CommPort);
   decltype(device.words) kept{};
   for (int i = 0; i < kFactoryWords; ++i)
     kept[static_cast<std::size_t>(i)] = s.image[kFactoryWord + i];
   for (int i = 0; i < kTagWords; ++i)
     kept[static_cast<std::size_t>(kFactoryWords + i)] = s.image[kTagWord + i];
-  const bool read = kommun::RdEEProm(s.image, Addr(kFactoryWord), kFactoryWords, 0) == 0 &&
-                    kommun::RdEEProm(s.image, Addr(kTagWord), kTagWords, 0) == 0;
+  const bool read = kommun::RdEEProm(s, Addr(kFactoryWord), kFactoryWords, 0) == 0 &&
+                    kommun::RdEEProm(s, Addr(kTagWord), kTagWords, 0) == 0;
   for (int i = 0; i < kFactoryWords; ++i) {
     device.words[static_cast<std::size_t>(i)] = s.image[kFactoryWord + i];
     s.image[kFactoryWord + i] = kept[static_cast<std::size_t>(i)];
@@ -150,7 +150,7 @@ bool ReadDevice(model::Session& s, change_record::Device& device) {
 // the password counts, 0 it does not, -1 the device failed meanwhile (its
 // message shown).
 int Verify(model::Session& s, const char* entered, bool matches) {
-  const std::string port = runtime::PortDevice(kommun::CommPort);
+  const std::string port = runtime::PortDevice(s.link.CommPort);
   // Reading the device's other words costs exchanges: only when a change
   // on this port is kept.
   if (!change_record::AnyFor(port)) return matches ? 1 : 0;
@@ -202,8 +202,9 @@ namespace {
 
 // A password command that wrote nothing: refused before a write, or failed
 // (or stopped) at it.
-model::OperationOutcome ProtectedOutcome(bool allowed, const kommun::OperationEntry& op) {
-  if (kommun::StopRequested()) return model::OperationOutcome::Interrupted;
+model::OperationOutcome ProtectedOutcome(const model::Session& s, bool allowed,
+                                         const kommun::OperationEntry& op) {
+  if (kommun::StopRequested(s.link)) return model::OperationOutcome::Interrupted;
   return allowed || op.LinkFailed() ? model::OperationOutcome::Failed
                                     : model::OperationOutcome::Refused;
 }
@@ -211,11 +212,11 @@ model::OperationOutcome ProtectedOutcome(bool allowed, const kommun::OperationEn
 }  // namespace
 
 int CheckPassword(model::Session& s, int mask) {
-  if (kommun::RdEEProm(s.image, Addr(mem::FunctionFlags), 1, 0) != 0) return 0;
+  if (kommun::RdEEProm(s, Addr(mem::FunctionFlags), 1, 0) != 0) return 0;
   const int flags = s.image[mem::FunctionFlags] >> 8;
   if (!(flags & (mem::kPasswordOn >> 8)) && mask != 0) return 1;
   if (flags & mask) return 1;
-  if (kommun::RdEEProm(s.image, Addr(mem::PasswordWords), 3, 0) != 0) return 0;
+  if (kommun::RdEEProm(s, Addr(mem::PasswordWords), 3, 0) != 0) return 0;
   return AskForPassword(s);
 }
 
@@ -247,9 +248,9 @@ int NewPassword(model::Session& s) {
 }
 
 int SetProtection(model::Session& s, int on) {
-  kommun::OperationEntry op(on ? model::OperationKind::PasswordActivate
-                               : model::OperationKind::PasswordDeactivate);
-  if (!kommun::InitInterface()) {
+  kommun::OperationEntry op(
+      s, on ? model::OperationKind::PasswordActivate : model::OperationKind::PasswordDeactivate);
+  if (!kommun::InitInterface(s.link)) {
     op.End(model::OperationOutcome::Failed);
     return 0;
   }
@@ -262,11 +263,11 @@ int SetProtection(model::Session& s, int on) {
     } else {
       s.image[mem::FunctionFlags] &= static_cast<uint16_t>(~mem::kPasswordOn);
     }
-    wrote = kommun::WrEEProm(s.image, Addr(mem::FunctionFlags), 1, 0) == 0;
+    wrote = kommun::WrEEProm(s, Addr(mem::FunctionFlags), 1, 0) == 0;
     if (wrote) model::TakeWords(op.entry().asLeft.memory, s.image, mem::FunctionFlags, 1);
   }
-  kommun::CloseInterface();
-  op.End(wrote ? model::OperationOutcome::Done : ProtectedOutcome(allowed, op));
+  kommun::CloseInterface(s.link);
+  op.End(wrote ? model::OperationOutcome::Done : ProtectedOutcome(s, allowed, op));
   return wrote;
 }
 
@@ -302,8 +303,8 @@ bool WriteChange(model::Session& s, const Words& oldWords) {
 }  // namespace
 
 int ChangePassword(model::Session& s) {
-  kommun::OperationEntry op(model::OperationKind::PasswordChange);
-  if (!kommun::InitInterface()) {
+  kommun::OperationEntry op(s, model::OperationKind::PasswordChange);
+  if (!kommun::InitInterface(s.link)) {
     op.End(model::OperationOutcome::Failed);
     return 0;
   }
@@ -315,9 +316,9 @@ int ChangePassword(model::Session& s) {
     allowed = NewPassword(s) != 0;
     if (allowed) wrote = WriteChange(s, stored) ? 1 : 0;
   }
-  kommun::CloseInterface();
+  kommun::CloseInterface(s.link);
   // The entry says that the password changed, never what it is.
-  op.End(wrote ? model::OperationOutcome::Done : ProtectedOutcome(allowed, op));
+  op.End(wrote ? model::OperationOutcome::Done : ProtectedOutcome(s, allowed, op));
   return wrote;
 }
 

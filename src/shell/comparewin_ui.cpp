@@ -185,9 +185,9 @@ void CmCompareWithDevice(int, int, void*, int) {
   const files::Comparison c =
       files::CompareWithDevice(device, words, model::session().edited, PanelCompareTexts());
   if (c.Identical()) {
-    model::DeviceHolds(kommun::CommPort, model::session().edited);
+    model::DeviceHolds(model::session().link.CommPort, model::session().edited);
   } else {
-    model::DeviceDiffers(kommun::CommPort);
+    model::DeviceDiffers(model::session().link.CommPort);
   }
   ShowComparison(CompareKind::Device, c);
 }

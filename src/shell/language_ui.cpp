@@ -50,9 +50,9 @@ void MarkPortAndLanguage() {
     ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_CHECKED, 0);
   // A port number from the file outside the table marks no port, rather
   // than some other item that happens to carry that number.
-  if (kommun::CommPort >= 1 && kommun::CommPort <= runtime::kPortCount)
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_COM1 - 1 + kommun::CommPort,
-                            ui::ATTR_CHECKED, 1);
+  if (model::session().link.CommPort >= 1 && model::session().link.CommPort <= runtime::kPortCount)
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
+                            MENUBAR_COM1 - 1 + model::session().link.CommPort, ui::ATTR_CHECKED, 1);
   ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
                           MENUBAR_GERMAN + ShownLanguage(model::session().language),
                           ui::ATTR_CHECKED, 1);
@@ -153,7 +153,7 @@ int ChangeLanguage(int language) {
   FillResponseTimes();
   ShowAll();
   RetellStatus();
-  files::NewINIFile(model::session(), kommun::CommPort);
+  files::NewINIFile(model::session(), model::session().link.CommPort);
   return 0;
 }
 

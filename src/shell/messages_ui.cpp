@@ -128,7 +128,7 @@ void TransferWindow(int operation, int percent, double delay) {
       if (WindowInUse().shell.pHandle <= 0) {
         WindowInUse().shell.pHandle = std::max(LoadPopup(TRANSFER), 0);
         transferCancelled = false;
-        kommun::ClearStopRequest();
+        kommun::ClearStopRequest(model::session().link);
         ui::SetInputDuringWaits(WindowInUse().shell.pHandle, TRANSFER_CANCEL);
       }
       ui::ProcessDrawEvents();
@@ -138,7 +138,7 @@ void TransferWindow(int operation, int percent, double delay) {
       // someone else's. A stop asked for ends with its window, so that the
       // exchanges after the transfer (a restart, the next reading) go out.
       ui::SetInputDuringWaits(0, 0);
-      kommun::ClearStopRequest();
+      kommun::ClearStopRequest(model::session().link);
       if (WindowInUse().shell.pHandle > 0) ClosePopup(WindowInUse().shell.pHandle);
       WindowInUse().shell.pHandle = 0;
       break;
@@ -173,7 +173,7 @@ bool TransferCancelled() {
 int CmTransferCancel(int panel, int control, int event, void*, int, int) {
   if (event != ui::EVENT_COMMIT || panel != WindowInUse().shell.pHandle) return 0;
   transferCancelled = true;
-  kommun::RequestStop();
+  kommun::RequestStop(model::session().link);
   ui::SetCtrlAttribute(panel, control, ui::ATTR_DIMMED, 1);  // taken; the word on the line ends
   return 1;
 }

@@ -21,7 +21,7 @@ namespace {
 // again (unless the other mode holds it) and the main panel comes back
 // (unless the other mode is in front).
 void AbandonMode() {
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   ShowMainPanel();
 }
 
@@ -37,7 +37,7 @@ void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, in
 void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
   model::Konfig device;
   if (!transfer::LeseKonfig(model::session(), device, 0)) return;
-  if (!kommun::AdjustActive) ui::HidePanel(WindowInUse().shell.MainPanel);
+  if (!model::session().link.AdjustActive) ui::HidePanel(WindowInUse().shell.MainPanel);
   if (!LadePanel(SIMDISP, 1)) return AbandonMode();
   simulate::InitSimulation(device);
 }
@@ -45,8 +45,9 @@ void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int
 void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
   // During a simulation the device has just been read: its record serves.
   model::Konfig device = simulate::state().running.config;
-  if (!kommun::SimActive && !transfer::LeseKonfig(model::session(), device, 0)) return;
-  if (!kommun::SimActive) ui::HidePanel(WindowInUse().shell.MainPanel);
+  if (!model::session().link.SimActive && !transfer::LeseKonfig(model::session(), device, 0))
+    return;
+  if (!model::session().link.SimActive) ui::HidePanel(WindowInUse().shell.MainPanel);
   if (!LadePanel(ADJUST, 1)) return AbandonMode();
   adjust::InitAdjust(device);
 }

@@ -64,7 +64,7 @@ std::optional<runtime::NetworkEntry> Entered(int popup) {
 // Runs the popup; the entry the user accepted, or nothing.
 std::optional<runtime::NetworkEntry> AskNetworkPort(int popup) {
   const std::vector<Mapped> mapped = MappedPorts();
-  ui::SetCtrlVal(popup, NETPORT_COM, "COM" + std::to_string(kommun::CommPort));
+  ui::SetCtrlVal(popup, NETPORT_COM, "COM" + std::to_string(model::session().link.CommPort));
   ui::ClearListCtrl(popup, NETPORT_MAPPED);
   for (std::size_t i = 0; i < mapped.size(); ++i) {
     const std::string line =
@@ -72,7 +72,8 @@ std::optional<runtime::NetworkEntry> AskNetworkPort(int popup) {
     ui::InsertListItem(popup, NETPORT_MAPPED, -1, line, static_cast<int>(i));
   }
   ui::SetCtrlAttribute(popup, NETPORT_PROBLEM, ui::ATTR_VISIBLE, 0);
-  if (const auto current = runtime::ParseNetworkEntry(runtime::PortDevice(kommun::CommPort)))
+  if (const auto current =
+          runtime::ParseNetworkEntry(runtime::PortDevice(model::session().link.CommPort)))
     Show(popup, *current);
   for (;;) {
     int panel = 0, control = 0;
@@ -95,7 +96,8 @@ std::optional<runtime::NetworkEntry> AskNetworkPort(int popup) {
 }  // namespace
 
 void CmNetworkPort(int, int, void*, int) {
-  if (kommun::CommPort < 1 || kommun::CommPort > runtime::kPortCount) return;
+  if (model::session().link.CommPort < 1 || model::session().link.CommPort > runtime::kPortCount)
+    return;
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, NETPORT,
                                            WindowInUse().shell.LanguageFile);
   if (popup < 0) return;
@@ -105,8 +107,8 @@ void CmNetworkPort(int, int, void*, int) {
   ui::DiscardPanel(popup);
   if (!entry) return;
   // The port is connected anew by the next device operation.
-  runtime::SetPortOverride(kommun::CommPort, runtime::NetworkEntryText(*entry));
-  files::NewINIFile(model::session(), kommun::CommPort);
+  runtime::SetPortOverride(model::session().link.CommPort, runtime::NetworkEntryText(*entry));
+  files::NewINIFile(model::session(), model::session().link.CommPort);
   MarkPortMenu();
   ShowPort();
 }

@@ -52,11 +52,11 @@ bool InTable(int port) {
 
 void CmPresentPort(int, int item, void*, int) {
   const std::size_t index = static_cast<std::size_t>(item - MENUBAR_PRESENT_PORT1);
-  if (index >= Shown().size() || !InTable(kommun::CommPort)) return;
-  const std::string before = runtime::PortOverride(kommun::CommPort);
+  if (index >= Shown().size() || !InTable(model::session().link.CommPort)) return;
+  const std::string before = runtime::PortOverride(model::session().link.CommPort);
   const std::string chosen = runtime::StableName(Shown()[index]);
-  runtime::SetPortOverride(kommun::CommPort, chosen);
-  files::NewINIFile(model::session(), kommun::CommPort);
+  runtime::SetPortOverride(model::session().link.CommPort, chosen);
+  files::NewINIFile(model::session(), model::session().link.CommPort);
   MarkPortMenu();
   PortChanged();
   // The settings' entry for the port is replaced: the user hears what it was.
@@ -96,8 +96,9 @@ void MarkPortMenu() {
     ui::SetMenuItemText(WindowInUse().shell.menuHandle, MENUBAR_COM1 - 1 + n,
                         Label(n) + " - " + Literal(entry));
   }
-  const std::string inUse =
-      InTable(kommun::CommPort) ? runtime::PortDevice(kommun::CommPort) : std::string();
+  const std::string inUse = InTable(model::session().link.CommPort)
+                                ? runtime::PortDevice(model::session().link.CommPort)
+                                : std::string();
   for (std::size_t i = 0; i < Shown().size(); ++i) {
     const runtime::PresentPort& p = Shown()[i];
     const bool opens = !inUse.empty() && (inUse == p.path || inUse == runtime::StableName(p));

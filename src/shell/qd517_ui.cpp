@@ -152,7 +152,7 @@ void ActivateMenu(int dimmed, int menuBarVisible) {
 void ShowMainPanel() {
   // Ending one mode while the other still runs stays in that mode, and
   // offers the ended one again.
-  if (kommun::SimActive || kommun::AdjustActive) {
+  if (model::session().link.SimActive || model::session().link.AdjustActive) {
     LockMenuForModes();
     return;
   }
@@ -268,8 +268,9 @@ void ShowTitle() {
                             WindowInUse().shell.WindowTitleBase;
   ui::SetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_TITLE, title);
   // Beside the file's mark: whether the device holds what the panel shows.
-  runtime::StatusDevice(model::DeviceHoldsSave(kommun::CommPort));
-  runtime::StatusMode((kommun::SimActive ? 1 : 0) | (kommun::AdjustActive ? 2 : 0));
+  runtime::StatusDevice(model::DeviceHoldsSave(model::session().link.CommPort));
+  runtime::StatusMode((model::session().link.SimActive ? 1 : 0) |
+                      (model::session().link.AdjustActive ? 2 : 0));
 }
 
 void DrawCharacteristic() {
@@ -298,7 +299,8 @@ int PanelEvents(int /*panel*/, int event, void* /*callbackData*/, int /*eventDat
   // its working values; the reset brings back its stored configuration.
   // The mode flags decide, not the panel in front: commands usable during a
   // mode (New, the device-type options) re-show the hidden main panel.
-  if (kommun::SimActive || kommun::AdjustActive) kommun::ResetQD();
+  if (model::session().link.SimActive || model::session().link.AdjustActive)
+    kommun::ResetQD(model::session().link);
   SaveWindowPlace();
   ui::QuitUserInterface(0);
   return 0;

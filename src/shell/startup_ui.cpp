@@ -97,12 +97,13 @@ int StartUp(Window& window, double splashSeconds) {
   // The settings are read before the splash shows, so that it speaks the
   // user's language; a missing settings file is written with the defaults
   // while the splash is up.
-  const bool settingsRead = files::ReadINIFile(model::session(), kommun::CommPort) != 0;
+  const bool settingsRead =
+      files::ReadINIFile(model::session(), model::session().link.CommPort) != 0;
   window.shell.LanguageFile = LanguageFileOf(model::session().language);
   LoadAboutPanel();
   ui::DisplayPanel(window.shell.AboutHandle);
   ui::ProcessDrawEvents();
-  if (!settingsRead) files::NewINIFile(model::session(), kommun::CommPort);
+  if (!settingsRead) files::NewINIFile(model::session(), model::session().link.CommPort);
   TakeRememberedFolder();
   files::InitNeueDatei(model::session());
   model::KeepSave();

@@ -127,7 +127,7 @@ std::string WindowTextOf(int item, const std::vector<std::string>& arguments) {
 }
 
 std::string PortName() {
-  return "COM" + std::to_string(kommun::CommPort);
+  return "COM" + std::to_string(model::session().link.CommPort);
 }
 
 void ReportDone(int item, const std::string& argument) {
@@ -145,7 +145,7 @@ void ReportDoneIn(int item, std::function<std::vector<std::string>()> arguments)
 }
 
 void ShowPort() {
-  const runtime::EntryTarget target = runtime::EntryOf(kommun::CommPort);
+  const runtime::EntryTarget target = runtime::EntryOf(model::session().link.CommPort);
   WindowInUse().shell.portShown =
       target.demo ? WindowText(kTextPortDemo, PortName()) : PortName() + ": " + target.device;
   runtime::StatusPort(WindowInUse().shell.portShown);
@@ -171,7 +171,7 @@ void InstallStatusBar() {
   const std::string& port = runtime::CurrentStatus().port;
   if (port.empty() || port == WindowInUse().shell.portShown) ShowPort();
   linkStatus.SayAgain();
-  kommun::SetTraceSink(&lineSinks);
+  kommun::SetTraceSink(model::session().link, &lineSinks);
 }
 
 void SetTrafficSink(kommun::TraceSink* sink) {

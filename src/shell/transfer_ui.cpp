@@ -43,7 +43,7 @@ void CmRecFromDev(int, int, void*, int) {
     ReportDone(kTextNotReceived, PortName());
     return;
   }
-  files::FromDevice(model::session(), kommun::CommPort);  // in no file now
+  files::FromDevice(model::session(), model::session().link.CommPort);  // in no file now
   ShowAll();
   ReportDone(kTextReceived, PortName());
   // Word 125 came with the configuration.

@@ -33,7 +33,8 @@ namespace {
 // A linearized device is adjusted without its curve while the adjustment
 // runs, whichever of the two modes opened first.
 bool LinearizedAdjustment() {
-  return (model::session().image[mem::OptionFlags] & mem::kLinearization) && kommun::AdjustActive;
+  return (model::session().image[mem::OptionFlags] & mem::kLinearization) &&
+         model::session().link.AdjustActive;
 }
 
 const Simulation& Running() {
@@ -107,7 +108,7 @@ int CmSimDone(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
   ui::DiscardPanel(shell::WindowInUse().shell.simdisp);
   shell::WindowInUse().shell.simdisp = 0;
   shell::ShowMainPanel();
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   return 0;
 }
 

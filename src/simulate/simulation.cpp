@@ -20,9 +20,9 @@ Simulation BeginSimulation(model::Session& s, const model::Konfig& config, bool 
   Simulation sim;
   sim.config = config;
   sim.thresholds = ThresholdsOf(s.image);
-  sim.readsTrip = kommun::ReqAlarmState != 0;
+  sim.readsTrip = s.link.ReqAlarmState != 0;
   sim.rangeEndsOnly = rangeEndsOnly;
-  kommun::OperationEntry op(model::OperationKind::SimulationStart);
+  kommun::OperationEntry op(s, model::OperationKind::SimulationStart);
   model::DeviceState& found = op.entry().asFound;
   found.hasConfig = true;
   found.config = config;
@@ -33,11 +33,11 @@ Simulation BeginSimulation(model::Session& s, const model::Konfig& config, bool 
     found.memory.known.set(static_cast<std::size_t>(w));
   }
   op.entry().asLeft = found;
-  kommun::SimActive = 1;
-  const bool fast = kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::EnergCount), 0,
-                                    kFastDelay) == 0 &&
-                    kommun::TxRxCom(kommun::kCmdWriteWorking, mem::ByteAddress(mem::DeenergCount),
-                                    0, kFastDelay) == 0;
+  s.link.SimActive = 1;
+  const bool fast = kommun::TxRxCom(s.link, kommun::kCmdWriteWorking,
+                                    mem::ByteAddress(mem::EnergCount), 0, kFastDelay) == 0 &&
+                    kommun::TxRxCom(s.link, kommun::kCmdWriteWorking,
+                                    mem::ByteAddress(mem::DeenergCount), 0, kFastDelay) == 0;
   op.End(fast ? model::OperationOutcome::Done : model::OperationOutcome::Failed);
   return sim;
 }
@@ -50,23 +50,23 @@ int16_t InputCodeOf(const Simulation& sim, float value) {
   return InputCode(sim.config, sim.thresholds.limUnten, sim.thresholds.limBereich, value, true);
 }
 
-bool SimulateInput(model::Session& /*s*/, const Simulation& sim, float value) {
-  return kommun::SetSimulation(InputCodeOf(sim, SimulatedValue(sim, value))) == 0;
+bool SimulateInput(model::Session& s, const Simulation& sim, float value) {
+  return kommun::SetSimulation(s.link, InputCodeOf(sim, SimulatedValue(sim, value))) == 0;
 }
 
-bool SimulateTripState(model::Session& /*s*/, const Simulation& sim, bool tripped) {
+bool SimulateTripState(model::Session& s, const Simulation& sim, bool tripped) {
   return kommun::SetSimulation(
-             TripStateCode(sim.config, sim.thresholds, tripped, sim.rangeEndsOnly)) == 0;
+             s.link, TripStateCode(sim.config, sim.thresholds, tripped, sim.rangeEndsOnly)) == 0;
 }
 
 measure::Reading ReadBack(model::Session& /*s*/, const Simulation& sim) {
   return measure::ReadSample(sim.config);
 }
 
-bool EndSimulation(model::Session& /*s*/) {
-  kommun::OperationEntry op(model::OperationKind::SimulationEnd);
-  kommun::SimActive = 0;
-  const bool reset = kommun::ResetQD() == 0;
+bool EndSimulation(model::Session& s) {
+  kommun::OperationEntry op(s, model::OperationKind::SimulationEnd);
+  s.link.SimActive = 0;
+  const bool reset = kommun::ResetQD(s.link) == 0;
   op.End(reset ? model::OperationOutcome::Done : model::OperationOutcome::Failed);
   return reset;
 }

@@ -9,7 +9,6 @@ namespace app {
 
 void ResetCoreState() {
   model::session().Reset();
-  kommun::state().Reset();
 }
 
 void InstallSettingsHook() {
@@ -17,7 +16,7 @@ void InstallSettingsHook() {
 }
 
 void SaveSettings() {
-  files::NewINIFile(model::session(), kommun::CommPort);
+  files::NewINIFile(model::session(), model::session().link.CommPort);
 }
 
 }  // namespace app

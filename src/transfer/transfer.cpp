@@ -40,24 +40,23 @@ constexpr int ConfigBlockWords(bool table) {
 }
 static_assert(ConfigBlockWords(true) == 97 && ConfigBlockWords(false) == 40);
 
-void FlushQueues() {
-  runtime::rs232::FlushOutQ(kommun::CommPort);
-  runtime::rs232::FlushInQ(kommun::CommPort);
+void FlushQueues(const kommun::LinkState& link) {
+  runtime::rs232::FlushOutQ(link.CommPort);
+  runtime::rs232::FlushInQ(link.CommPort);
 }
 
 // Word 30, the configuration block and 121..127, as the device has them.
 bool ReadConfigurationBlock(model::Session& s) {
-  if (kommun::RdEEProm(s.image, Addr(mem::OptionFlags), 1, 0) != 0) return false;
+  if (kommun::RdEEProm(s, Addr(mem::OptionFlags), 1, 0) != 0) return false;
   const int n = ConfigBlockWords((s.image[mem::OptionFlags] & mem::kLinearization) != 0);
-  if (kommun::RdEEProm(s.image, Addr(mem::MulA), n, 1) != 0) return false;
-  return kommun::RdEEProm(s.image, Addr(mem::OutBegin), 7, 0) == 0;
+  if (kommun::RdEEProm(s, Addr(mem::MulA), n, 1) != 0) return false;
+  return kommun::RdEEProm(s, Addr(mem::OutBegin), 7, 0) == 0;
 }
 
 // Words 16..19, 30, the configuration block and 121..127, as the device has
 // them.
 bool ReadConfigurationWords(model::Session& s) {
-  return kommun::RdEEProm(s.image, Addr(mem::DeviceOptions), 4, 0) == 0 &&
-         ReadConfigurationBlock(s);
+  return kommun::RdEEProm(s, Addr(mem::DeviceOptions), 4, 0) == 0 && ReadConfigurationBlock(s);
 }
 
 // The table the device holds, in percent of the trimmed output span, read
@@ -94,9 +93,9 @@ model::DeviceState StateOf(const model::Session& s, const model::Konfig& cfg, in
 }
 
 // An operation that ended without its result: stopped, or failed.
-model::OperationOutcome Unfinished() {
-  return kommun::StopRequested() ? model::OperationOutcome::Interrupted
-                                 : model::OperationOutcome::Failed;
+model::OperationOutcome Unfinished(const model::Session& s) {
+  return kommun::StopRequested(s.link) ? model::OperationOutcome::Interrupted
+                                       : model::OperationOutcome::Failed;
 }
 
 // Trip-output variant: a device that differs from the option may still be
@@ -154,8 +153,8 @@ bool ReadAsFound(model::Session& s, model::DeviceState& found) {
 SendResult CheckedSend(model::Session& s, uint16_t passwordFlags, model::OperationEntry& entry) {
   // The password words are read just before the write so that the block
   // 24..63 puts back what the device holds, never an older image.
-  if (kommun::RdEEProm(s.image, Addr(mem::DeviceOptions), 4, 0) != 0) return SendResult::Aborted;
-  if (kommun::RdEEProm(s.image, Addr(mem::PasswordWords), 3, 0) != 0) return SendResult::Aborted;
+  if (kommun::RdEEProm(s, Addr(mem::DeviceOptions), 4, 0) != 0) return SendResult::Aborted;
+  if (kommun::RdEEProm(s, Addr(mem::PasswordWords), 3, 0) != 0) return SendResult::Aborted;
   // A device that fails the as-found read after all its retries is gone
   // more likely than not: the send stops before writing, with the one
   // message the read has shown, rather than meeting 30 more silent
@@ -174,9 +173,9 @@ SendResult CheckedSend(model::Session& s, uint16_t passwordFlags, model::Operati
   // whatever its memory now holds. The failure has been shown already and
   // the device has just failed 30 attempts: the restart is tried once.
   const int n = ConfigBlockWords(s.edited.LinFunkt != model::kLinFunktLinear);
-  bool written = kommun::WrEEProm(s.image, Addr(mem::MulA), n, 1) == 0;
-  if (written) written = kommun::WrEEProm(s.image, Addr(mem::OutBegin), 7, 0) == 0;
-  const bool restarted = (written ? kommun::ResetQD() : kommun::RestartOnce()) == 0;
+  bool written = kommun::WrEEProm(s, Addr(mem::MulA), n, 1) == 0;
+  if (written) written = kommun::WrEEProm(s, Addr(mem::OutBegin), 7, 0) == 0;
+  const bool restarted = (written ? kommun::ResetQD(s.link) : kommun::RestartOnce(s.link)) == 0;
   if (written) {
     entry.asLeft = StateOf(s, s.edited, s.options.TripSupport);
   } else {
@@ -189,20 +188,20 @@ SendResult CheckedSend(model::Session& s, uint16_t passwordFlags, model::Operati
 }  // namespace
 
 int LeseKonfig(model::Session& s, model::Konfig& cfg, int takeOptions) {
-  if (!kommun::InitInterface()) {
-    kommun::CloseInterface();
+  if (!kommun::InitInterface(s.link)) {
+    kommun::CloseInterface(s.link);
     return 0;
   }
-  FlushQueues();
+  FlushQueues(s.link);
   runtime::TransferWindow(0, 0, 0.0);
   if (!ReadConfigurationWords(s)) {
     runtime::TransferWindow(1, 0, 0.0);
-    kommun::CloseInterface();
+    kommun::CloseInterface(s.link);
     return 0;
   }
   runtime::TransferWindow(2, 100, 0.0);
   model::RestoreConfig(s, cfg, takeOptions);
-  kommun::ReqAlarmState =
+  s.link.ReqAlarmState =
       ((s.image[mem::DeviceOptions] & mem::kOptTripOutput) && cfg.TripType != model::kTripTypeNone)
           ? 1
           : 0;
@@ -213,7 +212,7 @@ int LeseKonfig(model::Session& s, model::Konfig& cfg, int takeOptions) {
 }
 
 int ReceiveConfiguration(model::Session& s) {
-  kommun::OperationEntry op(model::OperationKind::Receive);
+  kommun::OperationEntry op(s, model::OperationKind::Receive);
   // A receive that fails or is cancelled part way leaves the program as it
   // was: the memory image too, which the measurement and the password
   // state go by.
@@ -221,13 +220,13 @@ int ReceiveConfiguration(model::Session& s) {
   std::copy(std::begin(s.image), std::end(s.image), before.begin());
   if (!LeseKonfig(s, s.lastRead, 1)) {
     std::copy(before.begin(), before.end(), std::begin(s.image));
-    op.End(Unfinished());
+    op.End(Unfinished(s));
     return 0;
   }
-  kommun::CloseInterface();
+  kommun::CloseInterface(s.link);
   s.edited = s.lastRead;
   model::KeepSave(s);  // the options taken from the device are already saved
-  model::DeviceHolds(s, kommun::CommPort, s.edited);
+  model::DeviceHolds(s, s.link.CommPort, s.edited);
   op.entry().asFound = StateOf(s, s.lastRead, s.options.TripSupport);
   op.entry().asLeft = op.entry().asFound;
   op.End(model::OperationOutcome::Done);
@@ -236,15 +235,15 @@ int ReceiveConfiguration(model::Session& s) {
 
 int ReadForCompare(model::Session& s, const model::Konfig& record, model::Konfig& device,
                    files::Image& words) {
-  kommun::OperationEntry op(model::OperationKind::Compare);
+  kommun::OperationEntry op(s, model::OperationKind::Compare);
   if (!LeseKonfig(s, device, 0)) {
-    op.End(Unfinished());
+    op.End(Unfinished(s));
     return 0;
   }
   const bool deviceTable = (s.image[mem::OptionFlags] & mem::kLinearization) != 0;
   const bool read = deviceTable || record.LinFunkt == model::kLinFunktLinear ||
-                    kommun::RdEEProm(s.image, Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
-  kommun::CloseInterface();
+                    kommun::RdEEProm(s, Addr(mem::LinCodes), model::kTablePoints, 0) == 0;
+  kommun::CloseInterface(s.link);
   std::copy(std::begin(s.image), std::end(s.image), words.begin());
   op.entry().sourceFile = s.fileName;
   op.entry().asFound =
@@ -253,7 +252,7 @@ int ReadForCompare(model::Session& s, const model::Konfig& record, model::Konfig
     model::TakeWords(op.entry().asFound.memory, s.image, mem::LinCodes, model::kTablePoints);
   op.entry().asLeft = op.entry().asFound;
   if (!read) {
-    op.End(Unfinished());
+    op.End(Unfinished(s));
     return 0;
   }
   // Whether the two differ is for the caller to tell; the read is what is kept.
@@ -262,26 +261,26 @@ int ReadForCompare(model::Session& s, const model::Konfig& record, model::Konfig
 }
 
 VerifyResult VerifySend(model::Session& s, std::vector<files::WordDiff>& differing) {
-  kommun::OperationEntry op(model::OperationKind::Verify);
+  kommun::OperationEntry op(s, model::OperationKind::Verify);
   op.entry().sourceFile = s.fileName;
   differing.clear();
   files::Image sent;
   std::copy(std::begin(s.image), std::end(s.image), sent.begin());
   const bool table = s.edited.LinFunkt != model::kLinFunktLinear;
-  if (!kommun::InitInterface()) {
-    kommun::CloseInterface();
-    op.End(Unfinished());
+  if (!kommun::InitInterface(s.link)) {
+    kommun::CloseInterface(s.link);
+    op.End(Unfinished(s));
     return VerifyResult::ReadFailed;
   }
-  FlushQueues();
+  FlushQueues(s.link);
   runtime::TransferWindow(0, 0, 0.0);
   const int n = ConfigBlockWords(table);
-  const bool read = kommun::RdEEProm(s.image, Addr(mem::MulA), n, 1) == 0 &&
-                    kommun::RdEEProm(s.image, Addr(mem::OutBegin), 7, 0) == 0;
+  const bool read = kommun::RdEEProm(s, Addr(mem::MulA), n, 1) == 0 &&
+                    kommun::RdEEProm(s, Addr(mem::OutBegin), 7, 0) == 0;
   runtime::TransferWindow(1, 0, 0.0);
-  kommun::CloseInterface();
+  kommun::CloseInterface(s.link);
   if (!read) {
-    op.End(Unfinished());
+    op.End(Unfinished(s));
     return VerifyResult::ReadFailed;
   }
   files::Image device;
@@ -291,26 +290,26 @@ VerifyResult VerifySend(model::Session& s, std::vector<files::WordDiff>& differi
   model::TakeWords(op.entry().asFound.memory, s.image, mem::OutBegin, 7);
   op.entry().asLeft = op.entry().asFound;
   if (!differing.empty()) {
-    model::DeviceDiffers(s, kommun::CommPort);
+    model::DeviceDiffers(s, s.link.CommPort);
     op.End(model::OperationOutcome::Differs,
            std::to_string(differing.size()) + " words read back otherwise than sent.");
     return VerifyResult::Differs;
   }
-  model::DeviceHolds(s, kommun::CommPort, s.edited);
+  model::DeviceHolds(s, s.link.CommPort, s.edited);
   op.End(model::OperationOutcome::Done);
   return VerifyResult::Verified;
 }
 
 SendResult SendConfiguration(model::Session& s) {
-  kommun::OperationEntry op(model::OperationKind::Send);
+  kommun::OperationEntry op(s, model::OperationKind::Send);
   op.entry().sourceFile = s.fileName;
-  if (!kommun::InitInterface()) {
+  if (!kommun::InitInterface(s.link)) {
     op.End(model::OperationOutcome::Failed);
     return SendResult::NotStarted;
   }
-  FlushQueues();
+  FlushQueues(s.link);
   if (!password::CheckPassword(s, 0x40)) {
-    kommun::CloseInterface();
+    kommun::CloseInterface(s.link);
     op.End(op.LinkFailed() ? model::OperationOutcome::Failed : model::OperationOutcome::Refused);
     return SendResult::NotStarted;
   }
@@ -319,25 +318,25 @@ SendResult SendConfiguration(model::Session& s) {
   runtime::TransferWindow(0, 0, 0.0);
   const SendResult result = CheckedSend(s, passwordFlags, op.entry());
   runtime::TransferWindow(1, 0, 0.0);
-  kommun::CloseInterface();
+  kommun::CloseInterface(s.link);
   // What the device now holds is Save; a partial write leaves it with
   // something else. Either way the configuration is in no file yet: whether
   // it is unsaved stays a question of the file.
-  if (result == SendResult::Sent) model::DeviceHolds(s, kommun::CommPort, s.edited);
-  if (result == SendResult::WriteFailed) model::DeviceDiffers(s, kommun::CommPort);
+  if (result == SendResult::Sent) model::DeviceHolds(s, s.link.CommPort, s.edited);
+  if (result == SendResult::WriteFailed) model::DeviceDiffers(s, s.link.CommPort);
   switch (result) {
     case SendResult::Sent:
       op.End(model::OperationOutcome::Done);
       break;
     case SendResult::Aborted:
-      op.End(kommun::StopRequested() ? model::OperationOutcome::Interrupted
-             : op.LinkFailed()       ? model::OperationOutcome::Failed
-                                     : model::OperationOutcome::Refused,
+      op.End(kommun::StopRequested(s.link) ? model::OperationOutcome::Interrupted
+             : op.LinkFailed()             ? model::OperationOutcome::Failed
+                                           : model::OperationOutcome::Refused,
              "Nothing was written.");
       break;
     case SendResult::WriteFailed:
     case SendResult::NotStarted:
-      op.End(Unfinished(), "The device may hold a partly written configuration.");
+      op.End(Unfinished(s), "The device may hold a partly written configuration.");
       break;
   }
   return result;

@@ -115,7 +115,7 @@ class Recording : public ::testing::Test {
   void TearDown() override {
     model::SetOperationLog(nullptr);
     recorder_.reset();
-    kommun::CloseInterface();
+    kommun::CloseInterface(model::session().link);
     runtime::SetPopups(nullptr);
     model::session().passwordPrompts = {};
     runtime::ClearPortOverrides();
@@ -320,7 +320,7 @@ TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
   adjust::Adjustment dropped = adjust::BeginAdjustment(model::session(), model::session().lastRead);
   adjust::SetSpanTrim(model::session(), dropped, -0.25f);
   EXPECT_TRUE(adjust::DropAdjustment(model::session()));
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
 
   auto entries = Entries(sqlite_);
@@ -365,7 +365,7 @@ TEST_F(Recording, ADeviceLostWhileItsStateIsReadGetsNoWordAndOneMessage) {
   EXPECT_EQ(popups_.errors, 1);
   EXPECT_EQ(dev_->RequestCount('W'), 0);
   EXPECT_EQ(dev_->Memory(), before);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
 }
 
 TEST_F(Recording, EntriesThatCannotBeWrittenWaitAndArriveOnceInOrder) {

@@ -16,9 +16,9 @@ std::string WireName(const ::testing::TestParamInfo<Wire>& info) {
 }
 
 void ResetLink() {
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
-  kommun::CloseInterface();
+  model::session().link.SimActive = 0;
+  model::session().link.AdjustActive = 0;
+  kommun::CloseInterface(model::session().link);
   testsupport::ResetProgram();
   runtime::ClearPortOverrides();
   runtime::rs232::SetWaitHook(nullptr);

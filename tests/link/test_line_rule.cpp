@@ -38,9 +38,9 @@ RunResult WriteThenRead(int writes, int reads) {
   RunResult r;
   for (int w = kFirstWritten; w < kFirstWritten + writes; ++w)
     model::session().image[w] = Distinct(w);
-  r.write = kommun::WrEEProm(2 * kFirstWritten, writes, 0);
+  r.write = kommun::WrEEProm(model::session(), 2 * kFirstWritten, writes, 0);
   for (int w = 20; w < 20 + reads; ++w) model::session().image[w] = 0xDEAD;
-  r.read = kommun::RdEEProm(2 * 20, reads, 0);
+  r.read = kommun::RdEEProm(model::session(), 2 * 20, reads, 0);
   return r;
 }
 
@@ -127,9 +127,9 @@ TEST_P(DeviceTiming, RunsReadAndWriteTheTrueWords) {
   for (const auto& c : model.commands) Device(c);
   const int writes = wire == Wire::kPty ? 6 : 12;
   const int reads = wire == Wire::kPty ? 12 : 24;
-  ASSERT_EQ(kommun::InitInterface(), 1);
+  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
   const RunResult r = WriteThenRead(writes, reads);
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   Device("busy parallel");
   Device("delay 0");
   ExpectTrueWords(r, Memory(), writes, reads, model.name);
@@ -159,21 +159,21 @@ TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
     runtime::SetPortOverride(2, "emu:QD517-0,virtual");
     emulator::QD517* device = FreshDevice("emu:QD517-1,virtual");
     ASSERT_NE(device, nullptr);
-    ASSERT_EQ(kommun::InitInterface(), 1);
+    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
     // The reply to word 30's first attempt stays in the line adapter.
     device->HoldNext(1);
-    ASSERT_EQ(kommun::TxRxCom(kommun::kCmdRead, 2 * 30, 0, 0), 0) << c.name;
-    kommun::CloseInterface();
+    ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 30, 0, 0), 0) << c.name;
+    kommun::CloseInterface(model::session().link);
     if (c.otherPortBetween) {
-      kommun::CommPort = 2;
-      ASSERT_EQ(kommun::InitInterface(), 1);
-      ASSERT_EQ(kommun::RdEEProm(2 * 16, 1, 0), 0);
-      kommun::CloseInterface();
-      kommun::CommPort = 1;
+      model::session().link.CommPort = 2;
+      ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+      ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 1, 0), 0);
+      kommun::CloseInterface(model::session().link);
+      model::session().link.CommPort = 1;
     }
-    ASSERT_EQ(kommun::InitInterface(), 1);
+    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
     for (int w = 16; w < 20; ++w) model::session().image[w] = 0xDEAD;
-    ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0) << c.name;
+    ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 4, 0), 0) << c.name;
     for (int w = 16; w < 20; ++w)
       EXPECT_EQ(model::session().image[w], device->Word(w)) << c.name << " " << w;
     EXPECT_TRUE(popups.errors.empty()) << c.name;
@@ -202,10 +202,10 @@ TEST(ScriptedRepeat, AReplyRepeatedAheadOfTheNextIsNotItsAnswer) {
     return reply;
   });
   runtime::SetPortOverride(1, device.Path());
-  ASSERT_EQ(kommun::InitInterface(), 1);
-  ASSERT_EQ(kommun::RdEEProm(2 * 125, 1, 0), 0);
+  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+  ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 125, 1, 0), 0);
   for (int w = 16; w < 20; ++w) model::session().image[w] = 0xDEAD;
-  ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0);
+  ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 4, 0), 0);
   for (int w = 16; w < 20; ++w) EXPECT_EQ(model::session().image[w], 0x4000 + w) << w;
   EXPECT_TRUE(popups.errors.empty());
   ResetLink();
@@ -230,9 +230,9 @@ TEST(ScriptedNoise, AFrameWithAnAddressNothingAskedForIsNoAnswer) {
     return reply;
   });
   runtime::SetPortOverride(1, device.Path());
-  ASSERT_EQ(kommun::InitInterface(), 1);
+  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
   for (int w = 16; w < 20; ++w) model::session().image[w] = 0xDEAD;
-  ASSERT_EQ(kommun::RdEEProm(2 * 16, 4, 0), 0);
+  ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 4, 0), 0);
   for (int w = 16; w < 20; ++w) EXPECT_EQ(model::session().image[w], 0x4000 + w) << w;
   EXPECT_TRUE(popups.errors.empty());
   ResetLink();
@@ -275,9 +275,9 @@ TEST_P(ScriptedTiming, RunsReadAndWriteTheTrueWords) {
   TimedPty device(GetParam().timing);
   ASSERT_FALSE(device.Path().empty());
   runtime::SetPortOverride(1, device.Path());
-  ASSERT_EQ(kommun::InitInterface(), 1);
+  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
   const RunResult r = WriteThenRead(6, 12);
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   ExpectTrueWords(r, device.Memory(), 6, 12, GetParam().name);
   EXPECT_TRUE(popups.errors.empty());
 }

@@ -131,8 +131,8 @@ TEST(OpenErrors, InUseByAnotherProgram) {
                           "again.\n");
   // And the program itself, opening it a second time, says the same.
   runtime::SetPortOverride(1, device.Path());
-  EXPECT_EQ(kommun::InitInterface(), 0);
-  EXPECT_EQ(kommun::status, runtime::rs232::kOpenBusy);
+  EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
+  EXPECT_EQ(model::session().link.status, runtime::rs232::kOpenBusy);
   ASSERT_EQ(popups.ErrorNumbers(), std::vector<int>{22});
 
   runtime::rs232::CloseCom(2);

@@ -32,7 +32,7 @@ class Scripted : public ::testing::Test {
   void Open(ScriptedPty& device) {
     ASSERT_FALSE(device.Path().empty());
     runtime::SetPortOverride(1, device.Path());
-    ASSERT_EQ(kommun::InitInterface(), 1);
+    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
   }
   RecordingPopups popups;
 };
@@ -40,8 +40,8 @@ class Scripted : public ::testing::Test {
 TEST_F(Scripted, AReplyWithAnotherAddressByteIsAccepted) {
   ScriptedPty device([](const uint8_t r[5]) { return Frame(r[0], r[1] ^ 0x55, 0x12, 0x34); });
   Open(device);
-  ASSERT_EQ(kommun::TxRxCom(kommun::kCmdRead, 0x20, 0, 0), 0);
-  EXPECT_EQ(kommun::RxStr[1], 0x20 ^ 0x55);
+  ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 0x20, 0, 0), 0);
+  EXPECT_EQ(model::session().link.RxStr[1], 0x20 ^ 0x55);
   EXPECT_TRUE(popups.errors.empty());
 }
 
@@ -69,8 +69,8 @@ TEST_F(Scripted, MeasuredValueScalesByRangeAndShift) {
     model::session().image[mem::OptionFlags] = c.word30;
     model::session().image[mem::RespShift] = c.word31;
     model::session().image[mem::InpCurrFullScale] = c.word19;
-    ASSERT_EQ(kommun::ReadMeasurand(), 1);
-    EXPECT_FLOAT_EQ(kommun::Measurand, c.expected) << c.raw << " " << c.word30;
+    ASSERT_EQ(kommun::ReadMeasurand(model::session()), 1);
+    EXPECT_FLOAT_EQ(model::session().link.Measurand, c.expected) << c.raw << " " << c.word30;
   }
   EXPECT_FLOAT_EQ(model::session().maxInput[3], 0.0015f);
   EXPECT_TRUE(popups.errors.empty());
@@ -87,12 +87,12 @@ TEST_F(Scripted, TripStateIsBitThreeOfTheLastDataByte) {
     return r[1] == kommun::kAddrTripState ? Frame(r[0], r[1], 0, trip) : Frame(r[0], r[1], 0, 0);
   });
   Open(device);
-  kommun::ReqAlarmState = 1;
+  model::session().link.ReqAlarmState = 1;
   for (const auto& c : cases) {
     trip = c.byte3;
-    kommun::AlarmState = 1 - c.state;
-    ASSERT_EQ(kommun::ReadMeasurand(), 1);
-    EXPECT_EQ(kommun::AlarmState, c.state) << int{c.byte3};
+    model::session().link.AlarmState = 1 - c.state;
+    ASSERT_EQ(kommun::ReadMeasurand(model::session()), 1);
+    EXPECT_EQ(model::session().link.AlarmState, c.state) << int{c.byte3};
   }
 }
 
@@ -111,18 +111,18 @@ TEST_F(Scripted, MeasuredValueTakesTwoTriesSilently) {
   });
   Open(device);
   badFirst = 1;
-  ASSERT_EQ(kommun::ReadMeasurand(), 1);
-  EXPECT_FLOAT_EQ(kommun::Measurand, 1.7f);
+  ASSERT_EQ(kommun::ReadMeasurand(model::session()), 1);
+  EXPECT_FLOAT_EQ(model::session().link.Measurand, 1.7f);
   EXPECT_EQ(requests.load(), 2);
 
-  kommun::Measurand = 9.0f;
+  model::session().link.Measurand = 9.0f;
   badFirst = 2;
   requests = 0;
-  EXPECT_EQ(kommun::ReadMeasurand(), 0);
+  EXPECT_EQ(kommun::ReadMeasurand(model::session()), 0);
   EXPECT_EQ(requests.load(), 2);
-  EXPECT_FLOAT_EQ(kommun::Measurand, 9.0f);
+  EXPECT_FLOAT_EQ(model::session().link.Measurand, 9.0f);
   EXPECT_TRUE(popups.errors.empty());
-  EXPECT_EQ(kommun::CommPortOpen, 1);
+  EXPECT_EQ(model::session().link.CommPortOpen, 1);
 }
 
 // Words outside the scaling tables give a failed reading: no frame, no
@@ -139,9 +139,9 @@ TEST_F(Scripted, MeasuredValueRefusesUnknownRangeOrShift) {
     model::session().image[mem::OptionFlags] = w[0];
     model::session().image[mem::RespShift] = w[1];
     model::session().image[mem::InpCurrFullScale] = 150;
-    kommun::Measurand = 7.0f;
-    EXPECT_EQ(kommun::ReadMeasurand(), 0);
-    EXPECT_FLOAT_EQ(kommun::Measurand, 7.0f);
+    model::session().link.Measurand = 7.0f;
+    EXPECT_EQ(kommun::ReadMeasurand(model::session()), 0);
+    EXPECT_FLOAT_EQ(model::session().link.Measurand, 7.0f);
     EXPECT_FLOAT_EQ(model::session().maxInput[3], 0.1f);
   }
   EXPECT_EQ(requests.load(), 0);
@@ -159,7 +159,7 @@ TEST_F(Scripted, ReadRunStopsAtTheFailingWord) {
   });
   Open(device);
   for (int w = 24; w < 34; ++w) model::session().image[w] = 0x5555;
-  EXPECT_EQ(kommun::RdEEProm(2 * 24, 10, 1), -1);
+  EXPECT_EQ(kommun::RdEEProm(model::session(), 2 * 24, 10, 1), -1);
   for (int w = 24; w < 28; ++w) EXPECT_EQ(model::session().image[w], 0xAB00 + w) << w;
   for (int w = 28; w < 34; ++w) EXPECT_EQ(model::session().image[w], 0x5555) << w;
   EXPECT_EQ(popups.ErrorNumbers(), (std::vector<int>{5}));

@@ -184,15 +184,15 @@ class ReadSample : public ::testing::Test {
  protected:
   void SetUp() override {
     runtime::SetPopups(&popups_);
-    kommun::CommPort = 1;
-    kommun::SimActive = kommun::AdjustActive = 0;
-    kommun::ReqAlarmState = 1;
+    model::session().link.CommPort = 1;
+    model::session().link.SimActive = model::session().link.AdjustActive = 0;
+    model::session().link.ReqAlarmState = 1;
     dev_ = testsupport::FreshDevice("emu:QD517-1,fast");
   }
   void TearDown() override {
-    kommun::SimActive = kommun::AdjustActive = 0;
-    kommun::CloseInterface();
-    kommun::ReqAlarmState = 0;
+    model::session().link.SimActive = model::session().link.AdjustActive = 0;
+    kommun::CloseInterface(model::session().link);
+    model::session().link.ReqAlarmState = 0;
     runtime::SetPopups(nullptr);
     runtime::ClearPortOverrides();
   }
@@ -203,7 +203,7 @@ class ReadSample : public ::testing::Test {
     model::BerechneParameter(cfg, 0);
     std::copy(std::begin(model::session().image), std::end(model::session().image), m.begin());
     dev_->SetMemory(m);
-    ASSERT_EQ(kommun::InitInterface(), 1);
+    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
   }
   // A voltage input of 0 to 100 mV.
   static model::Konfig Millivolts100() {
@@ -225,7 +225,7 @@ TEST_F(ReadSample, AMillivoltRangeShowsTheVoltsAThousandTimes) {
   const measure::Reading inMillivolts = measure::ReadSample(mV);
   ASSERT_TRUE(inMillivolts.ok);
   EXPECT_NEAR(inMillivolts.value, 50.0, 0.05);
-  EXPECT_EQ(kommun::Measurand, inMillivolts.value);
+  EXPECT_EQ(model::session().link.Measurand, inMillivolts.value);
   EXPECT_FALSE(inMillivolts.reopened);
 
   model::Konfig volts = mV;  // the same device words
@@ -244,7 +244,7 @@ TEST_F(ReadSample, ACurrentRangeReadsInMilliampereWithTheTripState) {
   const measure::Reading r = measure::ReadSample(mA);
   ASSERT_TRUE(r.ok);
   EXPECT_NEAR(r.value, 12.0, 0.01);
-  EXPECT_EQ(r.trip, kommun::AlarmState);
+  EXPECT_EQ(r.trip, model::session().link.AlarmState);
 }
 
 TEST_F(ReadSample, AFailedReadOpensThePortAfreshAndKeepsTheLastValue) {
@@ -258,7 +258,7 @@ TEST_F(ReadSample, AFailedReadOpensThePortAfreshAndKeepsTheLastValue) {
   EXPECT_FALSE(failed.ok);
   EXPECT_TRUE(failed.reopened);
   EXPECT_EQ(failed.value, good.value);
-  EXPECT_EQ(kommun::CommPortOpen, 1);
+  EXPECT_EQ(model::session().link.CommPortOpen, 1);
   EXPECT_EQ(popups_.errors.size(), 0u);
   // The fresh port brings the device back.
   const measure::Reading again = measure::ReadSample(mA);
@@ -294,14 +294,14 @@ TEST_F(ReadSample, AValueWhoseTripStateFailedIsNotShownUnscaled) {
 
   dev_->SetInput(0.08);
   FailAfterFirstReply cut(dev_);
-  kommun::TraceSink* before = kommun::SetTraceSink(&cut);
+  kommun::TraceSink* before = kommun::SetTraceSink(model::session().link, &cut);
   const measure::Reading failed = measure::ReadSample(mV);
-  kommun::SetTraceSink(before);
+  kommun::SetTraceSink(model::session().link, before);
   EXPECT_FALSE(failed.ok);
   // Not the raw reading in volts under a millivolt unit, from a sample
   // that failed.
   EXPECT_EQ(failed.value, good.value);
-  EXPECT_EQ(kommun::Measurand, good.value);
+  EXPECT_EQ(model::session().link.Measurand, good.value);
 }
 
 TEST_F(ReadSample, NoPortToOpenAgainIsReportedAndTheReadFails) {
@@ -312,7 +312,7 @@ TEST_F(ReadSample, NoPortToOpenAgainIsReportedAndTheReadFails) {
   const measure::Reading r = measure::ReadSample(mA);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.reopened);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_EQ(popups_.errors.size(), 1u);
 }
 

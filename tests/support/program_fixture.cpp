@@ -56,9 +56,9 @@ void ProgramTest::ResetProgramState() {
 }
 
 void ProgramTest::CloseProgram() {
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
-  kommun::CloseInterface();
+  model::session().link.SimActive = 0;
+  model::session().link.AdjustActive = 0;
+  kommun::CloseInterface(model::session().link);
   runtime::ui::RemovePopup(1);
   for (int* handle : {&testsupport::Shell().measdisp, &testsupport::Shell().simdisp,
                       &testsupport::Shell().adjdisp, &testsupport::Shell().MainPanel,

@@ -267,9 +267,9 @@ void XferTest::SetUp() {
 }
 
 void XferTest::TearDown() {
-  kommun::SimActive = 0;
-  kommun::AdjustActive = 0;
-  kommun::CloseInterface();
+  model::session().link.SimActive = 0;
+  model::session().link.AdjustActive = 0;
+  kommun::CloseInterface(model::session().link);
   ui::SetModalHook(nullptr);
   ui::RemovePopup(1);
   for (int* handle : {&testsupport::Shell().MainPanel, &testsupport::Shell().BkgndPanel,
@@ -296,7 +296,7 @@ emulator::MemoryImage XferTest::Factory(const std::string& variant) {
 
 void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool lineTimed) {
   line_ = line;
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   if (line == Line::InProcess) {
     // Without line timing the port runs on its own clock: a silent device's
     // 30 attempts cost no time, while the link sees every time-out pass.
@@ -421,7 +421,7 @@ int XferTest::Checked(int item) {
 }
 
 void XferTest::ExpectClosedDown() {
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_EQ(testsupport::Shell().pHandle, 0);
   EXPECT_EQ(ui::RemovePopup(0), ui::UIE_NOT_FOUND);
   EXPECT_EQ(ui::GetActivePanel(), testsupport::Shell().MainPanel);

@@ -204,7 +204,7 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
     files::InitNeueDatei(model::session());
   }
   void TearDown() override {
-    kommun::CloseInterface();
+    kommun::CloseInterface(model::session().link);
     runtime::SetPopups(nullptr);
     runtime::ClearPortOverrides();
     std::filesystem::remove_all(dir_);
@@ -258,7 +258,7 @@ TEST_P(RoundTripTest, ComesBackAsSent) {
   EXPECT_EQ(got.TrimSpan, sent.TrimSpan);
   for (int i = 0; i < model::kTablePoints; ++i)
     EXPECT_NEAR(got.LinTable[i], sent.LinTable[i], 0.01) << "point " << i;
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
 }
 
 // Noise ahead of one reply leaves bytes of it in the input queue. The words
@@ -285,7 +285,7 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
   } popups;
   runtime::SetPopups(&popups);
   runtime::SetPortOverride(1, std::string("emu:QD517-1,fast"));
-  kommun::CommPort = 1;
+  model::session().link.CommPort = 1;
   emulator::QD517* dev = runtime::rs232::VirtualDevice(1);
   ASSERT_NE(dev, nullptr);
   dev->SetMemory(emulator::DefaultMemory(emulator::Options{}));
@@ -295,7 +295,7 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
   };
   const int ok = transfer::LeseKonfig(model::session(), model::session().lastRead, 0);
   dev->onFrame = nullptr;
-  kommun::CloseInterface();
+  kommun::CloseInterface(model::session().link);
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(popups.errors, 0);
   for (int w : {16, 17, 18, 19, 30, 121, 122, 123, 124, 125, 126, 127})

@@ -132,7 +132,7 @@ class Transfer : public ::testing::Test {
     UseDevice("QD517-1");
   }
   void TearDown() override {
-    kommun::CloseInterface();
+    kommun::CloseInterface(model::session().link);
     runtime::SetPopups(nullptr);
     runtime::ClearPortOverrides();
     std::filesystem::remove_all(dir_);
@@ -191,7 +191,7 @@ TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
   model::session().options.Inp100mA = 0;
   ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
   EXPECT_EQ(Reads(), 4 + 1 + 40 + 7);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_EQ(model::session().options.TripSupport, 1);
   EXPECT_EQ(model::session().options.Inp100mA, 1);
   EXPECT_EQ(model::session().edited.TripType, 2);
@@ -199,7 +199,7 @@ TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
   EXPECT_FLOAT_EQ(model::session().edited.Hysteresis, 1.004514f);
   EXPECT_EQ(model::session().edited.MinInp, 4.0f);
   EXPECT_EQ(model::session().edited.MaxInp, 20.0f);
-  EXPECT_EQ(kommun::ReqAlarmState, 1);
+  EXPECT_EQ(model::session().link.ReqAlarmState, 1);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "qd500.ini"));
   EXPECT_EQ(popups_.opened, 1);
   EXPECT_EQ(popups_.closed, 1);
@@ -227,7 +227,7 @@ TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
   ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
   EXPECT_EQ(Writes(), 47);
   EXPECT_EQ(Resets(), 1);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_TRUE(popups_.errors.empty());
   ExpectMemory(expected);
 }
@@ -269,7 +269,8 @@ TEST_F(Transfer, TheSessionHandedInIsTheOneAReceiveAndASendChange) {
   ASSERT_EQ(transfer::SendConfiguration(other), transfer::SendResult::Sent);
   EXPECT_TRUE(popups_.errors.empty());
   ExpectMemory(expected);
-  EXPECT_EQ(model::DeviceHoldsSave(kommun::CommPort), -1);  // the session in use learnt nothing
+  EXPECT_EQ(model::DeviceHoldsSave(model::session().link.CommPort),
+            -1);  // the session in use learnt nothing
 
   EXPECT_TRUE(model::SameConfiguration(model::session().edited, editedInUse));
   for (int w = 0; w < 128; ++w) EXPECT_EQ(model::session().image[w], imageInUse[w]) << "word " << w;
@@ -366,7 +367,7 @@ TEST_P(TripVariant, WarningDecidesWhetherAnythingIsWritten) {
     EXPECT_EQ(Writes(), 0);
     ExpectMemory(before_);
   }
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_EQ(popups_.opened, popups_.closed);
 }
 
@@ -394,7 +395,7 @@ TEST_P(Limits, ConflictRaisesItsMessageAndWritesNothing) {
   EXPECT_EQ(popups_.errors[0].number, c.number);
   EXPECT_FLOAT_EQ(popups_.errors[0].value, c.value);
   EXPECT_EQ(Writes(), 0);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   ExpectMemory(before_);
 }
 
@@ -456,7 +457,7 @@ TEST_F(Password, WrongOrCancelledEntryWritesNothing) {
   EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::NotStarted);
   EXPECT_EQ(popups_.errors.size(), 1u);  // a cancel says nothing
   EXPECT_EQ(Writes(), 0);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   ExpectMemory(before_);
 }
 
@@ -826,7 +827,7 @@ TEST_P(ElsewhereCut, TheRecordActsOnlyForItsDeviceAndPort) {
   if (c.port != 1) {
     // Another name for a device of its own.
     runtime::SetPortOverride(c.port, "emu:QD517-1,virtual,fast");
-    kommun::CommPort = c.port;
+    model::session().link.CommPort = c.port;
     dev_ = runtime::rs232::VirtualDevice(c.port);
     ASSERT_NE(dev_, nullptr);
     ASSERT_NE(dev_, own);
@@ -840,7 +841,7 @@ TEST_P(ElsewhereCut, TheRecordActsOnlyForItsDeviceAndPort) {
   }
   ExpectMemory(other);
   dev_ = own;
-  kommun::CommPort = 1;
+  model::session().link.CommPort = 1;
   dev_->SetMemory(cut);
   EXPECT_EQ(Activate(kNew), 1);
   EXPECT_EQ(Messages(), std::vector<int>{23});
@@ -1009,7 +1010,7 @@ TEST_F(Transfer, FreshDeviceCompares) {
   model::Konfig device;
   files::Image words{};
   ASSERT_EQ(transfer::ReadForCompare(model::session(), model::session().edited, device, words), 1);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_EQ(std::memcmp(&save.TripPoint, &model::session().edited.TripPoint, sizeof(float)), 0);
   const auto texts = files::EnglishCompareTexts();
   EXPECT_TRUE(files::CompareWithDevice(device, words, model::session().edited, texts).Identical());
@@ -1058,7 +1059,7 @@ TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
     EXPECT_EQ(transfer::VerifySend(model::session(), diffs), transfer::VerifyResult::Verified);
     EXPECT_TRUE(diffs.empty());
     EXPECT_EQ(Reads() - readsBefore, 97 + 7);
-    EXPECT_EQ(kommun::CommPortOpen, 0);
+    EXPECT_EQ(model::session().link.CommPortOpen, 0);
   }
 }
 
@@ -1083,7 +1084,7 @@ TEST_F(Transfer, VerifyReportsAFailedReadBack) {
   dev_->SetSilent(false);
   EXPECT_TRUE(diffs.empty());
   EXPECT_FALSE(popups_.errors.empty());
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_EQ(popups_.opened, popups_.closed);
 }
 

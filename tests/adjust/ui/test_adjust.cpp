@@ -101,19 +101,19 @@ TEST_F(Adjustment, EscapeLeavesTheDeviceAsItWas) {
   Start();
   const auto before = Device().Memory();
   OpenAdjustment();
-  EXPECT_EQ(kommun::AdjustActive, 1);
+  EXPECT_EQ(model::session().link.AdjustActive, 1);
   EXPECT_EQ(Device().WorkingWord(mem::RespShift) & 0xFF, 0);
   Commit(testsupport::Shell().adjdisp, ADJUST_ZERO, 1.5);
   Commit(testsupport::Shell().adjdisp, ADJUST_SPAN, -2.0);
   EXPECT_NE(WorkingCalibration(), StoredCalibration());  // the output moved
   Click(testsupport::Shell().adjdisp, ADJUST_ESC);
-  EXPECT_EQ(kommun::AdjustActive, 0);
+  EXPECT_EQ(model::session().link.AdjustActive, 0);
   EXPECT_EQ(testsupport::Shell().adjdisp, 0);
   EXPECT_EQ(Device().Memory(), before);
   for (int w = 0; w < emulator::kWords; ++w)
     EXPECT_EQ(Device().WorkingWord(w), before[w]) << "working word " << w;
   EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 0.0f);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 
@@ -131,7 +131,7 @@ TEST_F(Adjustment, DoneWithoutChangeWritesBackTheWordsItRead) {
   const std::vector<std::pair<char, int>> expected = {
       {'W', 0xFC}, {'W', 0xFE}, {'W', 0x30}, {'W', 0x32}, {'W', 0x40}, {'B', 0x42}, {'I', 0}};
   EXPECT_EQ(writes, expected);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
 }
 
 TEST_F(Adjustment, DoneStoresTheTrimsAndTheWordsLastSent) {
@@ -200,7 +200,7 @@ TEST_F(Adjustment, DoneStoresItsTrimsAlsoWhenASimulationWasOpenedDuringIt) {
   TypeNumber(testsupport::Shell().adjdisp, ADJUST_SPAN, "0.75");
   const auto sent = WorkingCalibration();
   MenuCommand(MENUBAR_SIMULATION);
-  ASSERT_EQ(kommun::SimActive, 1);
+  ASSERT_EQ(model::session().link.SimActive, 1);
   Click(testsupport::Shell().adjdisp, ADJUST_DONE);
   EXPECT_EQ(Device().Word(mem::TrimZeroCode), 1500);
   EXPECT_EQ(Device().Word(mem::TrimSpanCode), 750);
@@ -219,7 +219,7 @@ TEST_F(Adjustment, ASecondAdjustmentOfALinearizedDeviceIsNotOffered) {
   Linearize();
   const auto before = Device().Memory();
   MenuCommand(MENUBAR_ADJUST);
-  ASSERT_EQ(kommun::SimActive, 1);
+  ASSERT_EQ(model::session().link.SimActive, 1);
   EXPECT_EQ(MenuDimmed(MENUBAR_ADJUST), 1);
   EXPECT_EQ(MenuDimmed(MENUBAR_SIMULATION), 1);
   MenuCommand(MENUBAR_ADJUST);  // dimmed: nothing happens
@@ -248,7 +248,7 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   Start();
   Linearize();
   OpenAdjustment();
-  ASSERT_EQ(kommun::SimActive, 1);
+  ASSERT_EQ(model::session().link.SimActive, 1);
   ASSERT_GT(testsupport::Shell().simdisp, 0);
   EXPECT_TRUE(Shown(testsupport::Shell().adjdisp, ADJUST_LINNOTE));
   EXPECT_TRUE(Shown(testsupport::Shell().simdisp, SIMDISP_ADJUSTNOTE));
@@ -273,7 +273,7 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0].kind, 7);
   EXPECT_EQ(errors_[0].message, 12);
-  EXPECT_EQ(kommun::SimActive, 1);
+  EXPECT_EQ(model::session().link.SimActive, 1);
   EXPECT_GT(testsupport::Shell().simdisp, 0);
 
   Commit(testsupport::Shell().adjdisp, ADJUST_ZERO, 1.0);
@@ -291,10 +291,10 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   EXPECT_FALSE(Device().Simulating());  // the reset ended it
   // The simulation stays open and may now be closed.
   EXPECT_GT(testsupport::Shell().simdisp, 0);
-  EXPECT_EQ(kommun::CommPortOpen, 1);
+  EXPECT_EQ(model::session().link.CommPortOpen, 1);
   Click(testsupport::Shell().simdisp, SIMDISP_DONE);
-  EXPECT_EQ(kommun::SimActive, 0);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.SimActive, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 
@@ -304,14 +304,14 @@ TEST_F(Adjustment, DuringASimulationTakesItsRecordWithoutReading) {
   const long reads = Device().RequestCount('R');
   OpenAdjustment();
   EXPECT_EQ(Device().RequestCount('R'), reads);
-  EXPECT_EQ(kommun::AdjustActive, 1);
-  EXPECT_EQ(kommun::SimActive, 1);
+  EXPECT_EQ(model::session().link.AdjustActive, 1);
+  EXPECT_EQ(model::session().link.SimActive, 1);
   Click(testsupport::Shell().adjdisp, ADJUST_ESC);
   // The simulation still runs: no main panel, the port stays open.
   EXPECT_FALSE(MainPanelShown());
-  EXPECT_EQ(kommun::CommPortOpen, 1);
+  EXPECT_EQ(model::session().link.CommPortOpen, 1);
   Click(testsupport::Shell().simdisp, SIMDISP_DONE);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 
@@ -319,14 +319,14 @@ TEST_F(Adjustment, SimulationOpenedDuringAnAdjustmentEndsOnItsOwn) {
   Start();
   OpenAdjustment();
   OpenSimulation();
-  EXPECT_EQ(kommun::SimActive, 1);
+  EXPECT_EQ(model::session().link.SimActive, 1);
   Click(testsupport::Shell().simdisp, SIMDISP_DONE);  // no linearization: it may end
   EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(kommun::SimActive, 0);
+  EXPECT_EQ(model::session().link.SimActive, 0);
   EXPECT_FALSE(MainPanelShown());
-  EXPECT_EQ(kommun::CommPortOpen, 1);
+  EXPECT_EQ(model::session().link.CommPortOpen, 1);
   Click(testsupport::Shell().adjdisp, ADJUST_ESC);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 

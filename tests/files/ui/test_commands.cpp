@@ -482,8 +482,8 @@ TEST_F(EditTest, ExOptionLimitsAVoltageRangeWithoutReshowingThePanel) {
 
 TEST_F(EditTest, PortOptionStoresThePortWithoutOpeningIt) {
   Menu(MENUBAR_COM16);
-  EXPECT_EQ(kommun::CommPort, 16);
-  EXPECT_EQ(kommun::CommPortOpen, 0);
+  EXPECT_EQ(model::session().link.CommPort, 16);
+  EXPECT_EQ(model::session().link.CommPortOpen, 0);
   EXPECT_EQ(Checked(MENUBAR_COM16), 1);
   EXPECT_EQ(Checked(MENUBAR_COM1), 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(16, 0, 1, 1));

@@ -194,7 +194,7 @@ TEST_F(Recording, HeaderWithTripColumnByteForByte) {
     Device().SetWord(58 + w, static_cast<uint16_t>(texts.Tag[2 * w + 1] << 8 | texts.Tag[2 * w]));
   Start();
   OpenDisplay();
-  ASSERT_EQ(kommun::ReqAlarmState, 1);
+  ASSERT_EQ(model::session().link.ReqAlarmState, 1);
   const std::string file = File("header.dat");
   SetOptions(0, 0, file);
   StartRun();
@@ -571,7 +571,7 @@ TEST_F(RecordingNoTrip, HeaderAndLinesHaveThreeFields) {
   model::session().options.TripSupport = 0;
   Start();
   OpenDisplay();
-  ASSERT_EQ(kommun::ReqAlarmState, 0);
+  ASSERT_EQ(model::session().link.ReqAlarmState, 0);
   int dimmed = -1;
   QWidget* tripChart = ui::CtrlWidget(testsupport::Shell().measdisp, MEASDISP_TRIPCHART);
   ASSERT_NE(tripChart, nullptr);

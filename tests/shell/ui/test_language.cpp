@@ -67,7 +67,7 @@ TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuild
   model::session().options.TripSupport = 0;
   model::session().options.EXSupport = 1;
   model::session().options.Inp100mA = 0;
-  kommun::CommPort = 3;
+  model::session().link.CommPort = 3;
   Choose(MENUBAR_ENGLISH);  // marks the port and shows Save
   model::Konfig before;
   std::memcpy(&before, &model::session().edited, sizeof before);
@@ -82,7 +82,7 @@ TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuild
     EXPECT_EQ(model::session().options.TripSupport, 0);
     EXPECT_EQ(model::session().options.EXSupport, 1);
     EXPECT_EQ(model::session().options.Inp100mA, 0);
-    EXPECT_EQ(kommun::CommPort, 3);
+    EXPECT_EQ(model::session().link.CommPort, 3);
 
     // Every panel of the window is new.
     const Handles now = Current();
@@ -130,7 +130,7 @@ TEST_F(LanguageTest, AChangeIsStoredInTheSettingsFile) {
   Choose(MENUBAR_DUTCH);
   EXPECT_NE(shelltest::ReadFile(File("qd500.ini")).find("Lang = 3\r\n"), std::string::npos);
   model::session().language = 1;
-  ASSERT_TRUE(files::ReadINIFile(model::session(), kommun::CommPort));
+  ASSERT_TRUE(files::ReadINIFile(model::session(), model::session().link.CommPort));
   EXPECT_EQ(model::session().language, 3);
 }
 

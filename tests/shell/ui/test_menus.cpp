@@ -99,7 +99,7 @@ TEST_F(ShellTest, WithBothModesOpenNeitherCommandIsOffered) {
   for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 1) << "item " << item;
   EXPECT_EQ(MenuBarVisible(), 1);
   // The simulation ends while the adjustment runs on.
-  kommun::AdjustActive = 1;
+  model::session().link.AdjustActive = 1;
   ui::DiscardPanel(testsupport::Shell().simdisp);
   testsupport::Shell().simdisp = 0;
   shell::ShowMainPanel();
@@ -111,14 +111,14 @@ TEST_F(ShellTest, ShowMainPanelReturnsOnlyWhenNoModeRuns) {
   ASSERT_EQ(Start(), 0);
   ASSERT_EQ(shell::LadePanel(SIMDISP, 1), 1);
   ui::HidePanel(testsupport::Shell().MainPanel);
-  kommun::SimActive = 1;
-  kommun::AdjustActive = 1;
+  model::session().link.SimActive = 1;
+  model::session().link.AdjustActive = 1;
   shell::ShowMainPanel();
   EXPECT_EQ(Dimmed(MENUBAR_SEND), 1);
-  kommun::SimActive = 0;
+  model::session().link.SimActive = 0;
   shell::ShowMainPanel();  // the adjustment still runs
   EXPECT_EQ(Dimmed(MENUBAR_SEND), 1);
-  kommun::AdjustActive = 0;
+  model::session().link.AdjustActive = 0;
   shell::ShowMainPanel();
   for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 0) << "item " << item;
   EXPECT_EQ(MenuBarVisible(), 1);
@@ -235,8 +235,8 @@ class EndingTest : public ShellTest {
   long Resets() const { return device_->RequestCount('I'); }
   // A mode panel in front, with the port held open as the mode holds it.
   void EnterMode(int panel) {
-    ASSERT_EQ(kommun::InitInterface(), 1);
-    (panel == SIMDISP ? kommun::SimActive : kommun::AdjustActive) = 1;
+    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+    (panel == SIMDISP ? model::session().link.SimActive : model::session().link.AdjustActive) = 1;
     ASSERT_EQ(shell::LadePanel(panel, 1), 1);
   }
   void CloseWindowInLoop() {
@@ -303,7 +303,9 @@ void ChooseMenu(int item) {
 TEST_P(CloseBoxDuringMode, StillResetsTheDevice) {
   const CloseDuringMode& c = GetParam();
   ChooseMenu(c.mode);
-  ASSERT_EQ(c.mode == MENUBAR_SIMULATION ? kommun::SimActive : kommun::AdjustActive, 1);
+  ASSERT_EQ(c.mode == MENUBAR_SIMULATION ? model::session().link.SimActive
+                                         : model::session().link.AdjustActive,
+            1);
   if (c.mode == MENUBAR_SIMULATION) {
     // The device drives the output of a simulated input.
     auto* value = qobject_cast<QAbstractSpinBox*>(

@@ -98,9 +98,9 @@ TEST_F(ShellTest, APortThatWillNotOpenIsNamedInTheMessageUncut) {
   // A long name, as /dev/serial/by-id gives them: the advice at the end stays.
   const std::string device = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0-gone";
   runtime::SetPortOverride(1, device);
-  kommun::CommPort = 1;
+  model::session().link.CommPort = 1;
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
-  EXPECT_EQ(kommun::InitInterface(), 0);
+  EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].kindIndex, 0);
   EXPECT_EQ(shown_[0].message, "The serial port " + device +

@@ -129,7 +129,7 @@ TEST_F(PortMenuTest, ChoosingAPresentPortMapsTheComNumberInUseToIt) {
 
   Choose(MENUBAR_PRESENT_PORT1);  // the by-id name, which outlives a change of socket
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(std::string("COM3 = ") + kById + "\r\n"));
-  EXPECT_EQ(kommun::CommPort, 3);
+  EXPECT_EQ(model::session().link.CommPort, 3);
   EXPECT_EQ(Checked(MENUBAR_COM3), 1);
   EXPECT_EQ(Checked(MENUBAR_PRESENT_PORT1), 1);
   EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1 + 1), 1);

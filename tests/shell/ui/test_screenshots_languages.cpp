@@ -106,7 +106,7 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   // the server.
   runtime::SetPortOverride(1, "tcp://127.0.0.1:" + std::to_string(linktest::FreeLoopbackPort()));
   GrabAndAnswer("error-refused", ERRORBOX_OK);
-  EXPECT_EQ(kommun::InitInterface(), 0);
+  EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
   runtime::SetPortOverride(1, "emu:QD517-1,fast");
   GrabAndAnswer("warning", WARNINGBOX_NO);
   shell::Warning(1, 1);
@@ -120,11 +120,11 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   // Network port… as the command shows it, with the network ports mapped.
   runtime::SetPortOverride(2, "tcp://192.168.1.20:4001");
   runtime::SetPortOverride(5, "rfc2217://moxa-3.plant.local:950");
-  kommun::CommPort = 5;
+  model::session().link.CommPort = 5;
   GrabAndAnswer("netport", NETPORT_CANCEL);
   Choose(MENUBAR_NETWORK_PORT);
   ui::SetModalHook(nullptr);
-  kommun::CommPort = 1;
+  model::session().link.CommPort = 1;
 
   SaveForm(CONFIGLIST, "configlist");
   SaveForm(PASSWORD, "password");

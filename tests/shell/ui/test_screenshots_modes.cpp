@@ -62,7 +62,7 @@ TEST_F(ModeScreenshots, DisplayDuringARunWithATrip) {
     shell::WaitPainted(k > 30 ? 0.25 : 0.02);
     Tick();
   }
-  ASSERT_EQ(kommun::AlarmState, 1);
+  ASSERT_EQ(model::session().link.AlarmState, 1);
   Save("measdisp-run-trip.png");
 }
 

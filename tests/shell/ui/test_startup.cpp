@@ -123,8 +123,8 @@ TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
   EXPECT_EQ(linear::editorState().StpSelOut, 0);
   EXPECT_GT(testsupport::Shell().linearHandle, 0);
   EXPECT_GT(testsupport::Shell().MainPanel, 0);
-  EXPECT_EQ(kommun::SimActive, 0);
-  EXPECT_EQ(kommun::AdjustActive, 0);
+  EXPECT_EQ(model::session().link.SimActive, 0);
+  EXPECT_EQ(model::session().link.AdjustActive, 0);
 }
 
 TEST_F(StartUpTest, SplashStaysItsTimeAndGoesBeforeTheWindowComes) {
@@ -146,7 +146,7 @@ TEST_F(StartUpTest, SplashStaysItsTimeAndGoesBeforeTheWindowComes) {
 TEST_F(StartUpTest, TakesTheSettingsFileAndRewritesItWithAllKeys) {
   WriteFile(File("qd500.ini"), "[interface]\r\ncom = 3\r\n");
   ASSERT_EQ(Start(), 0);
-  EXPECT_EQ(kommun::CommPort, 3);
+  EXPECT_EQ(model::session().link.CommPort, 3);
   EXPECT_EQ(CheckedAmong(MENUBAR_COM1, MENUBAR_COM16), std::vector<int>{MENUBAR_COM3});
   EXPECT_EQ(ReadFile(File("qd500.ini")),
             "[Interface]\r\nCOM = 3\r\n\r\n[Options]\r\nLang = 1\r\n\r\n"
@@ -395,7 +395,7 @@ TEST_F(StartUpTest, ASettingsFileThatIsAPipeGivesTheDefaults) {
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].messageIndex, 18);  // the settings cannot be saved
   EXPECT_GT(testsupport::Shell().MainPanel, 0);
-  EXPECT_EQ(kommun::CommPort, 1);
+  EXPECT_EQ(model::session().link.CommPort, 1);
   EXPECT_EQ(model::session().language, 1);
   struct stat st {};
   ASSERT_EQ(::stat(ini.c_str(), &st), 0);
