@@ -3,21 +3,21 @@
 // by choosing a function or by setting points, dragged on the graph or
 // typed, with straight-line or spline interpolation between them. Done
 // stores the curve in Save, Cancel drops it.
-#include "linear/linear_ui.h"
+namespace shell {
+struct Window;
+}
 
 namespace linear {
 
-// Prepares the editor from Save each time it opens.
-void InitSTPDisp();
-// Redraws the curve with its cursors and shows the current point.
-void ShowGraph();
-// Whether Done would change Save: the points or the function differ.
-bool PointsChanged();
-// Whether the open editor holds another characteristic function than the
+// Whether Done would change the configuration w edits: the points or the
+// function differ.
+bool PointsChanged(const shell::Window& w);
+// Whether w's open editor holds another characteristic function than the
 // configuration: the function ring's items of both.
-bool FunctionChanged(int* before, int* after);
+bool FunctionChanged(const shell::Window& w, int* before, int* after);
 
-// Control callbacks: the main panel's button, and the editor's controls.
+// Control callbacks: the main panel's button, and the editor's controls;
+// callbackData is the window the panels were loaded with.
 int CmModifyLinear(int panel, int control, int event, void* callbackData, int eventData1,
                    int eventData2);
 int CmEditSTP(int panel, int control, int event, void* callbackData, int eventData1,

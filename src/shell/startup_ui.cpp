@@ -9,7 +9,6 @@
 #include "files/menumarks_ui.h"
 #include "files/settings.h"
 #include "linear/editor_ui.h"
-#include "linear/linear_ui.h"
 #include "link/kommun.h"
 #include "measure/measdisp_ui.h"
 #include "measure/recview_ui.h"
@@ -87,6 +86,7 @@ int StartUp(Window& window, double splashSeconds) {
   // options over them.
   app::ResetState();
   window.shell.Reset();
+  window.editor.Reset();
   RegisterCallbacks();
   password::UsePasswordDialogs(model::session());
   InstallPopups();

@@ -1,7 +1,6 @@
 #include "shell/state_ui.h"
 
 #include "adjust/adjust_ui.h"
-#include "linear/linear_ui.h"
 #include "measure/measdisp_ui.h"
 #include "simulate/simulat_ui.h"
 
@@ -9,7 +8,6 @@ namespace app {
 
 void ResetState() {
   ResetCoreState();
-  linear::editorState().Reset();
   measure::displayState().Reset();
   simulate::state().Reset();
   adjust::state().Reset();

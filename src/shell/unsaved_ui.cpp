@@ -65,7 +65,7 @@ int MayDropChanges() {
   // about on their own.
   int editorShown = 0;
   ui::GetPanelAttribute(WindowInUse().shell.linearHandle, ui::ATTR_VISIBLE, &editorShown);
-  if (editorShown && linear::PointsChanged() && !MayDropEditedPoints()) return 0;
+  if (editorShown && linear::PointsChanged(WindowInUse()) && !MayDropEditedPoints()) return 0;
   if (!model::Unsaved()) return 1;
   switch (Ask(kUnsavedConfiguration, true)) {
     case UNSAVED_DISCARD:
@@ -90,7 +90,7 @@ int MayDropEditedPoints() {
     quoted += "\u201D";
     return quoted;
   };
-  const int answer = linear::FunctionChanged(&before, &after)
+  const int answer = linear::FunctionChanged(WindowInUse(), &before, &after)
                          ? Ask(kChangedFunction, false, {name(before), name(after)})
                          : Ask(kEditedPoints, false);
   return answer == UNSAVED_DISCARD ? 1 : 0;

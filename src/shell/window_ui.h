@@ -4,6 +4,7 @@
 // the window loads is handed the window as callbackData, so that each
 // handler finds the window it serves (WindowOf) instead of a program-wide
 // name; functions of the shell take the window, or the part they need.
+#include "linear/editor_state_ui.h"
 #include "model/session.h"
 #include "shell/shell_state_ui.h"
 
@@ -16,6 +17,7 @@ struct Window {
 
   model::Session& session;
   ShellState shell;
+  linear::EditorState editor;
 };
 
 // The window a handler was handed by the panel it serves. callbackData is

@@ -8,7 +8,6 @@
 
 #include "files/configfile.h"
 #include "files/settings.h"
-#include "linear/linear_ui.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "linear/editor_state_ui.h"
 #include "linear/editor_ui.h"
 #include "linear/linear.h"
 #include "linear/linear_panel.h"
-#include "linear/linear_ui.h"
 #include "model/konfig.h"
 #include "model/session.h"
 #include "qcustomplot.h"
@@ -20,9 +20,12 @@
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 #include "support/edit_fixture.h"
+#include "support/program_fixture.h"
 
 using namespace ids;
+using testsupport::TheWindow;
 
 namespace edittest {
 namespace {
@@ -36,8 +39,9 @@ class Editor : public EditTest {
     Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
   }
   static int L() { return testsupport::Shell().linearHandle; }
-  // The editor's working table.
-  static linear::EditorTable& T() { return linear::editorState().table; }
+  // The editor's state in the fixture's window, and its working table.
+  static linear::EditorState& E() { return testsupport::TheWindow().editor; }
+  static linear::EditorTable& T() { return E().table; }
   static int Cursors() {
     int n = -1;
     ui::GetCtrlAttribute(L(), LINEAR_GRAPH, ui::ATTR_NUM_CURSORS, &n);
@@ -92,7 +96,7 @@ TEST_F(Editor, OpensOnTheStraightLineAtZeroPercent) {
 TEST_F(Editor, TypedInputSnapsToTheGridInTheInputUnit) {
   Open();  // 4 to 20 mA
   Choose(L(), LINEAR_INPUNIT, 1);
-  EXPECT_EQ(linear::editorState().StpSelInp, 1);
+  EXPECT_EQ(E().StpSelInp, 1);
   double step = 0;
   ui::GetCtrlAttribute(L(), LINEAR_INPUT, ui::ATTR_INCR_VALUE, &step);
   EXPECT_NEAR(step, 2.0 / 6.25, 1e-6);
@@ -117,12 +121,12 @@ TEST_F(Editor, TypedOutputMakesTheCurveUserDefinedAndAFunctionDiscardsIt) {
   EXPECT_EQ(T().cursor, 28);
   Type(L(), LINEAR_OUTPUT, "70");
   EXPECT_EQ(T().yinp[28], 70.0f);
-  EXPECT_EQ(linear::editorState().LinFunktInp, 1);
+  EXPECT_EQ(E().LinFunktInp, 1);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 70.0);
 
   Choose(L(), LINEAR_FUNCTION, 0);
-  EXPECT_EQ(linear::editorState().LinFunktInp, 0);
+  EXPECT_EQ(E().LinFunktInp, 0);
   EXPECT_EQ(T().yinp[28], 50.0f);
   EXPECT_EQ(Number(L(), LINEAR_OUTPUT), 50.0);
 }
@@ -203,7 +207,7 @@ TEST_F(Editor, DraggedCursorSetsTheNearestPoint) {
   Drag(L(), LINEAR_GRAPH, 10.0, 10.0, 30.4, 50.0);
   EXPECT_EQ(T().cursor, 18);             // 30 %
   EXPECT_NEAR(T().yinp[18], 50.0, 1.0);  // to the pixel
-  EXPECT_EQ(linear::editorState().LinFunktInp, 1);
+  EXPECT_EQ(E().LinFunktInp, 1);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   EXPECT_EQ(Number(L(), LINEAR_INPUT), 30.0);
   EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), T().yinp[18], 5e-4);
@@ -268,11 +272,59 @@ TEST_F(Editor, AFunctionNumberBeyondTheRingOpensAsUserDefined) {
 TEST_F(Editor, OutputRangeWithoutSpanKeepsThePoint) {
   model::session().edited.MinOutp = model::session().edited.MaxOutp =
       4.0f;  // loaded from a file unchecked
-  linear::editorState().StpSelOut = 1;
+  E().StpSelOut = 1;
   Open();
   Type(L(), LINEAR_OUTPUT, "5");
   EXPECT_EQ(T().yinp[3], 0.0f);
-  EXPECT_EQ(linear::editorState().LinFunktInp, 0);
+  EXPECT_EQ(E().LinFunktInp, 0);
+}
+
+// The editor's handlers work on the window they are handed (the one its
+// panels were loaded with): a second window over another session, shown on
+// the same panels, edits its own table and stores into its own
+// configuration; the first window's table, history and configuration stay.
+TEST_F(Editor, HandlersEditTheWindowTheyAreHanded) {
+  Open();
+  Type(L(), LINEAR_OUTPUT, "7");
+  const linear::EditorState before = E();
+  const model::Konfig firstEdited = TheWindow().session.edited;
+
+  model::Session otherSession;
+  linear::BerechneFunktion(model::kLinFunktSqrt, otherSession.edited.LinTable, otherSession.edited);
+  otherSession.edited.LinFunkt = model::kLinFunktSqrt;
+  shell::Window other(otherSession);
+  other.shell = TheWindow().shell;  // the same panels
+  const auto commit = [&other](ui::CtrlCallbackPtr handler, int control) {
+    handler(L(), control, ui::EVENT_COMMIT, &other, 0, 0);
+  };
+  linear::CmModifyLinear(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR, ui::EVENT_COMMIT,
+                         &other, 0, 0);
+  EXPECT_EQ(other.editor.LinFunktInp, model::kLinFunktSqrt);
+  EXPECT_EQ(Index(L(), LINEAR_FUNCTION), model::kLinFunktSqrt);
+  ui::SetCtrlVal(L(), LINEAR_INPUT, 50.0);
+  commit(&linear::CmLinInput, LINEAR_INPUT);
+  ui::SetCtrlVal(L(), LINEAR_OUTPUT, 33.0);
+  commit(&linear::CmLinOutput, LINEAR_OUTPUT);
+  EXPECT_EQ(other.editor.table.cursor, 28);
+  EXPECT_EQ(other.editor.table.yinp[28], 33.0f);
+  EXPECT_EQ(other.editor.LinFunktInp, model::kLinFunktUser);
+  EXPECT_TRUE(linear::CanUndo(other.editor.table));
+
+  // Nothing of it reached the first window.
+  EXPECT_EQ(std::memcmp(T().yinp, before.table.yinp, sizeof T().yinp), 0);
+  EXPECT_EQ(T().cursor, before.table.cursor);
+  EXPECT_EQ(T().history.count, 1);
+  EXPECT_EQ(E().LinFunktInp, before.LinFunktInp);
+
+  commit(&linear::CmLinUndo, LINEAR_UNDO);
+  EXPECT_EQ(other.editor.table.yinp[28], otherSession.edited.LinTable[28]);
+  EXPECT_EQ(T().history.count, 1);  // the first window's step is still there
+  ui::SetCtrlVal(L(), LINEAR_OUTPUT, 33.0);
+  commit(&linear::CmLinOutput, LINEAR_OUTPUT);
+  commit(&linear::CmLinearDone, LINEAR_DONE);
+  EXPECT_EQ(otherSession.edited.LinTable[28], 33.0f);
+  EXPECT_EQ(otherSession.edited.LinFunkt, model::kLinFunktUser);
+  EXPECT_TRUE(model::SameConfiguration(TheWindow().session.edited, firstEdited));
 }
 
 // --- a fast drag, undo, and Cancel after changes ------------------------------------
@@ -376,14 +428,14 @@ TEST_F(Editor, CtrlZUndoesPointChangesStepByStep) {
   ctrlZ(false);
   EXPECT_EQ(table(), dragged);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), model::kLinFunktUser);
-  EXPECT_EQ(linear::editorState().LinFunktInp, model::kLinFunktUser);
+  EXPECT_EQ(E().LinFunktInp, model::kLinFunktUser);
   ctrlZ();
   EXPECT_EQ(table(), typed);
   EXPECT_EQ(T().cursor, 3);  // back on the point the step changed
   EXPECT_NEAR(Number(L(), LINEAR_OUTPUT), 7.0, 1e-4);
   ctrlZ();
   EXPECT_EQ(table(), opened);
-  EXPECT_EQ(linear::editorState().LinFunktInp, model::kLinFunktLinear);
+  EXPECT_EQ(E().LinFunktInp, model::kLinFunktLinear);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), model::kLinFunktLinear);
   EXPECT_EQ(Dimmed(L(), LINEAR_UNDO), 1);
   ctrlZ();  // nothing left: nothing changes

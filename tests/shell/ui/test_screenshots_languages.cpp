@@ -225,8 +225,8 @@ TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
   Choose(MENUBAR_NEW);
   Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
   ui::SetCtrlVal(testsupport::Shell().linearHandle, LINEAR_OUTPUT, 7.0);
-  linear::CmLinOutput(testsupport::Shell().linearHandle, LINEAR_OUTPUT, ui::EVENT_COMMIT, nullptr,
-                      0, 0);
+  linear::CmLinOutput(testsupport::Shell().linearHandle, LINEAR_OUTPUT, ui::EVENT_COMMIT,
+                      &testsupport::TheWindow(), 0, 0);
   SavePanel(testsupport::Shell().BkgndPanel, "editor-changed-" + size);
   GrabAndAnswer("editor-cancel-" + size, UNSAVED_DISCARD);
   Click(testsupport::Shell().linearHandle, LINEAR_CANCEL);

@@ -14,8 +14,8 @@
 
 #include "files/commands_ui.h"
 #include "files/settings.h"
+#include "linear/editor_state_ui.h"
 #include "linear/linear_panel.h"
-#include "linear/linear_ui.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
@@ -92,8 +92,8 @@ std::string Title() {
 using StartUpTest = ShellTest;
 
 TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
-  linear::editorState().StpSelInp = 1;
-  linear::editorState().StpSelOut = 1;
+  testsupport::TheWindow().editor.StpSelInp = 1;
+  testsupport::TheWindow().editor.StpSelOut = 1;
   ShowWatcher watcher(File("qd500.ini"));
   ASSERT_EQ(Start(), 0);
   EXPECT_TRUE(generic_.empty());
@@ -119,8 +119,8 @@ TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
   EXPECT_EQ(CheckedAmong(MENUBAR_GERMAN, MENUBAR_DUTCH), std::vector<int>{MENUBAR_ENGLISH});
   EXPECT_EQ(CheckedAmong(MENUBAR_TRIP_YES, MENUBAR_INP1_5MA),
             (std::vector<int>{MENUBAR_TRIP_YES, MENUBAR_EX_NO, MENUBAR_INP100MA}));
-  EXPECT_EQ(linear::editorState().StpSelInp, 0);
-  EXPECT_EQ(linear::editorState().StpSelOut, 0);
+  EXPECT_EQ(testsupport::TheWindow().editor.StpSelInp, 0);
+  EXPECT_EQ(testsupport::TheWindow().editor.StpSelOut, 0);
   EXPECT_GT(testsupport::Shell().linearHandle, 0);
   EXPECT_GT(testsupport::Shell().MainPanel, 0);
   EXPECT_EQ(model::session().link.SimActive, 0);

@@ -1,12 +1,13 @@
 #pragma once
-// The linearization editor on its panel.
+// What the linearization editor keeps while it is open and from one
+// opening to the next; the window that shows the editor owns it. A header
+// of its own, so that the window includes it without the editor's handlers.
 #include "linear/linear.h"
 
 namespace linear {
 
 // The characteristic editor's state: the working table it edits and how it
-// shows it, in one place so that start-up and every test begin from the
-// same values.
+// shows it.
 struct EditorState {
   EditorTable table;
   // Grid point the running drag was at, -1 before its first position.
@@ -24,8 +25,5 @@ struct EditorState {
 
   void Reset() { *this = EditorState{}; }
 };
-
-// The one instance, made on first use: safe to reach from any initializer.
-EditorState& editorState();
 
 }  // namespace linear
