@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "linear/linear.h"
-#include "support/program.h"
 
 namespace linear {
 namespace {
@@ -14,7 +13,6 @@ namespace {
 class LinearTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgram();
     t = EditorTable{};
     other = EditorTable{};
   }

@@ -111,7 +111,7 @@ TEST_F(Editor, TypedInputSnapsToTheGridInTheInputUnit) {
     EXPECT_EQ(T().cursor, c.point) << c.typed;
     EXPECT_NEAR(Number(L(), LINEAR_INPUT), c.shown, 5e-4) << c.typed;
   }
-  EXPECT_EQ(std::memcmp(T().yinp, model::session().edited.LinTable, sizeof T().yinp),
+  EXPECT_EQ(std::memcmp(T().yinp, TheWindow().session.edited.LinTable, sizeof T().yinp),
             0);  // table unchanged
 }
 
@@ -197,7 +197,7 @@ TEST_F(Editor, AnInterpolationChoiceAloneChangesNothing) {
   Open();
   Choose(L(), LINEAR_INTERPOL, 1);
   EXPECT_EQ(T().interpol, 1);
-  EXPECT_EQ(std::memcmp(T().yinp, model::session().edited.LinTable, sizeof T().yinp), 0);
+  EXPECT_EQ(std::memcmp(T().yinp, TheWindow().session.edited.LinTable, sizeof T().yinp), 0);
   EXPECT_EQ(Cursors(), 1);
   EXPECT_EQ(CursorAttr(1, ui::ATTR_CURSOR_COLOR), ui::VAL_BLUE);
 }
@@ -215,17 +215,17 @@ TEST_F(Editor, DraggedCursorSetsTheNearestPoint) {
 }
 
 TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
-  const model::Konfig before = model::session().edited;
+  const model::Konfig before = TheWindow().session.edited;
   AnswerConfigListWith(0);
   AnswerUnsavedWith(UNSAVED_DISCARD);  // Cancel asks about the changed point
   Open();
   Type(L(), LINEAR_OUTPUT, "7");
   Click(L(), LINEAR_CANCEL);
   EXPECT_EQ(unsavedAsked_, 1);
-  EXPECT_EQ(std::memcmp(model::session().edited.LinTable, before.LinTable,
-                        sizeof model::session().edited.LinTable),
+  EXPECT_EQ(std::memcmp(TheWindow().session.edited.LinTable, before.LinTable,
+                        sizeof TheWindow().session.edited.LinTable),
             0);
-  EXPECT_EQ(model::session().edited.LinFunkt, 0);
+  EXPECT_EQ(TheWindow().session.edited.LinFunkt, 0);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 0);
   EXPECT_TRUE(Visible(testsupport::Shell().MainPanel));
   EXPECT_FALSE(Visible(L()));
@@ -234,8 +234,8 @@ TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
   EXPECT_EQ(T().yinp[3], 0.0f);
   Type(L(), LINEAR_OUTPUT, "7");
   Click(L(), LINEAR_DONE);
-  EXPECT_EQ(model::session().edited.LinTable[3], 7.0f);
-  EXPECT_EQ(model::session().edited.LinFunkt, 1);
+  EXPECT_EQ(TheWindow().session.edited.LinTable[3], 7.0f);
+  EXPECT_EQ(TheWindow().session.edited.LinFunkt, 1);
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_LINEAR), testsupport::Shell().LinearText[1]);
   EXPECT_TRUE(Visible(testsupport::Shell().MainPanel));
   int menuBar = -1;
@@ -244,33 +244,33 @@ TEST_F(Editor, CancelLeavesSaveAndDoneStores) {
 }
 
 TEST_F(Editor, DoneWithoutEditStoresTheFunctionShown) {
-  linear::BerechneFunktion(model::kLinFunktSqrt, model::session().edited.LinTable,
-                           model::session().edited);
-  model::session().edited.LinFunkt = 2;
-  const model::Konfig before = model::session().edited;
+  linear::BerechneFunktion(model::kLinFunktSqrt, TheWindow().session.edited.LinTable,
+                           TheWindow().session.edited);
+  TheWindow().session.edited.LinFunkt = 2;
+  const model::Konfig before = TheWindow().session.edited;
   Open();
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 2);
   Click(L(), LINEAR_DONE);
-  EXPECT_EQ(model::session().edited.LinFunkt, 2);
-  EXPECT_EQ(std::memcmp(model::session().edited.LinTable, before.LinTable,
-                        sizeof model::session().edited.LinTable),
+  EXPECT_EQ(TheWindow().session.edited.LinFunkt, 2);
+  EXPECT_EQ(std::memcmp(TheWindow().session.edited.LinTable, before.LinTable,
+                        sizeof TheWindow().session.edited.LinTable),
             0);
 }
 
 TEST_F(Editor, AFunctionNumberBeyondTheRingOpensAsUserDefined) {
-  model::session().edited.LinFunkt = 9;  // loaded from a file unchecked
+  TheWindow().session.edited.LinFunkt = 9;  // loaded from a file unchecked
   Open();
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   Click(L(), LINEAR_CANCEL);
-  EXPECT_EQ(model::session().edited.LinFunkt, 9);
+  EXPECT_EQ(TheWindow().session.edited.LinFunkt, 9);
   EXPECT_EQ(Index(L(), LINEAR_FUNCTION), 1);
   Open();
   Click(L(), LINEAR_DONE);
-  EXPECT_EQ(model::session().edited.LinFunkt, 1);
+  EXPECT_EQ(TheWindow().session.edited.LinFunkt, 1);
 }
 
 TEST_F(Editor, OutputRangeWithoutSpanKeepsThePoint) {
-  model::session().edited.MinOutp = model::session().edited.MaxOutp =
+  TheWindow().session.edited.MinOutp = TheWindow().session.edited.MaxOutp =
       4.0f;  // loaded from a file unchecked
   E().StpSelOut = 1;
   Open();
@@ -348,7 +348,7 @@ TEST_F(Editor, AFastDragSetsEveryPointPassedOver) {
   };
   for (const Path& p : paths) {
     SCOPED_TRACE(p.name);
-    model::session().edited = model::Konfig{};
+    TheWindow().session.edited = model::Konfig{};
     Open();
     auto* plot = qobject_cast<QCustomPlot*>(Widget(L(), LINEAR_GRAPH));
     ASSERT_NE(plot, nullptr);
@@ -466,7 +466,7 @@ TEST_F(Editor, UndoKeepsTheNewestStepsAndForgetsThemOnReopening) {
 // Cancel after changed points asks first: Cancel goes back to the points,
 // Discard drops them. The question offers no Save here.
 TEST_F(Editor, CancelAsksWhenPointsWereChanged) {
-  const model::Konfig before = model::session().edited;
+  const model::Konfig before = TheWindow().session.edited;
   AnswerConfigListWith(0);
   for (const int answer : {UNSAVED_CANCEL, UNSAVED_DISCARD}) {
     SCOPED_TRACE(answer);
@@ -481,7 +481,7 @@ TEST_F(Editor, CancelAsksWhenPointsWereChanged) {
       EXPECT_EQ(T().yinp[3], 7.0f);
     }
   }
-  EXPECT_TRUE(model::SameConfiguration(model::session().edited, before));
+  EXPECT_TRUE(model::SameConfiguration(TheWindow().session.edited, before));
   EXPECT_EQ(unsavedShownSave_, 0);
 }
 
