@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   model::Session session;
   const model::SessionInUse inUse(session);
   app::ResetCoreState();
-  app::InstallSettingsHook();
+  app::InstallSettingsHook(session);
   cli::CommandLine commandLine;
   cli::AddFileCommands(commandLine);
   cli::AddDeviceCommands(commandLine, session);

@@ -47,9 +47,7 @@ QJsonObject PortsJson(const std::vector<runtime::PresentPort>& present) {
 }
 
 int Ports(bool json) {
-  files::ReadINIFile(
-      model::session(),
-      model::session().link.CommPort);  // its [Ports] entries; a missing file leaves the defaults
+  files::ReadINIFile(model::session());  // its [Ports] entries; a missing file leaves the defaults
   const auto present = runtime::PresentPorts();
   if (json) return PrintJson(PortsJson(present)) ? kExitOk : kExitLink;
   for (const auto& line : runtime::PortListing(present, "demo device"))

@@ -12,8 +12,7 @@ namespace cli {
 void ChoosePort(const PortOptions& options) {
   if (options.deviceGiven && options.device.empty())
     throw UsageError("--device takes a device path, an emu: name or a network port");
-  files::ReadINIFile(model::session(),
-                     model::session().link.CommPort);  // a missing file leaves the defaults: port 1
+  files::ReadINIFile(model::session());  // a missing file leaves the defaults: port 1
   if (options.port != 0) model::session().link.CommPort = static_cast<int>(options.port);
   if (options.deviceGiven) {
     // A settings port outside the table would leave nothing to stand in for.

@@ -137,7 +137,7 @@ int CmMeasTask(int panel, int control, int event, void*, int, int) {
     return 0;
   model::ChooseMeasTask(model::session().edited, model::InputVariantOf(model::session().options),
                         index);
-  shell::ShowAll();
+  model::ConfigurationChanged(model::session());
   return 0;
 }
 
@@ -148,7 +148,7 @@ int SelEingEinh(int panel, int control, int event, void*, int, int) {
     return 0;
   model::ChooseInputUnit(model::session().edited, model::InputVariantOf(model::session().options),
                          index);
-  shell::ShowAll();
+  model::ConfigurationChanged(model::session());
   return 0;
 }
 
@@ -172,7 +172,7 @@ int CmOutpType(int panel, int control, int event, void*, int, int) {
       !NewIndex(panel, control, model::session().edited.OutpType, &index))
     return 0;
   model::ChooseOutputType(model::session().edited, index);
-  shell::ShowAll();
+  model::ConfigurationChanged(model::session());
   return 0;
 }
 
@@ -246,7 +246,7 @@ int CmTripType(int panel, int control, int event, void*, int, int) {
     return 0;
   model::ChooseTripType(model::session().edited, index);
   files::TripPointSupport(0);
-  shell::ShowAll();
+  model::ConfigurationChanged(model::session());
   return 0;
 }
 

@@ -6,8 +6,6 @@
 
 #include "editing/eingabe_ui.h"
 #include "files/configfile.h"
-#include "files/menumarks_ui.h"
-#include "files/settings.h"
 #include "linear/linear_panel.h"
 #include "link/kommun.h"
 #include "model/entry_rules.h"
@@ -21,7 +19,6 @@
 #include "shell/desktop_ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
-#include "shell/portmenu_ui.h"
 #include "shell/qd517_ui.h"
 #include "shell/statusbar_ui.h"
 #include "shell/unsaved_ui.h"
@@ -138,7 +135,7 @@ void CmFileNew(int, int, void*, int) {
   InitNeueDatei(s);
   model::KeepSave(s);
   Untitled(s);  // Save must not propose the file it came from
-  shell::ShowAll();
+  model::ConfigurationChanged(s);
   shell::ReportDone(kTextNew);
 }
 
@@ -156,7 +153,6 @@ namespace {
 void OpenChosenConfigFile(const std::string& path) {
   // A file refused or a list cancelled leaves the title as it was.
   if (!OpenConfigFile(path)) return;
-  shell::ShowAll();
   shell::ReportDone(kTextLoaded, model::session().fileName);
 }
 
@@ -202,6 +198,7 @@ int OpenConfigFile(const std::string& path) {
   // The variant of the file is the program's variant now (the menu marks
   // and the settings file follow it).
   UseLoadedVariant(s, loaded.tripSupport);
+  model::ConfigurationChanged(s);
   if (loaded.held) runtime::Error(model::kErrorKindFileFormat, model::kMsgSettingsHeld, 0.0f);
   return 1;
 }
@@ -238,11 +235,11 @@ int StoreConfigFile(int append) {
 
 // ---- option commands ---------------------------------------------------------------
 
-// The menu marks and the settings file follow each option (the window's
-// options listener); the panel shows what the option changed.
+// The menu marks, the trip group and the settings file follow each option
+// (the session's options listener); the panel shows what the choice of the
+// current input changed in the configuration.
 void CmTripSupport(int, int menuItem, void*, int) {
   model::SetTripSupport(menuItem == MENUBAR_TRIP_YES ? 1 : 0);
-  shell::ShowAll();
 }
 
 void CmExSupport(int, int menuItem, void*, int) {
@@ -253,24 +250,20 @@ void CmExSupport(int, int menuItem, void*, int) {
 
 void CmInp100mA(int, int, void*, int) {
   model::ChooseCurrentInput(model::session().edited, true);
-  shell::ShowAll();
+  model::ConfigurationChanged(model::session());
 }
 
 void CmInp1_5mA(int, int, void*, int) {
   model::ChooseCurrentInput(model::session().edited, false);
-  shell::ShowAll();
+  model::ConfigurationChanged(model::session());
 }
 
-void CmCom(int menuBar, int menuItem, void*, int) {
+// The menu marks, the status bar and the settings file follow the port
+// (the session's port listener).
+void CmCom(int, int menuItem, void*, int) {
   if (menuItem < MENUBAR_COM1 || menuItem > MENUBAR_COM16) return;
-  for (int item = MENUBAR_COM1; item <= MENUBAR_COM16; ++item)
-    ui::SetMenuBarAttribute(menuBar, item, ui::ATTR_CHECKED, 0);
-  ui::SetMenuBarAttribute(menuBar, menuItem, ui::ATTR_CHECKED, 1);
   // The port is opened anew by the next device operation.
-  model::session().link.CommPort = menuItem - (MENUBAR_COM1 - 1);
-  NewINIFile(model::session(), model::session().link.CommPort);
-  shell::MarkPortMenu();
-  shell::PortChanged();
+  model::SetPort(model::session(), menuItem - (MENUBAR_COM1 - 1));
 }
 
 void RegisterFileCommandCallbacks() {

@@ -26,12 +26,12 @@ struct OptionKey {
 struct Keys {
   OptionKey keys[5];
 };
-Keys OptionKeys(model::Session& s, int& commPort) {
+Keys OptionKeys(model::Session& s) {
   return {{
       {&s.options.TripSupport, "Type", "Trip point"},
       {&s.options.EXSupport, "Type", "EX version"},
       {&s.options.Inp100mA, "Type", "Input100mA"},
-      {&commPort, "Interface", "COM"},
+      {&s.link.CommPort, "Interface", "COM"},
       {&s.language, "Options", "Lang"},
   }};
 }
@@ -42,10 +42,10 @@ std::string PortKey(int n) {
 
 }  // namespace
 
-int ReadINIFile(model::Session& s, int& commPort) {
+int ReadINIFile(model::Session& s) {
   runtime::Ini ini;
   if (!ini.ReadFile(runtime::SettingsFileForReading(kFileName))) return 0;
-  for (const auto& o : OptionKeys(s, commPort).keys) ini.GetInt(o.section, o.key, *o.option);
+  for (const auto& o : OptionKeys(s).keys) ini.GetInt(o.section, o.key, *o.option);
   for (int n = 1; n <= runtime::kPortCount; ++n) {
     std::string device;
     if (ini.GetString(kPortsSection, PortKey(n), device) && !device.empty())
@@ -54,9 +54,9 @@ int ReadINIFile(model::Session& s, int& commPort) {
   return 1;
 }
 
-int NewINIFile(model::Session& s, int commPort) {
+int NewINIFile(model::Session& s) {
   runtime::Ini ini;
-  for (const auto& o : OptionKeys(s, commPort).keys) ini.PutInt(o.section, o.key, *o.option);
+  for (const auto& o : OptionKeys(s).keys) ini.PutInt(o.section, o.key, *o.option);
   // The section exists only while it holds an entry, so that a file with
   // the default port table stays exactly the eleven lines of the defaults.
   for (int n = 1; n <= runtime::kPortCount; ++n) {

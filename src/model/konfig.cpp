@@ -29,13 +29,22 @@ SessionInUse::~SessionInUse() {
   inUse = previous_;
 }
 
-namespace {
-
-void OptionsChanged(const Session& s) {
-  if (s.optionsListener != nullptr) s.optionsListener();
+void ConfigurationChanged(const Session& s) {
+  if (s.listeners.configurationChanged) s.listeners.configurationChanged();
 }
 
-}  // namespace
+void OptionsChanged(const Session& s) {
+  if (s.listeners.optionsChanged) s.listeners.optionsChanged();
+}
+
+void SetPort(Session& s, int n) {
+  s.link.CommPort = n;
+  PortChanged(s);
+}
+
+void PortChanged(const Session& s) {
+  if (s.listeners.portChanged) s.listeners.portChanged();
+}
 
 void SetTripSupport(Session& s, int tripSupport) {
   s.options.TripSupport = tripSupport;
@@ -63,10 +72,6 @@ void SetOptions(Session& s, const Options& options) {
 
 void SetOptions(const Options& options) {
   SetOptions(session(), options);
-}
-
-void SetOptionsListener(void (*listener)()) {
-  session().optionsListener = listener;
 }
 
 namespace {

@@ -217,16 +217,13 @@ struct DeviceKnowledge {
 };
 
 // The options changed in one place: each setter stores the value and tells
-// the listener, also when the value stays (a device's variant taken over is
-// written to the settings file even when it is the one in force).
+// the session's options listener (model::OptionsChanged), also when the value stays (a device's
+// variant taken over is written to the settings file even when it is the one in force).
 void SetTripSupport(int tripSupport);
 void SetExSupport(int exSupport);
 void SetInp100mA(int inp100mA);
 // All three at once, then the listener once.
 void SetOptions(const Options& options);
-// The listener the program installs: the settings file in qd517ctl, and
-// the settings file with the menu marks in the window. nullptr: none.
-void SetOptionsListener(void (*listener)());
 
 // Field by field; floats by their bits, so that a value that is not a
 // number (from a hand-edited file) equals itself and -0 differs from 0.

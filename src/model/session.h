@@ -9,6 +9,7 @@
 // sequence, checks a file or fills a panel can be handed the session or
 // the part it needs without bending the storeys.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/konfig.h"
@@ -17,6 +18,20 @@
 #include "model/password_prompts.h"
 
 namespace model {
+
+// Who is told of a change of the session: what shows it or keeps it. The
+// window connects them once to its panel refresh, its menu marks and the
+// settings file; qd517ctl connects the settings file. An empty one is not
+// called.
+struct Listeners {
+  // The edited configuration changed as a whole (new, loaded, received,
+  // a choice that changes several fields).
+  std::function<void()> configurationChanged;
+  // The device-type options or the language changed, or were taken again.
+  std::function<void()> optionsChanged;
+  // The serial port, or what stands behind its number, changed.
+  std::function<void()> portChanged;
+};
 
 struct Session {
   // The configuration being edited (Save) and the one last read from the
@@ -54,8 +69,6 @@ struct Session {
   // A settings file that could not be written has been told about; told
   // again only after a write has succeeded.
   bool settingsUnsavedTold = false;
-  // Told of every change of the options; nullptr until the program installs it.
-  void (*optionsListener)() = nullptr;
   // How this technician is asked for the device's password: each program
   // installs its own (dialogs, the terminal); a session without them
   // answers every password question as cancelled.
@@ -63,6 +76,8 @@ struct Session {
   // The port, its open state and its line: every link function works on
   // the link it is handed, so two sessions on two ports keep apart.
   kommun::LinkState link;
+  // Told of the changes above; empty until a main connects them.
+  Listeners listeners;
 
   void Reset() { *this = Session{}; }
 };
@@ -91,6 +106,18 @@ void SetTripSupport(Session& s, int tripSupport);
 void SetOptions(Session& s, const Options& options);
 void DeviceHolds(Session& s, int port, const Konfig& record);
 void DeviceDiffers(Session& s, int port);
+
+// Tell the session's listeners: whoever changes the edited configuration
+// as a whole, the options or the language says so here, and the panels,
+// menu marks and settings file follow from the connections of the main.
+void ConfigurationChanged(const Session& s);
+void OptionsChanged(const Session& s);
+// The serial port n is the one used from now on (opened by the next device
+// operation).
+void SetPort(Session& s, int n);
+// The port's number stayed but what stands behind it (the device path or
+// network port of its table entry) changed.
+void PortChanged(const Session& s);
 
 inline bool Unsaved(const Session& s) {
   return !SameConfiguration(s.edited, s.saved);

@@ -68,7 +68,6 @@ void CmOpenRecent(int, int item, void*, int) {
   if (!MayDropChanges()) return;
   // The same way in as File > Open after its dialog.
   if (!files::OpenConfigFile(files[index])) return;
-  ShowAll();
   ReportDone(kTextLoaded, files[index]);
 }
 

@@ -261,7 +261,7 @@ bool HistoryWindow::Load() {
   // through every check as any other.
   model::session().edited = c.loaded.record;
   files::UseLoadedVariant(model::session(), c.loaded.tripSupport);
-  ShowAll();
+  model::ConfigurationChanged(model::session());
   return true;
 }
 

@@ -3,8 +3,6 @@
 #include <string_view>
 
 #include "editing/texts.h"
-#include "files/menumarks_ui.h"
-#include "files/settings.h"
 #include "linear/linear_panel.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
@@ -44,15 +42,8 @@ std::string WindowTitle(const std::string& localized) {
 }
 
 void MarkPortAndLanguage() {
-  for (int item = MENUBAR_COM1; item <= MENUBAR_COM16; ++item)
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_CHECKED, 0);
   for (int item = MENUBAR_GERMAN; item <= MENUBAR_DUTCH; ++item)
     ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_CHECKED, 0);
-  // A port number from the file outside the table marks no port, rather
-  // than some other item that happens to carry that number.
-  if (model::session().link.CommPort >= 1 && model::session().link.CommPort <= runtime::kPortCount)
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
-                            MENUBAR_COM1 - 1 + model::session().link.CommPort, ui::ATTR_CHECKED, 1);
   ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
                           MENUBAR_GERMAN + ShownLanguage(model::session().language),
                           ui::ATTR_CHECKED, 1);
@@ -145,7 +136,9 @@ int ChangeLanguage(int language) {
   MarkPortAndLanguage();
   FillPortMenu();
   FillRecentMenu();
-  files::DeviceTypeMenuMarker();
+  // The new menu bar marks the options; the settings file keeps the
+  // language.
+  model::OptionsChanged(model::session());
 
   if (!LadePanel(LINEAR, 0)) return -4;
   TakeFunctionNames();
@@ -153,7 +146,6 @@ int ChangeLanguage(int language) {
   FillResponseTimes();
   ShowAll();
   RetellStatus();
-  files::NewINIFile(model::session(), model::session().link.CommPort);
   return 0;
 }
 

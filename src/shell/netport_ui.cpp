@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "files/settings.h"
 #include "link/kommun.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "shell/language_ui.h"
@@ -108,9 +108,7 @@ void CmNetworkPort(int, int, void*, int) {
   if (!entry) return;
   // The port is connected anew by the next device operation.
   runtime::SetPortOverride(model::session().link.CommPort, runtime::NetworkEntryText(*entry));
-  files::NewINIFile(model::session(), model::session().link.CommPort);
-  MarkPortMenu();
-  ShowPort();
+  model::PortChanged(model::session());
 }
 
 void RegisterNetworkPortCallbacks() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "files/settings.h"
 #include "link/kommun.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
@@ -56,9 +56,7 @@ void CmPresentPort(int, int item, void*, int) {
   const std::string before = runtime::PortOverride(model::session().link.CommPort);
   const std::string chosen = runtime::StableName(Shown()[index]);
   runtime::SetPortOverride(model::session().link.CommPort, chosen);
-  files::NewINIFile(model::session(), model::session().link.CommPort);
-  MarkPortMenu();
-  PortChanged();
+  model::PortChanged(model::session());
   // The settings' entry for the port is replaced: the user hears what it was.
   if (!before.empty() && before != chosen)
     ReportDone(kTextPortReplaced, {PortName(), chosen, before});
@@ -90,6 +88,11 @@ void FillPortMenu() {
 }
 
 void MarkPortMenu() {
+  // A port number from the file outside the table marks no port, rather
+  // than some other item that happens to carry that number.
+  for (int n = 1; n <= runtime::kPortCount; ++n)
+    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_COM1 - 1 + n, ui::ATTR_CHECKED,
+                            n == model::session().link.CommPort ? 1 : 0);
   const std::string demo = WindowText(kTextDemoDevice);
   for (int n = 1; n <= runtime::kPortCount; ++n) {
     const std::string entry = runtime::EntryText(runtime::EntryOf(n), demo);

@@ -17,8 +17,9 @@ void SetPresentPortSource(PresentPortSource source);
 // ports; for a menu bar just built.
 void FillPortMenu();
 
-// After the port in use or its mapping changed: the COM items' texts and the
-// check mark of the present port the COM number in use opens.
+// After the port in use or its mapping changed: the check mark of the COM
+// item in use, the COM items' texts and the check mark of the present port
+// the COM number in use opens.
 void MarkPortMenu();
 
 // Dims or enables the present ports' items and Network port… with the COM

@@ -59,6 +59,8 @@ void ShowValue(int control, float value) {
   ui::SetCtrlVal(WindowInUse().shell.MainPanel, control, static_cast<double>(value));
 }
 
+}  // namespace
+
 // The trip group follows the trip option; MAIN_TRIPOFF says in words
 // whether a trip function is in force.
 void ShowTripGroup() {
@@ -71,6 +73,8 @@ void ShowTripGroup() {
   }
   ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_TRIPOFF, off);
 }
+
+namespace {
 
 void ShowTexts() {
   char descr[model::kDescrBytes / 3 * 4 + 1];

@@ -26,6 +26,9 @@ void ShowMainPanel();
 
 // Shows every field of Save on the main panel and redraws its characteristic.
 void ShowAll();
+// Dims the trip group as the trip option and the trip type want it, and
+// says in words whether a trip function is in force (part of ShowAll).
+void ShowTripGroup();
 
 // The window title: the file's name (or "untitled"), a mark while Save has
 // unsaved changes, and the program's name. Brought up to date after every

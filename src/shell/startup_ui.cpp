@@ -29,8 +29,10 @@
 #include "shell/messages_ui.h"
 #include "shell/modes_ui.h"
 #include "shell/netport_ui.h"
+#include "shell/portmenu_ui.h"
 #include "shell/qd517_ui.h"
 #include "shell/state_ui.h"
+#include "shell/statusbar_ui.h"
 #include "shell/traffic_ui.h"
 #include "shell/transfer_ui.h"
 #include "simulate/simulat_ui.h"
@@ -44,11 +46,23 @@ namespace ui = runtime::ui;
 
 namespace {
 
-// Every change of the device-type options reaches the settings file and
-// the menu marks, whichever command or device sequence made it.
-void OptionsChanged() {
-  app::SaveSettings();
-  files::DeviceTypeMenuMarker();
+// Every change of the session reaches what shows or keeps it, once,
+// whichever command or device sequence made it: the configuration the main
+// panel; the options the menu marks, the trip group and the settings file;
+// the port its menu marks, the status bar and the settings file.
+void ConnectSession(Window& window) {
+  model::Session& s = window.session;
+  s.listeners.configurationChanged = [] { ShowAll(); };
+  s.listeners.optionsChanged = [&s] {
+    app::SaveSettings(s);
+    files::DeviceTypeMenuMarker();
+    ShowTripGroup();
+  };
+  s.listeners.portChanged = [&s] {
+    app::SaveSettings(s);
+    MarkPortMenu();
+    PortChanged();
+  };
 }
 
 void ShowStartUpError(int r) {
@@ -90,20 +104,19 @@ int StartUp(Window& window, double splashSeconds) {
   RegisterCallbacks();
   password::UsePasswordDialogs(model::session());
   InstallPopups();
-  model::SetOptionsListener(&OptionsChanged);
+  ConnectSession(window);
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
   ui::SetAfterCallbackHook([](void*) { ShowTitle(); }, &window);
 
   // The settings are read before the splash shows, so that it speaks the
   // user's language; a missing settings file is written with the defaults
   // while the splash is up.
-  const bool settingsRead =
-      files::ReadINIFile(model::session(), model::session().link.CommPort) != 0;
+  const bool settingsRead = files::ReadINIFile(model::session()) != 0;
   window.shell.LanguageFile = LanguageFileOf(model::session().language);
   LoadAboutPanel();
   ui::DisplayPanel(window.shell.AboutHandle);
   ui::ProcessDrawEvents();
-  if (!settingsRead) files::NewINIFile(model::session(), model::session().link.CommPort);
+  if (!settingsRead) app::SaveSettings(model::session());
   TakeRememberedFolder();
   files::InitNeueDatei(model::session());
   model::KeepSave();

@@ -44,7 +44,7 @@ void CmRecFromDev(int, int, void*, int) {
     return;
   }
   files::FromDevice(model::session(), model::session().link.CommPort);  // in no file now
-  ShowAll();
+  model::ConfigurationChanged(model::session());
   ReportDone(kTextReceived, PortName());
   // Word 125 came with the configuration.
   runtime::StatusProtection(
@@ -64,7 +64,7 @@ transfer::SendResult SendAndShow() {
   // Save and changed the trip option (the marks follow the option), even
   // when a later check stopped the send, so the panel is brought up to date
   // on every way out.
-  ShowAll();
+  model::ConfigurationChanged(model::session());
   return result;
 }
 

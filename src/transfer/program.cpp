@@ -11,12 +11,12 @@ void ResetCoreState() {
   model::session().Reset();
 }
 
-void InstallSettingsHook() {
-  model::SetOptionsListener(&SaveSettings);
+void InstallSettingsHook(model::Session& s) {
+  s.listeners.optionsChanged = [&s] { SaveSettings(s); };
 }
 
-void SaveSettings() {
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+void SaveSettings(model::Session& s) {
+  files::NewINIFile(s);
 }
 
 }  // namespace app

@@ -5,18 +5,22 @@
 // program's start (shell/state_ui.h) and every test fixture go through
 // here, so that they all begin from the same program.
 
+namespace model {
+struct Session;
+}
+
 namespace app {
 
 // The modules without panels (model, linear tables, link, files), storey by
 // storey from the ground up. All a program without panels has.
 void ResetCoreState();
 
-// Lets the model persist the device-type options whenever they change: the
-// settings file is written with the link's port number. The model knows
+// Lets the session persist the device-type options whenever they change:
+// the settings file is written with the link's port number. The model knows
 // neither files nor the link, so the program connects them; the window
-// installs a listener of its own that also calls SaveSettings.
-void InstallSettingsHook();
-// Writes the settings file: the options and the link's port.
-void SaveSettings();
+// connects a listener of its own that also calls SaveSettings.
+void InstallSettingsHook(model::Session& s);
+// Writes the settings file: the options, the language and the link's port.
+void SaveSettings(model::Session& s);
 
 }  // namespace app

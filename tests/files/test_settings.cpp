@@ -28,21 +28,20 @@ class Settings : public FilesTest {
 };
 
 TEST_F(Settings, DefaultsGiveExactlyTheElevenLines) {
-  EXPECT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 0)
-      << "no file yet";
-  EXPECT_EQ(files::NewINIFile(model::session(), model::session().link.CommPort), 1);
+  EXPECT_EQ(files::ReadINIFile(model::session()), 0) << "no file yet";
+  EXPECT_EQ(files::NewINIFile(model::session()), 1);
   EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
 }
 
 TEST_F(Settings, AFileWithOnlyThePortGivesItAndTheOtherDefaults) {
   WriteFile(IniPath(), "[Interface]\r\nCOM = 3\r\n");
-  ASSERT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 1);
+  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
   EXPECT_EQ(model::session().link.CommPort, 3);
   EXPECT_EQ(model::session().language, 1);
   EXPECT_EQ(model::session().options.TripSupport, 1);
   EXPECT_EQ(model::session().options.EXSupport, 0);
   EXPECT_EQ(model::session().options.Inp100mA, 1);
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
   std::string expected = kDefaultFile;
   expected.replace(expected.find("COM = 1"), 7, "COM = 3");
   EXPECT_EQ(ReadFile(IniPath()), expected);
@@ -52,7 +51,7 @@ TEST_F(Settings, NamesMatchWithoutRegardToCaseAndValuesStandUnchecked) {
   WriteFile(IniPath(),
             "[interface]\ncom = 42\n[OPTIONS]\nlang=7\n[type]\ntrip POINT = 0\n"
             "ex version = 1\ninput100ma = 0\n");
-  ASSERT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 1);
+  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
   EXPECT_EQ(model::session().link.CommPort, 42);
   EXPECT_EQ(model::session().language, 7);
   EXPECT_EQ(model::session().options.TripSupport, 0);
@@ -65,7 +64,7 @@ TEST_F(Settings, BlankOrBrokenValuesLeaveTheirOptionAlone) {
   model::session().language = 2;
   WriteFile(IniPath(),
             "[Interface]\r\nCOM =\r\n[Options]\r\nLang = two\r\n[Type]\r\nEX version = 1\r\n");
-  ASSERT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 1);
+  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
   EXPECT_EQ(model::session().link.CommPort, 5);
   EXPECT_EQ(model::session().language, 2);
   EXPECT_EQ(model::session().options.EXSupport, 1);
@@ -76,18 +75,18 @@ TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {
       IniPath(),
       "[Interface]\r\nCOM = 1\r\n\r\n[Ports]\r\ncom1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n"
       "COM17 = /dev/none\r\nCOM2 =\r\n\r\n");
-  ASSERT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 1);
+  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
   EXPECT_EQ(runtime::PortDevice(1), "emu:QD517-1");
   EXPECT_EQ(runtime::PortDevice(16), "/dev/ttyUSB0");
   EXPECT_EQ(runtime::PortDevice(2), "/dev/ttyS1");
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
   std::string expected = kDefaultFile;
   expected.insert(expected.find("[Type]"),
                   "[Ports]\r\nCOM1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n\r\n");
   EXPECT_EQ(ReadFile(IniPath()), expected);
 
   runtime::ClearPortOverrides();
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
   EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
 }
 
@@ -101,7 +100,7 @@ TEST_F(Settings, TheModelSavesTheOptionsThroughItsListener) {
 TEST_F(Settings, AWriteThatCannotHappenChangesNothing) {
   runtime::SetProgramDir(Path("missing-dir"));
   runtime::SetUserConfigDir("");
-  EXPECT_EQ(files::NewINIFile(model::session(), model::session().link.CommPort), 1);
+  EXPECT_EQ(files::NewINIFile(model::session()), 1);
   EXPECT_EQ(model::session().link.CommPort, 1);
   EXPECT_FALSE(std::filesystem::exists(Path("missing-dir")));
 }
@@ -119,34 +118,34 @@ class SettingsElsewhere : public Settings {
 };
 
 TEST_F(SettingsElsewhere, GoToTheUserFolderInTheSameFormAndAreReadFromThere) {
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
   EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
   EXPECT_TRUE(popups_.errors.empty());
 
   model::session().link.CommPort = 7;
   model::session().language = 2;
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
   model::session().link.CommPort = 1;
   model::session().language = 1;
-  ASSERT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 1);
+  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
   EXPECT_EQ(model::session().link.CommPort, 7);
   EXPECT_EQ(model::session().language, 2);
 }
 
 TEST_F(SettingsElsewhere, ThatCannotBeWrittenAnywhereAreToldOnceUntilAWriteSucceeds) {
   runtime::SetUserConfigDir(Path("plain/user"));
-  files::NewINIFile(model::session(), model::session().link.CommPort);
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
+  files::NewINIFile(model::session());
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, 6);
   EXPECT_EQ(popups_.errors[0].number, 18);
   EXPECT_FALSE(std::filesystem::exists(UserIni()));
 
   runtime::SetUserConfigDir(Path("user-config"));
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
   EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
   runtime::SetUserConfigDir(Path("plain/user"));
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
   EXPECT_EQ(popups_.errors.size(), 2u) << "a new failure after a success is told again";
 }
 
@@ -185,8 +184,8 @@ class SettingsInstalled : public Settings {
 };
 
 TEST_F(SettingsInstalled, NeverWriteBesideTheProgramEvenWhereTheyCould) {
-  EXPECT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 0);
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  EXPECT_EQ(files::ReadINIFile(model::session()), 0);
+  files::NewINIFile(model::session());
   EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
   EXPECT_FALSE(std::filesystem::exists(BesideIni()));
   EXPECT_TRUE(popups_.errors.empty());
@@ -197,11 +196,11 @@ TEST_F(SettingsInstalled, TakeTheAdministratorsDefaultsUntilTheUserHasOwnSetting
   WriteFile(AdminIni(), admin);
   // A file an earlier version left beside the program is no one's defaults.
   WriteFile(BesideIni(), "[Options]\r\nLang = 3\r\n");
-  ASSERT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 1);
+  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
   EXPECT_EQ(model::session().language, 0);
   EXPECT_EQ(runtime::PortDevice(1), "emu:QD517-1");
 
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
   std::string expected = kDefaultFile;
   expected.replace(expected.find("Lang = 1"), 8, "Lang = 0");
   expected.insert(expected.find("[Type]"), "[Ports]\r\nCOM1 = emu:QD517-1\r\n\r\n");
@@ -211,14 +210,14 @@ TEST_F(SettingsInstalled, TakeTheAdministratorsDefaultsUntilTheUserHasOwnSetting
 
   // From now on the user's own choice stands over the administrator's.
   model::session().language = 2;
-  files::NewINIFile(model::session(), model::session().link.CommPort);
+  files::NewINIFile(model::session());
   model::session().language = 1;
-  ASSERT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 1);
+  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
   EXPECT_EQ(model::session().language, 2);
 }
 
 TEST_F(SettingsInstalled, WithoutAnyFileKeepTheDefaultsAndReadNothingBesideTheProgram) {
   WriteFile(BesideIni(), "[Options]\r\nLang = 3\r\n");
-  EXPECT_EQ(files::ReadINIFile(model::session(), model::session().link.CommPort), 0);
+  EXPECT_EQ(files::ReadINIFile(model::session()), 0);
   EXPECT_EQ(model::session().language, 1);
 }

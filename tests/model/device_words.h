@@ -19,7 +19,7 @@ inline void ResetDevice() {
   model::session().image[mem::CurrFullScale] = 20000;
   model::session().image[mem::InpCurrFullScale] = mem::kInput100mA;
   // The model's tests write no settings file.
-  SetOptionsListener(nullptr);
+  model::session().listeners.optionsChanged = nullptr;
 }
 
 // One expected image word; mask selects the bits that are compared.

@@ -357,7 +357,7 @@ TEST(InputUnit, ChoosingTheCurrentInputSetsTheOptionAndACurrentRange) {
       {.task = model::kMeasTaskCurrent, .inp100mA = true, .minInp = 4.0f, .maxInp = 20.0f},
       {.task = model::kMeasTaskVoltage, .inp100mA = false, .minInp = 2.0f, .maxInp = 8.0f},
   };
-  model::SetOptionsListener(&CountOptionChange);
+  model::session().listeners.optionsChanged = &CountOptionChange;
   for (const Case& c : cases) {
     Konfig k;
     k.MeasTask = c.task;
@@ -372,7 +372,7 @@ TEST(InputUnit, ChoosingTheCurrentInputSetsTheOptionAndACurrentRange) {
     EXPECT_FLOAT_EQ(k.MinInp, c.minInp);
     EXPECT_FLOAT_EQ(k.MaxInp, c.maxInp);
   }
-  model::SetOptionsListener(nullptr);
+  model::session().listeners.optionsChanged = nullptr;
 }
 
 // ---- output -----------------------------------------------------------------------

@@ -181,7 +181,7 @@ TEST_F(RestoreTest, DelayCountsByRippleFrequency) {
 TEST_F(RestoreTest, TakingOptionsFromADeviceWithoutTripOutput) {
   BerechneParameter(testing::DefaultRecord(), 0);  // thresholds in 26, 27
   model::session().image[mem::DeviceOptions] = 0;
-  SetOptionsListener(CountingHook);
+  model::session().listeners.optionsChanged = CountingHook;
   Konfig back;
   RestoreConfig(back, 1);
   EXPECT_EQ(back.TripType, 0);
@@ -193,7 +193,7 @@ TEST_F(RestoreTest, TakingOptionsFromADeviceWithoutTripOutput) {
 
 TEST_F(RestoreTest, OptionsAreWrittenEvenWhenUnchanged) {
   BerechneParameter(testing::DefaultRecord(), 0);
-  SetOptionsListener(CountingHook);
+  model::session().listeners.optionsChanged = CountingHook;
   Konfig back;
   RestoreConfig(back, 1);
   EXPECT_EQ(model::session().options.TripSupport, 1);
@@ -204,7 +204,7 @@ TEST_F(RestoreTest, OptionsAreWrittenEvenWhenUnchanged) {
 TEST_F(RestoreTest, DeviceModesLeaveTheOptionsAlone) {
   BerechneParameter(testing::DefaultRecord(), 0);
   model::session().image[mem::DeviceOptions] = 0;
-  SetOptionsListener(CountingHook);
+  model::session().listeners.optionsChanged = CountingHook;
   Konfig back;
   RestoreConfig(back, 0);
   EXPECT_EQ(model::session().options.TripSupport, 1);
@@ -237,7 +237,7 @@ TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
     hookTrip = hookEx = hookInp100mA = -1;
     model::session().image[mem::DeviceOptions] = c.options;
     model::session().image[mem::InpCurrFullScale] = c.inputFullScale;
-    SetOptionsListener(RecordingHook);
+    model::session().listeners.optionsChanged = RecordingHook;
     Konfig back;
     RestoreConfig(back, 1);
     EXPECT_EQ(model::session().options.TripSupport, c.trip) << c.options;

@@ -1,4 +1,5 @@
 // ResetProgram for the suites of the whole program.
+#include "model/session.h"
 #include "shell/state_ui.h"
 #include "support/program.h"
 
@@ -6,7 +7,7 @@ namespace testsupport {
 
 void ResetProgram() {
   app::ResetState();
-  app::InstallSettingsHook();
+  app::InstallSettingsHook(model::session());
 }
 
 }  // namespace testsupport

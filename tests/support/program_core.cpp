@@ -1,4 +1,5 @@
 // ResetProgram for the suites without panels.
+#include "model/session.h"
 #include "support/program.h"
 #include "transfer/program.h"
 
@@ -6,7 +7,7 @@ namespace testsupport {
 
 void ResetProgram() {
   app::ResetCoreState();
-  app::InstallSettingsHook();
+  app::InstallSettingsHook(model::session());
 }
 
 }  // namespace testsupport

@@ -130,7 +130,7 @@ TEST_F(LanguageTest, AChangeIsStoredInTheSettingsFile) {
   Choose(MENUBAR_DUTCH);
   EXPECT_NE(shelltest::ReadFile(File("qd500.ini")).find("Lang = 3\r\n"), std::string::npos);
   model::session().language = 1;
-  ASSERT_TRUE(files::ReadINIFile(model::session(), model::session().link.CommPort));
+  ASSERT_TRUE(files::ReadINIFile(model::session()));
   EXPECT_EQ(model::session().language, 3);
 }
 
