@@ -42,7 +42,7 @@ struct UndoStep {
 };
 // A ring of the newest steps: fixed size, nothing allocated while editing.
 struct UndoHistory {
-  UndoStep steps[kUndoSteps];
+  UndoStep steps[kUndoSteps] = {};
   int newest = -1;  // index of the newest step
   int count = 0;
 };
