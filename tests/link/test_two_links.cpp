@@ -1,0 +1,143 @@
+// Two sessions, each with its link on a port of its own, taking turns: what
+// one line has learned (a late device, the attempts still open on it, the
+// address echo), a stop asked for on it and its trace sink stay with it.
+// Before the link was the session's, switching ports forgot the line's
+// history, so a late device was met with the short time-out again after
+// every turn of the other port.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "emulator/qd517.h"
+#include "link/fixture.h"
+#include "link/kommun.h"
+#include "link/trace.h"
+#include "model/session.h"
+#include "runtime/ports.h"
+#include "runtime/rs232.h"
+#include "support/popups.h"
+
+namespace linktest {
+namespace {
+
+// A factory-fresh in-process device behind port n, on the port's own clock.
+emulator::QD517* FreshDeviceOn(int n) {
+  runtime::SetPortOverride(n, "emu:QD517-0,ex,fast,virtual");
+  runtime::rs232::VirtualDevice(n);
+  runtime::SetPortOverride(n, "emu:QD517-1,fast,virtual");
+  return runtime::rs232::VirtualDevice(n);
+}
+
+// Words 16..23 differ between the two devices, so that a word read over the
+// wrong line shows.
+void Mark(emulator::QD517& device, uint16_t base) {
+  emulator::MemoryImage memory = device.Memory();
+  for (int w = 16; w < 24; ++w) memory[static_cast<size_t>(w)] = static_cast<uint16_t>(base + w);
+  device.SetMemory(memory);
+}
+
+struct Frames final : kommun::TraceSink {
+  std::vector<kommun::TraceEntry> sent;
+  void Frame(const kommun::TraceEntry& e) override {
+    if (e.kind == kommun::TraceEntry::Kind::Sent) sent.push_back(e);
+  }
+};
+
+class TwoLinks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetLink();
+    runtime::SetPopups(&popups);
+    late = FreshDeviceOn(1);
+    prompt = FreshDeviceOn(2);
+    ASSERT_NE(late, nullptr);
+    ASSERT_NE(prompt, nullptr);
+    Mark(*late, 0x1100);
+    Mark(*prompt, 0x2200);
+    late->SetReplyDelay(std::chrono::milliseconds(700));
+    a.link.CommPort = 1;
+    b.link.CommPort = 2;
+    kommun::SetTraceSink(a.link, &framesA);
+    kommun::SetTraceSink(b.link, &framesB);
+    ASSERT_EQ(kommun::InitInterface(a.link), 1);
+    ASSERT_EQ(kommun::InitInterface(b.link), 1);
+  }
+  void TearDown() override {
+    late->SetReplyDelay(std::chrono::milliseconds(0));
+    kommun::CloseInterface(a.link);
+    kommun::CloseInterface(b.link);
+    runtime::SetPopups(nullptr);
+    ResetLink();
+  }
+
+  model::Session a, b;
+  emulator::QD517* late = nullptr;
+  emulator::QD517* prompt = nullptr;
+  Frames framesA, framesB;
+  RecordingPopups popups;
+};
+
+TEST_F(TwoLinks, EachLineKeepsWhatItLearnedWhileTheOtherTakesItsTurn) {
+  for (int turn = 0; turn < 4; ++turn) {
+    const unsigned char address = static_cast<unsigned char>(2 * (16 + 2 * turn));
+    ASSERT_EQ(kommun::RdEEProm(a, address, 2, 0), 0) << turn;
+    // The late device's attempts may still be open when the other port's
+    // turn comes; they are no business of that line.
+    const auto openOnA = a.link.line.open.size();
+    ASSERT_EQ(kommun::RdEEProm(b, address, 2, 0), 0) << turn;
+    EXPECT_EQ(a.link.line.open.size(), openOnA) << turn;
+    EXPECT_TRUE(b.link.line.open.empty()) << turn;
+
+    EXPECT_GT(a.link.line.lateness, std::chrono::steady_clock::duration::zero()) << turn;
+    EXPECT_GT(kommun::AttemptTimeoutSeconds(a.link), 0.5) << turn;
+    EXPECT_EQ(b.link.line.lateness, std::chrono::steady_clock::duration::zero()) << turn;
+    EXPECT_DOUBLE_EQ(kommun::AttemptTimeoutSeconds(b.link), 0.2) << turn;
+    EXPECT_EQ(a.link.line.port, 1);
+    EXPECT_EQ(b.link.line.port, 2);
+  }
+  for (int w = 16; w < 24; ++w) {
+    EXPECT_EQ(a.image[w], 0x1100 + w) << w;
+    EXPECT_EQ(b.image[w], 0x2200 + w) << w;
+  }
+  // Both devices echo the address; each line learned it from its own replies.
+  EXPECT_EQ(a.link.line.echo, kommun::LineHistory::Echo::Yes);
+  EXPECT_EQ(b.link.line.echo, kommun::LineHistory::Echo::Yes);
+  // Only the late line needed more than one attempt a word.
+  EXPECT_EQ(framesB.sent.size(), 8u);
+  EXPECT_GT(framesA.sent.size(), 8u);
+  for (const auto& e : framesB.sent) EXPECT_EQ(e.bytes[0], kommun::kCmdRead);
+  EXPECT_TRUE(popups.errors.empty());
+}
+
+TEST_F(TwoLinks, AStopAskedForOnOneLinkStopsOnlyThatOne) {
+  kommun::RequestStop(a.link);
+  EXPECT_TRUE(kommun::StopRequested(a.link));
+  EXPECT_FALSE(kommun::StopRequested(b.link));
+  for (auto& w : a.image) w = 0xDEAD;
+  EXPECT_EQ(kommun::RdEEProm(a, 2 * 16, 4, 0), -1);
+  EXPECT_EQ(a.image[16], 0xDEAD) << "stopped before its first word";
+  ASSERT_EQ(kommun::RdEEProm(b, 2 * 16, 4, 0), 0);
+  EXPECT_EQ(b.image[19], 0x2200 + 19);
+  // A stopped memory run tells nobody.
+  EXPECT_TRUE(popups.errors.empty());
+
+  kommun::ClearStopRequest(a.link);
+  ASSERT_EQ(kommun::RdEEProm(a, 2 * 16, 4, 0), 0);
+  EXPECT_EQ(a.image[19], 0x1100 + 19);
+}
+
+TEST_F(TwoLinks, ResettingOneSessionLeavesTheOtherLinkOpenAndTraced) {
+  ASSERT_EQ(kommun::RdEEProm(b, 2 * 16, 1, 0), 0);
+  kommun::CloseInterface(a.link);
+  a.Reset();
+  EXPECT_EQ(a.link.trace, nullptr);
+  EXPECT_EQ(b.link.CommPortOpen, 1);
+  ASSERT_EQ(kommun::RdEEProm(b, 2 * 17, 1, 0), 0);
+  EXPECT_EQ(framesB.sent.size(), 2u);
+  EXPECT_TRUE(framesA.sent.empty());
+}
+
+}  // namespace
+}  // namespace linktest
