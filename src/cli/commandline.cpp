@@ -41,8 +41,9 @@ constexpr const char* kFileFooter =
 
 }  // namespace
 
-CommandLine::CommandLine()
-    : app_(
+CommandLine::CommandLine(model::Session& session)
+    : session_(session),
+      app_(
           "The command-line companion of QD500nova: configuration files (*.qd5) and QD517 "
           "devices.",
           kProgram) {
@@ -200,9 +201,9 @@ int CommandLine::RunCommand(int argc, char** argv) {
           "works on files only; --device, --port and --trace go with the device commands");
     try {
       if (c.works == Works::OnFiles) return c.run();
-      ChoosePort(port_);
+      ChoosePort(session_, port_);
       HistoryRecording recording;
-      TraceFile trace;
+      TraceFile trace(session_.link);
       if (!port_.trace.empty() && !trace.Open(port_.trace)) return kExitLink;
       return c.run();
     } catch (const UsageError& e) {

@@ -38,7 +38,8 @@ enum class Works { OnFiles, OnDevice };
 
 class CommandLine {
  public:
-  CommandLine();
+  // The device commands run on this session: its port, its link.
+  explicit CommandLine(model::Session& session);
 
   // Adds a command. `run` is called once the whole command line has been
   // parsed cleanly (for a device command, after the port is chosen) and
@@ -59,6 +60,7 @@ class CommandLine {
   std::string MeantCommand(const std::string& word) const;
   int Failure(const std::string& problem) const;
 
+  model::Session& session_;
   CLI::App app_;
   PortOptions port_;
   CLI::Option* portOption_ = nullptr;
@@ -77,7 +79,7 @@ void AddDeviceCommands(CommandLine& cl, model::Session& session);    // words, r
 void AddWorkflowCommands(CommandLine& cl, model::Session& session);  // read, send, password
 void AddRecordCommand(CommandLine& cl, model::Session& session);     // record
 void AddModeCommands(CommandLine& cl, model::Session& session);      // simulate, adjust
-void AddPortsCommand(CommandLine& cl);                               // ports
+void AddPortsCommand(CommandLine& cl, model::Session& session);      // ports
 
 // Parses a decimal or 0x-hex integer; false when it is not one.
 bool ParseInt(const std::string& text, long& out);

@@ -58,7 +58,7 @@ int DiffRecords(const files::LoadedConfig& a, const files::LoadedConfig& b) {
 }
 
 int DiffWithDevice(model::Session& session, const files::LoadedConfig& a) {
-  UseStderrPopups popups;
+  UseStderrPopups popups(session);
   model::Konfig device;
   files::Image words{};
   if (!transfer::ReadForCompare(session, a.record, device, words)) return kDiffError;

@@ -38,8 +38,8 @@ bool ReadWords(model::Session& session, int first, int count) {
 int Words(model::Session& session, long first, long count, bool json) {
   if (first + count > kWords)
     throw UsageError("FIRST from 0, COUNT from 1, FIRST + COUNT at most 128");
-  UseStderrPopups popups;
-  if (!OpenPort()) return kExitLink;
+  UseStderrPopups popups(session);
+  if (!OpenPort(session)) return kExitLink;
   const bool ok = ReadWords(session, static_cast<int>(first), static_cast<int>(count));
   kommun::CloseInterface(session.link);
   if (!ok) return kExitLink;
@@ -55,20 +55,19 @@ int Words(model::Session& session, long first, long count, bool json) {
   return kExitOk;
 }
 
-int Reset() {
-  UseStderrPopups popups;
-  if (!OpenPort()) return kExitLink;
-  const bool ok = kommun::ResetQD(model::session().link) == 0;
-  kommun::CloseInterface(model::session().link);
+int Reset(model::Session& session) {
+  UseStderrPopups popups(session);
+  if (!OpenPort(session)) return kExitLink;
+  const bool ok = kommun::ResetQD(session.link) == 0;
+  kommun::CloseInterface(session.link);
   return ok ? kExitOk : kExitLink;
 }
 
-// The measured value is scaled by the link from the image of the session in
-// use, so the words go there.
-int MeasureOnce(bool json) {
-  model::Session& session = model::session();
-  UseStderrPopups popups;
-  if (!OpenPort()) return kExitLink;
+// The measured value is scaled by the link from the session's image, so the
+// words go there.
+int MeasureOnce(model::Session& session, bool json) {
+  UseStderrPopups popups(session);
+  if (!OpenPort(session)) return kExitLink;
   // Word 19 scales the current input; 30 and 31 hold range and shift, 36 to
   // 39 the measuring range, which decides the unit as a receive does.
   bool ok = ReadWords(session, mem::InpCurrFullScale, 1) &&
@@ -127,11 +126,12 @@ void AddDeviceCommands(CommandLine& cl, model::Session& session) {
         ->required()
         ->check(IntegerIn(1, kWords, "a count 1 to 128"));
   }
-  cl.Add("reset", "restart the device from its memory", Works::OnDevice, [] { return Reset(); });
+  cl.Add("reset", "restart the device from its memory", Works::OnDevice,
+         [&session] { return Reset(session); });
   auto json = std::make_shared<bool>(false);
-  cl.Add("measure-once", "read one measured value with its unit", Works::OnDevice, [json] {
-      return MeasureOnce(*json);
-    }).add_flag("--json", *json, "print one JSON document instead");
+  cl.Add("measure-once", "read one measured value with its unit", Works::OnDevice,
+         [&session, json] { return MeasureOnce(session, *json); })
+      .add_flag("--json", *json, "print one JSON document instead");
 }
 
 }  // namespace cli

@@ -12,13 +12,13 @@ int main(int argc, char** argv) {
   const model::SessionInUse inUse(session);
   app::ResetCoreState();
   app::InstallSettingsHook(session);
-  cli::CommandLine commandLine;
+  cli::CommandLine commandLine(session);
   cli::AddFileCommands(commandLine);
   cli::AddDeviceCommands(commandLine, session);
   cli::AddWorkflowCommands(commandLine, session);
   cli::AddRecordCommand(commandLine, session);
   cli::AddModeCommands(commandLine, session);
-  cli::AddPortsCommand(commandLine);
+  cli::AddPortsCommand(commandLine, session);
   cli::AddCompareCommands(commandLine, session);
   cli::AddHistoryCommand(commandLine);
   return commandLine.Run(argc, argv);

@@ -88,7 +88,7 @@ int Simulate(model::Session& session, const SimulateOptions& o) {
   if (!o.hold.empty() && (!ParseNumber(o.hold, hold) || hold < 0.0f))
     throw UsageError("--for takes seconds from 0");
 
-  UseStderrPopups popups;
+  UseStderrPopups popups(session);
   runtime::platform::StopRequests stops;
   model::Konfig device;
   // Reading the configuration opens the port and leaves it open.
@@ -140,7 +140,7 @@ int Adjust(model::Session& session, const AdjustOptions& o) {
   if (!o.span.empty() && !ParseNumber(o.span, span))
     throw UsageError("--span takes a trim in % of the output span");
 
-  UseStderrPopups popups;
+  UseStderrPopups popups(session);
   model::Konfig device;
   if (!transfer::LeseKonfig(session, device, 0)) return kExitLink;
   adjust::Adjustment a = adjust::BeginAdjustment(session, device);

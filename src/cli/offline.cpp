@@ -258,7 +258,8 @@ int Calc(const CalcOptions& o) {
   if (!LoadPicked(o.picked, false, loaded)) return kExitLink;
   uint16_t ee[model::kEEWords] = {};
   float maxInput[4];
-  std::copy(std::begin(model::session().maxInput), std::end(model::session().maxInput), maxInput);
+  // Without a device the full scales are those the program starts with.
+  std::copy(std::begin(model::kMaxInputAtStart), std::end(model::kMaxInputAtStart), maxInput);
   for (int i = 0; i < kDeviceWords; ++i) ee[16 + i] = static_cast<uint16_t>(words[i]);
   model::Calculate(loaded.record, o.adjust ? 1 : 0, ee, maxInput);
   for (int i = 0; i < model::kEEWords; ++i)

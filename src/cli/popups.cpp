@@ -27,9 +27,9 @@ const char* Item(const char* const (&ring)[N], int index) {
 
 // Unit of a value appended to a message: the input limit is always in mA,
 // an output limit follows the output type of the edited configuration.
-const char* UnitOf(int kind) {
+const char* UnitOf(int kind, const model::Konfig& edited) {
   if (kind == model::kErrorKindInputLimit) return " mA";
-  return model::session().edited.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
+  return edited.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ int StderrPopups::Error(int kind, int number, float value) {
   if (number == model::kMsgPortError && !failure.reason.empty())
     message += " (" + failure.device + ": " + failure.reason + ")";
   std::fprintf(stderr, "qd517ctl: %s: %s", Item(en::kErrorKind, kind), message.c_str());
-  if (value > 0.0f) std::fprintf(stderr, "%7.2f%s", static_cast<double>(value), UnitOf(kind));
+  if (value > 0.0f)
+    std::fprintf(stderr, "%7.2f%s", static_cast<double>(value), UnitOf(kind, session_.edited));
   std::fputc('\n', stderr);
   return 1;
 }

@@ -46,8 +46,8 @@ QJsonObject PortsJson(const std::vector<runtime::PresentPort>& present) {
   return QJsonObject{{"table", table}, {"present", found}};
 }
 
-int Ports(bool json) {
-  files::ReadINIFile(model::session());  // its [Ports] entries; a missing file leaves the defaults
+int Ports(model::Session& session, bool json) {
+  files::ReadINIFile(session);  // its [Ports] entries; a missing file leaves the defaults
   const auto present = runtime::PresentPorts();
   if (json) return PrintJson(PortsJson(present)) ? kExitOk : kExitLink;
   for (const auto& line : runtime::PortListing(present, "demo device"))
@@ -57,12 +57,12 @@ int Ports(bool json) {
 
 }  // namespace
 
-void AddPortsCommand(CommandLine& cl) {
+void AddPortsCommand(CommandLine& cl, model::Session& session) {
   auto json = std::make_shared<bool>(false);
   CLI::App& cmd = cl.Add("ports",
                          "list what COM1 to COM16 open (network ports with their server), then "
                          "the serial ports present",
-                         Works::OnFiles, [json] { return Ports(*json); });
+                         Works::OnFiles, [&session, json] { return Ports(session, *json); });
   cmd.add_flag("--json", *json, "print one JSON document instead");
 }
 

@@ -87,7 +87,7 @@ int Record(model::Session& session, const RecordOptions& o) {
       !(interval <= measure::kMaxInterval))
     throw UsageError("--interval takes seconds from 0.5 to 3600");
 
-  UseStderrPopups popups;
+  UseStderrPopups popups(session);
   // Reading the configuration opens the port and leaves it open.
   if (!transfer::LeseKonfig(session, session.lastRead, 0)) return kExitLink;
   const bool toStdout = out == "-";

@@ -9,23 +9,23 @@
 
 namespace cli {
 
-void ChoosePort(const PortOptions& options) {
+void ChoosePort(model::Session& session, const PortOptions& options) {
   if (options.deviceGiven && options.device.empty())
     throw UsageError("--device takes a device path, an emu: name or a network port");
-  files::ReadINIFile(model::session());  // a missing file leaves the defaults: port 1
-  if (options.port != 0) model::session().link.CommPort = static_cast<int>(options.port);
+  files::ReadINIFile(session);  // a missing file leaves the defaults: port 1
+  if (options.port != 0) session.link.CommPort = static_cast<int>(options.port);
   if (options.deviceGiven) {
     // A settings port outside the table would leave nothing to stand in for.
-    if (model::session().link.CommPort < 1 || model::session().link.CommPort > runtime::kPortCount)
-      model::session().link.CommPort = 1;
-    runtime::SetSessionDevice(model::session().link.CommPort, options.device);
+    if (session.link.CommPort < 1 || session.link.CommPort > runtime::kPortCount)
+      session.link.CommPort = 1;
+    runtime::SetSessionDevice(session.link.CommPort, options.device);
   }
 }
 
-bool OpenPort() {
-  if (!kommun::InitInterface(model::session().link)) return false;
-  runtime::rs232::FlushOutQ(model::session().link.CommPort);
-  runtime::rs232::FlushInQ(model::session().link.CommPort);
+bool OpenPort(model::Session& session) {
+  if (!kommun::InitInterface(session.link)) return false;
+  runtime::rs232::FlushOutQ(session.link.CommPort);
+  runtime::rs232::FlushInQ(session.link.CommPort);
   return true;
 }
 

@@ -12,13 +12,13 @@ bool TraceFile::Open(const std::string& path) {
     std::fprintf(stderr, "qd517ctl: %s: the trace file cannot be written\n", path.c_str());
     return false;
   }
-  kommun::SetTraceSink(model::session().link, this);
+  kommun::SetTraceSink(link_, this);
   installed_ = true;
   return true;
 }
 
 TraceFile::~TraceFile() {
-  if (installed_) kommun::SetTraceSink(model::session().link, nullptr);
+  if (installed_) kommun::SetTraceSink(link_, nullptr);
   if (file_.IsOpen() && !file_.Close() && !failed_)
     std::fprintf(stderr, "qd517ctl: %s: the trace file could not be written whole\n",
                  path_.c_str());

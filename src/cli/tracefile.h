@@ -10,7 +10,8 @@ namespace cli {
 
 class TraceFile final : public kommun::TraceSink {
  public:
-  TraceFile() = default;
+  // Frames of this link go to the file once it is open.
+  explicit TraceFile(kommun::LinkState& link) : link_(link) {}
   ~TraceFile() override;
   TraceFile(const TraceFile&) = delete;
   TraceFile& operator=(const TraceFile&) = delete;
@@ -21,6 +22,7 @@ class TraceFile final : public kommun::TraceSink {
   void Frame(const kommun::TraceEntry& entry) override;
 
  private:
+  kommun::LinkState& link_;
   runtime::TextFile file_;
   kommun::TraceText text_;
   std::string path_;

@@ -33,10 +33,11 @@ struct Answers {
   bool yes = false;
   bool passwordFromStdin = false;
 };
-Answers answers;
 
 class AskingPopups final : public runtime::Popups {
  public:
+  AskingPopups(const model::Session& session, Answers answers)
+      : session_(session), answers_(answers), printer_(session) {}
   int Error(int kind, int number, float value) override {
     return printer_.Error(kind, number, value);
   }
@@ -45,7 +46,7 @@ class AskingPopups final : public runtime::Popups {
     const char* text =
         number >= 0 && number < model::kWarningMessageCount ? en::kWarningMessage[number] : "";
     const char* title = kind >= 0 && kind < model::kWarningKindCount ? en::kWarningKind[kind] : "";
-    if (answers.yes) {
+    if (answers_.yes) {
       std::fprintf(stderr, "qd517ctl: %s: %s (answered yes)\n", title, text);
       return 1;
     }
@@ -53,7 +54,7 @@ class AskingPopups final : public runtime::Popups {
     std::string prompt = std::string("qd517ctl: ") + title + ": " + text + " [y/N] ";
     const auto asked = runtime::platform::AskTerminal(prompt.c_str(), line, sizeof line, true);
     // Stopped at the question: the command tells that itself.
-    if (kommun::StopRequested(model::session().link)) return 0;
+    if (kommun::StopRequested(session_.link)) return 0;
     if (asked == runtime::platform::Asked::NoTerminal) {
       std::fprintf(stderr, "qd517ctl: %s: %s (answered no; --yes answers yes)\n", title, text);
       return 0;
@@ -69,11 +70,14 @@ class AskingPopups final : public runtime::Popups {
   }
 
  private:
+  const model::Session& session_;
+  Answers answers_;
   StderrPopups printer_;
 };
 
 // One password line, from standard input or the terminal without echo.
-int AskOne(const char* prompt, char* text, int size) {
+int AskOne(const model::Session& session, Answers answers, const char* prompt, char* text,
+           int size) {
   if (answers.passwordFromStdin) {
     if (runtime::platform::ReadStdinLine(text, size)) return 1;
     std::fprintf(stderr,
@@ -84,7 +88,7 @@ int AskOne(const char* prompt, char* text, int size) {
   const auto asked = runtime::platform::AskTerminal(prompt, text, size, false);
   if (asked == runtime::platform::Asked::Answered) return 1;
   // Stopped at the prompt: the command tells that itself.
-  if (kommun::StopRequested(model::session().link)) return 0;
+  if (kommun::StopRequested(session.link)) return 0;
   if (asked == runtime::platform::Asked::NoTerminal) {
     std::fprintf(stderr,
                  "qd517ctl: the device asks for its password, and there is no terminal "
@@ -95,23 +99,24 @@ int AskOne(const char* prompt, char* text, int size) {
   return 0;
 }
 
-int AskPassword(char* text, int size) {
-  return AskOne("Device password: ", text, size);
-}
-
-int AskNewPassword(char* first, char* second, int size) {
-  return AskOne("New password: ", first, size) && AskOne("New password again: ", second, size) ? 1
-                                                                                               : 0;
-}
-
 // Installs the popups and the session's prompts of a device workflow for
 // its lifetime.
 class Workflow {
  public:
-  Workflow(model::Session& session, bool yes, bool passwordFromStdin) : session_(session) {
-    answers = {yes, passwordFromStdin};
+  Workflow(model::Session& session, bool yes, bool passwordFromStdin)
+      : session_(session), popups_(session, {yes, passwordFromStdin}) {
+    const Answers answers{yes, passwordFromStdin};
     runtime::SetPopups(&popups_);
-    session_.passwordPrompts = {&AskPassword, &AskNewPassword};
+    session_.passwordPrompts = {[&session, answers](char* text, int size) {
+                                  return AskOne(session, answers, "Device password: ", text, size);
+                                },
+                                [&session, answers](char* first, char* second, int size) {
+                                  return AskOne(session, answers, "New password: ", first, size) &&
+                                                 AskOne(session, answers,
+                                                        "New password again: ", second, size)
+                                             ? 1
+                                             : 0;
+                                }};
   }
   ~Workflow() {
     session_.passwordPrompts = {};
