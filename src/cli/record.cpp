@@ -127,7 +127,7 @@ int Record(model::Session& session, const RecordOptions& o) {
                        std::chrono::duration<double>(static_cast<double>(k) * interval)));
     if (StopRequested()) break;
     // The display's read: scaled alike, and the port opened afresh after a failure.
-    const measure::Reading r = measure::ReadSample(session.lastRead);
+    const measure::Reading r = measure::ReadSample(session, session.lastRead);
     if (!r.ok) failed.Add(k);
     char time[measure::kTimeSize];
     measure::SampleTime(static_cast<int>(start.hour), static_cast<int>(start.minute),

@@ -5,11 +5,9 @@
 // measurement command once the panel is loaded, is declared in
 // shell/modes_ui.h.
 #include "measure/display_state_ui.h"
+#include "shell/window_ui.h"
 
 namespace measure {
-
-// The one instance, made on first use: safe to reach from any initializer.
-DisplayState& displayState();
 
 // Control callbacks of MEASDISP.
 int CmReadMeas(int panel, int control, int event, void* callbackData, int eventData1,
@@ -38,9 +36,9 @@ int CmCloseOption(int panel, int control, int event, void* callbackData, int eve
 
 // Shows on the display the path of the measurement file a run is writing,
 // or a dash when none is open.
-void ShowFileBeingWritten(const DisplayState& d);
+void ShowFileBeingWritten(const shell::Window& w);
 // Numbers and labels on both charts for the run's interval and the display's unit.
-void ShowChartAxes(const DisplayState& d);
+void ShowChartAxes(const shell::Window& w);
 // seconds <= 0: the start time from the clock; else akt_time = start time
 // plus the whole seconds.
 void GetTimeString(DisplayState& d, float seconds);

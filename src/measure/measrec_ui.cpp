@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "link/kommun.h"
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
 #include "model/konfig.h"
@@ -16,6 +15,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/print_ui.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 
 using namespace ids;
 
@@ -32,14 +32,14 @@ void CloseRunFile(DisplayState& d) {
   CloseMeasFile(d.MeasFileHandle);
 }
 
-void ApplyOptions(DisplayState& d) {
+void ApplyOptions(const shell::Window& w, DisplayState& d) {
   d.run.anzsamples = d.pendingSamples;
   d.interval = d.pendingInterval;
-  const int p = shell::WindowInUse().shell.measdisp;
+  const int p = w.shell.measdisp;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(d.interval));
   ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
-  ShowChartAxes(d);
+  ShowChartAxes(w);
 }
 
 // Today's date into datum and the text control.
@@ -49,9 +49,11 @@ void ShowDate(DisplayState& d, int panel, int control) {
   ui::SetCtrlVal(panel, control, d.datum);
 }
 
-// Starts the run's index, times and charts afresh.
-void InitMeasRecording(DisplayState& d) {
-  const int p = shell::WindowInUse().shell.measdisp;
+// Starts the run's index, times and charts afresh; a started run gives up
+// the file of the one before.
+void InitMeasRecording(shell::Window& w) {
+  DisplayState& d = w.measurement;
+  const int p = w.shell.measdisp;
   if (d.run.MeasStarted) {
     CloseRunFile(d);
     GetTimeString(d, 0.0f);
@@ -62,8 +64,30 @@ void InitMeasRecording(DisplayState& d) {
   }
   d.run.measIX = 0;
   ui::ClearStripChart(p, MEASDISP_CHART);
-  if (model::session().link.ReqAlarmState) ui::ClearStripChart(p, MEASDISP_TRIPCHART);
-  ShowFileBeingWritten(d);
+  if (w.session.link.ReqAlarmState) ui::ClearStripChart(p, MEASDISP_TRIPCHART);
+  ShowFileBeingWritten(w);
+}
+
+// The file of a run that records, with its header; a file that cannot be
+// opened leaves the run going on without one.
+void OpenRunFile(shell::Window& w) {
+  DisplayState& d = w.measurement;
+  d.MeasFileHandle = OpenMeasFile(d.MeasFile);
+  if (d.MeasFileHandle == -1) {
+    d.savetofile = 0;
+    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
+    return;
+  }
+  // Sample 0 one full interval on.
+  ui::ResetTimer(w.shell.measdisp, MEASDISP_TIMER);
+  MeasHeader header;
+  header.cfg = &w.session.lastRead;
+  header.unit = d.unit;
+  header.interval = d.interval;
+  header.date = d.datum;
+  header.tripText = w.session.link.ReqAlarmState ? d.alarmtext[1] : nullptr;
+  WriteMeasHeader(d.MeasFileHandle, header);
+  ShowFileBeingWritten(w);
 }
 
 // The file selection dialog for MeasFile.
@@ -90,56 +114,40 @@ void GetTimeString(DisplayState& d, float seconds) {
   }
 }
 
-void ShowFileBeingWritten(const DisplayState& d) {
-  if (shell::WindowInUse().shell.measdisp <= 0) return;
-  ui::SetCtrlVal(shell::WindowInUse().shell.measdisp, MEASDISP_FILE,
-                 d.MeasFileHandle != -1 ? d.MeasFile : "–");
+void ShowFileBeingWritten(const shell::Window& w) {
+  const DisplayState& d = w.measurement;
+  if (w.shell.measdisp <= 0) return;
+  ui::SetCtrlVal(w.shell.measdisp, MEASDISP_FILE, d.MeasFileHandle != -1 ? d.MeasFile : "–");
 }
 
-int CmStartRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
-               int /*eventData1*/, int /*eventData2*/) {
+int CmStartRec(int /*panel*/, int /*control*/, int event, void* callbackData, int /*eventData1*/,
+               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  DisplayState& d = displayState();
-  if (d.run.MeasStarted) CloseRunFile(d);
-  d.run.MeasStarted = 1;
-  InitMeasRecording(d);
-  if (!d.savetofile) return 0;
-  d.MeasFileHandle = OpenMeasFile(d.MeasFile);
-  if (d.MeasFileHandle == -1) {
-    d.savetofile = 0;
-    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
-    return 0;
-  }
-  ui::ResetTimer(shell::WindowInUse().shell.measdisp,
-                 MEASDISP_TIMER);  // sample 0 one full interval on
-  MeasHeader header;
-  header.cfg = &model::session().lastRead;
-  header.unit = d.unit;
-  header.interval = d.interval;
-  header.date = d.datum;
-  header.tripText = model::session().link.ReqAlarmState ? d.alarmtext[1] : nullptr;
-  WriteMeasHeader(d.MeasFileHandle, header);
-  ShowFileBeingWritten(d);
+  shell::Window& w = shell::WindowOf(callbackData);
+  w.measurement.run.MeasStarted = 1;
+  InitMeasRecording(w);
+  if (w.measurement.savetofile) OpenRunFile(w);
   return 0;
 }
 
-int CmStopRec(int /*panel*/, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmStopRec(int /*panel*/, int /*control*/, int event, void* callbackData, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  DisplayState& d = displayState();
-  d.run.MeasStarted = 0;
-  CloseRunFile(d);
-  ShowFileBeingWritten(d);
+  shell::Window& w = shell::WindowOf(callbackData);
+  w.measurement.run.MeasStarted = 0;
+  CloseRunFile(w.measurement);
+  ShowFileBeingWritten(w);
   return 0;
 }
 
-int CmMeasOptions(int panel, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmMeasOptions(int panel, int /*control*/, int event, void* callbackData, int /*eventData1*/,
                   int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  DisplayState& d = displayState();
+  shell::Window& w = shell::WindowOf(callbackData);
+  DisplayState& d = w.measurement;
   if (d.optionimage > 0) return 1;  // it is open already
-  const int popup = ui::LoadLocalizedPanel(panel, shell::kResourceFile, MEASOPT,
-                                           shell::WindowInUse().shell.LanguageFile);
+  const int popup =
+      ui::LoadLocalizedPanel(panel, shell::kResourceFile, MEASOPT, w.shell.LanguageFile);
   if (popup < 0) return 1;
   d.optionimage = popup;
   d.pendingSamples = d.run.anzsamples;
@@ -151,10 +159,10 @@ int CmMeasOptions(int panel, int /*control*/, int event, void* /*callbackData*/,
   return 1;
 }
 
-int CmSamples(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmSamples(int panel, int control, int event, void* callbackData, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  DisplayState& d = displayState();
+  DisplayState& d = shell::WindowOf(callbackData).measurement;
   int value = d.pendingSamples;
   ui::GetCtrlVal(panel, control, &value);
   value = std::clamp(value, 1, kMaxSamples);
@@ -166,10 +174,10 @@ int CmSamples(int panel, int control, int event, void* /*callbackData*/, int /*e
   return 0;
 }
 
-int CmInterval(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmInterval(int panel, int control, int event, void* callbackData, int /*eventData1*/,
                int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  DisplayState& d = displayState();
+  DisplayState& d = shell::WindowOf(callbackData).measurement;
   double entered = d.pendingInterval;
   ui::GetCtrlVal(panel, control, &entered);
   // Faster than the exchanges can follow, the samples would fall behind the
@@ -185,34 +193,36 @@ int CmInterval(int panel, int control, int event, void* /*callbackData*/, int /*
   return 0;
 }
 
-int SaveMeasToFile(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
+int SaveMeasToFile(int panel, int control, int event, void* callbackData, int /*eventData1*/,
                    int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  DisplayState& d = displayState();
+  DisplayState& d = shell::WindowOf(callbackData).measurement;
   ui::GetCtrlVal(panel, control, &d.savetofile);
   if (d.savetofile && d.MeasFile[0] == '\0') GetMeasFileName(d);
   ui::SetCtrlVal(panel, control, d.savetofile);
   return 0;
 }
 
-int CmSelMeasFile(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
-                  int /*eventData1*/, int /*eventData2*/) {
+int CmSelMeasFile(int /*panel*/, int /*control*/, int event, void* callbackData, int /*eventData1*/,
+                  int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  GetMeasFileName(displayState());
+  GetMeasFileName(shell::WindowOf(callbackData).measurement);
   return 0;
 }
 
-int CmCloseOption(int /*panel*/, int /*control*/, int event, void* /*callbackData*/,
-                  int /*eventData1*/, int /*eventData2*/) {
-  DisplayState& d = displayState();
-  if (event != ui::EVENT_COMMIT || d.optionimage <= 0) return 0;
+int CmCloseOption(int /*panel*/, int /*control*/, int event, void* callbackData, int /*eventData1*/,
+                  int /*eventData2*/) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  shell::Window& w = shell::WindowOf(callbackData);
+  DisplayState& d = w.measurement;
+  if (d.optionimage <= 0) return 0;
   ui::RemovePopup(0);
   ui::DiscardPanel(d.optionimage);
   d.optionimage = 0;
   if (d.NewOptions) {
-    ApplyOptions(d);
+    ApplyOptions(w, d);
     d.NewOptions = 0;
-    InitMeasRecording(d);
+    InitMeasRecording(w);
   }
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 
 using namespace ids;
 
@@ -91,9 +92,9 @@ void ExportPicture(int panel, const Recording& r, const std::string& recordingPa
 
 }  // namespace
 
-void ShowRecording(const std::string& path) {
+void ShowRecording(const shell::Window& w, const std::string& path) {
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), shell::kResourceFile, RECVIEW,
-                                           shell::WindowInUse().shell.LanguageFile);
+                                           w.shell.LanguageFile);
   if (popup < 0) return;
   Recording r;
   if (LoadRecording(path, r) != RecordingResult::Ok) {
@@ -138,25 +139,24 @@ void ShowRecording(const std::string& path) {
 
 namespace {
 
-void AskAndShow() {
-  const int texts = ui::LoadLocalizedPanel(0, shell::kResourceFile, RECVIEW,
-                                           shell::WindowInUse().shell.LanguageFile);
+void AskAndShow(const shell::Window& w) {
+  const int texts = ui::LoadLocalizedPanel(0, shell::kResourceFile, RECVIEW, w.shell.LanguageFile);
   const std::string title = texts > 0 ? Text(texts, kOpenTitle) : std::string();
   if (texts > 0) ui::DiscardPanel(texts);
   std::string path;
   if (ui::FileSelectPopup("", "*.dat", "*.dat", title, ui::VAL_LOAD_BUTTON, 0, 0, 1, 0, &path) > 0)
-    ShowRecording(path);
+    ShowRecording(w, path);
 }
 
 }  // namespace
 
-void CmOpenRecording(int, int, void*, int) {
-  AskAndShow();
+void CmOpenRecording(int, int, void* callbackData, int) {
+  AskAndShow(shell::WindowOf(callbackData));
 }
 
-int CmViewRecording(int, int, int event, void*, int, int) {
+int CmViewRecording(int, int, int event, void* callbackData, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  AskAndShow();
+  AskAndShow(shell::WindowOf(callbackData));
   return 0;
 }
 

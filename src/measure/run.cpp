@@ -10,23 +10,23 @@ void Run::Reset() {
   *this = start;
 }
 
-Reading ReadSample(const model::Konfig& cfg) {
+Reading ReadSample(model::Session& s, const model::Konfig& cfg) {
+  kommun::LinkState& link = s.link;
   Reading r;
   // A read that fails after the value came in (the trip state did not)
   // leaves the link holding that value unscaled, from a sample that counts
   // as failed: the last good value stands instead, as for any failed read.
-  const float lastGood = model::session().link.Measurand;
-  r.ok = kommun::ReadMeasurand(model::session()) != 0;
+  const float lastGood = link.Measurand;
+  r.ok = kommun::ReadMeasurand(s) != 0;
   if (r.ok) {
-    model::session().link.Measurand =
-        model::MeasurandInUnit(model::session().link.Measurand, cfg.InpUnit);
+    link.Measurand = model::MeasurandInUnit(link.Measurand, cfg.InpUnit);
   } else {
-    model::session().link.Measurand = lastGood;
-    kommun::ReopenInterface(model::session().link);
+    link.Measurand = lastGood;
+    kommun::ReopenInterface(link);
     r.reopened = true;
   }
-  r.value = model::session().link.Measurand;
-  r.trip = model::session().link.AlarmState;
+  r.value = link.Measurand;
+  r.trip = link.AlarmState;
   return r;
 }
 

@@ -7,6 +7,7 @@
 // recover alike. Whoever runs a measurement owns its Run and hands it in.
 #include "measure/measfile.h"
 #include "model/konfig.h"
+#include "model/session.h"
 
 namespace measure {
 
@@ -33,11 +34,11 @@ struct Reading {
   bool reopened = false;  // the read failed, so the port was opened afresh
 };
 
-// Reads the measured value, and the trip state when the link's ReqAlarmState
-// asks for it, for the range of cfg; the link's Measurand then holds the value
-// in that unit too. After a failed read the port is opened afresh (a
-// simulation or adjustment keeps it as it is).
-Reading ReadSample(const model::Konfig& cfg);
+// Reads the measured value over the link of s, and the trip state when its
+// ReqAlarmState asks for it, for the range of cfg; the link's Measurand then
+// holds the value in that unit too. After a failed read the port is opened
+// afresh (a simulation or adjustment keeps it as it is).
+Reading ReadSample(model::Session& s, const model::Konfig& cfg);
 
 // The value in percent of cfg's measuring range. An empty range (a damaged
 // record) has no percentage: 0.

@@ -31,7 +31,7 @@ void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, in
   if (!transfer::LeseKonfig(model::session(), model::session().lastRead, 0)) return;
   ui::HidePanel(WindowInUse().shell.MainPanel);
   if (!LadePanel(MEASDISP, 1)) return AbandonMode();
-  measure::InitMeasDisp();
+  measure::InitMeasDisp(WindowInUse());
 }
 
 void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {

@@ -3,6 +3,7 @@
 // the mode's own record, leaving the port open for the mode, puts the mode's
 // panel in place of the main panel and hands over to the mode.
 #include "model/konfig.h"
+#include "shell/window_ui.h"
 
 namespace shell {
 
@@ -16,7 +17,7 @@ void RegisterModeCallbacks();
 // The modes' own start, each called right after its panel is loaded; the
 // simulation and the adjustment with the device's configuration just read.
 namespace measure {
-void InitMeasDisp();
+void InitMeasDisp(shell::Window& w);
 }
 namespace simulate {
 void InitSimulation(const model::Konfig& device);

@@ -38,7 +38,7 @@ bool MayOpen(int, const std::string& path, void*) {
 void Open(int panel, const std::string& path, void* callbackData) {
   if (!MayOpen(panel, path, callbackData)) return;
   if (IsRecording(path))
-    measure::ShowRecording(path);
+    measure::ShowRecording(WindowInUse(), path);
   else
     files::OpenConfigFileFromOutside(path);
 }

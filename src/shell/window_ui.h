@@ -5,6 +5,7 @@
 // handler finds the window it serves (WindowOf) instead of a program-wide
 // name; functions of the shell take the window, or the part they need.
 #include "linear/editor_state_ui.h"
+#include "measure/display_state_ui.h"
 #include "model/session.h"
 #include "shell/shell_state_ui.h"
 
@@ -18,6 +19,7 @@ struct Window {
   model::Session& session;
   ShellState shell;
   linear::EditorState editor;
+  measure::DisplayState measurement;  // the measured-value display and its recording runs
 };
 
 // The window a handler was handed by the panel it serves. callbackData is

@@ -59,8 +59,8 @@ bool SimulateTripState(model::Session& s, const Simulation& sim, bool tripped) {
              s.link, TripStateCode(sim.config, sim.thresholds, tripped, sim.rangeEndsOnly)) == 0;
 }
 
-measure::Reading ReadBack(model::Session& /*s*/, const Simulation& sim) {
-  return measure::ReadSample(sim.config);
+measure::Reading ReadBack(model::Session& s, const Simulation& sim) {
+  return measure::ReadSample(s, sim.config);
 }
 
 bool EndSimulation(model::Session& s) {

@@ -184,26 +184,26 @@ class ReadSample : public ::testing::Test {
  protected:
   void SetUp() override {
     runtime::SetPopups(&popups_);
-    model::session().link.CommPort = 1;
-    model::session().link.SimActive = model::session().link.AdjustActive = 0;
-    model::session().link.ReqAlarmState = 1;
+    session_.link.CommPort = 1;
+    session_.link.SimActive = session_.link.AdjustActive = 0;
+    session_.link.ReqAlarmState = 1;
     dev_ = testsupport::FreshDevice("emu:QD517-1,fast");
   }
   void TearDown() override {
-    model::session().link.SimActive = model::session().link.AdjustActive = 0;
-    kommun::CloseInterface(model::session().link);
-    model::session().link.ReqAlarmState = 0;
+    session_.link.SimActive = session_.link.AdjustActive = 0;
+    kommun::CloseInterface(session_.link);
+    session_.link.ReqAlarmState = 0;
     runtime::SetPopups(nullptr);
     runtime::ClearPortOverrides();
   }
   // The device set up for cfg, as a send leaves it, and the port open.
   void Configure(const model::Konfig& cfg) {
     emulator::MemoryImage m = dev_->Memory();
-    std::copy(m.begin(), m.end(), std::begin(model::session().image));
+    std::copy(m.begin(), m.end(), std::begin(session_.image));
     model::BerechneParameter(cfg, 0);
-    std::copy(std::begin(model::session().image), std::end(model::session().image), m.begin());
+    std::copy(std::begin(session_.image), std::end(session_.image), m.begin());
     dev_->SetMemory(m);
-    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+    ASSERT_EQ(kommun::InitInterface(session_.link), 1);
   }
   // A voltage input of 0 to 100 mV.
   static model::Konfig Millivolts100() {
@@ -214,6 +214,10 @@ class ReadSample : public ::testing::Test {
     mV.MaxInp = 100.0f;
     return mV;
   }
+  // The reads go over this session's link, whatever session is in use.
+  model::Session session_;
+  // The device words are computed on the session in use.
+  model::SessionInUse inUse_{session_};
   testsupport::RecordingPopups popups_;
   emulator::QD517* dev_ = nullptr;
 };
@@ -222,17 +226,17 @@ TEST_F(ReadSample, AMillivoltRangeShowsTheVoltsAThousandTimes) {
   const model::Konfig mV = Millivolts100();
   Configure(mV);
   dev_->SetInput(0.05);
-  const measure::Reading inMillivolts = measure::ReadSample(mV);
+  const measure::Reading inMillivolts = measure::ReadSample(session_, mV);
   ASSERT_TRUE(inMillivolts.ok);
   EXPECT_NEAR(inMillivolts.value, 50.0, 0.05);
-  EXPECT_EQ(model::session().link.Measurand, inMillivolts.value);
+  EXPECT_EQ(session_.link.Measurand, inMillivolts.value);
   EXPECT_FALSE(inMillivolts.reopened);
 
   model::Konfig volts = mV;  // the same device words
   volts.InpUnit = 1;
   volts.MinInp = 0.0f;
   volts.MaxInp = 0.1f;
-  const measure::Reading inVolts = measure::ReadSample(volts);
+  const measure::Reading inVolts = measure::ReadSample(session_, volts);
   ASSERT_TRUE(inVolts.ok);
   EXPECT_NEAR(inVolts.value * 1000.0f, inMillivolts.value, 0.01);
 }
@@ -241,27 +245,27 @@ TEST_F(ReadSample, ACurrentRangeReadsInMilliampereWithTheTripState) {
   model::Konfig mA;  // 4 to 20 mA in, the device's own trip at 90 %
   Configure(mA);
   dev_->SetInput(0.012);
-  const measure::Reading r = measure::ReadSample(mA);
+  const measure::Reading r = measure::ReadSample(session_, mA);
   ASSERT_TRUE(r.ok);
   EXPECT_NEAR(r.value, 12.0, 0.01);
-  EXPECT_EQ(r.trip, model::session().link.AlarmState);
+  EXPECT_EQ(r.trip, session_.link.AlarmState);
 }
 
 TEST_F(ReadSample, AFailedReadOpensThePortAfreshAndKeepsTheLastValue) {
   model::Konfig mA;
   Configure(mA);
   dev_->SetInput(0.016);
-  const measure::Reading good = measure::ReadSample(mA);
+  const measure::Reading good = measure::ReadSample(session_, mA);
   ASSERT_TRUE(good.ok);
   dev_->DropNext(2);
-  const measure::Reading failed = measure::ReadSample(mA);
+  const measure::Reading failed = measure::ReadSample(session_, mA);
   EXPECT_FALSE(failed.ok);
   EXPECT_TRUE(failed.reopened);
   EXPECT_EQ(failed.value, good.value);
-  EXPECT_EQ(model::session().link.CommPortOpen, 1);
+  EXPECT_EQ(session_.link.CommPortOpen, 1);
   EXPECT_EQ(popups_.errors.size(), 0u);
   // The fresh port brings the device back.
-  const measure::Reading again = measure::ReadSample(mA);
+  const measure::Reading again = measure::ReadSample(session_, mA);
   EXPECT_TRUE(again.ok);
   EXPECT_FALSE(again.reopened);
 }
@@ -288,20 +292,20 @@ TEST_F(ReadSample, AValueWhoseTripStateFailedIsNotShownUnscaled) {
   const model::Konfig mV = Millivolts100();
   Configure(mV);
   dev_->SetInput(0.05);
-  const measure::Reading good = measure::ReadSample(mV);
+  const measure::Reading good = measure::ReadSample(session_, mV);
   ASSERT_TRUE(good.ok);
   ASSERT_NEAR(good.value, 50.0, 0.05);
 
   dev_->SetInput(0.08);
   FailAfterFirstReply cut(dev_);
-  kommun::TraceSink* before = kommun::SetTraceSink(model::session().link, &cut);
-  const measure::Reading failed = measure::ReadSample(mV);
-  kommun::SetTraceSink(model::session().link, before);
+  kommun::TraceSink* before = kommun::SetTraceSink(session_.link, &cut);
+  const measure::Reading failed = measure::ReadSample(session_, mV);
+  kommun::SetTraceSink(session_.link, before);
   EXPECT_FALSE(failed.ok);
   // Not the raw reading in volts under a millivolt unit, from a sample
   // that failed.
   EXPECT_EQ(failed.value, good.value);
-  EXPECT_EQ(model::session().link.Measurand, good.value);
+  EXPECT_EQ(session_.link.Measurand, good.value);
 }
 
 TEST_F(ReadSample, NoPortToOpenAgainIsReportedAndTheReadFails) {
@@ -309,10 +313,10 @@ TEST_F(ReadSample, NoPortToOpenAgainIsReportedAndTheReadFails) {
   Configure(mA);
   dev_->DropNext(2);
   runtime::SetPortOverride(1, "/nonexistent/qd517-port");
-  const measure::Reading r = measure::ReadSample(mA);
+  const measure::Reading r = measure::ReadSample(session_, mA);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.reopened);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(session_.link.CommPortOpen, 0);
   EXPECT_EQ(popups_.errors.size(), 1u);
 }
 

@@ -23,6 +23,7 @@
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
+#include "runtime/ui_widgets.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
@@ -66,7 +67,7 @@ void ModesTest::SetUp() {
 }
 
 void ModesTest::TearDown() {
-  measure::CloseMeasFile(measure::displayState().MeasFileHandle);
+  measure::CloseMeasFile(testsupport::Measurement().MeasFileHandle);
   CloseProgram();
   ui::SetModalHook(nullptr);
   ui::SetGenericMessageAnswerer(nullptr);
@@ -116,9 +117,12 @@ void ModesTest::OpenAdjustment() {
 }
 
 void ModesTest::Tick(int times) {
-  for (int k = 0; k < times; ++k)
-    measure::CmReadMeas(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK,
-                        nullptr, 0, 0);
+  // As the display's timer ticks: through the panel, which hands the
+  // handler the window the display belongs to.
+  auto* timer = dynamic_cast<ui::detail::TimerControl*>(
+      ui::CtrlWidget(testsupport::Shell().measdisp, MEASDISP_TIMER));
+  ASSERT_NE(timer, nullptr);
+  for (int k = 0; k < times; ++k) timer->onTick();
 }
 
 void ModesTest::Click(int panel, int control) {

@@ -25,6 +25,10 @@ shell::ShellState& Shell() {
   return TheWindow().shell;
 }
 
+measure::DisplayState& Measurement() {
+  return TheWindow().measurement;
+}
+
 ProgramTest::ProgramTest() {
   running = this;
 }

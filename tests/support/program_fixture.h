@@ -17,6 +17,7 @@ namespace testsupport {
 // window's own state; the tests' way to the panels the program loaded.
 shell::Window& TheWindow();
 shell::ShellState& Shell();
+measure::DisplayState& Measurement();
 
 class ProgramTest : public ::testing::Test {
  protected:

@@ -44,11 +44,11 @@ TEST_F(Display, FirstTickSetsTheTripIndicatorEvenWhenNotTripped) {
   Start();
   OpenDisplay();
   ASSERT_EQ(model::session().link.ReqAlarmState, 1);
-  EXPECT_EQ(measure::displayState().almdisp, 2);
+  EXPECT_EQ(testsupport::Measurement().almdisp, 2);
   // Shown by hand: only the first tick's own decision may hide it.
   ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, 1);
   Tick();
-  EXPECT_EQ(measure::displayState().almdisp, 0);
+  EXPECT_EQ(testsupport::Measurement().almdisp, 0);
   EXPECT_EQ(Visible(MEASDISP_TRIPPED), 0);
 }
 
@@ -88,8 +88,8 @@ TEST_F(Display, UnitAndDecimalsOfTheRange) {
   ui::GetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_VALUE, ui::ATTR_PRECISION,
                        &decimals);
   EXPECT_EQ(decimals, 3);  // 4 to 20 mA
-  EXPECT_STREQ(measure::displayState().alarmtext[0], "Not tripped");
-  EXPECT_STREQ(measure::displayState().alarmtext[1], "Tripped");
+  EXPECT_STREQ(testsupport::Measurement().alarmtext[0], "Not tripped");
+  EXPECT_STREQ(testsupport::Measurement().alarmtext[1], "Tripped");
 }
 
 TEST(ValueDecimals, RangesOfTheExamples) {
@@ -122,11 +122,11 @@ TEST_F(Display, TheRealTimerTicks) {
   Click(testsupport::Shell().measdisp, MEASDISP_START);
   QElapsedTimer limit;
   limit.start();
-  while (measure::displayState().run.measIX < 3 && limit.elapsed() < 10000) {
+  while (testsupport::Measurement().run.measIX < 3 && limit.elapsed() < 10000) {
     QApplication::processEvents(QEventLoop::AllEvents, 50);
     QThread::msleep(5);
   }
-  EXPECT_GE(measure::displayState().run.measIX, 3);
+  EXPECT_GE(testsupport::Measurement().run.measIX, 3);
 }
 
 // The display through ser2net in front of qd517-emu: the value the device

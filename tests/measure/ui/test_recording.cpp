@@ -29,6 +29,7 @@
 #include "runtime/ui_widgets.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 #include "simulate/simulat_ui.h"
 #include "support/modes_fixture.h"
 #include "transfer/transfer.h"
@@ -78,7 +79,7 @@ class Recording : public ModesTest {
   // Opens the options popup, sets what is given and closes it again.
   void SetOptions(int samples, double seconds, const std::string& file) {
     Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
-    const int opt = measure::displayState().optionimage;
+    const int opt = testsupport::Measurement().optionimage;
     ASSERT_GT(opt, 0);
     if (samples > 0) Commit(opt, MEASOPT_SAMPLES, samples);
     if (seconds > 0) Commit(opt, MEASOPT_INTERVAL, seconds);
@@ -87,15 +88,15 @@ class Recording : public ModesTest {
       Click(opt, MEASOPT_SAVETOFILE);
     }
     Click(opt, MEASOPT_CLOSE);
-    EXPECT_EQ(measure::displayState().optionimage, 0);
+    EXPECT_EQ(testsupport::Measurement().optionimage, 0);
   }
   void StartRun() { Click(testsupport::Shell().measdisp, MEASDISP_START); }
   // Opens the options popup, clicks "record to file" and closes it again.
   void ToggleRecordToFile() {
     Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
-    ASSERT_GT(measure::displayState().optionimage, 0);
-    Click(measure::displayState().optionimage, MEASOPT_SAVETOFILE);
-    Click(measure::displayState().optionimage, MEASOPT_CLOSE);
+    ASSERT_GT(testsupport::Measurement().optionimage, 0);
+    Click(testsupport::Measurement().optionimage, MEASOPT_SAVETOFILE);
+    Click(testsupport::Measurement().optionimage, MEASOPT_CLOSE);
   }
 };
 
@@ -105,13 +106,13 @@ TEST_F(Recording, RunOfNIntervalsPlotsAndRecordsNPlusOneSamples) {
   const std::string file = File("run.dat");
   SetOptions(3, 0, file);
   StartRun();
-  ASSERT_NE(measure::displayState().MeasFileHandle, -1);
+  ASSERT_NE(testsupport::Measurement().MeasFileHandle, -1);
   Tick(4);
-  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);
+  EXPECT_EQ(testsupport::Measurement().run.MeasStarted, 1);
   Tick();  // sample N + 1 ends the run
-  EXPECT_EQ(measure::displayState().run.MeasStarted, 0);
-  EXPECT_EQ(measure::displayState().run.measIX, 3 + 3);
-  EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
+  EXPECT_EQ(testsupport::Measurement().run.MeasStarted, 0);
+  EXPECT_EQ(testsupport::Measurement().run.measIX, 3 + 3);
+  EXPECT_EQ(testsupport::Measurement().MeasFileHandle, -1);
   EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 4);
   EXPECT_EQ(Chart(MEASDISP_TRIPCHART)->Plotted(), 4);
   const std::string bytes = ReadFile(file);
@@ -120,7 +121,7 @@ TEST_F(Recording, RunOfNIntervalsPlotsAndRecordsNPlusOneSamples) {
   Tick(3);
   EXPECT_EQ(ReadFile(file), bytes);
   EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 4);
-  EXPECT_EQ(measure::displayState().run.measIX, 6);
+  EXPECT_EQ(testsupport::Measurement().run.measIX, 6);
 }
 
 TEST_F(Recording, DefaultRunEndsFiveHundredSecondsAfterItsStart) {
@@ -226,12 +227,12 @@ TEST_F(Recording, FailedSamplesAreRecordedWithDashesAndDrawnAsGaps) {
   Device().DropNext(2);  // sample 2 repeats sample 1
   Tick();
   Tick();
-  EXPECT_EQ(measure::displayState().run.err[0], 1);
-  EXPECT_EQ(measure::displayState().run.err[1], 0);
-  EXPECT_EQ(measure::displayState().run.err[2], 1);
-  EXPECT_FLOAT_EQ(measure::displayState().run.meas[2], measure::displayState().run.meas[1]);
-  EXPECT_FLOAT_EQ(measure::displayState().run.alarm[2], measure::displayState().run.alarm[1]);
-  EXPECT_NEAR(measure::displayState().run.meas[1], 50.0f, 0.5f);  // 12 mA in 4 to 20 mA
+  EXPECT_EQ(testsupport::Measurement().run.err[0], 1);
+  EXPECT_EQ(testsupport::Measurement().run.err[1], 0);
+  EXPECT_EQ(testsupport::Measurement().run.err[2], 1);
+  EXPECT_FLOAT_EQ(testsupport::Measurement().run.meas[2], testsupport::Measurement().run.meas[1]);
+  EXPECT_FLOAT_EQ(testsupport::Measurement().run.alarm[2], testsupport::Measurement().run.alarm[1]);
+  EXPECT_NEAR(testsupport::Measurement().run.meas[1], 50.0f, 0.5f);  // 12 mA in 4 to 20 mA
   const auto points = Chart(MEASDISP_CHART)->Points(1);
   ASSERT_EQ(points.size(), 4u);
   const int expected[] = {ui::VAL_TRANSPARENT, ui::VAL_BLUE, ui::VAL_TRANSPARENT, ui::VAL_BLUE};
@@ -281,7 +282,7 @@ TEST_P(RunEnd, ClosesTheFile) {
   const std::string file = File("end.dat");
   SetOptions(5, 0, file);
   StartRun();
-  const int fd = measure::displayState().MeasFileHandle;
+  const int fd = testsupport::Measurement().MeasFileHandle;
   ASSERT_TRUE(FdOnFile(fd, file));
   Tick(2);
   End(GetParam().ending);
@@ -290,9 +291,9 @@ TEST_P(RunEnd, ClosesTheFile) {
   for (const auto& l : lines) EXPECT_EQ(l.find("<no line end>"), std::string::npos);
   if (GetParam().ending == Ending::NewStart) {
     EXPECT_TRUE(
-        FdOnFile(measure::displayState().MeasFileHandle, file));  // the same file, begun anew
+        FdOnFile(testsupport::Measurement().MeasFileHandle, file));  // the same file, begun anew
   } else {
-    EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
+    EXPECT_EQ(testsupport::Measurement().MeasFileHandle, -1);
     EXPECT_FALSE(FdOnFile(fd, file));
   }
 }
@@ -329,7 +330,7 @@ TEST_F(Recording, TheDisplayShowsTheFileBeingWritten) {
   if (QWidget* window = ui::PanelWindow(testsupport::Shell().measdisp); window && !shots.isEmpty())
     window->grab().save(shots + QStringLiteral("/measdisp_file_being_written.png"));
   Tick();  // the run ends and closes its file
-  EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
+  EXPECT_EQ(testsupport::Measurement().MeasFileHandle, -1);
   EXPECT_EQ(shown(), "–");
   StartRun();
   EXPECT_EQ(shown(), file);
@@ -367,21 +368,21 @@ TEST_F(Recording, AFileIsWrittenOnlyByTheRunThatOpenedIt) {
   StartRun();
   Tick(2);
   ToggleRecordToFile();  // off, during the run
-  EXPECT_EQ(measure::displayState().savetofile, 0);
+  EXPECT_EQ(testsupport::Measurement().savetofile, 0);
   Tick(3);  // the run's last samples and its end
-  EXPECT_EQ(measure::displayState().run.MeasStarted, 0);
-  EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
+  EXPECT_EQ(testsupport::Measurement().run.MeasStarted, 0);
+  EXPECT_EQ(testsupport::Measurement().MeasFileHandle, -1);
   const std::string first = ReadFile(file);
   EXPECT_EQ(Lines(first).size(), 6u + 4u);
 
   StartRun();  // without a file
   Tick();
   ToggleRecordToFile();  // on again, during the second run
-  EXPECT_EQ(measure::displayState().savetofile, 1);
+  EXPECT_EQ(testsupport::Measurement().savetofile, 1);
   Tick(2);
   Click(testsupport::Shell().measdisp, MEASDISP_STOP);
   EXPECT_EQ(ReadFile(file), first);
-  EXPECT_EQ(measure::displayState().MeasFileHandle, -1);
+  EXPECT_EQ(testsupport::Measurement().MeasFileHandle, -1);
 }
 
 TEST_F(Recording, OptionsRestartARunWithoutItsFile) {
@@ -392,9 +393,9 @@ TEST_F(Recording, OptionsRestartARunWithoutItsFile) {
   StartRun();
   Tick(2);
   SetOptions(9, 0, "");
-  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);
-  EXPECT_EQ(measure::displayState().run.measIX, 0);
-  EXPECT_EQ(measure::displayState().run.anzsamples, 9);
+  EXPECT_EQ(testsupport::Measurement().run.MeasStarted, 1);
+  EXPECT_EQ(testsupport::Measurement().run.measIX, 0);
+  EXPECT_EQ(testsupport::Measurement().run.anzsamples, 9);
   Tick(3);
   EXPECT_EQ(Lines(ReadFile(file)).size(), 6u + 2u);  // nothing more after the restart
   EXPECT_EQ(Chart(MEASDISP_CHART)->PointsPerScreen(), 10);
@@ -408,31 +409,31 @@ TEST_F(Recording, OptionsTakeEffectOnlyWhenThePopupCloses) {
   StartRun();
   Tick();
   Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
-  Commit(measure::displayState().optionimage, MEASOPT_SAMPLES, 1);
-  Commit(measure::displayState().optionimage, MEASOPT_INTERVAL, 60.0);
+  Commit(testsupport::Measurement().optionimage, MEASOPT_SAMPLES, 1);
+  Commit(testsupport::Measurement().optionimage, MEASOPT_INTERVAL, 60.0);
   Tick(2);  // the display goes on ticking with the run's settings
-  EXPECT_EQ(measure::displayState().run.anzsamples, 5);
-  EXPECT_FLOAT_EQ(measure::displayState().interval, 1.0f);
-  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);
+  EXPECT_EQ(testsupport::Measurement().run.anzsamples, 5);
+  EXPECT_FLOAT_EQ(testsupport::Measurement().interval, 1.0f);
+  EXPECT_EQ(testsupport::Measurement().run.MeasStarted, 1);
   const auto lines = Lines(ReadFile(file));
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[8].substr(0, 8), "10:59:32");
-  Click(measure::displayState().optionimage, MEASOPT_CLOSE);
-  EXPECT_EQ(measure::displayState().run.anzsamples, 1);
-  EXPECT_FLOAT_EQ(measure::displayState().interval, 60.0f);
+  Click(testsupport::Measurement().optionimage, MEASOPT_CLOSE);
+  EXPECT_EQ(testsupport::Measurement().run.anzsamples, 1);
+  EXPECT_FLOAT_EQ(testsupport::Measurement().interval, 60.0f);
 }
 
 TEST_F(Recording, IntervalAndSamplesAreKeptToWhatTheDeviceCanServe) {
   Start();
   OpenDisplay();
   Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
-  const int opt = measure::displayState().optionimage;
+  const int opt = testsupport::Measurement().optionimage;
   Commit(opt, MEASOPT_INTERVAL, 0.1);
   double shown = 0;
   ui::GetCtrlVal(opt, MEASOPT_INTERVAL, &shown);
   EXPECT_DOUBLE_EQ(shown, 0.5);
   Click(opt, MEASOPT_CLOSE);
-  EXPECT_FLOAT_EQ(measure::displayState().interval, 0.5f);
+  EXPECT_FLOAT_EQ(testsupport::Measurement().interval, 0.5f);
   double timer = 0;
   ui::GetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_INTERVAL, &timer);
   EXPECT_DOUBLE_EQ(timer, 0.5);
@@ -444,7 +445,7 @@ TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
   Start();
   OpenDisplay();
   Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
-  const int opt = measure::displayState().optionimage;
+  const int opt = testsupport::Measurement().optionimage;
   ASSERT_GT(opt, 0);
   struct Typed {
     int control;
@@ -466,8 +467,8 @@ TEST_F(Recording, OptionsTypedBeyondTheirLimitsAreCorrected) {
     EXPECT_DOUBLE_EQ(shown, t.want);
   }
   Click(opt, MEASOPT_CLOSE);
-  EXPECT_EQ(measure::displayState().run.anzsamples, 1);
-  EXPECT_FLOAT_EQ(measure::displayState().interval, 3600.0f);
+  EXPECT_EQ(testsupport::Measurement().run.anzsamples, 1);
+  EXPECT_FLOAT_EQ(testsupport::Measurement().interval, 3600.0f);
 }
 
 // What the technician types into the options popup is held by the display
@@ -477,7 +478,7 @@ TEST_F(Recording, OptionsTypedIntoThePopupMakeTheNextRun) {
   Start();
   OpenDisplay();
   Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
-  const int opt = measure::displayState().optionimage;
+  const int opt = testsupport::Measurement().optionimage;
   ASSERT_GT(opt, 0);
   for (const auto& [control, text] : {std::pair{MEASOPT_SAMPLES, "4"}, {MEASOPT_INTERVAL, "2.5"}}) {
     auto* spin = qobject_cast<QAbstractSpinBox*>(ui::CtrlWidget(opt, control));
@@ -494,9 +495,9 @@ TEST_F(Recording, OptionsTypedIntoThePopupMakeTheNextRun) {
 
   StartRun();
   Tick(5);
-  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);  // 4 intervals take 5 samples
+  EXPECT_EQ(testsupport::Measurement().run.MeasStarted, 1);  // 4 intervals take 5 samples
   Tick();
-  EXPECT_EQ(measure::displayState().run.MeasStarted, 0);
+  EXPECT_EQ(testsupport::Measurement().run.MeasStarted, 0);
   const auto lines = Lines(ReadFile(file));
   ASSERT_EQ(lines.size(), 6u + 5u);
   EXPECT_EQ(lines[4], "   2.50 [s]");
@@ -505,11 +506,41 @@ TEST_F(Recording, OptionsTypedIntoThePopupMakeTheNextRun) {
   EXPECT_EQ(Chart(MEASDISP_CHART)->PointsPerScreen(), 5);
 }
 
+// The display's handlers serve the window its panel was loaded for, handed
+// in by the panel: with another window in use, the run, its options and its
+// file are still the display's own, and the other window sees none of them.
+TEST_F(Recording, TheDisplaysHandlersServeTheWindowOfItsPanel) {
+  Start();
+  OpenDisplay();
+  shell::Window other(model::session());
+  const shell::UsingWindow otherInUse(other);
+  const std::string file = File("own.dat");
+  SetOptions(2, 0.5, file);
+  StartRun();
+  Tick(4);
+  EXPECT_EQ(testsupport::Measurement().run.MeasStarted, 0);  // 2 intervals, then the end
+  EXPECT_EQ(testsupport::Measurement().run.measIX, 2 + 3);
+  EXPECT_EQ(testsupport::Measurement().run.anzsamples, 2);
+  EXPECT_FLOAT_EQ(testsupport::Measurement().interval, 0.5f);
+  EXPECT_EQ(Lines(ReadFile(file)).size(), 6u + 3u);
+  EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 3);
+
+  const measure::DisplayState& untouched = other.measurement;
+  EXPECT_EQ(untouched.run.measIX, 0);
+  EXPECT_EQ(untouched.run.anzsamples, 500);
+  EXPECT_FLOAT_EQ(untouched.interval, 1.0f);
+  EXPECT_EQ(untouched.optionimage, 0);
+  EXPECT_EQ(untouched.savetofile, 0);
+  EXPECT_STREQ(untouched.MeasFile, "");
+  EXPECT_EQ(untouched.MeasFileHandle, -1);
+  EXPECT_EQ(untouched.almdisp, 2);
+}
+
 TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
   Start();
   OpenDisplay();
   Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
-  const int opt = measure::displayState().optionimage;
+  const int opt = testsupport::Measurement().optionimage;
   std::vector<ui::FileSelectRequest> asked;
   ui::SetFileSelectAnswerer([&asked](const ui::FileSelectRequest& r) {
     asked.push_back(r);
@@ -520,7 +551,7 @@ TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
   EXPECT_EQ(asked[0].defaultSpec, "*.dat");
   EXPECT_EQ(asked[0].title, "Measurement file");
   EXPECT_TRUE(asked[0].restrictExt);
-  EXPECT_EQ(measure::displayState().savetofile, 0);
+  EXPECT_EQ(testsupport::Measurement().savetofile, 0);
   int box = -1;
   ui::GetCtrlVal(opt, MEASOPT_SAVETOFILE, &box);
   EXPECT_EQ(box, 0);
@@ -528,8 +559,8 @@ TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
   const std::string file = File("chosen.dat");
   ui::SetFileSelectAnswerer([file](const ui::FileSelectRequest&) { return file; });
   Click(opt, MEASOPT_SELECTFILE);
-  EXPECT_EQ(std::string(measure::displayState().MeasFile), file);
-  EXPECT_EQ(measure::displayState().savetofile, 0);
+  EXPECT_EQ(std::string(testsupport::Measurement().MeasFile), file);
+  EXPECT_EQ(testsupport::Measurement().savetofile, 0);
   Click(opt, MEASOPT_CLOSE);
 }
 
@@ -541,8 +572,8 @@ TEST_F(Recording, FileThatCannotBeOpenedLeavesTheRunWithoutFile) {
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0].kind, 6);
   EXPECT_EQ(errors_[0].message, 11);
-  EXPECT_EQ(measure::displayState().savetofile, 0);
-  EXPECT_EQ(measure::displayState().run.MeasStarted, 1);
+  EXPECT_EQ(testsupport::Measurement().savetofile, 0);
+  EXPECT_EQ(testsupport::Measurement().run.MeasStarted, 1);
   Tick(2);
   EXPECT_EQ(Chart(MEASDISP_CHART)->Plotted(), 2);
 }
@@ -621,7 +652,7 @@ TEST_F(Recording, MillivoltRangeShowsAndRecordsTheReadingTimesAThousand) {
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[3], "   0.00 <->  100.00 [mV]");
   EXPECT_EQ(lines[6].substr(0, 17), "10:59:30,  50.00,");
-  EXPECT_NEAR(measure::displayState().run.meas[0], 50.0f, 0.01f);
+  EXPECT_NEAR(testsupport::Measurement().run.meas[0], 50.0f, 0.01f);
 }
 
 TEST(Registration, EveryHandlerOfTheModePanelsIsKnown) {

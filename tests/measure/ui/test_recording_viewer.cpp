@@ -107,7 +107,7 @@ class RecordingViewer : public ModesTest {
       buttons.erase(buttons.begin());
       Click(panel, b);
     });
-    measure::ShowRecording(path);
+    measure::ShowRecording(testsupport::TheWindow(), path);
     return v;
   }
 };
@@ -238,7 +238,7 @@ TEST_F(RecordingViewer, APictureIsCaptionedWithTagFileAndDate) {
     plain = plot->toPixmap(std::max(plot->width(), 640), std::max(plot->height(), 400)).toImage();
     Click(panel, RECVIEW_CLOSE);
   });
-  measure::ShowRecording(dat);
+  measure::ShowRecording(testsupport::TheWindow(), dat);
   ASSERT_EQ(waits, 2);
   EXPECT_EQ(rowsAfter, 1);  // the caption's row is gone again
   QImage picture(QString::fromStdString(File("pump3.png")));

@@ -169,13 +169,13 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
                        testsupport::Shell().MainPanel);
   ASSERT_GT(testsupport::Shell().measdisp, 0);
   ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
-  measure::CmReadMeas(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, nullptr,
-                      0, 0);
+  measure::CmReadMeas(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK,
+                      &testsupport::TheWindow(), 0, 0);
   SavePanel(testsupport::Shell().BkgndPanel, "measdisp");
   Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
-  ASSERT_GT(measure::displayState().optionimage, 0);
-  SavePanel(measure::displayState().optionimage, "measopt");
-  Click(measure::displayState().optionimage, MEASOPT_CLOSE);
+  ASSERT_GT(testsupport::Measurement().optionimage, 0);
+  SavePanel(testsupport::Measurement().optionimage, "measopt");
+  Click(testsupport::Measurement().optionimage, MEASOPT_CLOSE);
   Click(testsupport::Shell().measdisp, MEASDISP_END);
 
   shell::CmSimulation(testsupport::Shell().menuHandle, MENUBAR_SIMULATION, nullptr,

@@ -49,7 +49,7 @@ TEST_F(ModeScreenshots, DisplayDuringARunWithATrip) {
   ui::SetPanelSize(testsupport::Shell().BkgndPanel, 800, 1280);
   OpenDisplay();
   ui::SetCtrlVal(testsupport::Shell().measdisp, MEASDISP_COMLED, 0);
-  measure::displayState().run.anzsamples = 60;
+  testsupport::Measurement().run.anzsamples = 60;
   ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN,
                        61);
   ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TRIPCHART,
@@ -80,9 +80,9 @@ TEST_F(ModeScreenshots, RecordingOptions) {
   Start();
   OpenDisplay();
   Click(testsupport::Shell().measdisp, MEASDISP_OPTIONS);
-  ASSERT_GT(measure::displayState().optionimage, 0);
-  Save("measopt.png", measure::displayState().optionimage);
-  Click(measure::displayState().optionimage, MEASOPT_CLOSE);
+  ASSERT_GT(testsupport::Measurement().optionimage, 0);
+  Save("measopt.png", testsupport::Measurement().optionimage);
+  Click(testsupport::Measurement().optionimage, MEASOPT_CLOSE);
 }
 
 }  // namespace
