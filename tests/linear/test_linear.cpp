@@ -219,6 +219,91 @@ TEST_F(LinearTest, CursorOutsideTheGridIsHarmless) {
   for (int i = 0; i < kPoints; ++i) EXPECT_EQ(t.fixed_ix[i], 0);
 }
 
+// A drag from point `last` to `now`: now takes y, the points strictly
+// between lie on the line from last's value to y, nothing else moves; with
+// interpolation on, the passed points inside the anchors become support
+// points. A position off the grid changes nothing.
+TEST_F(LinearTest, ADragSetsThePointsItPassed) {
+  struct Case {
+    const char* name;
+    int last, now;
+    float y;
+    int interpol;
+    int firstPassed, lastPassed;  // the points set on the way (none: first > last)
+  };
+  const Case cases[] = {
+      {.name = "first position",
+       .last = -1,
+       .now = 20,
+       .y = 9.0f,
+       .interpol = kInterpolNone,
+       .firstPassed = 1,
+       .lastPassed = 0},
+      {.name = "next point",
+       .last = 19,
+       .now = 20,
+       .y = 9.0f,
+       .interpol = kInterpolLinear,
+       .firstPassed = 1,
+       .lastPassed = 0},
+      {.name = "right",
+       .last = 10,
+       .now = 20,
+       .y = 9.0f,
+       .interpol = kInterpolNone,
+       .firstPassed = 11,
+       .lastPassed = 19},
+      {.name = "left over the lower anchor",
+       .last = 8,
+       .now = 0,
+       .y = -20.0f,
+       .interpol = kInterpolLinear,
+       .firstPassed = 1,
+       .lastPassed = 7},
+      {.name = "right over the upper anchor",
+       .last = 50,
+       .now = 56,
+       .y = 120.0f,
+       .interpol = kInterpolSpline,
+       .firstPassed = 51,
+       .lastPassed = 55},
+      {.name = "from off the grid",
+       .last = 70,
+       .now = 20,
+       .y = 9.0f,
+       .interpol = kInterpolLinear,
+       .firstPassed = 1,
+       .lastPassed = 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    BerechneFunktion(model::kLinFunktLinear, t.yinp, model::Konfig{});
+    const EditorTable before = t;
+    t.interpol = c.interpol;
+    SetDraggedPoints(t, c.last, c.now, c.y);
+    for (int k = 0; k < kPoints; ++k) {
+      const bool passed = k >= c.firstPassed && k <= c.lastPassed;
+      if (k == c.now) {
+        EXPECT_EQ(t.yinp[k], c.y) << k;
+      } else if (passed) {
+        const float f = static_cast<float>(k - c.last) / static_cast<float>(c.now - c.last);
+        EXPECT_FLOAT_EQ(t.yinp[k], before.yinp[c.last] + (c.y - before.yinp[c.last]) * f) << k;
+      } else {
+        EXPECT_EQ(t.yinp[k], before.yinp[k]) << k;
+      }
+      const bool support =
+          passed && c.interpol != kInterpolNone && k > kFirstAnchor && k < kLastAnchor;
+      EXPECT_EQ(t.fixed_ix[k], support ? 1 : 0) << k;
+    }
+  }
+  for (int now : {-1, kPoints, 1000}) {
+    SetUp();
+    SetDraggedPoints(t, 10, now, 50.0f);
+    for (int k = 0; k < kPoints; ++k) EXPECT_EQ(t.yinp[k], 0.0f) << now;
+  }
+}
+
 // Two curves edited side by side: each keeps its own points, mode, current
 // point and steps to undo, whatever is done to the other.
 TEST_F(LinearTest, TwoTablesAreEditedIndependently) {
