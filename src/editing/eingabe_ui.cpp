@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "editing/texts.h"
-#include "files/menumarks_ui.h"
 #include "model/calcpara.h"
 #include "model/entry_rules.h"
 #include "model/konfig.h"
@@ -245,7 +244,6 @@ int CmTripType(int panel, int control, int event, void*, int, int) {
       !NewIndex(panel, control, model::session().edited.TripType, &index))
     return 0;
   model::ChooseTripType(model::session().edited, index);
-  files::TripPointSupport(0);
   model::ConfigurationChanged(model::session());
   return 0;
 }

@@ -22,6 +22,7 @@
 #include "shell/qd517_ui.h"
 #include "shell/statusbar_ui.h"
 #include "shell/unsaved_ui.h"
+#include "shell/window_ui.h"
 
 using namespace ids;
 
@@ -39,9 +40,9 @@ constexpr int kTextVariantTitle = 2;
 constexpr int kTextAppendTitle = 3;
 constexpr int kTextAppendButton = 4;
 
-std::string MainText(int item) {
+std::string MainText(const shell::Window& w, int item) {
   std::string text;
-  ui::GetLabelFromIndex(shell::WindowInUse().shell.MainPanel, MAIN_TEXTS, item, &text);
+  ui::GetLabelFromIndex(w.shell.MainPanel, MAIN_TEXTS, item, &text);
   return text;
 }
 
@@ -53,15 +54,15 @@ std::string Label(int panel, int control) {
 
 // The column titles as the main panel names the fields now, in the user's
 // language.
-Titles HeaderTitles() {
-  const int m = shell::WindowInUse().shell.MainPanel;
+Titles HeaderTitles(const shell::Window& w) {
+  const int m = w.shell.MainPanel;
   std::string inversionOn;
   ui::GetCtrlAttribute(m, MAIN_INVERSION, ui::ATTR_ON_TEXT, &inversionOn);
   return Titles{
       Label(m, MAIN_TAG),
       Label(m, MAIN_PRINTDATE),
       Label(m, MAIN_PRINTTIME),
-      MainText(kTextVariantTitle),
+      MainText(w, kTextVariantTitle),
       Label(m, MAIN_DESCR),
       Label(m, MAIN_MEASTASK),
       Label(m, MAIN_MININP),
@@ -80,7 +81,7 @@ Titles HeaderTitles() {
       Label(m, MAIN_DEENERGDEL),
       Label(m, MAIN_ALARMFUNCTION),
       Label(m, MAIN_POWEROFF),
-      Label(shell::WindowInUse().shell.linearHandle, LINEAR_FUNCTION),
+      Label(w.shell.linearHandle, LINEAR_FUNCTION),
       inversionOn,
       Label(m, MAIN_LINEAR),
   };
@@ -88,20 +89,21 @@ Titles HeaderTitles() {
 
 // The text of the ripple item the main panel shows; the reader recognises
 // 50 Hz by it.
-std::string RippleText() {
+std::string RippleText(const shell::Window& w) {
   int index = 0;
   std::string text;
-  ui::GetCtrlIndex(shell::WindowInUse().shell.MainPanel, MAIN_RIPPLESUPPR, &index);
-  ui::GetLabelFromIndex(shell::WindowInUse().shell.MainPanel, MAIN_RIPPLESUPPR, index, &text);
+  ui::GetCtrlIndex(w.shell.MainPanel, MAIN_RIPPLESUPPR, &index);
+  ui::GetLabelFromIndex(w.shell.MainPanel, MAIN_RIPPLESUPPR, index, &text);
   return text;
 }
 
 // Shows the configuration list as a modal popup over the active panel and
 // returns the index the user picked, or -1 when the user cancelled (or the
 // wait gave up).
-int PickConfiguration(const std::vector<std::string>& items, const ListTexts& texts) {
+int PickConfiguration(const shell::Window& w, const std::vector<std::string>& items,
+                      const ListTexts& texts) {
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), shell::kResourceFile, CONFIGLIST,
-                                           shell::WindowInUse().shell.LanguageFile);
+                                           w.shell.LanguageFile);
   if (popup < 0) return -1;
   if (!texts.title.empty()) ui::SetPanelAttribute(popup, ui::ATTR_TITLE, texts.title);
   if (!texts.caption.empty()) ui::SetCtrlVal(popup, CONFIGLIST_CAPTION, texts.caption);
@@ -129,9 +131,9 @@ int PickConfiguration(const std::vector<std::string>& items, const ListTexts& te
 
 // ---- file commands -------------------------------------------------------------
 
-void CmFileNew(int, int, void*, int) {
+void CmFileNew(int, int, void* callbackData, int) {
   if (!shell::MayDropChanges()) return;
-  model::Session& s = model::session();
+  model::Session& s = shell::WindowOf(callbackData).session;
   InitNeueDatei(s);
   model::KeepSave(s);
   Untitled(s);  // Save must not propose the file it came from
@@ -139,10 +141,10 @@ void CmFileNew(int, int, void*, int) {
   shell::ReportDone(kTextNew);
 }
 
-int AskConfigFile(std::string& path, const std::string& title) {
-  return ui::FileSelectPopup(model::session().lastFolder, kFileSpec, kFileSpec,
-                             title.empty() ? MainText(kTextOpenTitle) : title, ui::VAL_LOAD_BUTTON,
-                             0, 0, 1, 0, &path) > 0
+int AskConfigFile(const shell::Window& w, std::string& path, const std::string& title) {
+  return ui::FileSelectPopup(w.session.lastFolder, kFileSpec, kFileSpec,
+                             title.empty() ? MainText(w, kTextOpenTitle) : title,
+                             ui::VAL_LOAD_BUTTON, 0, 0, 1, 0, &path) > 0
              ? 1
              : 0;
 }
@@ -150,34 +152,36 @@ int AskConfigFile(std::string& path, const std::string& title) {
 namespace {
 
 // What follows the choice of a file, whoever chose it.
-void OpenChosenConfigFile(const std::string& path) {
+void OpenChosenConfigFile(shell::Window& w, const std::string& path) {
   // A file refused or a list cancelled leaves the title as it was.
-  if (!OpenConfigFile(path)) return;
-  shell::ReportDone(kTextLoaded, model::session().fileName);
+  if (!OpenConfigFile(w, path)) return;
+  shell::ReportDone(kTextLoaded, w.session.fileName);
 }
 
 }  // namespace
 
-void CmFileOpen(int, int, void*, int) {
+void CmFileOpen(int, int, void* callbackData, int) {
   if (!shell::MayDropChanges()) return;
+  shell::Window& w = shell::WindowOf(callbackData);
   std::string path;
-  if (!AskConfigFile(path)) return;
-  OpenChosenConfigFile(path);
+  if (!AskConfigFile(w, path)) return;
+  OpenChosenConfigFile(w, path);
 }
 
-void OpenConfigFileFromOutside(const std::string& path) {
+void OpenConfigFileFromOutside(shell::Window& w, const std::string& path) {
   if (!shell::MayDropChanges()) return;
-  OpenChosenConfigFile(path);
+  OpenChosenConfigFile(w, path);
 }
 
-int ChooseConfiguration(const std::string& path, LoadedConfig& loaded, const ListTexts& texts) {
+int ChooseConfiguration(const shell::Window& w, const std::string& path, LoadedConfig& loaded,
+                        const ListTexts& texts) {
   std::vector<std::string> items;
   FileResult result = ListConfigs(path, items);
   if (result != FileResult::Ok) {
     ReportFailure(result);
     return 0;
   }
-  const int picked = PickConfiguration(items, texts);
+  const int picked = PickConfiguration(w, items, texts);
   if (picked < 0) return 0;
   result = LoadConfig(path, picked, loaded);
   if (result != FileResult::Ok) {
@@ -187,10 +191,10 @@ int ChooseConfiguration(const std::string& path, LoadedConfig& loaded, const Lis
   return 1;
 }
 
-int OpenConfigFile(const std::string& path) {
+int OpenConfigFile(shell::Window& w, const std::string& path) {
   LoadedConfig loaded;
-  if (!ChooseConfiguration(path, loaded)) return 0;
-  model::Session& s = model::session();
+  if (!ChooseConfiguration(w, path, loaded)) return 0;
+  model::Session& s = w.session;
   s.edited = loaded.record;
   model::KeepSave(s);
   FromFile(s, path);
@@ -203,26 +207,26 @@ int OpenConfigFile(const std::string& path) {
   return 1;
 }
 
-void CmSaveToFile(int, int, void*, int) {
-  StoreConfigFile(0);
+void CmSaveToFile(int, int, void* callbackData, int) {
+  StoreConfigFile(shell::WindowOf(callbackData), 0);
 }
 
-void CmAppendToFile(int, int, void*, int) {
-  StoreConfigFile(1);
+void CmAppendToFile(int, int, void* callbackData, int) {
+  StoreConfigFile(shell::WindowOf(callbackData), 1);
 }
 
-int StoreConfigFile(int append) {
+int StoreConfigFile(shell::Window& w, int append) {
   std::string path;
-  const std::string title = MainText(append ? kTextAppendTitle : kTextSaveTitle);
-  const std::string button = append ? MainText(kTextAppendButton) : std::string();
-  model::Session& s = model::session();
+  const std::string title = MainText(w, append ? kTextAppendTitle : kTextSaveTitle);
+  const std::string button = append ? MainText(w, kTextAppendButton) : std::string();
+  model::Session& s = w.session;
   if (ui::FileSelectPopup(s.lastFolder, s.fileName.empty() ? kFileSpec : s.fileName, kFileSpec,
                           title, append ? ui::VAL_SELECT_BUTTON : ui::VAL_SAVE_BUTTON, 0, 0, 1, 1,
                           &path, button) <= 0)
     return 0;
   path = WithConfigExtension(path);
   const FileResult result = StoreConfig(path, append != 0, s.edited, s.options.TripSupport,
-                                        HeaderTitles(), RippleText(), runtime::Now());
+                                        HeaderTitles(w), RippleText(w), runtime::Now());
   ReportFailure(result);
   // A failed save names no file: what the panel holds is in none.
   if (result != FileResult::Ok) return 0;
@@ -235,35 +239,30 @@ int StoreConfigFile(int append) {
 
 // ---- option commands ---------------------------------------------------------------
 
-// The menu marks, the trip group and the settings file follow each option
-// (the session's options listener); the panel shows what the choice of the
-// current input changed in the configuration.
-void CmTripSupport(int, int menuItem, void*, int) {
-  model::SetTripSupport(menuItem == MENUBAR_TRIP_YES ? 1 : 0);
+// The menu marks, the trip group, the settings file and the panel follow
+// each option and the port (the session's listeners).
+void CmTripSupport(int, int menuItem, void* callbackData, int) {
+  model::SetTripSupport(shell::WindowOf(callbackData).session, menuItem == MENUBAR_TRIP_YES);
 }
 
-void CmExSupport(int, int menuItem, void*, int) {
-  model::SetExSupport(menuItem == MENUBAR_EX_YES ? 1 : 0);
+void CmExSupport(int, int menuItem, void* callbackData, int) {
+  model::SetExSupport(shell::WindowOf(callbackData).session, menuItem == MENUBAR_EX_YES);
   // The stored range under the new limit; the range check shows it.
   editing::RecheckMeasRange();
 }
 
-void CmInp100mA(int, int, void*, int) {
-  model::ChooseCurrentInput(model::session().edited, true);
-  model::ConfigurationChanged(model::session());
+void CmInp100mA(int, int, void* callbackData, int) {
+  model::ChooseCurrentInput(shell::WindowOf(callbackData).session, true);
 }
 
-void CmInp1_5mA(int, int, void*, int) {
-  model::ChooseCurrentInput(model::session().edited, false);
-  model::ConfigurationChanged(model::session());
+void CmInp1_5mA(int, int, void* callbackData, int) {
+  model::ChooseCurrentInput(shell::WindowOf(callbackData).session, false);
 }
 
-// The menu marks, the status bar and the settings file follow the port
-// (the session's port listener).
-void CmCom(int, int menuItem, void*, int) {
+void CmCom(int, int menuItem, void* callbackData, int) {
   if (menuItem < MENUBAR_COM1 || menuItem > MENUBAR_COM16) return;
   // The port is opened anew by the next device operation.
-  model::SetPort(model::session(), menuItem - (MENUBAR_COM1 - 1));
+  model::SetPort(shell::WindowOf(callbackData).session, menuItem - (MENUBAR_COM1 - 1));
 }
 
 void RegisterFileCommandCallbacks() {

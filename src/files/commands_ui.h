@@ -5,6 +5,10 @@
 
 #include "files/configfile.h"
 
+namespace shell {
+struct Window;
+}
+
 namespace files {
 
 // Menu commands.
@@ -16,16 +20,16 @@ void CmAppendToFile(int menuBar, int menuItem, void* callbackData, int panel);
 // Opens path as File > Open opens the file the user chose: first the
 // question about unsaved changes, then its configuration list. For a file
 // from outside the program (its command line, a drop on the window).
-void OpenConfigFileFromOutside(const std::string& path);
+void OpenConfigFileFromOutside(shell::Window& w, const std::string& path);
 
 // Lists the configurations of path, lets the user pick one and loads it
 // into Save. 1 loaded; 0 on a file or format error (shown) or when the user
 // cancelled.
-int OpenConfigFile(const std::string& path);
+int OpenConfigFile(shell::Window& w, const std::string& path);
 
 // Asks for a configuration file to read, as the open command does. 1 when
 // one was chosen.
-int AskConfigFile(std::string& path, const std::string& title = {});
+int AskConfigFile(const shell::Window& w, std::string& path, const std::string& title = {});
 // Lists the configurations of path and loads the one the user picks,
 // leaving Save alone. 1 loaded; 0 on an error (shown) or a cancel.
 // The configuration list says what the choice is for: title and caption
@@ -33,12 +37,13 @@ int AskConfigFile(std::string& path, const std::string& title = {});
 struct ListTexts {
   std::string title, caption;
 };
-int ChooseConfiguration(const std::string& path, LoadedConfig& loaded, const ListTexts& texts = {});
+int ChooseConfiguration(const shell::Window& w, const std::string& path, LoadedConfig& loaded,
+                        const ListTexts& texts = {});
 
 // Asks for a file and saves Save into it, with a header as a new file
 // (append 0) or as one more line (append 1). 1 saved; 0 when the user
 // cancelled or the file could not be written (shown).
-int StoreConfigFile(int append);
+int StoreConfigFile(shell::Window& w, int append);
 
 // Option commands: trip output present (items 25, 26), Ex variant (28,
 // 29), 100 mA (31) or 1.5 mA (32) current input, serial port (35 to 50).

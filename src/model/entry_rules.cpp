@@ -6,6 +6,7 @@
 
 #include "model/options.h"
 #include "model/pacascii.h"
+#include "model/session.h"
 
 namespace model {
 
@@ -127,9 +128,11 @@ void DefaultCurrentRange(Konfig& k, bool inp100mA) {
   k.MaxInp = inp100mA ? 20.0f : 1.0f;
 }
 
-void ChooseCurrentInput(Konfig& k, bool inp100mA) {
-  SetInp100mA(inp100mA ? 1 : 0);
-  if (k.MeasTask == kMeasTaskCurrent) DefaultCurrentRange(k, inp100mA);
+void ChooseCurrentInput(Session& s, bool inp100mA) {
+  SetInp100mA(s, inp100mA ? 1 : 0);
+  if (s.edited.MeasTask != kMeasTaskCurrent) return;
+  DefaultCurrentRange(s.edited, inp100mA);
+  ConfigurationChanged(s);
 }
 
 // ---- output ---------------------------------------------------------------------

@@ -11,6 +11,8 @@
 
 namespace model {
 
+struct Session;
+
 // The device-type options the input rules depend on.
 struct InputVariant {
   bool inp100mA = true;  // 100 mA current input; false: 1.5 mA
@@ -54,9 +56,9 @@ void ChooseInputUnit(Konfig& k, InputVariant v, int unit);
 void DefaultCurrentRange(Konfig& k, bool inp100mA);
 
 // The current-input option (100 mA or 1.5 mA) chosen: the option is set
-// (SetInp100mA), and a configuration measuring current starts from the new
-// input's range.
-void ChooseCurrentInput(Konfig& k, bool inp100mA);
+// (SetInp100mA), and an edited configuration measuring current starts from
+// the new input's range (ConfigurationChanged).
+void ChooseCurrentInput(Session& s, bool inp100mA);
 
 // ---- output ---------------------------------------------------------------------
 

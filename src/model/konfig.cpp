@@ -51,27 +51,19 @@ void SetTripSupport(Session& s, int tripSupport) {
   OptionsChanged(s);
 }
 
-void SetTripSupport(int tripSupport) {
-  SetTripSupport(session(), tripSupport);
+void SetExSupport(Session& s, int exSupport) {
+  s.options.EXSupport = exSupport;
+  OptionsChanged(s);
 }
 
-void SetExSupport(int exSupport) {
-  session().options.EXSupport = exSupport;
-  OptionsChanged(session());
-}
-
-void SetInp100mA(int inp100mA) {
-  session().options.Inp100mA = inp100mA;
-  OptionsChanged(session());
+void SetInp100mA(Session& s, int inp100mA) {
+  s.options.Inp100mA = inp100mA;
+  OptionsChanged(s);
 }
 
 void SetOptions(Session& s, const Options& options) {
   s.options = options;
   OptionsChanged(s);
-}
-
-void SetOptions(const Options& options) {
-  SetOptions(session(), options);
 }
 
 namespace {

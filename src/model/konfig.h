@@ -216,15 +216,6 @@ struct DeviceKnowledge {
   Konfig record;  // while Holds: the device's configuration
 };
 
-// The options changed in one place: each setter stores the value and tells
-// the session's options listener (model::OptionsChanged), also when the value stays (a device's
-// variant taken over is written to the settings file even when it is the one in force).
-void SetTripSupport(int tripSupport);
-void SetExSupport(int exSupport);
-void SetInp100mA(int inp100mA);
-// All three at once, then the listener once.
-void SetOptions(const Options& options);
-
 // Field by field; floats by their bits, so that a value that is not a
 // number (from a hand-edited file) equals itself and -0 differs from 0.
 bool SameConfiguration(const Konfig& a, const Konfig& b);

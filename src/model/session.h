@@ -100,10 +100,18 @@ class SessionInUse {
   Session* previous_;
 };
 
-// As SetTripSupport, SetOptions, DeviceHolds and DeviceDiffers of
-// model/konfig.h, on the session handed in.
+// The options changed in one place: each setter stores the value and tells
+// the session's options listener (OptionsChanged), also when the value
+// stays (a device's variant taken over is written to the settings file
+// even when it is the one in force). SetOptions sets all three, then tells
+// the listener once.
 void SetTripSupport(Session& s, int tripSupport);
+void SetExSupport(Session& s, int exSupport);
+void SetInp100mA(Session& s, int inp100mA);
 void SetOptions(Session& s, const Options& options);
+
+// As DeviceHolds and DeviceDiffers of model/konfig.h, on the session
+// handed in.
 void DeviceHolds(Session& s, int port, const Konfig& record);
 void DeviceDiffers(Session& s, int port);
 

@@ -202,9 +202,9 @@ void CmCompareWithFile(int, int, void*, int) {
     ui::DiscardPanel(t);
   }
   std::string path;
-  if (!files::AskConfigFile(path, texts.title)) return;
+  if (!files::AskConfigFile(WindowInUse(), path, texts.title)) return;
   files::LoadedConfig loaded;
-  if (!files::ChooseConfiguration(path, loaded, texts)) return;
+  if (!files::ChooseConfiguration(WindowInUse(), path, loaded, texts)) return;
   ShowComparison(CompareKind::File,
                  files::CompareRecords(loaded.record, model::session().edited, DeviceBase(),
                                        PanelCompareTexts()),

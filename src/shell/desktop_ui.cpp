@@ -67,7 +67,7 @@ void CmOpenRecent(int, int item, void*, int) {
   if (index >= files.size()) return;
   if (!MayDropChanges()) return;
   // The same way in as File > Open after its dialog.
-  if (!files::OpenConfigFile(files[index])) return;
+  if (!files::OpenConfigFile(WindowInUse(), files[index])) return;
   ReportDone(kTextLoaded, files[index]);
 }
 

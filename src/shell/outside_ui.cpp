@@ -40,7 +40,7 @@ void Open(int panel, const std::string& path, void* callbackData) {
   if (IsRecording(path))
     measure::ShowRecording(WindowInUse(), path);
   else
-    files::OpenConfigFileFromOutside(path);
+    files::OpenConfigFileFromOutside(WindowInUse(), path);
 }
 
 }  // namespace

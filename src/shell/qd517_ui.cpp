@@ -66,10 +66,10 @@ void ShowValue(int control, float value) {
 void ShowTripGroup() {
   int off = 1;
   if (model::session().options.TripSupport) {
-    files::TripPointSupport(0);
+    files::TripPointSupport(WindowInUse(), 0);
     off = model::session().edited.TripType == model::kTripTypeNone ? 1 : 0;
   } else {
-    files::TripPointSupport(1);
+    files::TripPointSupport(WindowInUse(), 1);
   }
   ui::SetCtrlIndex(WindowInUse().shell.MainPanel, MAIN_TRIPOFF, off);
 }

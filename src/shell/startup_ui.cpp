@@ -53,13 +53,13 @@ namespace {
 void ConnectSession(Window& window) {
   model::Session& s = window.session;
   s.listeners.configurationChanged = [] { ShowAll(); };
-  s.listeners.optionsChanged = [&s] {
-    app::SaveSettings(s);
-    files::DeviceTypeMenuMarker();
+  s.listeners.optionsChanged = [&window] {
+    app::SaveSettings(window.session);
+    files::DeviceTypeMenuMarker(window);
     ShowTripGroup();
   };
-  s.listeners.portChanged = [&s] {
-    app::SaveSettings(s);
+  s.listeners.portChanged = [&window] {
+    app::SaveSettings(window.session);
     MarkPortMenu();
     PortChanged();
   };

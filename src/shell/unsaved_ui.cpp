@@ -73,7 +73,7 @@ int MayDropChanges() {
     case UNSAVED_SAVE:
       // Saved as File > Save does; a save the user cancelled or that failed
       // keeps the changes, so the way out is not taken either.
-      return files::StoreConfigFile(0);
+      return files::StoreConfigFile(WindowInUse(), 0);
     default:
       return 0;
   }

@@ -91,7 +91,7 @@ TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {
 }
 
 TEST_F(Settings, TheModelSavesTheOptionsThroughItsListener) {
-  model::SetTripSupport(0);
+  model::SetTripSupport(model::session(), 0);
   std::string expected = kDefaultFile;
   expected.replace(expected.find("Trip point = 1"), 14, "Trip point = 0");
   EXPECT_EQ(ReadFile(IniPath()), expected);

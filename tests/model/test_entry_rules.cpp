@@ -357,22 +357,26 @@ TEST(InputUnit, ChoosingTheCurrentInputSetsTheOptionAndACurrentRange) {
       {.task = model::kMeasTaskCurrent, .inp100mA = true, .minInp = 4.0f, .maxInp = 20.0f},
       {.task = model::kMeasTaskVoltage, .inp100mA = false, .minInp = 2.0f, .maxInp = 8.0f},
   };
-  model::session().listeners.optionsChanged = &CountOptionChange;
   for (const Case& c : cases) {
-    Konfig k;
+    model::Session s;
+    s.listeners.optionsChanged = &CountOptionChange;
+    int configurationChanges = 0;
+    s.listeners.configurationChanged = [&configurationChanges] { ++configurationChanges; };
+    Konfig& k = s.edited;
     k.MeasTask = c.task;
     k.InpUnit = c.task;
     k.MinInp = 2.0f;
     k.MaxInp = 8.0f;
-    model::session().options.Inp100mA = c.inp100mA ? 0 : 1;
+    s.options.Inp100mA = c.inp100mA ? 0 : 1;
     optionChanges = 0;
-    model::ChooseCurrentInput(k, c.inp100mA);
-    EXPECT_EQ(model::session().options.Inp100mA, c.inp100mA ? 1 : 0);
+    model::ChooseCurrentInput(s, c.inp100mA);
+    EXPECT_EQ(s.options.Inp100mA, c.inp100mA ? 1 : 0);
     EXPECT_EQ(optionChanges, 1);
+    // Only a configuration measuring current gets another range.
+    EXPECT_EQ(configurationChanges, c.task == model::kMeasTaskCurrent ? 1 : 0);
     EXPECT_FLOAT_EQ(k.MinInp, c.minInp);
     EXPECT_FLOAT_EQ(k.MaxInp, c.maxInp);
   }
-  model::session().listeners.optionsChanged = nullptr;
 }
 
 // ---- output -----------------------------------------------------------------------

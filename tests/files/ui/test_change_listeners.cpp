@@ -8,12 +8,16 @@
 #include <ostream>
 #include <string>
 
+#include "files/commands_ui.h"
 #include "link/kommun.h"
+#include "model/konfig.h"
+#include "model/options.h"
 #include "model/pacascii.h"
 #include "model/session.h"
 #include "runtime/status.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 #include "support/edit_fixture.h"
 
 using namespace ids;
@@ -198,6 +202,43 @@ TEST_F(ChangeListeners, AFileOpenedIsShownOnceWithItsVariantMarked) {
   EXPECT_EQ(Command::Checked(MENUBAR_TRIP_NO), 1);
   EXPECT_EQ(ReadFile(File("qd500.ini")), SettingsFile({.trip = 0}));
   EXPECT_TRUE(errors_.empty());
+}
+
+// The option and port commands change the session of the window their menu
+// was loaded with: a second window over another session, on the same
+// menu, takes the options and the port into its own session and tells its
+// own listeners; the first window's session, listeners and settings file
+// stay as they were.
+TEST_F(ChangeListeners, OptionCommandsChangeTheSessionOfTheWindowTheyAreHanded) {
+  const std::string settings = ReadFile(File("qd500.ini"));
+  const model::Options firstOptions = model::session().options;
+  const model::Konfig firstEdited = model::session().edited;
+  model::Session otherSession;
+  Told toldOther;
+  Count(otherSession, toldOther);
+  shell::Window other(otherSession);
+  other.shell = testsupport::Shell();  // the same panels and menu
+  const int menu = testsupport::Shell().menuHandle;
+
+  files::CmTripSupport(menu, MENUBAR_TRIP_NO, &other, 0);
+  files::CmExSupport(menu, MENUBAR_EX_YES, &other, 0);
+  files::CmInp1_5mA(menu, MENUBAR_INP1_5MA, &other, 0);
+  files::CmCom(menu, MENUBAR_COM1 + 4, &other, 0);
+
+  EXPECT_EQ(otherSession.options.TripSupport, 0);
+  EXPECT_EQ(otherSession.options.EXSupport, 1);
+  EXPECT_EQ(otherSession.options.Inp100mA, 0);
+  EXPECT_FLOAT_EQ(otherSession.edited.MaxInp, 1.0f);
+  EXPECT_EQ(otherSession.link.CommPort, 5);
+  EXPECT_EQ(toldOther, (Told{.configuration = 1, .options = 3, .port = 1}));
+
+  EXPECT_EQ(told_, Told{});
+  EXPECT_EQ(model::session().options.TripSupport, firstOptions.TripSupport);
+  EXPECT_EQ(model::session().options.EXSupport, firstOptions.EXSupport);
+  EXPECT_EQ(model::session().options.Inp100mA, firstOptions.Inp100mA);
+  EXPECT_TRUE(model::SameConfiguration(model::session().edited, firstEdited));
+  EXPECT_EQ(model::session().link.CommPort, 1);
+  EXPECT_EQ(ReadFile(File("qd500.ini")), settings);
 }
 
 }  // namespace

@@ -411,7 +411,7 @@ TEST_F(StartUpTest, OpeningAPipeAsAConfigurationShowsTheFileError) {
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
   model::session().edited.TripPoint = 42.0f;
   testsupport::PipeWatchdog watchdog(fifo);
-  EXPECT_EQ(files::OpenConfigFile(fifo), 0);
+  EXPECT_EQ(files::OpenConfigFile(testsupport::TheWindow(), fifo), 0);
   EXPECT_FALSE(watchdog.Waited());
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].kindIndex, 6);

@@ -55,7 +55,7 @@ TEST_P(Xfer, ReceiveTakesTheDeviceAndItsOptions) {
   model::session().options.TripSupport = 0;
   model::session().options.Inp100mA = 0;
   model::session().options.EXSupport = 1;
-  files::DeviceTypeMenuMarker();
+  files::DeviceTypeMenuMarker(testsupport::TheWindow());
   model::session().edited.MinInp = 0.0f;
   // The changed range is not saved anywhere: the user lets it go.
   Choose(MENUBAR_RECEIVE, {{"UNSAVED", UNSAVED_DISCARD}});
@@ -203,7 +203,7 @@ TEST_P(TripVariant, TheAnswerDecidesAndThePanelAndMarksFollow) {
   const MemoryImage before = Factory(c.variant);
   UseDevice(line, before);
   model::session().options.TripSupport = c.tripSupport;
-  files::DeviceTypeMenuMarker();
+  files::DeviceTypeMenuMarker(testsupport::TheWindow());
   ASSERT_EQ(model::session().edited.TripType, 2);
   model::Konfig sent = model::session().edited;
   sent.TripType = 0;
