@@ -202,7 +202,7 @@ int CommandLine::RunCommand(int argc, char** argv) {
     try {
       if (c.works == Works::OnFiles) return c.run();
       ChoosePort(session_, port_);
-      HistoryRecording recording;
+      HistoryRecording recording(session_);
       TraceFile trace(session_.link);
       if (!port_.trace.empty() && !trace.Open(port_.trace)) return kExitLink;
       return c.run();

@@ -41,7 +41,7 @@ void Tell(QString problem) {
 
 }  // namespace
 
-HistoryRecording::HistoryRecording() {
+HistoryRecording::HistoryRecording(model::Session& session) : session_(session) {
   QString problem;
   const history::Location where = history::ChosenLocation(problem);
   if (!problem.isEmpty()) Tell(problem + QStringLiteral("; nothing is recorded"));
@@ -53,11 +53,11 @@ HistoryRecording::HistoryRecording() {
         Tell(p + QStringLiteral("; the entries wait in %1 and are written later")
                      .arg(QDir::toNativeSeparators(queue)));
       });
-  model::SetOperationLog(recorder_.get());
+  session_.operationLog = recorder_.get();
 }
 
 HistoryRecording::~HistoryRecording() {
-  model::SetOperationLog(nullptr);
+  session_.operationLog = nullptr;
 }
 
 namespace {

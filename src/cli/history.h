@@ -14,12 +14,14 @@ namespace cli {
 // problem with the database is told on standard error, once.
 class HistoryRecording {
  public:
-  HistoryRecording();
+  // Into the session's operation log.
+  explicit HistoryRecording(model::Session& session);
   ~HistoryRecording();
   HistoryRecording(const HistoryRecording&) = delete;
   HistoryRecording& operator=(const HistoryRecording&) = delete;
 
  private:
+  model::Session& session_;
   std::unique_ptr<history::Recorder> recorder_;
 };
 

@@ -27,7 +27,7 @@ std::string StablePortName(const std::string& device) {
 }  // namespace
 
 OperationEntry::OperationEntry(model::Session& s, model::OperationKind kind)
-    : listener_(runtime::CurrentPopups(), said_, linkFailed_) {
+    : session_(s), listener_(runtime::CurrentPopups(), said_, linkFailed_) {
   entry_.kind = kind;
   entry_.started = std::chrono::system_clock::now();
   entry_.port = StablePortName(runtime::PortDevice(s.link.CommPort));
@@ -51,7 +51,9 @@ void OperationEntry::End(model::OperationOutcome outcome, const std::string& mes
   for (auto at = entry_.message.find("%1"); at != std::string::npos;
        at = entry_.message.find("%1", at + entry_.port.size()))
     entry_.message.replace(at, 2, entry_.port);
-  model::RecordOperation(entry_);
+  // The log in use when the operation ends: the history may have been
+  // switched on or moved meanwhile.
+  model::RecordOperation(session_.operationLog, entry_);
 }
 
 void OperationEntry::Listener::Add(const std::string& text) {

@@ -47,6 +47,7 @@ class OperationEntry {
     bool& linkFailed_;
   };
 
+  const model::Session& session_;
   model::OperationEntry entry_;
   std::string said_;
   bool linkFailed_ = false;

@@ -22,8 +22,6 @@ constexpr const char* kOutcomeNames[kOperationOutcomeCount] = {
     "done", "differs", "refused", "failed", "interrupted",
 };
 
-OperationLog* installed = nullptr;
-
 }  // namespace
 
 const char* KindName(OperationKind kind) {
@@ -69,19 +67,11 @@ void MaskPassword(DeviceWords& memory) {
   }
 }
 
-void SetOperationLog(OperationLog* log) {
-  installed = log;
-}
-
-bool OperationLogInstalled() {
-  return installed != nullptr;
-}
-
-void RecordOperation(OperationEntry entry) {
-  if (!installed) return;
+void RecordOperation(OperationLog* log, OperationEntry entry) {
+  if (!log) return;
   MaskPassword(entry.asFound.memory);
   MaskPassword(entry.asLeft.memory);
-  installed->Record(entry);
+  log->Record(entry);
 }
 
 }  // namespace model

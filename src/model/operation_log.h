@@ -83,10 +83,8 @@ class OperationLog {
   virtual void Record(const OperationEntry& entry) = 0;
 };
 
-// Installs the log in use (not owned); nullptr: operations go unrecorded.
-void SetOperationLog(OperationLog* log);
-bool OperationLogInstalled();
-// Hands the entry to the log, password words masked; nothing without one.
-void RecordOperation(OperationEntry entry);
+// Hands the entry to the log, password words masked; nothing without one
+// (nullptr: operations go unrecorded).
+void RecordOperation(OperationLog* log, OperationEntry entry);
 
 }  // namespace model

@@ -14,6 +14,7 @@
 
 #include "model/konfig.h"
 #include "model/link_state.h"
+#include "model/operation_log.h"
 #include "model/options.h"
 #include "model/password_prompts.h"
 
@@ -73,6 +74,9 @@ struct Session {
   // installs its own (dialogs, the terminal); a session without them
   // answers every password question as cancelled.
   password::Prompts passwordPrompts;
+  // Where this technician's device operations are recorded (not owned): the
+  // device history each program starts; nullptr: they go unrecorded.
+  OperationLog* operationLog = nullptr;
   // The port, its open state and its line: every link function works on
   // the link it is handed, so two sessions on two ports keep apart.
   kommun::LinkState link;

@@ -359,19 +359,19 @@ void HistoryWindow::Print() {
 
 }  // namespace
 
-WindowRecording::WindowRecording() {
+WindowRecording::WindowRecording(model::Session& session) : session_(session) {
   running = this;
   Restart();
 }
 
 WindowRecording::~WindowRecording() {
-  model::SetOperationLog(nullptr);
+  session_.operationLog = nullptr;
   recorder_.reset();
   if (running == this) running = nullptr;
 }
 
 void WindowRecording::Restart() {
-  model::SetOperationLog(nullptr);
+  session_.operationLog = nullptr;
   recorder_.reset();
   QString problem;
   const history::Location where = history::ChosenLocation(problem);
@@ -379,7 +379,7 @@ void WindowRecording::Restart() {
   if (where.kind == history::Location::Kind::Off) return;
   recorder_ = std::make_unique<history::Recorder>(
       where, QStringLiteral("qd500nova ") + QLatin1String(qd::kVersion), &Notice);
-  model::SetOperationLog(recorder_.get());
+  session_.operationLog = recorder_.get();
   // Nothing by stealth: the first start says where the history goes.
   history::HistorySettings s = history::ReadSettings();
   if (!s.announced) {

@@ -4,6 +4,8 @@
 // the Device menu, and the option that turns the history off.
 #include <memory>
 
+#include "model/session.h"
+
 namespace history {
 class Recorder;
 }
@@ -16,7 +18,8 @@ namespace shell {
 // is told there once, and again once it can.
 class WindowRecording {
  public:
-  WindowRecording();
+  // Into the session's operation log.
+  explicit WindowRecording(model::Session& session);
   ~WindowRecording();
   WindowRecording(const WindowRecording&) = delete;
   WindowRecording& operator=(const WindowRecording&) = delete;
@@ -27,6 +30,7 @@ class WindowRecording {
   bool Drain(int timeoutMs);
 
  private:
+  model::Session& session_;
   std::unique_ptr<history::Recorder> recorder_;
 };
 

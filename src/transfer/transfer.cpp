@@ -159,7 +159,7 @@ SendResult CheckedSend(model::Session& s, uint16_t passwordFlags, model::Operati
   // more likely than not: the send stops before writing, with the one
   // message the read has shown, rather than meeting 30 more silent
   // attempts and a second message at its first word.
-  if (model::OperationLogInstalled() && !ReadAsFound(s, entry.asFound)) return SendResult::Aborted;
+  if (s.operationLog != nullptr && !ReadAsFound(s, entry.asFound)) return SendResult::Aborted;
   model::TakeWords(entry.asFound.memory, s.image, mem::DeviceOptions, 4);
   if (!TripVariantAccepted(s)) return SendResult::Aborted;
   if (!WithinDeviceLimits(s)) return SendResult::Aborted;

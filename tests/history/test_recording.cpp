@@ -23,6 +23,7 @@
 #include "history/recorder.h"
 #include "history/store.h"
 #include "link/kommun.h"
+#include "link/operation_entry.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
@@ -113,7 +114,7 @@ class Recording : public ::testing::Test {
     sqlite_.path = QString::fromStdString(dir_) + QStringLiteral("/history.sqlite");
   }
   void TearDown() override {
-    model::SetOperationLog(nullptr);
+    model::session().operationLog = nullptr;
     recorder_.reset();
     kommun::CloseInterface(model::session().link);
     runtime::SetPopups(nullptr);
@@ -134,7 +135,7 @@ class Recording : public ::testing::Test {
                                                       }
                                                     });
     recorder_->SetRetryAfter(60000);  // a test says when to try again
-    model::SetOperationLog(recorder_.get());
+    model::session().operationLog = recorder_.get();
   }
 
   QVector<StoredEntry> Entries(const Location& where) {
@@ -213,6 +214,33 @@ TEST_F(Recording, ASendKeepsWhatTheDeviceHeldAndWhatItWasLeftWithAndWritesTheSam
     EXPECT_FALSE(left.known.test(w));
   }
   EXPECT_EQ(told_, 0);
+}
+
+// The history belongs to the session whose program started it: a second
+// session on the same device (another window's, a script's) records into
+// its own log or none, never into this one, and a log switched on while an
+// operation runs gets that operation when it ends.
+TEST_F(Recording, AnOperationGoesToTheLogOfItsOwnSession) {
+  Install(sqlite_);
+  model::Session other;
+  other.link.CommPort = model::session().link.CommPort;
+  ASSERT_EQ(transfer::ReceiveConfiguration(other), 1);
+  kommun::CloseInterface(other.link);
+  ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
+  EXPECT_EQ(Entries(sqlite_).size(), 0);
+
+  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
+  ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
+  EXPECT_EQ(Entries(sqlite_).size(), 1);
+
+  model::session().operationLog = nullptr;
+  {
+    kommun::OperationEntry running(model::session(), model::OperationKind::Receive);
+    model::session().operationLog = recorder_.get();
+    running.End(model::OperationOutcome::Done);
+  }
+  ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
+  EXPECT_EQ(Entries(sqlite_).size(), 2);
 }
 
 TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
@@ -383,7 +411,7 @@ TEST_F(Recording, EntriesThatCannotBeWrittenWaitAndArriveOnceInOrder) {
   EXPECT_NE(lastNotice_.find("damaged"), std::string::npos) << lastNotice_;
   EXPECT_EQ(recorder_->Waiting(), 3);
   const QString queue = recorder_->QueueFolder();
-  model::SetOperationLog(nullptr);
+  model::session().operationLog = nullptr;
   recorder_.reset();
 
   // What a crash can leave in the queue: an entry whose file was not yet

@@ -46,7 +46,7 @@ class WindowHistory : public XferTest {
     runtime::SetUserConfigDir((data_->path() + "/config").toStdString());
     history::HistorySettings s;
     ASSERT_TRUE(history::WriteSettings(s));  // on, never announced
-    recording_ = std::make_unique<shell::WindowRecording>();
+    recording_ = std::make_unique<shell::WindowRecording>(model::session());
   }
   void TearDown() override {
     recording_.reset();
