@@ -18,8 +18,8 @@ struct EditorState {
   int StpSelOut = 0;
   // Characteristic function being edited (0 to 4).
   int LinFunktInp = model::kLinFunktLinear;
-  // Percent per input unit and per output unit of the ranges of Save, taken
-  // when the editor opens.
+  // Percent per input unit and per output unit of the edited configuration's
+  // ranges, taken when the editor opens.
   float gainx = 1.0f;
   float gainy = 1.0f;
 

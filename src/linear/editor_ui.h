@@ -1,8 +1,9 @@
 #pragma once
-// The linearization editor, panel LINEAR: the characteristic of Save shaped
-// by choosing a function or by setting points, dragged on the graph or
-// typed, with straight-line or spline interpolation between them. Done
-// stores the curve in Save, Cancel drops it.
+// The linearization editor, panel LINEAR: the characteristic of the window's
+// edited configuration shaped by choosing a function or by setting points,
+// dragged on the graph or typed, with straight-line or spline interpolation
+// between them. Done stores the curve in the edited configuration, Cancel
+// drops it.
 namespace shell {
 struct Window;
 }
