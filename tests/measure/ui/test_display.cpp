@@ -43,7 +43,7 @@ using Display = ModesTest;
 TEST_F(Display, FirstTickSetsTheTripIndicatorEvenWhenNotTripped) {
   Start();
   OpenDisplay();
-  ASSERT_EQ(model::session().link.ReqAlarmState, 1);
+  ASSERT_EQ(testsupport::TheWindow().session.link.ReqAlarmState, 1);
   EXPECT_EQ(testsupport::Measurement().almdisp, 2);
   // Shown by hand: only the first tick's own decision may hide it.
   ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TRIPPED, ui::ATTR_VISIBLE, 1);
@@ -59,7 +59,7 @@ TEST_F(Display, IndicatorFollowsTheTripOutput) {
   Device().SetInput(0.0195);  // above the 90 % trip point of 4 to 20 mA
   shell::WaitPainted(0.4);    // longer than the 0.2 s energize delay
   Tick();
-  EXPECT_EQ(model::session().link.AlarmState, 1);
+  EXPECT_EQ(testsupport::TheWindow().session.link.AlarmState, 1);
   EXPECT_EQ(Visible(MEASDISP_TRIPPED), 1);
   double shown = 0;
   ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_VALUE, &shown);
@@ -73,7 +73,7 @@ TEST_F(Display, LampTurnsRedOnAFailedReadAndGreenAgain) {
   Tick();
   EXPECT_EQ(ComLed()->OnColor(), QColor(255, 0, 0));
   EXPECT_FALSE(ComLed()->Lit());
-  EXPECT_EQ(model::session().link.CommPortOpen, 1);  // closed and opened again
+  EXPECT_EQ(testsupport::TheWindow().session.link.CommPortOpen, 1);  // closed and opened again
   Tick();
   EXPECT_EQ(ComLed()->OnColor(), QColor(0, 255, 0));
 }
@@ -107,10 +107,10 @@ TEST(ValueDecimals, RangesOfTheExamples) {
 TEST_F(Display, EndingTheDisplayClosesThePortAndShowsTheMainPanel) {
   Start();
   OpenDisplay();
-  EXPECT_EQ(model::session().link.CommPortOpen, 1);
+  EXPECT_EQ(testsupport::TheWindow().session.link.CommPortOpen, 1);
   Click(testsupport::Shell().measdisp, MEASDISP_END);
   EXPECT_EQ(testsupport::Shell().measdisp, 0);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheWindow().session.link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 
@@ -166,7 +166,7 @@ TEST_F(Display, ThroughSer2netTheServerMayVanishAndComeBack) {
   EXPECT_NEAR(shown, 16.0, 0.01);
   EXPECT_EQ(errors_.size(), 1u);
   Click(testsupport::Shell().measdisp, MEASDISP_END);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheWindow().session.link.CommPortOpen, 0);
 }
 
 }  // namespace

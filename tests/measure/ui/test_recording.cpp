@@ -195,7 +195,7 @@ TEST_F(Recording, HeaderWithTripColumnByteForByte) {
     Device().SetWord(58 + w, static_cast<uint16_t>(texts.Tag[2 * w + 1] << 8 | texts.Tag[2 * w]));
   Start();
   OpenDisplay();
-  ASSERT_EQ(model::session().link.ReqAlarmState, 1);
+  ASSERT_EQ(testsupport::TheWindow().session.link.ReqAlarmState, 1);
   const std::string file = File("header.dat");
   SetOptions(0, 0, file);
   StartRun();
@@ -507,12 +507,14 @@ TEST_F(Recording, OptionsTypedIntoThePopupMakeTheNextRun) {
 }
 
 // The display's handlers serve the window its panel was loaded for, handed
-// in by the panel: with another window in use, the run, its options and its
-// file are still the display's own, and the other window sees none of them.
+// in by the panel: with another window over another session in use, the
+// run, its options, its file and its reads are still the display's own, and
+// the other window and session see none of them.
 TEST_F(Recording, TheDisplaysHandlersServeTheWindowOfItsPanel) {
   Start();
   OpenDisplay();
-  shell::Window other(model::session());
+  model::Session otherSession;
+  shell::Window other(otherSession);
   const shell::UsingWindow otherInUse(other);
   const std::string file = File("own.dat");
   SetOptions(2, 0.5, file);
@@ -534,6 +536,9 @@ TEST_F(Recording, TheDisplaysHandlersServeTheWindowOfItsPanel) {
   EXPECT_STREQ(untouched.MeasFile, "");
   EXPECT_EQ(untouched.MeasFileHandle, -1);
   EXPECT_EQ(untouched.almdisp, 2);
+  EXPECT_EQ(otherSession.link.CommPortOpen, 0);
+  EXPECT_EQ(otherSession.link.Measurand, 0.0f);
+  EXPECT_NE(testsupport::TheWindow().session.link.Measurand, 0.0f);
 }
 
 TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
@@ -599,10 +604,10 @@ class RecordingNoTrip : public Recording {
 };
 
 TEST_F(RecordingNoTrip, HeaderAndLinesHaveThreeFields) {
-  model::session().options.TripSupport = 0;
+  testsupport::TheWindow().session.options.TripSupport = 0;
   Start();
   OpenDisplay();
-  ASSERT_EQ(model::session().link.ReqAlarmState, 0);
+  ASSERT_EQ(testsupport::TheWindow().session.link.ReqAlarmState, 0);
   int dimmed = -1;
   QWidget* tripChart = ui::CtrlWidget(testsupport::Shell().measdisp, MEASDISP_TRIPCHART);
   ASSERT_NE(tripChart, nullptr);
@@ -630,11 +635,12 @@ namespace {
 
 TEST_F(Recording, MillivoltRangeShowsAndRecordsTheReadingTimesAThousand) {
   Start();
-  model::session().edited.MeasTask = 1;
-  model::session().edited.InpUnit = 2;
-  model::session().edited.MinInp = 0.0f;
-  model::session().edited.MaxInp = 100.0f;
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  testsupport::TheWindow().session.edited.MeasTask = 1;
+  testsupport::TheWindow().session.edited.InpUnit = 2;
+  testsupport::TheWindow().session.edited.MinInp = 0.0f;
+  testsupport::TheWindow().session.edited.MaxInp = 100.0f;
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheWindow().session),
+            transfer::SendResult::Sent);
   Device().SetInput(0.05);  // V
   OpenDisplay();
   int decimals = -1;
