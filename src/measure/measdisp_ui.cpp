@@ -78,10 +78,13 @@ void RecordSample(shell::Window& w, const Reading& r, const char* status) {
 
 }  // namespace
 
-void ShowChartAxes(const shell::Window& w) {
+void ShowRunSettings(const shell::Window& w) {
   const DisplayState& d = w.measurement;
   const model::Konfig& read = w.session.lastRead;
   const int p = w.shell.measdisp;
+  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(d.interval));
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
   std::string time;
   ui::GetLabelFromIndex(p, MEASDISP_AXES, 0, &time);
   // The chart holds percentages of the measuring range; its numbers are
@@ -103,13 +106,10 @@ void InitMeasDisp(shell::Window& w) {
   runtime::rs232::FlushOutQ(link.CommPort);
   runtime::rs232::FlushInQ(link.CommPort);
   link.AlarmState = 0;
-  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(d.interval));
-  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
   ui::GetLabelFromIndex(main, MAIN_INPUNIT, w.session.lastRead.InpUnit, d.unit);
   ui::SetCtrlVal(p, MEASDISP_UNIT, d.unit);
   ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_DIMMED, link.ReqAlarmState ? 0 : 1);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
-  ShowChartAxes(w);
+  ShowRunSettings(w);
   ui::GetCtrlAttribute(main, MAIN_POWEROFF, ui::ATTR_OFF_TEXT, d.alarmtext[0]);
   ui::GetCtrlAttribute(main, MAIN_POWEROFF, ui::ATTR_ON_TEXT, d.alarmtext[1]);
   ui::SetCtrlAttribute(p, MEASDISP_VALUE, ui::ATTR_PRECISION, ValueDecimals(w.session.lastRead));

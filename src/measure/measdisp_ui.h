@@ -37,8 +37,9 @@ int CmCloseOption(int panel, int control, int event, void* callbackData, int eve
 // Shows on the display the path of the measurement file a run is writing,
 // or a dash when none is open.
 void ShowFileBeingWritten(const shell::Window& w);
-// Numbers and labels on both charts for the run's interval and the display's unit.
-void ShowChartAxes(const shell::Window& w);
+// The run's interval and number of samples on the timer and both charts,
+// with the charts' numbers and labels in the display's unit.
+void ShowRunSettings(const shell::Window& w);
 // seconds <= 0: the start time from the clock; else akt_time = start time
 // plus the whole seconds.
 void GetTimeString(DisplayState& d, float seconds);

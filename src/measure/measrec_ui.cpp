@@ -32,14 +32,11 @@ void CloseRunFile(DisplayState& d) {
   CloseMeasFile(d.MeasFileHandle);
 }
 
-void ApplyOptions(const shell::Window& w, DisplayState& d) {
+void ApplyOptions(shell::Window& w) {
+  DisplayState& d = w.measurement;
   d.run.anzsamples = d.pendingSamples;
   d.interval = d.pendingInterval;
-  const int p = w.shell.measdisp;
-  ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_INTERVAL, static_cast<double>(d.interval));
-  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, d.run.anzsamples + 1);
-  ShowChartAxes(w);
+  ShowRunSettings(w);
 }
 
 // Today's date into datum and the text control.
@@ -220,7 +217,7 @@ int CmCloseOption(int /*panel*/, int /*control*/, int event, void* callbackData,
   ui::DiscardPanel(d.optionimage);
   d.optionimage = 0;
   if (d.NewOptions) {
-    ApplyOptions(w, d);
+    ApplyOptions(w);
     d.NewOptions = 0;
     InitMeasRecording(w);
   }
