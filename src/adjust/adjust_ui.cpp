@@ -2,6 +2,7 @@
 #include "adjust/adjust_ui.h"
 
 #include "adjust/adjust_panel.h"
+#include "adjust/adjustment.h"
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/session.h"
@@ -9,6 +10,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/modes_ui.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 #include "simulate/simdisp_panel.h"
 #include "simulate/simulat_ui.h"
 
@@ -18,112 +20,109 @@ namespace adjust {
 
 namespace ui = runtime::ui;
 
-AdjustState& state() {
-  static AdjustState s;
-  return s;
-}
-
 namespace {
 
-Adjustment& Running() {
-  return state().running;
-}
-
-void ShowTrims(int panel) {
-  ui::SetCtrlVal(panel, ADJUST_ZERO, static_cast<double>(Running().config.TrimZero));
-  ui::SetCtrlVal(panel, ADJUST_SPAN, static_cast<double>(Running().config.TrimSpan));
+void ShowTrims(int panel, const Adjustment& a) {
+  ui::SetCtrlVal(panel, ADJUST_ZERO, static_cast<double>(a.config.TrimZero));
+  ui::SetCtrlVal(panel, ADJUST_SPAN, static_cast<double>(a.config.TrimSpan));
 }
 
 // Drives the device's input to the begin of the range through the
-// simulation, opening it when it is not open yet.
-void SimulateRangeBegin() {
-  if (!model::session().link.SimActive) {
+// window's simulation, opening it when it is not open yet.
+void SimulateRangeBegin(shell::Window& w) {
+  const Adjustment& a = w.adjustment.running;
+  if (!w.session.link.SimActive) {
     if (!shell::LadePanel(SIMDISP, 1)) return;  // nothing to drive without the panel
-    simulate::InitSimulation(Running().config);
+    simulate::InitSimulation(w, a.config);
   }
-  ui::SetCtrlVal(shell::WindowInUse().shell.simdisp, SIMDISP_VALUE,
-                 static_cast<double>(Running().config.MinInp));
-  simulate::CmSimMeas(shell::WindowInUse().shell.simdisp, SIMDISP_VALUE, ui::EVENT_COMMIT, nullptr,
-                      0, 0);
-  ui::SetCtrlAttribute(shell::WindowInUse().shell.simdisp, SIMDISP_ADJUSTNOTE, ui::ATTR_VISIBLE, 1);
+  const int simdisp = w.shell.simdisp;
+  ui::SetCtrlVal(simdisp, SIMDISP_VALUE, static_cast<double>(a.config.MinInp));
+  simulate::CmSimMeas(simdisp, SIMDISP_VALUE, ui::EVENT_COMMIT, &w, 0, 0);
+  ui::SetCtrlAttribute(simdisp, SIMDISP_ADJUSTNOTE, ui::ATTR_VISIBLE, 1);
 }
 
 // Changes one trim from its control and sends the result.
-int ChangeTrim(int panel, int control, float (*set)(model::Session&, Adjustment&, float)) {
+int ChangeTrim(shell::Window& w, int panel, int control,
+               float (*set)(model::Session&, Adjustment&, float)) {
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
   double value = 0.0;
   ui::GetCtrlVal(panel, control, &value);
-  ui::SetCtrlVal(panel, control,
-                 static_cast<double>(set(model::session(), Running(), static_cast<float>(value))));
+  const float taken = set(w.session, w.adjustment.running, static_cast<float>(value));
+  ui::SetCtrlVal(panel, control, static_cast<double>(taken));
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);
   return 0;
 }
 
-void LeaveAdjustment() {
-  ui::DiscardPanel(shell::WindowInUse().shell.adjdisp);
-  shell::WindowInUse().shell.adjdisp = 0;
+void LeaveAdjustment(shell::Window& w) {
+  ui::DiscardPanel(w.shell.adjdisp);
+  w.shell.adjdisp = 0;
   shell::ShowMainPanel();
-  kommun::CloseInterface(model::session().link);
+  kommun::CloseInterface(w.session.link);
 }
 
 }  // namespace
 
-void InitAdjust(const model::Konfig& device) {
-  Running() = BeginAdjustment(model::session(), device);
-  ShowTrims(shell::WindowInUse().shell.adjdisp);
-  if (!Running().linearized) return;
-  ui::SetCtrlAttribute(shell::WindowInUse().shell.adjdisp, ADJUST_LINNOTE, ui::ATTR_VISIBLE, 1);
-  SimulateRangeBegin();
+void InitAdjust(shell::Window& w, const model::Konfig& device) {
+  Adjustment& a = w.adjustment.running = BeginAdjustment(w.session, device);
+  ShowTrims(w.shell.adjdisp, a);
+  if (!a.linearized) return;
+  ui::SetCtrlAttribute(w.shell.adjdisp, ADJUST_LINNOTE, ui::ATTR_VISIBLE, 1);
+  SimulateRangeBegin(w);
 }
 
-int CmZeroAdjust(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmZeroAdjust(int panel, int control, int event, void* callbackData, int /*eventData1*/,
                  int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  return ChangeTrim(panel, control, &SetZeroTrim);
+  return ChangeTrim(shell::WindowOf(callbackData), panel, control, &SetZeroTrim);
 }
 
-int CmSpanAdjust(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmSpanAdjust(int panel, int control, int event, void* callbackData, int /*eventData1*/,
                  int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  return ChangeTrim(panel, control, &SetSpanTrim);
+  return ChangeTrim(shell::WindowOf(callbackData), panel, control, &SetSpanTrim);
 }
 
-int CmAdjReset(int panel, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmAdjReset(int panel, int /*control*/, int event, void* callbackData, int /*eventData1*/,
                int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
+  shell::Window& w = shell::WindowOf(callbackData);
+  Adjustment& a = w.adjustment.running;
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
-  Running().config.TrimZero = 0.0f;
-  Running().config.TrimSpan = 0.0f;
-  SendTrims(model::session(), Running());
-  ShowTrims(panel);
+  a.config.TrimZero = 0.0f;
+  a.config.TrimSpan = 0.0f;
+  SendTrims(w.session, a);
+  ShowTrims(panel, a);
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);
   return 0;
 }
 
-int CmAdjDone(int panel, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmAdjDone(int panel, int /*control*/, int event, void* callbackData, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
+  shell::Window& w = shell::WindowOf(callbackData);
+  const Adjustment& a = w.adjustment.running;
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
-  const StoreResult r = StoreAdjustment(model::session(), Running());
+  const StoreResult r = StoreAdjustment(w.session, w.adjustment.running);
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);
   // The device's calibration words were written outside a send: what the
   // program knew of its configuration no longer says what it holds.
-  model::ForgetDevice();
+  model::ForgetDevice(w.session);
   // The edited configuration takes the trims the device now holds, so that
   // the next send does not write the old ones back.
   if (r.trims) {
-    model::session().edited.TrimZero = Running().config.TrimZero;
-    model::session().edited.TrimSpan = Running().config.TrimSpan;
+    w.session.edited.TrimZero = a.config.TrimZero;
+    w.session.edited.TrimSpan = a.config.TrimSpan;
   }
-  LeaveAdjustment();
+  LeaveAdjustment(w);
   return 0;
 }
 
-int CmAdjEsc(int /*panel*/, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmAdjEsc(int /*panel*/, int /*control*/, int event, void* callbackData, int /*eventData1*/,
              int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  DropAdjustment(model::session());  // the device forgets every working change
-  LeaveAdjustment();
+  shell::Window& w = shell::WindowOf(callbackData);
+  DropAdjustment(w.session);  // the device forgets every working change
+  LeaveAdjustment(w);
   return 0;
 }
 

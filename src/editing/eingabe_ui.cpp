@@ -14,6 +14,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 #include "shell/statusbar_ui.h"
+#include "shell/window_ui.h"
 
 using namespace ids;
 
@@ -22,6 +23,15 @@ namespace editing {
 namespace ui = runtime::ui;
 
 namespace {
+
+// The configuration the handler's window edits.
+model::Konfig& Edited(void* callbackData) {
+  return shell::WindowOf(callbackData).session.edited;
+}
+
+model::InputVariant VariantOf(const shell::Window& w) {
+  return model::InputVariantOf(w.session.options);
+}
 
 float ReadFloat(int panel, int control) {
   double v = 0.0;
@@ -46,27 +56,24 @@ std::string Number(float value) {
 }
 
 // The user learns when a rule stored something else than was typed; the
-// field is named in the language of the moment.
-void TellChanged(int control, float typed, float stored) {
+// field is named in the language of the moment, from the main panel the
+// window has then (a language switch builds it anew).
+void TellChanged(const shell::Window& w, int control, float typed, float stored) {
   if (typed == stored || (std::isnan(typed) && std::isnan(stored))) return;
-  shell::ReportDoneIn(kTextValueChanged, [control, typed = Number(typed), stored = Number(stored)] {
-    return std::vector<std::string>{Label(shell::WindowInUse().shell.MainPanel, control), typed,
-                                    stored};
-  });
+  shell::ReportDoneIn(
+      kTextValueChanged, [&w, control, typed = Number(typed), stored = Number(stored)] {
+        return std::vector<std::string>{Label(w.shell.MainPanel, control), typed, stored};
+      });
 }
 
-// A numeric entry: the value after its rules, stored and shown again.
-void StoreFloat(int panel, int control, float& field, float typed, float value) {
-  field = value;
-  ShowFloat(panel, control, value);
-  TellChanged(control, typed, value);
-}
-
-// Reads what was typed, stores it after its rule and tells a change.
+// Reads what was typed into a numeric entry, stores it after its rule,
+// shows the stored value again and tells a change.
 template <typename Rule>
-void StoreTyped(int panel, int control, float& field, Rule rule) {
+void StoreTyped(void* callbackData, int panel, int control, float& field, Rule rule) {
   const float typed = ReadFloat(panel, control);
-  StoreFloat(panel, control, field, typed, rule(typed));
+  field = rule(typed);
+  ShowFloat(panel, control, field);
+  TellChanged(shell::WindowOf(callbackData), control, typed, field);
 }
 
 // Capitals are the device's only letters and trailing blanks fill the
@@ -85,139 +92,143 @@ bool NewIndex(int panel, int control, int stored, int* index) {
   return *index != stored;
 }
 
-// The measuring range as its rule left it, on the panel.
-void ShowMeasRange(int schema) {
-  ShowFloat(shell::WindowInUse().shell.MainPanel, MAIN_MAXINP, model::session().edited.MaxInp);
-  ShowFloat(shell::WindowInUse().shell.MainPanel, MAIN_MININP, model::session().edited.MinInp);
-  CheckSchemaInput(schema);
+// Selects connection picture schema (0 to 3) unless it is selected already.
+void CheckSchemaInput(const shell::Window& w, int schema) {
+  int shown = -1;
+  ui::GetCtrlIndex(w.shell.MainPanel, MAIN_SCHEMA, &shown);
+  if (shown != schema && schema >= 0 && schema <= 3)
+    ui::SetCtrlIndex(w.shell.MainPanel, MAIN_SCHEMA, schema);
+}
+
+// The measuring range as its rule left it, on the window's main panel.
+void ShowMeasRange(const shell::Window& w, int schema) {
+  ShowFloat(w.shell.MainPanel, MAIN_MAXINP, w.session.edited.MaxInp);
+  ShowFloat(w.shell.MainPanel, MAIN_MININP, w.session.edited.MinInp);
+  CheckSchemaInput(w, schema);
+}
+
+// Corrects the measuring range after its begin (which 0) or end (which 1)
+// was edited, stores it, shows it and selects the connection picture.
+// begin and end are in the unit of the edited configuration.
+void Check_MeasRange(shell::Window& w, int which, float begin, float end) {
+  model::Konfig& k = w.session.edited;
+  ShowMeasRange(w, model::CorrectMeasRange(k, VariantOf(w), which, begin, end));
+  if (which == 0) TellChanged(w, MAIN_MININP, begin, k.MinInp);
+  if (which == 1) TellChanged(w, MAIN_MAXINP, end, k.MaxInp);
 }
 
 // Shows the text a packed field holds after the typed text went into it,
 // so that the user sees what the device will hold.
-void ReadPackedText(int panel, int control, unsigned char* field, int bytes) {
+void ReadPackedText(void* callbackData, int panel, int control, unsigned char* field, int bytes) {
   std::string typed;
   ui::GetCtrlVal(panel, control, &typed);
   const std::string stored = model::StorePackedText(field, bytes, typed);
   ui::ResetTextBox(panel, control, stored);
   if (AsCompared(stored) != AsCompared(typed)) {
-    shell::ReportDoneIn(kTextTextChanged, [control, stored] {
-      return std::vector<std::string>{Label(shell::WindowInUse().shell.MainPanel, control), stored};
+    const shell::Window& w = shell::WindowOf(callbackData);
+    shell::ReportDoneIn(kTextTextChanged, [&w, control, stored] {
+      return std::vector<std::string>{Label(w.shell.MainPanel, control), stored};
     });
   }
 }
 
 }  // namespace
 
-void Check_MeasRange(int which, float begin, float end) {
-  ShowMeasRange(model::CorrectMeasRange(
-      model::session().edited, model::InputVariantOf(model::session().options), which, begin, end));
-  if (which == 0) TellChanged(MAIN_MININP, begin, model::session().edited.MinInp);
-  if (which == 1) TellChanged(MAIN_MAXINP, end, model::session().edited.MaxInp);
-}
-
-void RecheckMeasRange() {
-  ShowMeasRange(model::RecheckMeasRange(model::session().edited,
-                                        model::InputVariantOf(model::session().options)));
-}
-
-void CheckSchemaInput(int schema) {
-  int shown = -1;
-  ui::GetCtrlIndex(shell::WindowInUse().shell.MainPanel, MAIN_SCHEMA, &shown);
-  if (shown != schema && schema >= 0 && schema <= 3)
-    ui::SetCtrlIndex(shell::WindowInUse().shell.MainPanel, MAIN_SCHEMA, schema);
+void RecheckMeasRange(shell::Window& w) {
+  ShowMeasRange(w, model::RecheckMeasRange(w.session.edited, VariantOf(w)));
 }
 
 // ---- measuring input ---------------------------------------------------------
 
-int CmMeasTask(int panel, int control, int event, void*, int, int) {
+int CmMeasTask(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  shell::Window& w = shell::WindowOf(callbackData);
   int index = 0;
-  if (event != ui::EVENT_COMMIT ||
-      !NewIndex(panel, control, model::session().edited.MeasTask, &index))
-    return 0;
-  model::ChooseMeasTask(model::session().edited, model::InputVariantOf(model::session().options),
-                        index);
-  model::ConfigurationChanged(model::session());
+  if (!NewIndex(panel, control, w.session.edited.MeasTask, &index)) return 0;
+  model::ChooseMeasTask(w.session.edited, VariantOf(w), index);
+  model::ConfigurationChanged(w.session);
   return 0;
 }
 
-int SelEingEinh(int panel, int control, int event, void*, int, int) {
+int SelEingEinh(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  shell::Window& w = shell::WindowOf(callbackData);
   int index = 0;
-  if (event != ui::EVENT_COMMIT ||
-      !NewIndex(panel, control, model::session().edited.InpUnit, &index))
-    return 0;
-  model::ChooseInputUnit(model::session().edited, model::InputVariantOf(model::session().options),
-                         index);
-  model::ConfigurationChanged(model::session());
+  if (!NewIndex(panel, control, w.session.edited.InpUnit, &index)) return 0;
+  model::ChooseInputUnit(w.session.edited, VariantOf(w), index);
+  model::ConfigurationChanged(w.session);
   return 0;
 }
 
-int CmMinInp(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT)
-    Check_MeasRange(0, ReadFloat(panel, control), model::session().edited.MaxInp);
+int CmMinInp(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  shell::Window& w = shell::WindowOf(callbackData);
+  Check_MeasRange(w, 0, ReadFloat(panel, control), w.session.edited.MaxInp);
   return 0;
 }
 
-int CmMaxInp(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT)
-    Check_MeasRange(1, model::session().edited.MinInp, ReadFloat(panel, control));
+int CmMaxInp(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  shell::Window& w = shell::WindowOf(callbackData);
+  Check_MeasRange(w, 1, w.session.edited.MinInp, ReadFloat(panel, control));
   return 0;
 }
 
 // ---- output ------------------------------------------------------------------------
 
-int CmOutpType(int panel, int control, int event, void*, int, int) {
-  int index = 0;
-  if (event != ui::EVENT_COMMIT ||
-      !NewIndex(panel, control, model::session().edited.OutpType, &index))
-    return 0;
-  model::ChooseOutputType(model::session().edited, index);
-  model::ConfigurationChanged(model::session());
-  return 0;
-}
-
-int CmMinOutp(int panel, int control, int event, void*, int, int) {
+int CmOutpType(int panel, int control, int event, void* callbackData, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  StoreTyped(panel, control, model::session().edited.MinOutp,
-             [](float typed) { return model::CorrectOutputBegin(model::session().edited, typed); });
+  model::Session& s = shell::WindowOf(callbackData).session;
+  int index = 0;
+  if (!NewIndex(panel, control, s.edited.OutpType, &index)) return 0;
+  model::ChooseOutputType(s.edited, index);
+  model::ConfigurationChanged(s);
   return 0;
 }
 
-int CmMaxOutp(int panel, int control, int event, void*, int, int) {
+int CmMinOutp(int panel, int control, int event, void* callbackData, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
-  StoreTyped(panel, control, model::session().edited.MaxOutp,
-             [](float typed) { return model::CorrectOutputEnd(model::session().edited, typed); });
+  model::Konfig& k = Edited(callbackData);
+  StoreTyped(callbackData, panel, control, k.MinOutp,
+             [&k](float typed) { return model::CorrectOutputBegin(k, typed); });
   return 0;
 }
 
-int CmTrimZero(int panel, int control, int event, void*, int, int) {
+int CmMaxOutp(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  model::Konfig& k = Edited(callbackData);
+  StoreTyped(callbackData, panel, control, k.MaxOutp,
+             [&k](float typed) { return model::CorrectOutputEnd(k, typed); });
+  return 0;
+}
+
+int CmTrimZero(int panel, int control, int event, void* callbackData, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, model::session().edited.TrimZero,
-               [](float typed) { return model::TrimInRange(typed); });
+    StoreTyped(callbackData, panel, control, Edited(callbackData).TrimZero, &model::TrimInRange);
   return 0;
 }
 
-int CmTrimSpan(int panel, int control, int event, void*, int, int) {
+int CmTrimSpan(int panel, int control, int event, void* callbackData, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, model::session().edited.TrimSpan,
-               [](float typed) { return model::TrimInRange(typed); });
+    StoreTyped(callbackData, panel, control, Edited(callbackData).TrimSpan, &model::TrimInRange);
   return 0;
 }
 
-int CmRespTime(int panel, int control, int event, void*, int, int) {
+int CmRespTime(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  model::Konfig& k = Edited(callbackData);
   int index = 0;
-  if (event != ui::EVENT_COMMIT ||
-      !NewIndex(panel, control, model::session().edited.RespTime, &index))
-    return 0;
-  model::session().edited.RespTime = static_cast<unsigned char>(index);
+  if (!NewIndex(panel, control, k.RespTime, &index)) return 0;
+  k.RespTime = static_cast<unsigned char>(index);
   return 0;
 }
 
-int CmRippleSuppr(int panel, int control, int event, void*, int, int) {
+int CmRippleSuppr(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  model::Konfig& k = Edited(callbackData);
   int index = 0;
-  if (event != ui::EVENT_COMMIT ||
-      !NewIndex(panel, control, model::session().edited.RippleSuppr, &index))
-    return 0;
-  model::session().edited.RippleSuppr = index;
+  if (!NewIndex(panel, control, k.RippleSuppr, &index)) return 0;
+  k.RippleSuppr = index;
   // The filter's settling times depend on the mains period; the stored
   // index stays and now shows the time of the other frequency.
   const int row = model::SentRipple(index);
@@ -226,84 +237,83 @@ int CmRippleSuppr(int panel, int control, int event, void*, int, int) {
   return 0;
 }
 
-int CmInversion(int panel, int control, int event, void*, int, int) {
+int CmInversion(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  model::Konfig& k = Edited(callbackData);
   int index = 0;
-  if (event != ui::EVENT_COMMIT ||
-      !NewIndex(panel, control, model::session().edited.Inversion, &index))
-    return 0;
-  model::ChooseInversion(model::session().edited, index);
+  if (!NewIndex(panel, control, k.Inversion, &index)) return 0;
+  model::ChooseInversion(k, index);
   shell::DrawCharacteristic();
   return 0;
 }
 
 // ---- trip output ---------------------------------------------------------------------
 
-int CmTripType(int panel, int control, int event, void*, int, int) {
+int CmTripType(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  model::Session& s = shell::WindowOf(callbackData).session;
   int index = 0;
-  if (event != ui::EVENT_COMMIT ||
-      !NewIndex(panel, control, model::session().edited.TripType, &index))
-    return 0;
-  model::ChooseTripType(model::session().edited, index);
-  model::ConfigurationChanged(model::session());
+  if (!NewIndex(panel, control, s.edited.TripType, &index)) return 0;
+  model::ChooseTripType(s.edited, index);
+  model::ConfigurationChanged(s);
   return 0;
 }
 
-int CmTripPoint(int panel, int control, int event, void*, int, int) {
+int CmTripPoint(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  model::Konfig& k = Edited(callbackData);
+  StoreTyped(callbackData, panel, control, k.TripPoint,
+             [&k](float typed) { return model::CorrectTripPoint(k, typed); });
+  return 0;
+}
+
+int CmHysteresis(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  model::Konfig& k = Edited(callbackData);
+  StoreTyped(callbackData, panel, control, k.Hysteresis,
+             [&k](float typed) { return model::CorrectHysteresis(k, typed); });
+  return 0;
+}
+
+int CmEnergDel(int panel, int control, int event, void* callbackData, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, model::session().edited.TripPoint,
-               [](float typed) { return model::CorrectTripPoint(model::session().edited, typed); });
+    StoreTyped(callbackData, panel, control, Edited(callbackData).EnergDel, &model::DelayInRange);
   return 0;
 }
 
-int CmHysteresis(int panel, int control, int event, void*, int, int) {
+int CmDeenergDel(int panel, int control, int event, void* callbackData, int, int) {
   if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, model::session().edited.Hysteresis, [](float typed) {
-      return model::CorrectHysteresis(model::session().edited, typed);
-    });
+    StoreTyped(callbackData, panel, control, Edited(callbackData).DeenergDel, &model::DelayInRange);
   return 0;
 }
 
-int CmEnergDel(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, model::session().edited.EnergDel,
-               [](float typed) { return model::DelayInRange(typed); });
-  return 0;
-}
-
-int CmDeenergDel(int panel, int control, int event, void*, int, int) {
-  if (event == ui::EVENT_COMMIT)
-    StoreTyped(panel, control, model::session().edited.DeenergDel,
-               [](float typed) { return model::DelayInRange(typed); });
-  return 0;
-}
-
-int CmPowerOff(int panel, int control, int event, void*, int, int) {
+int CmPowerOff(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  model::Konfig& k = Edited(callbackData);
   int index = 0;
-  if (event == ui::EVENT_COMMIT &&
-      NewIndex(panel, control, model::session().edited.PowerOff, &index))
-    model::session().edited.PowerOff = index;
+  if (NewIndex(panel, control, k.PowerOff, &index)) k.PowerOff = index;
   return 0;
 }
 
-int CmAlarmFunction(int panel, int control, int event, void*, int, int) {
+int CmAlarmFunction(int panel, int control, int event, void* callbackData, int, int) {
+  if (event != ui::EVENT_COMMIT) return 0;
+  model::Konfig& k = Edited(callbackData);
   int index = 0;
-  if (event == ui::EVENT_COMMIT &&
-      NewIndex(panel, control, model::session().edited.AlarmFunction, &index))
-    model::session().edited.AlarmFunction = index;
+  if (NewIndex(panel, control, k.AlarmFunction, &index)) k.AlarmFunction = index;
   return 0;
 }
 
 // ---- identification ---------------------------------------------------------------------
 
-int CmReadTAG(int panel, int control, int event, void*, int, int) {
+int CmReadTAG(int panel, int control, int event, void* callbackData, int, int) {
   if (event == ui::EVENT_COMMIT)
-    ReadPackedText(panel, control, model::session().edited.Tag, model::kTagBytes);
+    ReadPackedText(callbackData, panel, control, Edited(callbackData).Tag, model::kTagBytes);
   return 0;
 }
 
-int CmReadDescr(int panel, int control, int event, void*, int, int) {
+int CmReadDescr(int panel, int control, int event, void* callbackData, int, int) {
   if (event == ui::EVENT_COMMIT)
-    ReadPackedText(panel, control, model::session().edited.Descr, model::kDescrBytes);
+    ReadPackedText(callbackData, panel, control, Edited(callbackData).Descr, model::kDescrBytes);
   return 0;
 }
 

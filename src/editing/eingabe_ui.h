@@ -1,9 +1,11 @@
 #pragma once
 // The handlers of the main panel that take what the user enters into the
-// edited configuration Save: the measuring input, the output, the trip
-// output and the identification texts. An entry that breaks a rule is never
-// refused: it is corrected, stored and written back to its control, so the
-// panel always shows what a file or the device will get.
+// edited configuration (Save) of the window's session: the measuring input,
+// the output, the trip output and the identification texts. An entry that
+// breaks a rule is never refused: it is corrected, stored and written back
+// to its control, so the panel always shows what a file or the device will
+// get.
+#include "shell/window_ui.h"
 
 namespace editing {
 
@@ -11,19 +13,12 @@ namespace editing {
 // (model/entry_rules.h); these handlers read a control, call the rule and
 // show what it stored.
 
-// Corrects the measuring range after its begin (which 0) or end (which 1)
-// was edited, stores it in Save, shows it and selects the connection
-// picture. begin and end are in the unit Save.InpUnit.
-void Check_MeasRange(int which, float begin, float end);
+// Rechecks both ends of the measuring range the window's session holds,
+// the begin first, and shows them on its main panel.
+void RecheckMeasRange(shell::Window& w);
 
-// Rechecks both ends of the stored measuring range, the begin first, and
-// shows them, as two Check_MeasRange calls on the stored values do.
-void RecheckMeasRange();
-
-// Selects connection picture schema (0 to 3) unless it is selected already.
-void CheckSchemaInput(int schema);
-
-// Control callbacks of the main panel.
+// Control callbacks of the main panel; callbackData is the window whose
+// panel it is, and the entry goes into the configuration its session edits.
 int CmMeasTask(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);
 int SelEingEinh(int panel, int control, int event, void* callbackData, int eventData1,

@@ -248,7 +248,7 @@ void CmTripSupport(int, int menuItem, void* callbackData, int) {
 void CmExSupport(int, int menuItem, void* callbackData, int) {
   model::SetExSupport(shell::WindowOf(callbackData).session, menuItem == MENUBAR_EX_YES);
   // The stored range under the new limit; the range check shows it.
-  editing::RecheckMeasRange();
+  editing::RecheckMeasRange(shell::WindowInUse());
 }
 
 void CmInp100mA(int, int, void* callbackData, int) {

@@ -113,8 +113,12 @@ void DeviceDiffers(int port) {
   DeviceDiffers(session(), port);
 }
 
+void ForgetDevice(Session& s) {
+  s.device = DeviceKnowledge{};
+}
+
 void ForgetDevice() {
-  session().device = DeviceKnowledge{};
+  ForgetDevice(session());
 }
 
 int DeviceHoldsSave(int port) {

@@ -15,6 +15,7 @@
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 
 using namespace ids;
 
@@ -24,15 +25,15 @@ namespace ui = runtime::ui;
 
 namespace {
 
-// Loads a password popup in the current language over the panel in front,
+// Loads a password popup in the window's language over the panel in front,
 // turns its entries into masked ones of at most kMaxTyped characters before
 // anybody can type into them, and shows it. The handle, or <= 0 when it
 // could not be shown (it is then discarded again).
-int OpenDialog(int panelId, std::initializer_list<int> entries) {
+int OpenDialog(const shell::Window& w, int panelId, std::initializer_list<int> entries) {
   const int parent = ui::GetActivePanel();
   if (parent <= 0) return 0;
-  const int panel = ui::LoadLocalizedPanel(parent, shell::kResourceFile, panelId,
-                                           shell::WindowInUse().shell.LanguageFile);
+  const int panel =
+      ui::LoadLocalizedPanel(parent, shell::kResourceFile, panelId, w.shell.LanguageFile);
   if (panel <= 0) return panel;
   for (const int entry : entries) {
     ui::PasswordCtrl_ConvertFromString(panel, entry);
@@ -80,8 +81,8 @@ void ReadEntry(int panel, int entry, char* out, int size) {
   Wipe(typed.data(), typed.size());
 }
 
-int AskPasswordDialog(char* text, int size) {
-  const int panel = OpenDialog(PASSWORD, {PASSWORD_ENTRY});
+int AskPasswordDialog(const shell::Window& w, char* text, int size) {
+  const int panel = OpenDialog(w, PASSWORD, {PASSWORD_ENTRY});
   if (panel <= 0) return 0;
   const int ok = AwaitAnswer(panel, PASSWORD_OK, PASSWORD_CANCEL);
   if (ok) ReadEntry(panel, PASSWORD_ENTRY, text, size);
@@ -89,8 +90,8 @@ int AskPasswordDialog(char* text, int size) {
   return ok;
 }
 
-int AskNewPasswordDialog(char* first, char* second, int size) {
-  const int panel = OpenDialog(NEWPASSWORD, {NEWPASSWORD_ENTRY, NEWPASSWORD_CONFIRM});
+int AskNewPasswordDialog(const shell::Window& w, char* first, char* second, int size) {
+  const int panel = OpenDialog(w, NEWPASSWORD, {NEWPASSWORD_ENTRY, NEWPASSWORD_CONFIRM});
   if (panel <= 0) return 0;
   const int ok = AwaitAnswer(panel, NEWPASSWORD_OK, NEWPASSWORD_CANCEL);
   if (ok) {
@@ -105,20 +106,24 @@ int AskNewPasswordDialog(char* first, char* second, int size) {
 
 // The status bar names the protection the device holds once the flag word
 // is written; a refused or failed command leaves it as it was.
-void ActivatePassword(int, int, void*, int) {
-  if (SetProtection(model::session(), 1)) runtime::StatusProtection(1);
+void ActivatePassword(int, int, void* callbackData, int) {
+  if (SetProtection(shell::WindowOf(callbackData).session, 1)) runtime::StatusProtection(1);
 }
 
-void DeactivatePassword(int, int, void*, int) {
-  if (SetProtection(model::session(), 0)) runtime::StatusProtection(0);
+void DeactivatePassword(int, int, void* callbackData, int) {
+  if (SetProtection(shell::WindowOf(callbackData).session, 0)) runtime::StatusProtection(0);
 }
 
-void ModifyPassword(int, int, void*, int) {
-  ChangePassword(model::session());
+void ModifyPassword(int, int, void* callbackData, int) {
+  ChangePassword(shell::WindowOf(callbackData).session);
 }
 
-void UsePasswordDialogs(model::Session& s) {
-  s.passwordPrompts = {&AskPasswordDialog, &AskNewPasswordDialog};
+void UsePasswordDialogs(shell::Window& w) {
+  w.session.passwordPrompts = {
+      [&w](char* text, int size) { return AskPasswordDialog(w, text, size); },
+      [&w](char* first, char* second, int size) {
+        return AskNewPasswordDialog(w, first, second, size);
+      }};
 }
 
 void RegisterPasswordCallbacks() {

@@ -6,7 +6,7 @@
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
-#include "simulate/simulat_ui.h"
+#include "shell/window_ui.h"
 #include "transfer/transfer.h"
 
 using namespace ids;
@@ -34,22 +34,23 @@ void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, in
   measure::InitMeasDisp(WindowInUse());
 }
 
-void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
+void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* callbackData, int /*panel*/) {
+  Window& w = WindowOf(callbackData);
   model::Konfig device;
-  if (!transfer::LeseKonfig(model::session(), device, 0)) return;
-  if (!model::session().link.AdjustActive) ui::HidePanel(WindowInUse().shell.MainPanel);
+  if (!transfer::LeseKonfig(w.session, device, 0)) return;
+  if (!w.session.link.AdjustActive) ui::HidePanel(w.shell.MainPanel);
   if (!LadePanel(SIMDISP, 1)) return AbandonMode();
-  simulate::InitSimulation(device);
+  simulate::InitSimulation(w, device);
 }
 
-void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
+void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* callbackData, int /*panel*/) {
+  Window& w = WindowOf(callbackData);
   // During a simulation the device has just been read: its record serves.
-  model::Konfig device = simulate::state().running.config;
-  if (!model::session().link.SimActive && !transfer::LeseKonfig(model::session(), device, 0))
-    return;
-  if (!model::session().link.SimActive) ui::HidePanel(WindowInUse().shell.MainPanel);
+  model::Konfig device = w.simulation.running.config;
+  if (!w.session.link.SimActive && !transfer::LeseKonfig(w.session, device, 0)) return;
+  if (!w.session.link.SimActive) ui::HidePanel(w.shell.MainPanel);
   if (!LadePanel(ADJUST, 1)) return AbandonMode();
-  adjust::InitAdjust(device);
+  adjust::InitAdjust(w, device);
 }
 
 void RegisterModeCallbacks() {

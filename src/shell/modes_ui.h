@@ -14,14 +14,15 @@ void RegisterModeCallbacks();
 
 }  // namespace shell
 
-// The modes' own start, each called right after its panel is loaded; the
-// simulation and the adjustment with the device's configuration just read.
+// The modes' own start, each called right after its panel is loaded into
+// the window; the simulation and the adjustment with the device's
+// configuration just read.
 namespace measure {
 void InitMeasDisp(shell::Window& w);
 }
 namespace simulate {
-void InitSimulation(const model::Konfig& device);
+void InitSimulation(shell::Window& w, const model::Konfig& device);
 }
 namespace adjust {
-void InitAdjust(const model::Konfig& device);
+void InitAdjust(shell::Window& w, const model::Konfig& device);
 }

@@ -102,7 +102,7 @@ int StartUp(Window& window, double splashSeconds) {
   window.shell.Reset();
   window.editor.Reset();
   RegisterCallbacks();
-  password::UsePasswordDialogs(model::session());
+  password::UsePasswordDialogs(window);
   InstallPopups();
   ConnectSession(window);
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);

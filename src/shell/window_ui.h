@@ -4,10 +4,12 @@
 // the window loads is handed the window as callbackData, so that each
 // handler finds the window it serves (WindowOf) instead of a program-wide
 // name; functions of the shell take the window, or the part they need.
+#include "adjust/adjust_state_ui.h"
 #include "linear/editor_state_ui.h"
 #include "measure/display_state_ui.h"
 #include "model/session.h"
 #include "shell/shell_state_ui.h"
+#include "simulate/simulat_state_ui.h"
 
 namespace shell {
 
@@ -20,6 +22,8 @@ struct Window {
   ShellState shell;
   linear::EditorState editor;
   measure::DisplayState measurement;  // the measured-value display and its recording runs
+  simulate::SimulateState simulation;
+  adjust::AdjustState adjustment;
 };
 
 // The window a handler was handed by the panel it serves. callbackData is

@@ -14,6 +14,7 @@
 #include "shell/messages_ui.h"
 #include "shell/modes_ui.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 #include "simulate/simdisp_panel.h"
 
 using namespace ids;
@@ -23,92 +24,88 @@ namespace simulate {
 namespace ui = runtime::ui;
 namespace mem = model::mem;
 
-SimulateState& state() {
-  static SimulateState s;
-  return s;
-}
-
 namespace {
 
 // A linearized device is adjusted without its curve while the adjustment
 // runs, whichever of the two modes opened first.
-bool LinearizedAdjustment() {
-  return (model::session().image[mem::OptionFlags] & mem::kLinearization) &&
-         model::session().link.AdjustActive;
+bool LinearizedAdjustment(const model::Session& s) {
+  return (s.image[mem::OptionFlags] & mem::kLinearization) && s.link.AdjustActive;
 }
 
-const Simulation& Running() {
-  state().running.rangeEndsOnly = LinearizedAdjustment();
-  return state().running;
+const Simulation& Running(shell::Window& w) {
+  w.simulation.running.rangeEndsOnly = LinearizedAdjustment(w.session);
+  return w.simulation.running;
 }
 
-void Show(int panel, const measure::Reading& r) {
+void Show(int panel, const Simulation& s, const measure::Reading& r) {
   ui::SetCtrlVal(panel, SIMDISP_VALUE, static_cast<double>(r.value));
-  if (state().running.readsTrip) ui::SetCtrlIndex(panel, SIMDISP_TRIPSTATE, r.trip);
+  if (s.readsTrip) ui::SetCtrlIndex(panel, SIMDISP_TRIPSTATE, r.trip);
 }
 
 }  // namespace
 
-void InitSimulation(const model::Konfig& device) {
-  const int p = shell::WindowInUse().shell.simdisp;
-  const Simulation& s = state().running =
-      BeginSimulation(model::session(), device, LinearizedAdjustment());
+void InitSimulation(shell::Window& w, const model::Konfig& device) {
+  const int p = w.shell.simdisp;
+  const Simulation& s = w.simulation.running =
+      BeginSimulation(w.session, device, LinearizedAdjustment(w.session));
   const int dimmed = s.readsTrip ? 0 : 1;
   ui::SetCtrlAttribute(p, SIMDISP_TRIPLABEL, ui::ATTR_DIMMED, dimmed);
   ui::SetCtrlAttribute(p, SIMDISP_TRIPSTATE, ui::ATTR_DIMMED, dimmed);
   char unitText[32];
-  ui::GetLabelFromIndex(shell::WindowInUse().shell.MainPanel, MAIN_INPUNIT, device.InpUnit,
-                        unitText);
+  ui::GetLabelFromIndex(w.shell.MainPanel, MAIN_INPUNIT, device.InpUnit, unitText);
   ui::SetCtrlVal(p, SIMDISP_UNIT, unitText);
-  Show(p, ReadBack(model::session(), s));
+  Show(p, s, ReadBack(w.session, s));
   ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_PRECISION, measure::ValueDecimals(device));
   const float m = measure::RangeMagnitude(device);
   if (m > 0.0f) ui::SetCtrlAttribute(p, SIMDISP_VALUE, ui::ATTR_INCR_VALUE, m / 100.0);
 }
 
-int CmSimMeas(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmSimMeas(int panel, int control, int event, void* callbackData, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  const Simulation& s = Running();
+  shell::Window& w = shell::WindowOf(callbackData);
+  const Simulation& s = Running(w);
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 1);
   double entered = 0.0;
   ui::GetCtrlVal(panel, control, &entered);
   const float value = SimulatedValue(s, static_cast<float>(entered));
   if (s.rangeEndsOnly) ui::SetCtrlVal(panel, control, static_cast<double>(value));
-  SimulateInput(model::session(), s, value);
+  SimulateInput(w.session, s, value);
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 0);
   if (!s.readsTrip) return 0;
   shell::WaitPainted(kTripSettleSeconds);
-  ui::SetCtrlIndex(panel, SIMDISP_TRIPSTATE, ReadBack(model::session(), s).trip);
+  ui::SetCtrlIndex(panel, SIMDISP_TRIPSTATE, ReadBack(w.session, s).trip);
   return 0;
 }
 
-int CmTripState(int panel, int control, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmTripState(int panel, int control, int event, void* callbackData, int /*eventData1*/,
                 int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  const Simulation& s = Running();
+  shell::Window& w = shell::WindowOf(callbackData);
+  const Simulation& s = Running(w);
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 1);
   int tripped = 0;
   ui::GetCtrlIndex(panel, control, &tripped);
-  SimulateTripState(model::session(), s, tripped == 1);
+  SimulateTripState(w.session, s, tripped == 1);
   ui::SetCtrlVal(panel, SIMDISP_BUSY, 0);
   shell::WaitPainted(kInputSettleSeconds);
-  ui::SetCtrlVal(panel, SIMDISP_VALUE, static_cast<double>(ReadBack(model::session(), s).value));
+  ui::SetCtrlVal(panel, SIMDISP_VALUE, static_cast<double>(ReadBack(w.session, s).value));
   return 0;
 }
 
-int CmSimDone(int /*panel*/, int /*control*/, int event, void* /*callbackData*/, int /*eventData1*/,
+int CmSimDone(int /*panel*/, int /*control*/, int event, void* callbackData, int /*eventData1*/,
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
-  if (LinearizedAdjustment()) {
+  shell::Window& w = shell::WindowOf(callbackData);
+  if (LinearizedAdjustment(w.session)) {
     runtime::Error(model::kErrorKindSimulation, model::kMsgAdjustmentRuns, 0.0f);
     return 1;
   }
-  EndSimulation(model::session());
-  ui::DiscardPanel(shell::WindowInUse().shell.simdisp);
-  shell::WindowInUse().shell.simdisp = 0;
+  EndSimulation(w.session);
+  ui::DiscardPanel(w.shell.simdisp);
+  w.shell.simdisp = 0;
   shell::ShowMainPanel();
-  kommun::CloseInterface(model::session().link);
+  kommun::CloseInterface(w.session.link);
   return 0;
 }
 

@@ -3,22 +3,12 @@
 // if its input saw a chosen value, through the simulation command "A", until
 // the device reset at the end. InitSimulation, called once SIMDISP is loaded
 // (by the simulation command and by the adjustment of a linearized device),
-// is declared in shell/modes_ui.h.
-#include "simulate/simulation.h"
+// is declared in shell/modes_ui.h. The simulation runs in the window's
+// simulation state (simulate/simulat_state_ui.h).
 
 namespace simulate {
 
-// The simulation the panel runs, in one place so that start-up and every
-// test begin from the same values. Taken when the mode opens.
-struct SimulateState {
-  Simulation running;
-
-  void Reset() { *this = SimulateState{}; }
-};
-
-// The one instance, made on first use: safe to reach from any initializer.
-SimulateState& state();
-
+// Handlers of SIMDISP; callbackData is the window whose panel it is.
 int CmSimMeas(int panel, int control, int event, void* callbackData, int eventData1,
               int eventData2);
 int CmTripState(int panel, int control, int event, void* callbackData, int eventData1,

@@ -105,13 +105,13 @@ void ModesTest::OpenDisplay() {
 }
 
 void ModesTest::OpenSimulation() {
-  shell::CmSimulation(testsupport::Shell().menuHandle, MENUBAR_SIMULATION, nullptr,
-                      testsupport::Shell().MainPanel);
+  shell::CmSimulation(testsupport::Shell().menuHandle, MENUBAR_SIMULATION,
+                      &testsupport::TheWindow(), testsupport::Shell().MainPanel);
   ASSERT_GT(testsupport::Shell().simdisp, 0);
 }
 
 void ModesTest::OpenAdjustment() {
-  shell::CmAdjust(testsupport::Shell().menuHandle, MENUBAR_ADJUST, nullptr,
+  shell::CmAdjust(testsupport::Shell().menuHandle, MENUBAR_ADJUST, &testsupport::TheWindow(),
                   testsupport::Shell().MainPanel);
   ASSERT_GT(testsupport::Shell().adjdisp, 0);
 }

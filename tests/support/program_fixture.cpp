@@ -51,6 +51,8 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+  // The window's password dialogs end with the window; the session lives on.
+  window_.session.passwordPrompts = {};
   runtime::SetProgramDir(oldDir_);
   runtime::SetUserConfigDir(oldUserDir_);
 }

@@ -182,8 +182,8 @@ TEST_F(Adjustment, ATrimTypedBeyondTheWordIsHeldToItsLimit) {
   MenuCommand(MENUBAR_ADJUST);
   TypeNumber(testsupport::Shell().adjdisp, ADJUST_ZERO, "50");
   TypeNumber(testsupport::Shell().adjdisp, ADJUST_SPAN, "-40");
-  EXPECT_FLOAT_EQ(adjust::state().running.config.TrimZero, 32.767f);
-  EXPECT_FLOAT_EQ(adjust::state().running.config.TrimSpan, -32.768f);
+  EXPECT_FLOAT_EQ(testsupport::TheWindow().adjustment.running.config.TrimZero, 32.767f);
+  EXPECT_FLOAT_EQ(testsupport::TheWindow().adjustment.running.config.TrimSpan, -32.768f);
   EXPECT_NEAR(ValueOf(testsupport::Shell().adjdisp, ADJUST_ZERO), 32.767, 1e-6);
   EXPECT_NEAR(ValueOf(testsupport::Shell().adjdisp, ADJUST_SPAN), -32.768, 1e-6);
   Click(testsupport::Shell().adjdisp, ADJUST_DONE);
@@ -254,11 +254,12 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   EXPECT_TRUE(Shown(testsupport::Shell().simdisp, SIMDISP_ADJUSTNOTE));
   EXPECT_EQ(Device().WorkingWord(mem::OptionFlags) & mem::kLinearization, 0);
   EXPECT_TRUE(Device().Simulating());
-  EXPECT_EQ(Device().ForcedCode(), simulate::InputCodeOf(simulate::state().running,
-                                                         adjust::state().running.config.MinInp));
+  EXPECT_EQ(Device().ForcedCode(),
+            simulate::InputCodeOf(testsupport::TheWindow().simulation.running,
+                                  testsupport::TheWindow().adjustment.running.config.MinInp));
   double value = 0;
   ui::GetCtrlVal(testsupport::Shell().simdisp, SIMDISP_VALUE, &value);
-  EXPECT_DOUBLE_EQ(value, adjust::state().running.config.MinInp);
+  EXPECT_DOUBLE_EQ(value, testsupport::TheWindow().adjustment.running.config.MinInp);
 
   // Only the ends of the range: just below the middle is the begin.
   Commit(testsupport::Shell().simdisp, SIMDISP_VALUE, 11.99);

@@ -3,8 +3,10 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/session.h"
+#include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 #include "support/edit_fixture.h"
 
 using namespace ids;
@@ -70,6 +72,41 @@ INSTANTIATE_TEST_SUITE_P(
                   20, 1},
         RangeCase{"CurrentBeginBelowLimit", 0, 0, 0, 0, 0.2f, 1, MAIN_MININP, "-3", -1.5f, 1, 3}),
     NameOf());
+
+// A main panel edits the session of the window it was loaded for: what is
+// typed into a second window's panel goes into that window's session, under
+// that session's options, and the first window's configuration and panel
+// stay as they were; and the other way round.
+TEST_F(EditTest, APanelEditsOnlyTheSessionOfItsOwnWindow) {
+  model::Session& first = testsupport::TheWindow().session;
+  first.edited.MeasTask = 1;  // voltage, in V, 0 to 20
+  first.edited.InpUnit = 1;
+  first.edited.MinInp = 0.0f;
+  first.edited.MaxInp = 20.0f;
+  shell::ShowAll();
+  model::Session other;
+  other.edited = first.edited;
+  other.options.EXSupport = 1;  // the Ex limit of 30 V holds in the other session only
+  shell::Window second(other);
+  second.shell.MainPanel = runtime::ui::LoadPanel(0, shell::kResourceFile, MAIN, &second);
+  ASSERT_GT(second.shell.MainPanel, 0);
+
+  Type(second.shell.MainPanel, MAIN_MAXINP, "50");
+  EXPECT_FLOAT_EQ(other.edited.MaxInp, 30.0f);
+  EXPECT_NEAR(Number(second.shell.MainPanel, MAIN_MAXINP), 30.0, 5e-5);
+  EXPECT_FLOAT_EQ(first.edited.MaxInp, 20.0f);
+  EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20.0, 5e-5);
+  ASSERT_EQ(first.edited.PowerOff, model::kPowerOffTripped);
+  Choose(second.shell.MainPanel, MAIN_POWEROFF, model::kPowerOffNotTripped);
+  EXPECT_EQ(other.edited.PowerOff, model::kPowerOffNotTripped);
+  EXPECT_EQ(first.edited.PowerOff, model::kPowerOffTripped);
+
+  Type(testsupport::Shell().MainPanel, MAIN_MAXINP, "50");
+  EXPECT_FLOAT_EQ(first.edited.MaxInp, 50.0f);
+  EXPECT_FLOAT_EQ(other.edited.MaxInp, 30.0f);
+  EXPECT_NEAR(Number(second.shell.MainPanel, MAIN_MAXINP), 30.0, 5e-5);
+  runtime::ui::DiscardPanel(second.shell.MainPanel);
+}
 
 TEST_F(EditTest, ArrowStepCommitsTheRangeEnd) {
   shell::ShowAll();  // 4 to 20 mA, steps of 0.1

@@ -178,11 +178,11 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   Click(testsupport::Measurement().optionimage, MEASOPT_CLOSE);
   Click(testsupport::Shell().measdisp, MEASDISP_END);
 
-  shell::CmSimulation(testsupport::Shell().menuHandle, MENUBAR_SIMULATION, nullptr,
-                      testsupport::Shell().MainPanel);
+  shell::CmSimulation(testsupport::Shell().menuHandle, MENUBAR_SIMULATION,
+                      &testsupport::TheWindow(), testsupport::Shell().MainPanel);
   ASSERT_GT(testsupport::Shell().simdisp, 0);
   SavePanel(testsupport::Shell().BkgndPanel, "simulation");
-  shell::CmAdjust(testsupport::Shell().menuHandle, MENUBAR_ADJUST, nullptr,
+  shell::CmAdjust(testsupport::Shell().menuHandle, MENUBAR_ADJUST, &testsupport::TheWindow(),
                   testsupport::Shell().MainPanel);
   ASSERT_GT(testsupport::Shell().adjdisp, 0);
   SavePanel(testsupport::Shell().BkgndPanel, "simulation-adjustment");

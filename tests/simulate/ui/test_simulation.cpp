@@ -55,8 +55,8 @@ TEST_P(SimulatedValue, IsSentAsItsRawCode) {
   UseExampleLimits();
   Start();
   OpenSimulation();
-  EXPECT_EQ(simulate::state().running.thresholds.limUnten, -1000);
-  EXPECT_FLOAT_EQ(simulate::state().running.thresholds.limBereich, 12000.0f);
+  EXPECT_EQ(testsupport::TheWindow().simulation.running.thresholds.limUnten, -1000);
+  EXPECT_FLOAT_EQ(testsupport::TheWindow().simulation.running.thresholds.limBereich, 12000.0f);
   Commit(testsupport::Shell().simdisp, SIMDISP_VALUE, GetParam().value);
   EXPECT_TRUE(Device().Simulating());
   EXPECT_EQ(Device().ForcedCode(), GetParam().code);
