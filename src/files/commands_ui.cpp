@@ -246,9 +246,10 @@ void CmTripSupport(int, int menuItem, void* callbackData, int) {
 }
 
 void CmExSupport(int, int menuItem, void* callbackData, int) {
-  model::SetExSupport(shell::WindowOf(callbackData).session, menuItem == MENUBAR_EX_YES);
+  shell::Window& w = shell::WindowOf(callbackData);
+  model::SetExSupport(w.session, menuItem == MENUBAR_EX_YES);
   // The stored range under the new limit; the range check shows it.
-  editing::RecheckMeasRange(shell::WindowInUse());
+  editing::RecheckMeasRange(w);
 }
 
 void CmInp100mA(int, int, void* callbackData, int) {
