@@ -12,7 +12,18 @@ void ResetCoreState() {
 }
 
 void InstallSettingsHook(model::Session& s) {
-  s.listeners.optionsChanged = [&s] { SaveSettings(s); };
+  s.listeners.optionsChanged = [&s] { SaveOptions(s); };
+}
+
+void SaveOptions(model::Session& s) {
+  // What the file holds, as start-up would take it, with the session's
+  // options over it.
+  model::Session kept;
+  files::ReadINIFile(kept);
+  kept.options = s.options;
+  kept.settingsUnsavedTold = s.settingsUnsavedTold;
+  files::NewINIFile(kept);
+  s.settingsUnsavedTold = kept.settingsUnsavedTold;
 }
 
 void SaveSettings(model::Session& s) {

@@ -15,12 +15,17 @@ namespace app {
 // storey from the ground up. All a program without panels has.
 void ResetCoreState();
 
-// Lets the session persist the device-type options whenever they change:
-// the settings file is written with the link's port number. The model knows
-// neither files nor the link, so the program connects them; the window
-// connects a listener of its own that also calls SaveSettings.
+// Lets the session persist the device-type options whenever they change
+// (SaveOptions). The model knows neither files nor the link, so the
+// program connects them; the window connects a listener of its own that
+// calls SaveSettings.
 void InstallSettingsHook(model::Session& s);
-// Writes the settings file: the options, the language and the link's port.
+// Writes the settings file: the session's options, language and port, as
+// the window keeps what its user chose.
 void SaveSettings(model::Session& s);
+// Writes the session's options into the settings file and leaves the port
+// and the language as the file holds them: qd517ctl chooses neither, and a
+// port given for one run is not the port the window opens next.
+void SaveOptions(model::Session& s);
 
 }  // namespace app

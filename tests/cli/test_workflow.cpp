@@ -79,6 +79,27 @@ TEST_F(CliWorkflow, ReadPrintsOrStoresAndKeepsThePortTableOutOfTheSettings) {
   EXPECT_EQ(Memory(), before_);
 }
 
+// qd517ctl keeps the options it learns in the settings file and nothing of
+// the port of one run: a device without a trip output, read on COM7 (which
+// the settings map to it), leaves its variant in force for the next run and
+// the window, and the window's port as it was.
+TEST_F(CliWorkflow, ReadingKeepsTheDeviceVariantInTheSettingsButNotThePortOfTheRun) {
+  Start({"--variant", "QD517-0"});
+  // The tool keeps its settings beside itself: a copy of its own keeps this
+  // test's.
+  const std::string ctl = dir_.path() + "/qd517ctl";
+  std::filesystem::copy_file(QD_BIN_DIR "/qd517ctl", ctl);
+  const std::string ports = "[Ports]\r\nCOM7 = " + tool_->Pty() + "\r\n\r\n";
+  std::ofstream(dir_.path() + "/qd500.ini", std::ios::binary)
+      << "[Interface]\r\nCOM = 2\r\n\r\n" + ports;
+  const CtlRun r = Shell(dir_, "'" + ctl + "' read --port 7");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadAll(dir_.path() + "/qd500.ini"),
+            "[Interface]\r\nCOM = 2\r\n\r\n[Options]\r\nLang = 1\r\n\r\n" + ports +
+                "[Type]\r\nEX version = 0\r\nInput100mA = 1\r\nTrip point = 0\r\n\r\n");
+  EXPECT_EQ(Memory(), before_);
+}
+
 TEST_F(CliWorkflow, SendRoundTripWritesTheConfigurationBack) {
   Start({});
   const std::string file = StoredConfiguration();
