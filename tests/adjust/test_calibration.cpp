@@ -49,17 +49,17 @@ TEST(AdjustmentWords, TheDeviceRunsLinearWhileTrimmed) {
 }
 
 TEST(AdjustmentWords, TrimsChangeTheCalibrationAsTheAdjustmentCalculationDoes) {
-  std::fill(std::begin(model::session().image), std::end(model::session().image), 0);
-  model::session().image[mem::CurrFullScale] = 24576;  // uA at full-scale code
-  model::session().image[mem::InpCurrFullScale] = mem::kInput100mA;
+  model::Session s;                     // its image all zero
+  s.image[mem::CurrFullScale] = 24576;  // uA at full-scale code
+  s.image[mem::InpCurrFullScale] = mem::kInput100mA;
   model::Konfig cfg;
-  const adjust::Calibration plain = adjust::TrimmedCalibration(model::session(), cfg);
+  const adjust::Calibration plain = adjust::TrimmedCalibration(s, cfg);
   cfg.TrimZero = 1.0f;
-  const adjust::Calibration trimmed = adjust::TrimmedCalibration(model::session(), cfg);
+  const adjust::Calibration trimmed = adjust::TrimmedCalibration(s, cfg);
   EXPECT_EQ(trimmed.mulA, plain.mulA);  // the zero trim only moves the offset
   EXPECT_NE(trimmed.addC, plain.addC);
-  model::BerechneParameter(cfg, 1);
-  const adjust::Calibration again = adjust::CalibrationOf(model::session().image);
+  model::Calculate(cfg, 1, s.image, s.maxInput);
+  const adjust::Calibration again = adjust::CalibrationOf(s.image);
   EXPECT_EQ(trimmed.mulA, again.mulA);
   EXPECT_EQ(trimmed.addB, again.addB);
   EXPECT_EQ(trimmed.addC, again.addC);

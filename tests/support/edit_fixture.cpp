@@ -54,7 +54,7 @@ bool IsPanel(int panel, const char* name) {
 
 void EditTest::SetUp() {
   // A port left open by an earlier test would keep that test's device.
-  kommun::CloseInterface(model::session().link);
+  kommun::CloseInterface(TheWindow().session.link);
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
   // The modules' handlers, as the program registers them before any panel

@@ -20,6 +20,7 @@ class QWidget;
 namespace edittest {
 
 using testsupport::ReadFile;
+using testsupport::TheWindow;
 using testsupport::WriteFile;
 
 using testsupport::NameOf;

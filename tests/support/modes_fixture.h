@@ -16,6 +16,7 @@
 namespace modestest {
 
 using testsupport::ReadFile;
+using testsupport::TheWindow;
 
 using testsupport::NameOf;
 

@@ -60,11 +60,11 @@ class Adjustment : public ModesTest {
   }
   // Gives the device a square-root characteristic, as the send command does.
   void Linearize() {
-    model::session().edited.LinFunkt = 2;
-    linear::BerechneFunktion(2, model::session().edited.LinTable, model::session().edited);
-    ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+    TheWindow().session.edited.LinFunkt = 2;
+    linear::BerechneFunktion(2, TheWindow().session.edited.LinTable, TheWindow().session.edited);
+    ASSERT_EQ(transfer::SendConfiguration(TheWindow().session), transfer::SendResult::Sent);
     ASSERT_TRUE(Device().Word(mem::OptionFlags) & mem::kLinearization);
-    model::session().edited = model::Konfig{};
+    TheWindow().session.edited = model::Konfig{};
   }
   // Types a number into a numeric of a panel and presses Enter.
   static void TypeNumber(int panel, int control, const char* text) {
@@ -101,19 +101,19 @@ TEST_F(Adjustment, EscapeLeavesTheDeviceAsItWas) {
   Start();
   const auto before = Device().Memory();
   OpenAdjustment();
-  EXPECT_EQ(model::session().link.AdjustActive, 1);
+  EXPECT_EQ(TheWindow().session.link.AdjustActive, 1);
   EXPECT_EQ(Device().WorkingWord(mem::RespShift) & 0xFF, 0);
   Commit(testsupport::Shell().adjdisp, ADJUST_ZERO, 1.5);
   Commit(testsupport::Shell().adjdisp, ADJUST_SPAN, -2.0);
   EXPECT_NE(WorkingCalibration(), StoredCalibration());  // the output moved
   Click(testsupport::Shell().adjdisp, ADJUST_ESC);
-  EXPECT_EQ(model::session().link.AdjustActive, 0);
+  EXPECT_EQ(TheWindow().session.link.AdjustActive, 0);
   EXPECT_EQ(testsupport::Shell().adjdisp, 0);
   EXPECT_EQ(Device().Memory(), before);
   for (int w = 0; w < emulator::kWords; ++w)
     EXPECT_EQ(Device().WorkingWord(w), before[w]) << "working word " << w;
-  EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 0.0f);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.TrimZero, 0.0f);
+  EXPECT_EQ(TheWindow().session.link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 
@@ -131,7 +131,7 @@ TEST_F(Adjustment, DoneWithoutChangeWritesBackTheWordsItRead) {
   const std::vector<std::pair<char, int>> expected = {
       {'W', 0xFC}, {'W', 0xFE}, {'W', 0x30}, {'W', 0x32}, {'W', 0x40}, {'B', 0x42}, {'I', 0}};
   EXPECT_EQ(writes, expected);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(TheWindow().session.link.CommPortOpen, 0);
 }
 
 TEST_F(Adjustment, DoneStoresTheTrimsAndTheWordsLastSent) {
@@ -161,8 +161,8 @@ TEST_F(Adjustment, DoneHandsItsTrimsToTheConfigurationAndTheNextSendKeepsThem) {
   TypeNumber(testsupport::Shell().adjdisp, ADJUST_ZERO, "1.5");
   TypeNumber(testsupport::Shell().adjdisp, ADJUST_SPAN, "-2");
   Click(testsupport::Shell().adjdisp, ADJUST_DONE);
-  EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 1.5f);
-  EXPECT_FLOAT_EQ(model::session().edited.TrimSpan, -2.0f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.TrimZero, 1.5f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.TrimSpan, -2.0f);
   EXPECT_TRUE(MainPanelShown());
   EXPECT_NEAR(ValueOf(testsupport::Shell().MainPanel, MAIN_TRIMZERO), 1.5, 1e-6);
   EXPECT_NEAR(ValueOf(testsupport::Shell().MainPanel, MAIN_TRIMSPAN), -2.0, 1e-6);
@@ -200,14 +200,14 @@ TEST_F(Adjustment, DoneStoresItsTrimsAlsoWhenASimulationWasOpenedDuringIt) {
   TypeNumber(testsupport::Shell().adjdisp, ADJUST_SPAN, "0.75");
   const auto sent = WorkingCalibration();
   MenuCommand(MENUBAR_SIMULATION);
-  ASSERT_EQ(model::session().link.SimActive, 1);
+  ASSERT_EQ(TheWindow().session.link.SimActive, 1);
   Click(testsupport::Shell().adjdisp, ADJUST_DONE);
   EXPECT_EQ(Device().Word(mem::TrimZeroCode), 1500);
   EXPECT_EQ(Device().Word(mem::TrimSpanCode), 750);
   EXPECT_EQ(StoredCalibration(), sent);
   Click(testsupport::Shell().simdisp, SIMDISP_DONE);
   EXPECT_TRUE(MainPanelShown());
-  EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 1.5f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.TrimZero, 1.5f);
   EXPECT_NEAR(ValueOf(testsupport::Shell().MainPanel, MAIN_TRIMSPAN), 0.75, 1e-6);
 }
 
@@ -219,7 +219,7 @@ TEST_F(Adjustment, ASecondAdjustmentOfALinearizedDeviceIsNotOffered) {
   Linearize();
   const auto before = Device().Memory();
   MenuCommand(MENUBAR_ADJUST);
-  ASSERT_EQ(model::session().link.SimActive, 1);
+  ASSERT_EQ(TheWindow().session.link.SimActive, 1);
   EXPECT_EQ(MenuDimmed(MENUBAR_ADJUST), 1);
   EXPECT_EQ(MenuDimmed(MENUBAR_SIMULATION), 1);
   MenuCommand(MENUBAR_ADJUST);  // dimmed: nothing happens
@@ -248,7 +248,7 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   Start();
   Linearize();
   OpenAdjustment();
-  ASSERT_EQ(model::session().link.SimActive, 1);
+  ASSERT_EQ(TheWindow().session.link.SimActive, 1);
   ASSERT_GT(testsupport::Shell().simdisp, 0);
   EXPECT_TRUE(Shown(testsupport::Shell().adjdisp, ADJUST_LINNOTE));
   EXPECT_TRUE(Shown(testsupport::Shell().simdisp, SIMDISP_ADJUSTNOTE));
@@ -274,7 +274,7 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0].kind, 7);
   EXPECT_EQ(errors_[0].message, 12);
-  EXPECT_EQ(model::session().link.SimActive, 1);
+  EXPECT_EQ(TheWindow().session.link.SimActive, 1);
   EXPECT_GT(testsupport::Shell().simdisp, 0);
 
   Commit(testsupport::Shell().adjdisp, ADJUST_ZERO, 1.0);
@@ -292,10 +292,10 @@ TEST_F(Adjustment, LinearizedDeviceIsAdjustedAtTheRangeBeginThroughTheSimulation
   EXPECT_FALSE(Device().Simulating());  // the reset ended it
   // The simulation stays open and may now be closed.
   EXPECT_GT(testsupport::Shell().simdisp, 0);
-  EXPECT_EQ(model::session().link.CommPortOpen, 1);
+  EXPECT_EQ(TheWindow().session.link.CommPortOpen, 1);
   Click(testsupport::Shell().simdisp, SIMDISP_DONE);
-  EXPECT_EQ(model::session().link.SimActive, 0);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(TheWindow().session.link.SimActive, 0);
+  EXPECT_EQ(TheWindow().session.link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 
@@ -305,14 +305,14 @@ TEST_F(Adjustment, DuringASimulationTakesItsRecordWithoutReading) {
   const long reads = Device().RequestCount('R');
   OpenAdjustment();
   EXPECT_EQ(Device().RequestCount('R'), reads);
-  EXPECT_EQ(model::session().link.AdjustActive, 1);
-  EXPECT_EQ(model::session().link.SimActive, 1);
+  EXPECT_EQ(TheWindow().session.link.AdjustActive, 1);
+  EXPECT_EQ(TheWindow().session.link.SimActive, 1);
   Click(testsupport::Shell().adjdisp, ADJUST_ESC);
   // The simulation still runs: no main panel, the port stays open.
   EXPECT_FALSE(MainPanelShown());
-  EXPECT_EQ(model::session().link.CommPortOpen, 1);
+  EXPECT_EQ(TheWindow().session.link.CommPortOpen, 1);
   Click(testsupport::Shell().simdisp, SIMDISP_DONE);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(TheWindow().session.link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 
@@ -320,14 +320,14 @@ TEST_F(Adjustment, SimulationOpenedDuringAnAdjustmentEndsOnItsOwn) {
   Start();
   OpenAdjustment();
   OpenSimulation();
-  EXPECT_EQ(model::session().link.SimActive, 1);
+  EXPECT_EQ(TheWindow().session.link.SimActive, 1);
   Click(testsupport::Shell().simdisp, SIMDISP_DONE);  // no linearization: it may end
   EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(model::session().link.SimActive, 0);
+  EXPECT_EQ(TheWindow().session.link.SimActive, 0);
   EXPECT_FALSE(MainPanelShown());
-  EXPECT_EQ(model::session().link.CommPortOpen, 1);
+  EXPECT_EQ(TheWindow().session.link.CommPortOpen, 1);
   Click(testsupport::Shell().adjdisp, ADJUST_ESC);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(TheWindow().session.link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 

@@ -28,18 +28,18 @@ class RangeEntry : public EditTest, public ::testing::WithParamInterface<RangeCa
 
 TEST_P(RangeEntry, IsCorrectedStoredAndShown) {
   const RangeCase& c = GetParam();
-  model::session().options.Inp100mA = c.inp100mA;
-  model::session().options.EXSupport = c.ex;
-  model::session().edited.MeasTask = c.measTask;
-  model::session().edited.InpUnit = c.inpUnit;
-  model::session().edited.MinInp = c.minInp;
-  model::session().edited.MaxInp = c.maxInp;
+  TheWindow().session.options.Inp100mA = c.inp100mA;
+  TheWindow().session.options.EXSupport = c.ex;
+  TheWindow().session.edited.MeasTask = c.measTask;
+  TheWindow().session.edited.InpUnit = c.inpUnit;
+  TheWindow().session.edited.MinInp = c.minInp;
+  TheWindow().session.edited.MaxInp = c.maxInp;
   shell::ShowAll();
 
   Type(testsupport::Shell().MainPanel, c.control, QString::fromLatin1(c.typed));
 
-  EXPECT_FLOAT_EQ(model::session().edited.MinInp, c.wantMin);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, c.wantMax);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MinInp, c.wantMin);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxInp, c.wantMax);
   // The controls show four decimals.
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MININP), c.wantMin, 5e-5);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), c.wantMax, 5e-5);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 // that session's options, and the first window's configuration and panel
 // stay as they were; and the other way round.
 TEST_F(EditTest, APanelEditsOnlyTheSessionOfItsOwnWindow) {
-  model::Session& first = testsupport::TheWindow().session;
+  model::Session& first = TheWindow().session;
   first.edited.MeasTask = 1;  // voltage, in V, 0 to 20
   first.edited.InpUnit = 1;
   first.edited.MinInp = 0.0f;
@@ -111,24 +111,24 @@ TEST_F(EditTest, APanelEditsOnlyTheSessionOfItsOwnWindow) {
 TEST_F(EditTest, ArrowStepCommitsTheRangeEnd) {
   shell::ShowAll();  // 4 to 20 mA, steps of 0.1
   StepUp(testsupport::Shell().MainPanel, MAIN_MAXINP);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20.1f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxInp, 20.1f);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20.1, 5e-5);
 }
 
 TEST_F(EditTest, TaskSwitchFromVoltageLimitsTheRangeToTheCurrentInput) {
-  model::session().options.Inp100mA = 0;
-  model::session().edited.MeasTask = 1;
-  model::session().edited.InpUnit = 1;
-  model::session().edited.MinInp = 0;
-  model::session().edited.MaxInp = 10;
+  TheWindow().session.options.Inp100mA = 0;
+  TheWindow().session.edited.MeasTask = 1;
+  TheWindow().session.edited.InpUnit = 1;
+  TheWindow().session.edited.MinInp = 0;
+  TheWindow().session.edited.MaxInp = 10;
   shell::ShowAll();
 
   Choose(testsupport::Shell().MainPanel, MAIN_MEASTASK, 0);
 
-  EXPECT_EQ(model::session().edited.MeasTask, 0);
-  EXPECT_EQ(model::session().edited.InpUnit, 0);
-  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.0f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 1.5f);
+  EXPECT_EQ(TheWindow().session.edited.MeasTask, 0);
+  EXPECT_EQ(TheWindow().session.edited.InpUnit, 0);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MinInp, 0.0f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxInp, 1.5f);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_INPUNIT), 0);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 1.5, 5e-5);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_SCHEMA), 3);
@@ -139,26 +139,26 @@ TEST_F(EditTest, UnitSwitchToMilliVoltRescalesAndSelectsVoltage) {
 
   Choose(testsupport::Shell().MainPanel, MAIN_INPUNIT, 2);
 
-  EXPECT_EQ(model::session().edited.MeasTask, 1);
-  EXPECT_EQ(model::session().edited.InpUnit, 2);
-  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 4000.0f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20000.0f);
+  EXPECT_EQ(TheWindow().session.edited.MeasTask, 1);
+  EXPECT_EQ(TheWindow().session.edited.InpUnit, 2);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MinInp, 4000.0f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxInp, 20000.0f);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_MEASTASK), 1);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20000.0, 5e-5);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_SCHEMA), 1);
 
   Choose(testsupport::Shell().MainPanel, MAIN_INPUNIT, 1);  // back to V divides again
-  EXPECT_EQ(model::session().edited.InpUnit, 1);
-  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 4.0f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20.0f);
+  EXPECT_EQ(TheWindow().session.edited.InpUnit, 1);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MinInp, 4.0f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxInp, 20.0f);
 }
 
 TEST_F(EditTest, ReselectingTheStoredTaskOrUnitChangesNothing) {
   shell::ShowAll();
-  model::session().edited.MaxInp = 200.0f;  // a re-check would limit this to 100
+  TheWindow().session.edited.MaxInp = 200.0f;  // a re-check would limit this to 100
   Choose(testsupport::Shell().MainPanel, MAIN_MEASTASK, 0);
   Choose(testsupport::Shell().MainPanel, MAIN_INPUNIT, 0);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 200.0f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxInp, 200.0f);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20.0,
               5e-5);  // not re-shown either
 }

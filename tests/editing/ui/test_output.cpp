@@ -26,27 +26,27 @@ namespace {
 TEST_F(EditTest, OutputTypeConvertsTheRangeBothWays) {
   shell::ShowAll();  // 4 to 20 mA
   Choose(testsupport::Shell().MainPanel, MAIN_OUTPTYPE, 1);
-  EXPECT_EQ(model::session().edited.OutpType, 1);
-  EXPECT_FLOAT_EQ(model::session().edited.MinOutp, 2.0f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxOutp, 10.0f);
+  EXPECT_EQ(TheWindow().session.edited.OutpType, 1);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MinOutp, 2.0f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxOutp, 10.0f);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MINOUTP), 2.0, 5e-4);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXOUTP), 10.0, 5e-4);
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_OUTPUNIT), "V");
 
   Choose(testsupport::Shell().MainPanel, MAIN_OUTPTYPE, 0);
-  EXPECT_EQ(model::session().edited.OutpType, 0);
-  EXPECT_FLOAT_EQ(model::session().edited.MinOutp, 4.0f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxOutp, 20.0f);
+  EXPECT_EQ(TheWindow().session.edited.OutpType, 0);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MinOutp, 4.0f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxOutp, 20.0f);
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_OUTPUNIT), "mA");
 }
 
 TEST_F(EditTest, OutputTypeToVoltageWidensASpanBelowTheMinimum) {
-  model::session().edited.MinOutp = 0.0f;
-  model::session().edited.MaxOutp = 1.0f;
+  TheWindow().session.edited.MinOutp = 0.0f;
+  TheWindow().session.edited.MaxOutp = 1.0f;
   shell::ShowAll();
   Choose(testsupport::Shell().MainPanel, MAIN_OUTPTYPE, 1);  // 0 to 0.5 V
-  EXPECT_FLOAT_EQ(model::session().edited.MinOutp, 0.0f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxOutp, 1.0f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MinOutp, 0.0f);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxOutp, 1.0f);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXOUTP), 1.0, 5e-4);
 }
 
@@ -82,33 +82,33 @@ int ControlOf(EntryField field) {
 float Stored(EntryField field) {
   switch (field) {
     case EntryField::MinOutp:
-      return model::session().edited.MinOutp;
+      return TheWindow().session.edited.MinOutp;
     case EntryField::MaxOutp:
-      return model::session().edited.MaxOutp;
+      return TheWindow().session.edited.MaxOutp;
     case EntryField::TrimZero:
-      return model::session().edited.TrimZero;
+      return TheWindow().session.edited.TrimZero;
     case EntryField::TrimSpan:
-      return model::session().edited.TrimSpan;
+      return TheWindow().session.edited.TrimSpan;
     case EntryField::TripPoint:
-      return model::session().edited.TripPoint;
+      return TheWindow().session.edited.TripPoint;
     case EntryField::Hysteresis:
-      return model::session().edited.Hysteresis;
+      return TheWindow().session.edited.Hysteresis;
     case EntryField::EnergDel:
-      return model::session().edited.EnergDel;
+      return TheWindow().session.edited.EnergDel;
     case EntryField::DeenergDel:
-      return model::session().edited.DeenergDel;
+      return TheWindow().session.edited.DeenergDel;
   }
   return -12345.0f;
 }
 
 TEST_P(Entry, IsCorrectedStoredAndShown) {
   const EntryCase& c = GetParam();
-  model::session().edited.OutpType = c.outpType;
-  model::session().edited.MinOutp = c.minOutp;
-  model::session().edited.MaxOutp = c.maxOutp;
-  model::session().edited.TripType = c.tripType;
-  model::session().edited.TripPoint = c.tripPoint;
-  model::session().edited.Hysteresis = c.hysteresis;
+  TheWindow().session.edited.OutpType = c.outpType;
+  TheWindow().session.edited.MinOutp = c.minOutp;
+  TheWindow().session.edited.MaxOutp = c.maxOutp;
+  TheWindow().session.edited.TripType = c.tripType;
+  TheWindow().session.edited.TripPoint = c.tripPoint;
+  TheWindow().session.edited.Hysteresis = c.hysteresis;
   shell::ShowAll();
   const int control = ControlOf(c.field);
   if (c.widen) Widen(testsupport::Shell().MainPanel, control, -100000.0, 100000.0);
@@ -135,20 +135,20 @@ class TripTypeChange : public EditTest, public ::testing::WithParamInterface<Tri
 
 TEST_P(TripTypeChange, SetsDefaultsOnlyWhenSwitchedOn) {
   const TripTypeCase& c = GetParam();
-  model::session().edited.TripType = c.from;
-  model::session().edited.TripPoint = 50.0f;
-  model::session().edited.Hysteresis = 3.0f;
-  model::session().edited.EnergDel = 5.0f;
-  model::session().edited.DeenergDel = 5.0f;
+  TheWindow().session.edited.TripType = c.from;
+  TheWindow().session.edited.TripPoint = 50.0f;
+  TheWindow().session.edited.Hysteresis = 3.0f;
+  TheWindow().session.edited.EnergDel = 5.0f;
+  TheWindow().session.edited.DeenergDel = 5.0f;
   shell::ShowAll();
 
   Choose(testsupport::Shell().MainPanel, MAIN_TRIPTYPE, c.to);
 
-  EXPECT_EQ(model::session().edited.TripType, c.to);
-  EXPECT_FLOAT_EQ(model::session().edited.TripPoint, c.wantTripPoint);
-  EXPECT_FLOAT_EQ(model::session().edited.Hysteresis, c.wantHysteresis);
-  EXPECT_FLOAT_EQ(model::session().edited.EnergDel, c.wantDelay);
-  EXPECT_FLOAT_EQ(model::session().edited.DeenergDel, c.wantDelay);
+  EXPECT_EQ(TheWindow().session.edited.TripType, c.to);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.TripPoint, c.wantTripPoint);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.Hysteresis, c.wantHysteresis);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.EnergDel, c.wantDelay);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.DeenergDel, c.wantDelay);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_TRIPPOINT), c.wantTripPoint, 5e-4);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_HYSTERESIS), c.wantHysteresis, 5e-4);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_ENERGDEL), c.wantDelay, 5e-3);
@@ -162,41 +162,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, TripTypeChange, ::testing::ValuesIn(testsupport:
                          NameOf());
 
 TEST_F(EditTest, InversionTwiceRestoresTheTable) {
-  linear::BerechneFunktion(model::kLinFunktSqrt, model::session().edited.LinTable,
-                           model::session().edited);
-  const model::Konfig before = model::session().edited;
+  linear::BerechneFunktion(model::kLinFunktSqrt, TheWindow().session.edited.LinTable,
+                           TheWindow().session.edited);
+  const model::Konfig before = TheWindow().session.edited;
   shell::ShowAll();
 
   Choose(testsupport::Shell().MainPanel, MAIN_INVERSION, 1);
-  EXPECT_EQ(model::session().edited.Inversion, 1);
+  EXPECT_EQ(TheWindow().session.edited.Inversion, 1);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_INVERSION), 1);
   for (int i = 0; i < model::kTablePoints; ++i)
-    EXPECT_EQ(model::session().edited.LinTable[i], before.LinTable[56 - i]) << i;
+    EXPECT_EQ(TheWindow().session.edited.LinTable[i], before.LinTable[56 - i]) << i;
   Choose(testsupport::Shell().MainPanel, MAIN_INVERSION, 1);  // re-selection: no second mirror
-  EXPECT_EQ(model::session().edited.LinTable[0], before.LinTable[56]);
+  EXPECT_EQ(TheWindow().session.edited.LinTable[0], before.LinTable[56]);
 
   Choose(testsupport::Shell().MainPanel, MAIN_INVERSION, 0);
-  EXPECT_EQ(model::session().edited.Inversion, 0);
-  EXPECT_EQ(std::memcmp(model::session().edited.LinTable, before.LinTable,
-                        sizeof model::session().edited.LinTable),
+  EXPECT_EQ(TheWindow().session.edited.Inversion, 0);
+  EXPECT_EQ(std::memcmp(TheWindow().session.edited.LinTable, before.LinTable,
+                        sizeof TheWindow().session.edited.LinTable),
             0);
 }
 
 TEST_F(EditTest, RippleSuppressionRenamesTheResponseTimes) {
-  model::session().edited.RespTime = 4;
+  TheWindow().session.edited.RespTime = 4;
   shell::ShowAll();
   auto* resp = qobject_cast<QComboBox*>(Widget(testsupport::Shell().MainPanel, MAIN_RESPTIME));
   ASSERT_NE(resp, nullptr);
 
   Choose(testsupport::Shell().MainPanel, MAIN_RIPPLESUPPR, 1);
-  EXPECT_EQ(model::session().edited.RippleSuppr, 1);
-  EXPECT_EQ(model::session().edited.RespTime, 4);
+  EXPECT_EQ(TheWindow().session.edited.RippleSuppr, 1);
+  EXPECT_EQ(TheWindow().session.edited.RespTime, 4);
   EXPECT_EQ(resp->currentIndex(), 4);
   EXPECT_EQ(resp->currentText().toStdString(), "1.2 s");
   EXPECT_EQ(resp->itemText(14).toStdString(), "1260 s");
 
   Choose(testsupport::Shell().MainPanel, MAIN_RIPPLESUPPR, 0);
-  EXPECT_EQ(model::session().edited.RippleSuppr, 0);
+  EXPECT_EQ(TheWindow().session.edited.RippleSuppr, 0);
   EXPECT_EQ(resp->currentText().toStdString(), "1.5 s");
 }
 
@@ -205,9 +205,9 @@ TEST_F(EditTest, IndexRingsStoreTheChosenItem) {
   Choose(testsupport::Shell().MainPanel, MAIN_RESPTIME, 7);
   Choose(testsupport::Shell().MainPanel, MAIN_POWEROFF, 0);
   Choose(testsupport::Shell().MainPanel, MAIN_ALARMFUNCTION, 1);
-  EXPECT_EQ(model::session().edited.RespTime, 7);
-  EXPECT_EQ(model::session().edited.PowerOff, 0);
-  EXPECT_EQ(model::session().edited.AlarmFunction, 1);
+  EXPECT_EQ(TheWindow().session.edited.RespTime, 7);
+  EXPECT_EQ(TheWindow().session.edited.PowerOff, 0);
+  EXPECT_EQ(TheWindow().session.edited.AlarmFunction, 1);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_RESPTIME), 7);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_POWEROFF), 0);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_ALARMFUNCTION), 1);
@@ -224,11 +224,11 @@ std::string Unpacked(const unsigned char* packed, int bytes) {
 TEST_F(EditTest, TagIsShownAsTheDeviceWillHoldIt) {
   shell::ShowAll();
   Type(testsupport::Shell().MainPanel, MAIN_TAG, "ab-12");
-  EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "AB-12");
+  EXPECT_EQ(Unpacked(TheWindow().session.edited.Tag, model::kTagBytes), "AB-12");
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "AB-12");
 
   Type(testsupport::Shell().MainPanel, MAIN_TAG, "abcdefghij");
-  EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "ABCDEFGH");
+  EXPECT_EQ(Unpacked(TheWindow().session.edited.Tag, model::kTagBytes), "ABCDEFGH");
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "ABCDEFGH");
 }
 
@@ -237,10 +237,10 @@ TEST_F(EditTest, TagIsShownAsTheDeviceWillHoldIt) {
 TEST_F(EditTest, TagCountsCharactersAsTyped) {
   shell::ShowAll();
   Type(testsupport::Shell().MainPanel, MAIN_TAG, QStringLiteral("Müller"));
-  EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "MUELLER");
+  EXPECT_EQ(Unpacked(TheWindow().session.edited.Tag, model::kTagBytes), "MUELLER");
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "MUELLER");
   Type(testsupport::Shell().MainPanel, MAIN_TAG, QStringLiteral("äöüßabcd"));
-  EXPECT_EQ(Unpacked(model::session().edited.Tag, model::kTagBytes), "AEOEUESS");
+  EXPECT_EQ(Unpacked(TheWindow().session.edited.Tag, model::kTagBytes), "AEOEUESS");
 }
 
 // The box takes no more than the 48 characters the device keeps, so what
@@ -272,13 +272,13 @@ TEST_F(EditTest, DescriptorKeepsItsFirst48Characters) {
   TypeAndLeave(testsupport::Shell().MainPanel, MAIN_DESCR,
                QStringLiteral("pressure line 7, tank b") + QString(30, QLatin1Char('x')));
   const std::string want = "PRESSURE LINE 7, TANK B" + std::string(25, 'X');
-  EXPECT_EQ(Unpacked(model::session().edited.Descr, model::kDescrBytes), want);
+  EXPECT_EQ(Unpacked(TheWindow().session.edited.Descr, model::kDescrBytes), want);
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_DESCR), want);
 
   // A line feed travels as the apostrophe code, so an apostrophe comes back
   // as a line feed.
   TypeAndLeave(testsupport::Shell().MainPanel, MAIN_DESCR, QStringLiteral("o'clock"));
-  EXPECT_EQ(Unpacked(model::session().edited.Descr, model::kDescrBytes), "O\nCLOCK");
+  EXPECT_EQ(Unpacked(TheWindow().session.edited.Descr, model::kDescrBytes), "O\nCLOCK");
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_DESCR), "O\nCLOCK");
 }
 

@@ -45,12 +45,12 @@ TEST_F(ModesTest, TheStatusBarSaysWhichModeDrivesTheOutput) {
   ASSERT_NE(adjust, nullptr);
   QTest::keyClick(adjust->focusWidget() ? adjust->focusWidget() : adjust, Qt::Key_Escape);
   Settle();
-  EXPECT_EQ(model::session().link.AdjustActive, 0);
+  EXPECT_EQ(TheWindow().session.link.AdjustActive, 0);
   EXPECT_EQ(DeviceField(), "Simulation drives the output");
   // The simulation's close box is its Done.
   ui::PanelWindow(testsupport::Shell().simdisp)->close();
   Settle();
-  EXPECT_EQ(model::session().link.SimActive, 0);
+  EXPECT_EQ(TheWindow().session.link.SimActive, 0);
   EXPECT_NE(DeviceField(), "Simulation drives the output");
   EXPECT_TRUE(MainPanelShown());
 }

@@ -145,7 +145,7 @@ TEST_F(Simulation, OpensWithFastTripDelaysAndEndsWithAReset) {
   Start();
   const auto before = Device().Memory();
   OpenSimulation();
-  EXPECT_EQ(model::session().link.SimActive, 1);
+  EXPECT_EQ(TheWindow().session.link.SimActive, 1);
   EXPECT_EQ(Device().WorkingWord(mem::EnergCount), 5);
   EXPECT_EQ(Device().WorkingWord(mem::DeenergCount), 5);
   // The menu: everything locked but the adjustment.
@@ -162,12 +162,12 @@ TEST_F(Simulation, OpensWithFastTripDelaysAndEndsWithAReset) {
   ui::GetCtrlIndex(testsupport::Shell().simdisp, SIMDISP_TRIPSTATE, &state);
   EXPECT_EQ(state, 1);  // 19.9 mA is above the trip point
   Click(testsupport::Shell().simdisp, SIMDISP_DONE);
-  EXPECT_EQ(model::session().link.SimActive, 0);
+  EXPECT_EQ(TheWindow().session.link.SimActive, 0);
   EXPECT_EQ(testsupport::Shell().simdisp, 0);
   EXPECT_FALSE(Device().Simulating());
   EXPECT_EQ(Device().WorkingWord(mem::EnergCount), before[mem::EnergCount]);
   EXPECT_EQ(Device().Memory(), before);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(TheWindow().session.link.CommPortOpen, 0);
   EXPECT_TRUE(MainPanelShown());
 }
 
@@ -177,10 +177,10 @@ class SimulationNoTrip : public Simulation {
 };
 
 TEST_F(SimulationNoTrip, TripControlsDimmedAndNoReadAfterSending) {
-  model::session().options.TripSupport = 0;
+  TheWindow().session.options.TripSupport = 0;
   Start();
   OpenSimulation();
-  ASSERT_EQ(model::session().link.ReqAlarmState, 0);
+  ASSERT_EQ(TheWindow().session.link.ReqAlarmState, 0);
   EXPECT_EQ(Dimmed(testsupport::Shell().simdisp, SIMDISP_TRIPSTATE), 1);
   EXPECT_EQ(Dimmed(testsupport::Shell().simdisp, SIMDISP_TRIPLABEL), 1);
   const long reads = Device().RequestCount('r');
