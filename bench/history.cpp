@@ -116,13 +116,13 @@ void OperationCost() {
   where.path = QString::fromStdString(dir + "/op.sqlite");
   {
     history::Recorder recorder(where, QStringLiteral("bench"), [](const QString&) {});
-    model::SetOperationLog(&recorder);
+    model::session().operationLog = &recorder;
     const long before = dev->RequestCount();
     transfer::SendConfiguration(model::session());
     const long frames = dev->RequestCount() - before;
     std::printf("%-58s %ld frames = %8.1f ms on the line at 1200 baud\n",
                 "send (recorded: reads the device as found first)", frames, frames * 83.333);
-    model::SetOperationLog(nullptr);
+    model::session().operationLog = nullptr;
   }
   std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,7 @@
 // Two sessions, each with its link on a port of its own, taking turns: what
 // one line has learned (a late device, the attempts still open on it, the
-// address echo), a stop asked for on it and its trace sink stay with it.
+// address echo), a stop asked for on it, its trace sink and its history
+// stay with it.
 // Before the link was the session's, switching ports forgot the line's
 // history, so a late device was met with the short time-out again after
 // every turn of the other port.
@@ -13,7 +14,9 @@
 #include "emulator/qd517.h"
 #include "link/fixture.h"
 #include "link/kommun.h"
+#include "link/operation_entry.h"
 #include "link/trace.h"
+#include "model/operation_log.h"
 #include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -137,6 +140,32 @@ TEST_F(TwoLinks, ResettingOneSessionLeavesTheOtherLinkOpenAndTraced) {
   ASSERT_EQ(kommun::RdEEProm(b, 2 * 17, 1, 0), 0);
   EXPECT_EQ(framesB.sent.size(), 2u);
   EXPECT_TRUE(framesA.sent.empty());
+}
+
+struct Entries final : model::OperationLog {
+  std::vector<model::OperationEntry> recorded;
+  void Record(const model::OperationEntry& e) override { recorded.push_back(e); }
+};
+
+// Each session's operations go to its own history, named by its own port.
+TEST_F(TwoLinks, EachSessionRecordsItsOperationsInItsOwnHistory) {
+  Entries historyA;
+  a.operationLog = &historyA;
+  {
+    kommun::OperationEntry op(b, model::OperationKind::Receive);
+    ASSERT_EQ(kommun::RdEEProm(b, 2 * 16, 1, 0), 0);
+    op.End(model::OperationOutcome::Done);
+  }
+  EXPECT_TRUE(historyA.recorded.empty());
+  {
+    kommun::OperationEntry op(a, model::OperationKind::Compare);
+    ASSERT_EQ(kommun::RdEEProm(a, 2 * 16, 1, 0), 0);
+    op.End(model::OperationOutcome::Differs);
+  }
+  ASSERT_EQ(historyA.recorded.size(), 1u);
+  EXPECT_EQ(historyA.recorded[0].kind, model::OperationKind::Compare);
+  EXPECT_EQ(historyA.recorded[0].outcome, model::OperationOutcome::Differs);
+  EXPECT_EQ(historyA.recorded[0].port, runtime::PortDevice(1));
 }
 
 }  // namespace
