@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,10 +18,12 @@
 #include "model/options.h"
 #include "model/session.h"
 #include "password/password_panel.h"
+#include "password/passwort_ui.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "shell/window_ui.h"
 #include "support/cut_write.h"
 #include "support/limit_cases.h"
 #include "support/variant_cases.h"
@@ -491,6 +494,38 @@ TEST_F(XferTest, ThePasswordCommandsShowTheProtectionTheyWrote) {
   // Refused: the bar keeps what the device was last seen to hold.
   Choose(MENUBAR_PW_ACTIVATE, {{"PASSWORD", PASSWORD_OK, "wrong", ""}, {"ERRORBOX", ERRORBOX_OK}});
   EXPECT_EQ(protection(), "Password protection off");
+}
+
+// A password command works on the session of the window whose menu chose
+// it: a second window's command asks that window's technician, through its
+// session's prompts, and neither shows the first window's dialog nor
+// touches the first window's image.
+TEST_F(XferTest, APasswordCommandWorksOnTheSessionOfItsWindow) {
+  MemoryImage m = Factory("QD517-1");
+  StorePassword(m, "SECRET");
+  UseDevice(Line::InProcess, m);
+  model::Session& first = testsupport::TheWindow().session;
+  const uint16_t firstFlags = first.image[mem::FunctionFlags];
+  model::Session other;
+  other.link.CommPort = first.link.CommPort;  // the same device, on a line of its own
+  int asked = 0;
+  other.passwordPrompts.askPassword = [&asked](char* text, int size) {
+    ++asked;
+    std::snprintf(text, static_cast<size_t>(size), "%s", "secret");
+    return 1;
+  };
+  shell::Window second(other);
+  password::ActivatePassword(second.shell.menuHandle, MENUBAR_PW_ACTIVATE, &second,
+                             second.shell.MainPanel);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(seen_.empty());  // no popup of the first window waited for an answer
+  MemoryImage on = m;
+  on[mem::FunctionFlags] |= mem::kPasswordOn;
+  ExpectMemory(on);
+  EXPECT_EQ(other.image[mem::FunctionFlags], on[mem::FunctionFlags]);
+  EXPECT_EQ(first.image[mem::FunctionFlags], firstFlags);
+  EXPECT_EQ(other.link.CommPortOpen, 0);
+  ExpectClosedDown();
 }
 
 // Enter in the entries ends the dialogs as OK does.
