@@ -9,8 +9,6 @@ int main(int argc, char** argv) {
   // What this run of qd517ctl works on: its own configurations, image and
   // options, gone when it ends.
   model::Session session;
-  const model::SessionInUse inUse(session);
-  app::ResetCoreState();
   app::InstallSettingsHook(session);
   cli::CommandLine commandLine(session);
   cli::AddFileCommands(commandLine);

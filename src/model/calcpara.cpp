@@ -262,8 +262,8 @@ void Calculate(const Konfig& k, int adjust, uint16_t (&ee)[kEEWords], float (&ma
   mem::PutText(ee, mem::TagWords, k.Tag, kTagBytes);
 }
 
-int BerechneParameter(const Konfig& record, int adjust) {
-  Calculate(record, adjust, model::session().image, model::session().maxInput);
+int BerechneParameter(Session& s, const Konfig& record, int adjust) {
+  Calculate(record, adjust, s.image, s.maxInput);
   return 1;
 }
 

@@ -43,7 +43,9 @@ CodeSpan TrimmedOutputCodes(float c, float d, float trimZero, float trimSpan, fl
 // of the input ranges. Words the calculation does not own stay as they are.
 void Calculate(const Konfig& record, int adjust, uint16_t (&ee)[kEEWords], float (&maxInput)[4]);
 
-// Calculate on the program's image EE and MaxInput. Always returns 1.
-int BerechneParameter(const Konfig& record, int adjust);
+struct Session;
+// Calculate on the session's image (EE) and input full scales (MaxInput).
+// Always returns 1.
+int BerechneParameter(Session& s, const Konfig& record, int adjust);
 
 }  // namespace model

@@ -1,9 +1,11 @@
 #include "shell/state_ui.h"
 
+#include "model/session.h"
+
 namespace app {
 
 void ResetState() {
-  ResetCoreState();
+  model::session().Reset();
 }
 
 }  // namespace app

@@ -7,10 +7,6 @@
 
 namespace app {
 
-void ResetCoreState() {
-  model::session().Reset();
-}
-
 void InstallSettingsHook(model::Session& s) {
   s.listeners.optionsChanged = [&s] { SaveOptions(s); };
 }

@@ -1,19 +1,13 @@
 #pragma once
-// The program without its panels as a whole: every ground-storey module's
-// program-wide state back to the values it starts with, and the wiring
-// between modules that start-up installs. qd517ctl's main, the windowed
-// program's start (shell/state_ui.h) and every test fixture go through
-// here, so that they all begin from the same program.
+// The wiring between the parts of a session that a program installs when it
+// starts: the model knows neither files nor the link, so qd517ctl's main,
+// the window's start-up and the test fixtures connect them here.
 
 namespace model {
 struct Session;
 }
 
 namespace app {
-
-// The modules without panels (model, linear tables, link, files), storey by
-// storey from the ground up. All a program without panels has.
-void ResetCoreState();
 
 // Lets the session persist the device-type options whenever they change
 // (SaveOptions). The model knows neither files nor the link, so the

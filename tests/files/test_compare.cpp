@@ -168,10 +168,10 @@ TEST(Compare, StrayRippleCodeReadsAsTheFrequencyTheDeviceGets) {
   std::copy(std::begin(model::session().image), std::end(model::session().image), before.begin());
   model::session().image[model::mem::DeviceOptions] =
       model::mem::kOptTripOutput;  // the delays count
-  model::BerechneParameter(stray, 0);
+  model::BerechneParameter(model::session(), stray, 0);
   files::Image sent;
   std::copy(std::begin(model::session().image), std::end(model::session().image), sent.begin());
-  model::BerechneParameter(fifty, 0);
+  model::BerechneParameter(model::session(), fifty, 0);
   EXPECT_TRUE(std::equal(sent.begin(), sent.end(), std::begin(model::session().image)));
   EXPECT_EQ(sent[model::mem::OptionFlags] & model::mem::kRipple60Hz, 0);
   EXPECT_EQ(sent[model::mem::EnergCount], 50);

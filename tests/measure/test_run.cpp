@@ -200,7 +200,7 @@ class ReadSample : public ::testing::Test {
   void Configure(const model::Konfig& cfg) {
     emulator::MemoryImage m = dev_->Memory();
     std::copy(m.begin(), m.end(), std::begin(session_.image));
-    model::BerechneParameter(cfg, 0);
+    model::BerechneParameter(model::session(), cfg, 0);
     std::copy(std::begin(session_.image), std::end(session_.image), m.begin());
     dev_->SetMemory(m);
     ASSERT_EQ(kommun::InitInterface(session_.link), 1);

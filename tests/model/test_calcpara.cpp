@@ -176,7 +176,7 @@ TEST_F(CalcParaTest, WorkedExamples) {
   for (const Example& e : Examples()) {
     SCOPED_TRACE(e.name);
     testing::ResetDevice();
-    EXPECT_EQ(BerechneParameter(e.record(), 0), 1);
+    EXPECT_EQ(BerechneParameter(model::session(), e.record(), 0), 1);
     ExpectWords(e.words);
     if (e.sftN >= 0) {
       EXPECT_EQ(SftN(), e.sftN);
@@ -196,7 +196,7 @@ TEST_F(CalcParaTest, LeavesFactoryPasswordAndUnusedWordsAlone) {
   uint16_t before[128];
   std::copy(std::begin(model::session().image), std::end(model::session().image), before);
 
-  BerechneParameter(testing::DefaultRecord(), 0);
+  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
 
   for (int w = 0; w <= 23; ++w) EXPECT_EQ(model::session().image[w], before[w]) << "word " << w;
   for (int w = mem::PasswordWords; w < mem::PasswordWords + 3; ++w)
@@ -213,7 +213,7 @@ TEST_F(CalcParaTest, TextsGoLowByteFirst) {
   Konfig k;
   for (int i = 0; i < kDescrBytes; ++i) k.Descr[i] = static_cast<unsigned char>(i + 1);
   for (int i = 0; i < kTagBytes; ++i) k.Tag[i] = static_cast<unsigned char>(0xF0 + i);
-  BerechneParameter(k, 0);
+  BerechneParameter(model::session(), k, 0);
   EXPECT_EQ(model::session().image[mem::DescrWords], 0x0201);
   EXPECT_EQ(model::session().image[mem::DescrWords + 17], 0x2423);
   EXPECT_EQ(model::session().image[mem::TagWords], 0xF1F0);
@@ -222,13 +222,13 @@ TEST_F(CalcParaTest, TextsGoLowByteFirst) {
 
 TEST_F(CalcParaTest, AdjustmentKeepsFlagBitsFullCalculationClearsThem) {
   model::session().image[mem::OptionFlags] = 0xC000;
-  BerechneParameter(testing::DefaultRecord(), 1);
+  BerechneParameter(model::session(), testing::DefaultRecord(), 1);
   EXPECT_EQ(model::session().image[mem::OptionFlags], 0xCB03);
   // Zero trims applied to the input change nothing.
   EXPECT_EQ(Word(mem::LimOben), 21234);
   EXPECT_EQ(Word(mem::MulA), 20479);
 
-  BerechneParameter(testing::DefaultRecord(), 0);
+  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
   EXPECT_EQ(model::session().image[mem::OptionFlags], 0x0B03);
 }
 
@@ -237,7 +237,7 @@ TEST_F(CalcParaTest, CurrentInputTakesTheDevicesFullScale) {
   Konfig k;
   k.MinInp = 0.2f;
   k.MaxInp = 1.0f;
-  BerechneParameter(k, 0);
+  BerechneParameter(model::session(), k, 0);
   EXPECT_FLOAT_EQ(model::session().maxInput[3], 0.0015f);
   EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF, 3);
   EXPECT_EQ(Shift(), 0);  // 1.5 / 1.0 = 1.5
@@ -252,7 +252,7 @@ TEST_F(CalcParaTest, InputRangeIsTheSmallestThatHoldsTheRange) {
   for (const auto& c : cases) {
     Konfig k = testing::VoltageRecord();
     k.MaxInp = c.end;
-    BerechneParameter(k, 0);
+    BerechneParameter(model::session(), k, 0);
     EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF, c.range) << c.end;
     EXPECT_EQ(Shift(), c.shift) << c.end;
   }
@@ -263,7 +263,7 @@ TEST_F(CalcParaTest, InputRangeIsTheSmallestThatHoldsTheRange) {
 TEST_F(CalcParaTest, GainJustAboveAPowerOfTwoTakesTheLargerExponent) {
   Konfig k = testing::VoltageRecord();
   k.MaxOutp = 8.004f;
-  BerechneParameter(k, 0);
+  BerechneParameter(model::session(), k, 0);
   EXPECT_EQ(SftN(), 1);
   EXPECT_EQ(Word(mem::MulA), 16391);
 }
@@ -276,7 +276,7 @@ TEST_F(CalcParaTest, MantissaStaysInRangeAndKeepsItsResolution) {
       k.MaxOutp = out + 0.0005f * static_cast<float>(step);
       k.MinOutp = 0.0f;
       k.MaxInp = 40.0f;  // q = 2.5: shift 1, fs 50, so g = out / 8
-      BerechneParameter(k, 0);
+      BerechneParameter(model::session(), k, 0);
       const int mulA = Word(mem::MulA);
       EXPECT_LE(mulA, 32767) << k.MaxOutp;
       if (SftN() > 0) {  // never an exponent larger than needed
@@ -293,7 +293,7 @@ TEST_F(CalcParaTest, MantissaStaysInRangeAndKeepsItsResolution) {
 TEST_F(CalcParaTest, RangeBeyondTheInputGetsNoShift) {
   Konfig k = testing::VoltageRecord();
   k.MaxInp = 2000.0f;
-  BerechneParameter(k, 0);
+  BerechneParameter(model::session(), k, 0);
   EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF, 2);
   EXPECT_EQ(Shift(), 0);
 }
@@ -301,7 +301,7 @@ TEST_F(CalcParaTest, RangeBeyondTheInputGetsNoShift) {
 // Mended: the shift field holds 0..7; a 1 mV range would ask for 10.
 TEST_F(CalcParaTest, ShiftIsLimitedToTheDevicesField) {
   Konfig k = testing::MilliVoltRecord(1.0f);
-  BerechneParameter(k, 0);
+  BerechneParameter(model::session(), k, 0);
   EXPECT_EQ(Shift(), 7);
   // The other words are computed for the shift actually stored:
   // fs = 1.7 V / 128, so the range end is code 1850.
@@ -314,13 +314,13 @@ TEST_F(CalcParaTest, ShiftIsLimitedToTheDevicesField) {
 TEST_F(CalcParaTest, FunctionNumberKeepsToThreeBits) {
   Konfig k;
   k.LinFunkt = 9;
-  BerechneParameter(k, 0);
+  BerechneParameter(model::session(), k, 0);
   EXPECT_EQ(model::session().image[mem::FunctionFlags] & 0xFF00, 0x0100);
   EXPECT_NE(model::session().image[mem::OptionFlags] & mem::kLinearization, 0);
 
   testing::ResetDevice();
   k.LinFunkt = 8;  // three bits of 8 are function 0: no table
-  BerechneParameter(k, 0);
+  BerechneParameter(model::session(), k, 0);
   EXPECT_EQ(model::session().image[mem::FunctionFlags] & 0xFF00, 0);
   EXPECT_EQ(model::session().image[mem::OptionFlags] & mem::kLinearization, 0);
   EXPECT_EQ(model::session().image[mem::LinCodes], 0);
@@ -333,7 +333,7 @@ TEST_F(CalcParaTest, UnknownTripTypeIsTripOff) {
     testing::ResetDevice();
     Konfig k;
     k.TripType = type;
-    BerechneParameter(k, 0);
+    BerechneParameter(model::session(), k, 0);
     EXPECT_EQ(Word(mem::GrEin), 30000) << type;
     EXPECT_EQ(Word(mem::GrAus), 30000) << type;
     EXPECT_NE(model::session().image[mem::OptionFlags] & mem::kHighLimit, 0) << type;
@@ -343,7 +343,7 @@ TEST_F(CalcParaTest, UnknownTripTypeIsTripOff) {
 
 TEST_F(CalcParaTest, DeviceWithoutTripOutputGetsTripOff) {
   model::session().image[mem::DeviceOptions] = 0;
-  BerechneParameter(testing::VoltageRecord(), 0);
+  BerechneParameter(model::session(), testing::VoltageRecord(), 0);
   EXPECT_EQ(Word(mem::GrEin), 30000);
   EXPECT_EQ(Word(mem::GrAus), 30000);
   EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF00,
@@ -376,7 +376,7 @@ TEST_F(CalcParaTest, OutOfRangeValuesSaturateInTheirWord) {
     testing::ResetDevice();
     Konfig k;
     c.change(k);
-    BerechneParameter(k, 0);
+    BerechneParameter(model::session(), k, 0);
     EXPECT_EQ(model::session().image[c.word], static_cast<uint16_t>(c.expected)) << c.name;
   }
 }
@@ -408,11 +408,11 @@ TEST_F(CalcParaTest, TrimsAreHeldToTheirWordsBeforeTheyEnterAnyWord) {
         held.TrimZero = c.heldZero;
         held.TrimSpan = c.heldSpan;
         testing::ResetDevice();
-        BerechneParameter(held, adjust);
+        BerechneParameter(model::session(), held, adjust);
         uint16_t want[kEEWords];
         std::copy(std::begin(model::session().image), std::end(model::session().image), want);
         testing::ResetDevice();
-        BerechneParameter(file, adjust);
+        BerechneParameter(model::session(), file, adjust);
         for (int w = 0; w < kEEWords; ++w)
           EXPECT_EQ(model::session().image[w], want[w])
               << c.name << ", function " << function << ", adjust " << adjust << ", word " << w;
@@ -428,7 +428,7 @@ TEST_F(CalcParaTest, HeldTrimsSurviveAReceiveAndASend) {
   Konfig k;
   k.TrimZero = 50.0f;
   k.TrimSpan = -40.0f;
-  BerechneParameter(k, 0);
+  BerechneParameter(model::session(), k, 0);
   EXPECT_EQ(Word(mem::MulA), 30849);
   EXPECT_EQ(Word(mem::AddC), -9219);
   EXPECT_EQ(Word(mem::TrimZeroCode), 32767);
@@ -439,7 +439,7 @@ TEST_F(CalcParaTest, HeldTrimsSurviveAReceiveAndASend) {
   const Konfig received = Restore(model::session().image, Konfig{}, 1);
   EXPECT_FLOAT_EQ(received.TrimZero, 32.767f);
   EXPECT_FLOAT_EQ(received.TrimSpan, -32.768f);
-  BerechneParameter(received, 0);
+  BerechneParameter(model::session(), received, 0);
   for (int w = 0; w < kEEWords; ++w) EXPECT_EQ(model::session().image[w], sent[w]) << "word " << w;
 }
 
@@ -450,7 +450,7 @@ TEST_F(CalcParaTest, WordsBeyondSixteenBitsSaturateAtTheNearLimit) {
   Konfig table;
   table.LinFunkt = kLinFunktUser;
   for (float& v : table.LinTable) v = 150.0f;
-  BerechneParameter(table, 0);
+  BerechneParameter(model::session(), table, 0);
   for (int i = 0; i < kTablePoints; ++i) EXPECT_EQ(Word(mem::LinCodes + i), 32767) << i;
 
   // An inverted square root on -10..10 V: the first segment continued
@@ -461,7 +461,7 @@ TEST_F(CalcParaTest, WordsBeyondSixteenBitsSaturateAtTheNearLimit) {
   root.LinFunkt = kLinFunktSqrt;
   root.Inversion = kInversionOn;
   linear::BerechneFunktion(kLinFunktSqrt, root.LinTable, root);
-  BerechneParameter(root, 0);
+  BerechneParameter(model::session(), root, 0);
   int lowest = 0;
   for (int i = 0; i < kTablePoints; ++i) {
     const int code = Word(mem::LinCodes + i);
@@ -483,7 +483,7 @@ TEST_F(CalcParaTest, WordsBeyondSixteenBitsSaturateAtTheNearLimit) {
   trimmed.TrimZero = -30.0f;
   trimmed.TrimSpan = -30.0f;
   trimmed.TripPoint = 90.0f;
-  BerechneParameter(trimmed, 0);
+  BerechneParameter(model::session(), trimmed, 0);
   // -0.68..3.74 V on 1.7 V: -(-0.4 + 2.2) / 2 x 24576.
   EXPECT_EQ(Word(mem::AddC), -22118);
   EXPECT_EQ(Word(mem::LimOben), 32767) << "2.2 x 24576 and 10 % more";
@@ -495,7 +495,7 @@ TEST_F(CalcParaTest, WordsBeyondSixteenBitsSaturateAtTheNearLimit) {
 TEST_F(CalcParaTest, LongestDelayFitsItsCount) {
   Konfig k = testing::VoltageRecord();
   k.EnergDel = 1000.0f;
-  BerechneParameter(k, 0);
+  BerechneParameter(model::session(), k, 0);
   EXPECT_EQ(model::session().image[mem::EnergCount], 60000);
 }
 

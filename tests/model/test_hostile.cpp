@@ -111,7 +111,7 @@ TEST(HostileInput, CalculationGivesDeviceWordsForAnyRecord) {
     model::session().image[mem::InpCurrFullScale] = h.Word();
     model::session().image[mem::DeviceOptions] = h.Word();
     const Konfig k = h.Record();
-    ASSERT_EQ(BerechneParameter(k, h.Pick(2)), 1);
+    ASSERT_EQ(BerechneParameter(model::session(), k, h.Pick(2)), 1);
 
     SCOPED_TRACE(round);
     const int mulA = mem::Signed(model::session().image[mem::MulA]);
@@ -136,7 +136,7 @@ TEST(HostileInput, RestoreTakesAnyImage) {
     ASSERT_LE(k.LinFunkt, 7);
     ASSERT_GE(k.LinFunkt, 0);
     // What came back can be sent again.
-    ASSERT_EQ(BerechneParameter(k, 0), 1);
+    ASSERT_EQ(BerechneParameter(model::session(), k, 0), 1);
   }
   testing::ResetDevice();
 }

@@ -42,7 +42,7 @@ class RestoreTest : public ::testing::Test {
   }
 
   static Konfig RoundTrip(const Konfig& sent, int takeOptions = 0) {
-    BerechneParameter(sent, 0);
+    BerechneParameter(model::session(), sent, 0);
     Konfig back = Scribbled();
     EXPECT_EQ(RestoreConfig(back, takeOptions), 1);
     return back;
@@ -125,7 +125,7 @@ TEST_F(RestoreTest, RoundTripsKeepEveryField) {
 TEST_F(RestoreTest, InvertedOutputComesBackInRisingOrder) {
   Konfig sent;
   sent.Inversion = 1;
-  BerechneParameter(sent, 0);
+  BerechneParameter(model::session(), sent, 0);
   EXPECT_EQ(mem::GetFloat(model::session().image, mem::OutBegin), 0.02f);  // exchanged in the image
   Konfig back = Scribbled();
   RestoreConfig(back, 0);
@@ -179,7 +179,7 @@ TEST_F(RestoreTest, DelayCountsByRippleFrequency) {
 }
 
 TEST_F(RestoreTest, TakingOptionsFromADeviceWithoutTripOutput) {
-  BerechneParameter(testing::DefaultRecord(), 0);  // thresholds in 26, 27
+  BerechneParameter(model::session(), testing::DefaultRecord(), 0);  // thresholds in 26, 27
   model::session().image[mem::DeviceOptions] = 0;
   model::session().listeners.optionsChanged = CountingHook;
   Konfig back;
@@ -192,7 +192,7 @@ TEST_F(RestoreTest, TakingOptionsFromADeviceWithoutTripOutput) {
 }
 
 TEST_F(RestoreTest, OptionsAreWrittenEvenWhenUnchanged) {
-  BerechneParameter(testing::DefaultRecord(), 0);
+  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
   model::session().listeners.optionsChanged = CountingHook;
   Konfig back;
   RestoreConfig(back, 1);
@@ -202,7 +202,7 @@ TEST_F(RestoreTest, OptionsAreWrittenEvenWhenUnchanged) {
 }
 
 TEST_F(RestoreTest, DeviceModesLeaveTheOptionsAlone) {
-  BerechneParameter(testing::DefaultRecord(), 0);
+  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
   model::session().image[mem::DeviceOptions] = 0;
   model::session().listeners.optionsChanged = CountingHook;
   Konfig back;
@@ -221,7 +221,7 @@ void RecordingHook() {
 }
 
 TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
-  BerechneParameter(testing::DefaultRecord(), 0);
+  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
   struct Case {
     uint16_t options, inputFullScale;
     int trip, ex, inp100mA;

@@ -6,7 +6,7 @@
 namespace testsupport {
 
 void ResetProgram() {
-  app::ResetCoreState();
+  model::session().Reset();
   app::InstallSettingsHook(model::session());
 }
 

@@ -355,7 +355,7 @@ emulator::MemoryImage XferTest::ExpectedAfterSend(const model::Konfig& cfg,
   std::copy(std::begin(model::session().image), std::end(model::session().image), image);
   std::copy(before.begin(), before.end(), std::begin(model::session().image));
   model::Konfig work = cfg;
-  model::BerechneParameter(work, 0);
+  model::BerechneParameter(model::session(), work, 0);
   emulator::MemoryImage m = before;
   const int last = cfg.LinFunkt ? 120 : 63;
   for (int w = 24; w <= last; ++w) {

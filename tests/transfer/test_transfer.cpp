@@ -168,7 +168,7 @@ class Transfer : public ::testing::Test {
   MemoryImage ExpectedAfterSend() {
     MemoryImage m = before_;
     std::copy(std::begin(m), std::end(m), std::begin(model::session().image));
-    model::BerechneParameter(model::session().edited, 0);
+    model::BerechneParameter(model::session(), model::session().edited, 0);
     const int last = model::session().edited.LinFunkt ? 120 : 63;
     for (int w = 24; w <= last; ++w) {
       if (w >= mem::PasswordWords && w < mem::PasswordWords + 3) continue;
