@@ -32,7 +32,7 @@ void ShowTrims(int panel, const Adjustment& a) {
 void SimulateRangeBegin(shell::Window& w) {
   const Adjustment& a = w.adjustment.running;
   if (!w.session.link.SimActive) {
-    if (!shell::LadePanel(SIMDISP, 1)) return;  // nothing to drive without the panel
+    if (!shell::LadePanel(w, SIMDISP, 1)) return;  // nothing to drive without the panel
     simulate::InitSimulation(w, a.config);
   }
   const int simdisp = w.shell.simdisp;
@@ -56,7 +56,7 @@ int ChangeTrim(shell::Window& w, int panel, int control,
 void LeaveAdjustment(shell::Window& w) {
   ui::DiscardPanel(w.shell.adjdisp);
   w.shell.adjdisp = 0;
-  shell::ShowMainPanel();
+  shell::ShowMainPanel(w);
   kommun::CloseInterface(w.session.link);
 }
 

@@ -58,10 +58,10 @@ std::string Number(float value) {
 // The user learns when a rule stored something else than was typed; the
 // field is named in the language of the moment, from the main panel the
 // window has then (a language switch builds it anew).
-void TellChanged(const shell::Window& w, int control, float typed, float stored) {
+void TellChanged(shell::Window& w, int control, float typed, float stored) {
   if (typed == stored || (std::isnan(typed) && std::isnan(stored))) return;
   shell::ReportDoneIn(
-      kTextValueChanged, [&w, control, typed = Number(typed), stored = Number(stored)] {
+      w, kTextValueChanged, [&w, control, typed = Number(typed), stored = Number(stored)] {
         return std::vector<std::string>{Label(w.shell.MainPanel, control), typed, stored};
       });
 }
@@ -125,8 +125,8 @@ void ReadPackedText(void* callbackData, int panel, int control, unsigned char* f
   const std::string stored = model::StorePackedText(field, bytes, typed);
   ui::ResetTextBox(panel, control, stored);
   if (AsCompared(stored) != AsCompared(typed)) {
-    const shell::Window& w = shell::WindowOf(callbackData);
-    shell::ReportDoneIn(kTextTextChanged, [&w, control, stored] {
+    shell::Window& w = shell::WindowOf(callbackData);
+    shell::ReportDoneIn(w, kTextTextChanged, [&w, control, stored] {
       return std::vector<std::string>{Label(w.shell.MainPanel, control), stored};
     });
   }
@@ -243,7 +243,7 @@ int CmInversion(int panel, int control, int event, void* callbackData, int, int)
   int index = 0;
   if (!NewIndex(panel, control, k.Inversion, &index)) return 0;
   model::ChooseInversion(k, index);
-  shell::DrawCharacteristic();
+  shell::DrawCharacteristic(shell::WindowOf(callbackData));
   return 0;
 }
 

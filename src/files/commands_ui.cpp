@@ -132,13 +132,14 @@ int PickConfiguration(const shell::Window& w, const std::vector<std::string>& it
 // ---- file commands -------------------------------------------------------------
 
 void CmFileNew(int, int, void* callbackData, int) {
-  if (!shell::MayDropChanges()) return;
-  model::Session& s = shell::WindowOf(callbackData).session;
+  shell::Window& w = shell::WindowOf(callbackData);
+  if (!shell::MayDropChanges(w)) return;
+  model::Session& s = w.session;
   InitNeueDatei(s);
   model::KeepSave(s);
   Untitled(s);  // Save must not propose the file it came from
   model::ConfigurationChanged(s);
-  shell::ReportDone(kTextNew);
+  shell::ReportDone(shell::WindowInUse(), kTextNew);
 }
 
 int AskConfigFile(const shell::Window& w, std::string& path, const std::string& title) {
@@ -155,21 +156,21 @@ namespace {
 void OpenChosenConfigFile(shell::Window& w, const std::string& path) {
   // A file refused or a list cancelled leaves the title as it was.
   if (!OpenConfigFile(w, path)) return;
-  shell::ReportDone(kTextLoaded, w.session.fileName);
+  shell::ReportDone(w, kTextLoaded, w.session.fileName);
 }
 
 }  // namespace
 
 void CmFileOpen(int, int, void* callbackData, int) {
-  if (!shell::MayDropChanges()) return;
   shell::Window& w = shell::WindowOf(callbackData);
+  if (!shell::MayDropChanges(w)) return;
   std::string path;
   if (!AskConfigFile(w, path)) return;
   OpenChosenConfigFile(w, path);
 }
 
 void OpenConfigFileFromOutside(shell::Window& w, const std::string& path) {
-  if (!shell::MayDropChanges()) return;
+  if (!shell::MayDropChanges(w)) return;
   OpenChosenConfigFile(w, path);
 }
 
@@ -198,7 +199,7 @@ int OpenConfigFile(shell::Window& w, const std::string& path) {
   s.edited = loaded.record;
   model::KeepSave(s);
   FromFile(s, path);
-  shell::RememberFile(path);
+  shell::RememberFile(shell::WindowInUse(), path);
   // The variant of the file is the program's variant now (the menu marks
   // and the settings file follow it).
   UseLoadedVariant(s, loaded.tripSupport);
@@ -232,8 +233,8 @@ int StoreConfigFile(shell::Window& w, int append) {
   if (result != FileResult::Ok) return 0;
   model::KeepSave(s);
   FromFile(s, path);
-  shell::RememberFile(path);
-  shell::ReportDone(append ? kTextAppended : kTextSaved, s.fileName);
+  shell::RememberFile(shell::WindowInUse(), path);
+  shell::ReportDone(shell::WindowInUse(), append ? kTextAppended : kTextSaved, s.fileName);
   return 1;
 }
 

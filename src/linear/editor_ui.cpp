@@ -173,7 +173,7 @@ int CmModifyLinear(int, int, int event, void* callbackData, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   shell::Window& w = shell::WindowOf(callbackData);
   ui::HidePanel(w.shell.MainPanel);
-  shell::ActivateMenu(0, 0);  // no menu commands while the curve is edited
+  shell::ActivateMenu(w, 0, 0);  // no menu commands while the curve is edited
   ui::DisplayPanel(w.shell.linearHandle);
   InitSTPDisp(w);
   return 0;
@@ -261,7 +261,7 @@ int CmLinearDone(int, int, int event, void* callbackData, int, int) {
   shell::Window& w = shell::WindowOf(callbackData);
   TakeCurve(w.session.edited, w.editor.table.yinp, w.editor.LinFunktInp);
   ui::HidePanel(w.shell.linearHandle);
-  shell::ShowMainPanel();
+  shell::ShowMainPanel(w);
   return 0;
 }
 
@@ -277,10 +277,10 @@ int CmLinUndo(int panel, int, int event, void* callbackData, int, int) {
 int CmLinCancel(int, int, int event, void* callbackData, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   shell::Window& w = shell::WindowOf(callbackData);
-  if (PointsChanged(w) && !shell::MayDropEditedPoints()) return 0;
+  if (PointsChanged(w) && !shell::MayDropEditedPoints(w)) return 0;
   ui::SetCtrlIndex(w.shell.linearHandle, LINEAR_FUNCTION, FunctionItem(w.session.edited.LinFunkt));
   ui::HidePanel(w.shell.linearHandle);
-  shell::ShowMainPanel();
+  shell::ShowMainPanel(w);
   return 0;
 }
 

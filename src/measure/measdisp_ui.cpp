@@ -149,7 +149,7 @@ int CmEndDisplay(int /*panel*/, int /*control*/, int event, void* callbackData, 
   kommun::CloseInterface(w.session.link);
   ui::DiscardPanel(w.shell.measdisp);
   w.shell.measdisp = 0;
-  shell::ShowMainPanel();
+  shell::ShowMainPanel(w);
   return 0;
 }
 

@@ -122,11 +122,15 @@ void ForgetDevice() {
 }
 
 int DeviceHoldsSave(int port) {
-  const DeviceKnowledge& d = session().device;
+  return DeviceHoldsSave(session(), port);
+}
+
+int DeviceHoldsSave(const Session& s, int port) {
+  const DeviceKnowledge& d = s.device;
   // What was learnt on another port says nothing about the device on this one.
   if (d.state == DeviceKnowledge::State::Unknown || d.port != port) return -1;
   if (d.state == DeviceKnowledge::State::Differs) return 0;
-  return SameConfiguration(d.record, session().edited) ? 1 : 0;
+  return SameConfiguration(d.record, s.edited) ? 1 : 0;
 }
 
 }  // namespace model

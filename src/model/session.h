@@ -114,11 +114,12 @@ void SetExSupport(Session& s, int exSupport);
 void SetInp100mA(Session& s, int inp100mA);
 void SetOptions(Session& s, const Options& options);
 
-// As DeviceHolds, DeviceDiffers and ForgetDevice of model/konfig.h, on the
-// session handed in.
+// As DeviceHolds, DeviceDiffers, ForgetDevice and DeviceHoldsSave of
+// model/konfig.h, on the session handed in.
 void DeviceHolds(Session& s, int port, const Konfig& record);
 void DeviceDiffers(Session& s, int port);
 void ForgetDevice(Session& s);
+int DeviceHoldsSave(const Session& s, int port);
 
 // Tell the session's listeners: whoever changes the edited configuration
 // as a whole, the options or the language says so here, and the panels,

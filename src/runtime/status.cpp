@@ -8,9 +8,10 @@ namespace {
 
 StatusFields fields;
 StatusView view = nullptr;
+void* viewData = nullptr;
 
 void Show() {
-  if (view) view(fields);
+  if (view) view(fields, viewData);
 }
 
 }  // namespace
@@ -57,8 +58,9 @@ void ResetStatus() {
   Show();
 }
 
-void SetStatusView(StatusView v) {
+void SetStatusView(StatusView v, void* data) {
   view = v;
+  viewData = data;
   Show();
 }
 

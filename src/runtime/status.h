@@ -29,8 +29,8 @@ const StatusFields& CurrentStatus();
 // Forgets everything shown (start-up).
 void ResetStatus();
 
-// Called with the fields after every change; nullptr: none.
-using StatusView = void (*)(const StatusFields&);
-void SetStatusView(StatusView view);
+// Called with the fields and data after every change; nullptr: none.
+using StatusView = void (*)(const StatusFields&, void* data);
+void SetStatusView(StatusView view, void* data);
 
 }  // namespace runtime

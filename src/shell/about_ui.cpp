@@ -7,8 +7,8 @@ namespace shell {
 
 namespace ui = runtime::ui;
 
-void ShowAboutDialog(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
-  ui::DisplayPanel(WindowInUse().shell.AboutHandle);
+void ShowAboutDialog(int /*menuBar*/, int /*menuItem*/, void* callbackData, int /*panel*/) {
+  ui::DisplayPanel(WindowOf(callbackData).shell.AboutHandle);
 }
 
 int CloseAboutDialog(int panel, int event, void* /*callbackData*/, int /*eventData1*/,

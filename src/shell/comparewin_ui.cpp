@@ -56,9 +56,9 @@ std::string Label(int panel, int control) {
 }
 
 template <size_t N>
-void Items(int control, std::array<std::string, N>& out) {
+void Items(const Window& w, int control, std::array<std::string, N>& out) {
   for (size_t i = 0; i < N; ++i)
-    ui::GetLabelFromIndex(WindowInUse().shell.MainPanel, control, static_cast<int>(i), &out[i]);
+    ui::GetLabelFromIndex(w.shell.MainPanel, control, static_cast<int>(i), &out[i]);
 }
 
 std::string Text(int panel, int item) {
@@ -75,22 +75,20 @@ std::string Hex(uint16_t w) {
 
 }  // namespace
 
-files::Image DeviceBase() {
+files::Image DeviceBase(const model::Session& s) {
   files::Image base{};
-  for (int w = 0; w < 128; ++w) base[static_cast<size_t>(w)] = model::session().image[w];
+  for (int w = 0; w < 128; ++w) base[static_cast<size_t>(w)] = s.image[w];
   if (base[mem::CurrFullScale] != 0 || base[mem::VoltFullScale] != 0) return base;
-  const uint16_t options =
-      static_cast<uint16_t>((model::session().options.TripSupport ? mem::kOptTripOutput : 0) |
-                            (model::session().options.EXSupport ? mem::kOptEx : 0));
-  return files::FactoryImage(
-      options, 10000, 20000,
-      model::session().options.Inp100mA ? mem::kInput100mA : mem::kInput1_5mA);
+  const uint16_t options = static_cast<uint16_t>((s.options.TripSupport ? mem::kOptTripOutput : 0) |
+                                                 (s.options.EXSupport ? mem::kOptEx : 0));
+  return files::FactoryImage(options, 10000, 20000,
+                             s.options.Inp100mA ? mem::kInput100mA : mem::kInput1_5mA);
 }
 
-files::CompareTexts PanelCompareTexts() {
+files::CompareTexts PanelCompareTexts(const Window& w) {
   using files::Field;
   files::CompareTexts t = files::EnglishCompareTexts();
-  const int m = WindowInUse().shell.MainPanel;
+  const int m = w.shell.MainPanel;
   constexpr struct {
     Field field;
     int control;
@@ -119,22 +117,22 @@ files::CompareTexts PanelCompareTexts() {
       {Field::LinTable, MAIN_LINEAR},
   };
   for (const auto& l : kLabels) t.name[static_cast<size_t>(l.field)] = Label(m, l.control);
-  t.name[static_cast<size_t>(Field::LinFunkt)] =
-      Label(WindowInUse().shell.linearHandle, LINEAR_FUNCTION);
-  Items(MAIN_OUTPTYPE, t.signalKind);
-  Items(MAIN_RIPPLESUPPR, t.ripple);
-  Items(MAIN_TRIPTYPE, t.tripType);
-  Items(MAIN_ALARMFUNCTION, t.offOn);
-  Items(MAIN_POWEROFF, t.powerOff);
-  Items(MAIN_INVERSION, t.inversion);
+  t.name[static_cast<size_t>(Field::LinFunkt)] = Label(w.shell.linearHandle, LINEAR_FUNCTION);
+  Items(w, MAIN_OUTPTYPE, t.signalKind);
+  Items(w, MAIN_RIPPLESUPPR, t.ripple);
+  Items(w, MAIN_TRIPTYPE, t.tripType);
+  Items(w, MAIN_ALARMFUNCTION, t.offOn);
+  Items(w, MAIN_POWEROFF, t.powerOff);
+  Items(w, MAIN_INVERSION, t.inversion);
   for (int i = 0; i < kLinearFunctions; ++i)
-    t.function[static_cast<size_t>(i)] = WindowInUse().shell.LinearText[i];
+    t.function[static_cast<size_t>(i)] = w.shell.LinearText[i];
   return t;
 }
 
-void ShowComparison(CompareKind kind, const files::Comparison& c, const std::string& file) {
+void ShowComparison(Window& w, CompareKind kind, const files::Comparison& c,
+                    const std::string& file) {
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, COMPARE,
-                                           WindowInUse().shell.LanguageFile);
+                                           w.shell.LanguageFile, &w);
   if (popup < 0) return;
   const int title = kind == CompareKind::Device    ? kTitleDevice
                     : kind == CompareKind::File    ? kTitleFile
@@ -160,7 +158,7 @@ void ShowComparison(CompareKind kind, const files::Comparison& c, const std::str
 
   std::vector<std::vector<std::string>> fields, words;
   for (const auto& f : c.fields) fields.push_back({f.name, f.a, f.b});
-  for (const auto& w : c.words) words.push_back({std::to_string(w.word), Hex(w.a), Hex(w.b)});
+  for (const auto& d : c.words) words.push_back({std::to_string(d.word), Hex(d.a), Hex(d.b)});
   ui::SetTableCells(popup, COMPARE_FIELDS, {Text(popup, kHeadField), other, mine}, fields, 1);
   ui::SetTableCells(popup, COMPARE_WORDS, {Text(popup, kHeadWord), other, mine}, words, 1);
   // A verify compares words only.
@@ -177,57 +175,59 @@ void ShowComparison(CompareKind kind, const files::Comparison& c, const std::str
   ui::DiscardPanel(popup);
 }
 
-void CmCompareWithDevice(int, int, void*, int) {
+void CmCompareWithDevice(int, int, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
   model::Konfig device;
   files::Image words{};
-  if (!transfer::ReadForCompare(model::session(), model::session().edited, device, words))
+  if (!transfer::ReadForCompare(w.session, w.session.edited, device, words))
     return;  // the link has said why
   const files::Comparison c =
-      files::CompareWithDevice(device, words, model::session().edited, PanelCompareTexts());
+      files::CompareWithDevice(device, words, w.session.edited, PanelCompareTexts(w));
   if (c.Identical()) {
-    model::DeviceHolds(model::session().link.CommPort, model::session().edited);
+    model::DeviceHolds(w.session, w.session.link.CommPort, w.session.edited);
   } else {
-    model::DeviceDiffers(model::session().link.CommPort);
+    model::DeviceDiffers(w.session, w.session.link.CommPort);
   }
-  ShowComparison(CompareKind::Device, c);
+  ShowComparison(w, CompareKind::Device, c);
 }
 
-void CmCompareWithFile(int, int, void*, int) {
+void CmCompareWithFile(int, int, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
   // The dialogs say that they choose what to compare with, not what to load.
   files::ListTexts texts;
-  if (const int t = ui::LoadLocalizedPanel(0, kResourceFile, COMPARE,
-                                           WindowInUse().shell.LanguageFile, &WindowInUse());
+  if (const int t = ui::LoadLocalizedPanel(0, kResourceFile, COMPARE, w.shell.LanguageFile, &w);
       t > 0) {
     texts = {Text(t, kAskFileTitle), Text(t, kAskFileCaption)};
     ui::DiscardPanel(t);
   }
   std::string path;
-  if (!files::AskConfigFile(WindowInUse(), path, texts.title)) return;
+  if (!files::AskConfigFile(w, path, texts.title)) return;
   files::LoadedConfig loaded;
-  if (!files::ChooseConfiguration(WindowInUse(), path, loaded, texts)) return;
-  ShowComparison(CompareKind::File,
-                 files::CompareRecords(loaded.record, model::session().edited, DeviceBase(),
-                                       PanelCompareTexts()),
+  if (!files::ChooseConfiguration(w, path, loaded, texts)) return;
+  ShowComparison(w, CompareKind::File,
+                 files::CompareRecords(loaded.record, w.session.edited, DeviceBase(w.session),
+                                       PanelCompareTexts(w)),
                  path);
 }
 
-void CmSendAndVerify(int, int, void*, int) {
-  if (SendAndShow() != transfer::SendResult::Sent) return;
+void CmSendAndVerify(int, int, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
+  if (SendAndShow(w) != transfer::SendResult::Sent) return;
   std::vector<files::WordDiff> differing;
-  switch (transfer::VerifySend(model::session(), differing)) {
+  switch (transfer::VerifySend(w.session, differing)) {
     case transfer::VerifyResult::Verified:
-      ReportDone(kTextVerified, PortName());
+      ReportDone(w, kTextVerified, PortName(w));
       return;
     case transfer::VerifyResult::ReadFailed:
-      ReportDone(kTextNotVerified, PortName());
+      ReportDone(w, kTextNotVerified, PortName(w));
       return;
     case transfer::VerifyResult::Differs:
       break;
   }
-  ReportDone(kTextNotVerified, PortName());
+  ReportDone(w, kTextNotVerified, PortName(w));
   files::Comparison c;
   c.words = differing;
-  ShowComparison(CompareKind::Verify, c);
+  ShowComparison(w, CompareKind::Verify, c);
 }
 
 void RegisterCompareCallbacks() {

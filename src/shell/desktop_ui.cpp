@@ -61,14 +61,15 @@ std::string MenuText(int index, const std::string& path) {
   return folder.empty() ? text : text + "  \u2013  " + Literal(folder);
 }
 
-void CmOpenRecent(int, int item, void*, int) {
+void CmOpenRecent(int, int item, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
   const std::vector<std::string> files = RecentFiles();
   const auto index = static_cast<std::size_t>(item - MENUBAR_RECENT1);
   if (index >= files.size()) return;
-  if (!MayDropChanges()) return;
+  if (!MayDropChanges(w)) return;
   // The same way in as File > Open after its dialog.
-  if (!files::OpenConfigFile(WindowInUse(), files[index])) return;
-  ReportDone(kTextLoaded, files[index]);
+  if (!files::OpenConfigFile(w, files[index])) return;
+  ReportDone(w, kTextLoaded, files[index]);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ std::vector<std::string> RecentFiles() {
   return out;
 }
 
-void RememberFile(const std::string& path) {
+void RememberFile(Window& w, const std::string& path) {
   const QString file = QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
   QSettings s = UserSettings();
   QStringList recent = s.value(kRecentKey).toStringList();
@@ -95,59 +96,57 @@ void RememberFile(const std::string& path) {
   while (recent.size() > kRecentFiles) recent.removeLast();
   s.setValue(kRecentKey, recent);
   s.setValue(kFolderKey, QFileInfo(file).absolutePath());
-  ShowRecentMenu();
+  ShowRecentMenu(w);
 }
 
-void TakeRememberedFolder() {
+void TakeRememberedFolder(model::Session& s) {
   const QString folder = UserSettings().value(kFolderKey).toString();
-  if (!folder.isEmpty() && QFileInfo(folder).isDir())
-    model::session().lastFolder = folder.toStdString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) s.lastFolder = folder.toStdString();
 }
 
-void KeepWindowPlace() {
-  WindowInUse().shell.windowPlace = ui::WindowPlace(WindowInUse().shell.BkgndPanel);
+void KeepWindowPlace(Window& w) {
+  w.shell.windowPlace = ui::WindowPlace(w.shell.BkgndPanel);
 }
 
-void SaveWindowPlace() {
-  const std::string place = ui::WindowPlace(WindowInUse().shell.BkgndPanel);
+void SaveWindowPlace(const Window& w) {
+  const std::string place = ui::WindowPlace(w.shell.BkgndPanel);
   if (!place.empty()) UserSettings().setValue(kPlaceKey, QString::fromStdString(place));
 }
 
-bool RestoreWindowPlace() {
-  std::string place = WindowInUse().shell.windowPlace;
-  WindowInUse().shell.windowPlace.clear();
+bool RestoreWindowPlace(Window& w) {
+  std::string place = w.shell.windowPlace;
+  w.shell.windowPlace.clear();
   if (place.empty()) place = UserSettings().value(kPlaceKey).toString().toStdString();
-  return !place.empty() && ui::SetWindowPlace(WindowInUse().shell.BkgndPanel, place) == 0;
+  return !place.empty() && ui::SetWindowPlace(w.shell.BkgndPanel, place) == 0;
 }
 
-void FillRecentMenu() {
+void FillRecentMenu(Window& w) {
   for (int i = 0; i < kRecentFiles; ++i)
-    ui::AppendMenuItem(WindowInUse().shell.menuHandle, MENUBAR_RECENT, MENUBAR_RECENT1 + i, "",
-                       &CmOpenRecent, false);
+    ui::AppendMenuItem(w.shell.menuHandle, MENUBAR_RECENT, MENUBAR_RECENT1 + i, "", &CmOpenRecent,
+                       false);
   // A file deleted meanwhile is dimmed by the time the menu opens.
-  ui::SetMenuOpenHook(WindowInUse().shell.menuHandle, MENUBAR_FILE,
-                      [](void*) { ShowRecentMenu(); });
-  ShowRecentMenu();
+  ui::SetMenuOpenHook(w.shell.menuHandle, MENUBAR_FILE,
+                      [](void* callbackData) { ShowRecentMenu(WindowOf(callbackData)); });
+  ShowRecentMenu(w);
 }
 
-void ShowRecentMenu() {
-  if (WindowInUse().shell.menuHandle <= 0) return;
+void ShowRecentMenu(const Window& w) {
+  if (w.shell.menuHandle <= 0) return;
   const std::vector<std::string> files = RecentFiles();
   for (int i = 0; i < kRecentFiles; ++i) {
     const int item = MENUBAR_RECENT1 + i;
     const bool used = i < static_cast<int>(files.size());
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_VISIBLE, used ? 1 : 0);
+    ui::SetMenuBarAttribute(w.shell.menuHandle, item, ui::ATTR_VISIBLE, used ? 1 : 0);
     if (!used) continue;
     const std::string& f = files[static_cast<std::size_t>(i)];
-    ui::SetMenuItemText(WindowInUse().shell.menuHandle, item, MenuText(i, f));
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_CHECKED, 0);
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_DIMMED,
+    ui::SetMenuItemText(w.shell.menuHandle, item, MenuText(i, f));
+    ui::SetMenuBarAttribute(w.shell.menuHandle, item, ui::ATTR_CHECKED, 0);
+    ui::SetMenuBarAttribute(w.shell.menuHandle, item, ui::ATTR_DIMMED,
                             QFileInfo(QString::fromStdString(f)).isFile() ? 0 : 1);
   }
   int openDimmed = 0;
-  ui::GetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_OPEN, ui::ATTR_DIMMED,
-                          &openDimmed);
-  ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_RECENT, ui::ATTR_DIMMED,
+  ui::GetMenuBarAttribute(w.shell.menuHandle, MENUBAR_OPEN, ui::ATTR_DIMMED, &openDimmed);
+  ui::SetMenuBarAttribute(w.shell.menuHandle, MENUBAR_RECENT, ui::ATTR_DIMMED,
                           files.empty() || openDimmed ? 1 : 0);
 }
 

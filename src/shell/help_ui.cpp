@@ -33,8 +33,8 @@ std::string HelpPath(int language) {
   return FileExists(path) ? path : runtime::DataFile(kGermanHelp);
 }
 
-void CmHelpContents(int, int, void*, int) {
-  const std::string path = HelpPath(model::session().language);
+void CmHelpContents(int, int, void* callbackData, int) {
+  const std::string path = HelpPath(WindowOf(callbackData).session.language);
   if (ui::ShowHelpWindow(path, "QD500nova") == 0) return;
   // Neither the language's file nor the German one is there (or readable).
   ui::GenericMessagePopup("Help", "The help file cannot be opened:\n\n" + path, "OK");

@@ -40,7 +40,6 @@ namespace ui = runtime::ui;
 namespace {
 
 // The recording of this run, for the option that switches it.
-WindowRecording* running = nullptr;
 
 // Items of the History window's hidden text ring.
 enum HistoryText {
@@ -100,11 +99,11 @@ std::string LocalTimeText(qint64 ms, int offset) {
                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss t")));
 }
 
-void Notice(const QString& problem) {
+void Notice(const Window& w, const QString& problem) {
   // From the recorder's thread: shown by the window's own.
   const std::string text = problem.isEmpty()
-                               ? WindowText(kTextHistoryBack)
-                               : WindowText(kTextHistoryFailed, S(problem.simplified()));
+                               ? WindowText(w, kTextHistoryBack)
+                               : WindowText(w, kTextHistoryFailed, S(problem.simplified()));
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [text] { runtime::StatusMessage(text); }, Qt::QueuedConnection);
 }
@@ -126,7 +125,7 @@ Chosen ConfigOf(const std::optional<history::StoredState>& s) {
 // The window while it is open: the database and what is shown.
 class HistoryWindow {
  public:
-  explicit HistoryWindow(int panel) : panel_(panel) {}
+  HistoryWindow(Window& w, int panel) : w_(w), panel_(panel) {}
   void Fill();
   void ShowEntries();
   void ShowDetail();
@@ -140,6 +139,7 @@ class HistoryWindow {
   Chosen Use();
   void Say(const std::string& text) { ui::SetCtrlVal(panel_, HISTORY_WHERE, text); }
 
+  Window& w_;
   int panel_;
   history::Location where_;
   std::unique_ptr<history::Store> store_;
@@ -218,7 +218,7 @@ void HistoryWindow::ShowDetail() {
   std::vector<std::vector<std::string>> rows;
   if (entry_) {
     const Chosen found = ConfigOf(entry_->found), left = ConfigOf(entry_->left);
-    const files::CompareTexts names = PanelCompareTexts();
+    const files::CompareTexts names = PanelCompareTexts(w_);
     for (files::Field field : model::kFields) {
       if (field == files::Field::LinTable) continue;  // the curve is the panel's graph
       const std::string a =
@@ -247,21 +247,21 @@ Chosen HistoryWindow::Use() {
 bool HistoryWindow::Compare() {
   const Chosen c = Use();
   if (!c.has) return false;
-  ShowComparison(CompareKind::History,
-                 files::CompareRecords(c.loaded.record, model::session().edited, DeviceBase(),
-                                       PanelCompareTexts()));
+  ShowComparison(w_, CompareKind::History,
+                 files::CompareRecords(c.loaded.record, w_.session.edited, DeviceBase(w_.session),
+                                       PanelCompareTexts(w_)));
   return true;
 }
 
 bool HistoryWindow::Load() {
   const Chosen c = Use();
-  if (!c.has || !MayDropChanges()) return false;
+  if (!c.has || !MayDropChanges(w_)) return false;
   // As a configuration opened from a file, without being a file's: the
   // panel counts it as changed until it is saved or sent, and a send goes
   // through every check as any other.
-  model::session().edited = c.loaded.record;
-  files::UseLoadedVariant(model::session(), c.loaded.tripSupport);
-  model::ConfigurationChanged(model::session());
+  w_.session.edited = c.loaded.record;
+  files::UseLoadedVariant(w_.session, c.loaded.tripSupport);
+  model::ConfigurationChanged(w_.session);
   return true;
 }
 
@@ -345,7 +345,7 @@ void HistoryWindow::Print() {
   };
   r.tableHeads = {Text(panel_, kHeadField),
                   Text(panel_, kHeadFound) + " \u2192 " + Text(panel_, kHeadLeft)};
-  const files::CompareTexts names = PanelCompareTexts();
+  const files::CompareTexts names = PanelCompareTexts(w_);
   for (files::Field field : model::kFields) {
     if (field == files::Field::LinTable) continue;
     const std::string a = found.has ? files::ValueText(found.loaded.record, field, -1, names) : "-";
@@ -359,31 +359,32 @@ void HistoryWindow::Print() {
 
 }  // namespace
 
-WindowRecording::WindowRecording(model::Session& session) : session_(session) {
-  running = this;
+WindowRecording::WindowRecording(Window& w) : w_(w) {
+  w.recording = this;
   Restart();
 }
 
 WindowRecording::~WindowRecording() {
-  session_.operationLog = nullptr;
+  w_.session.operationLog = nullptr;
   recorder_.reset();
-  if (running == this) running = nullptr;
+  if (w_.recording == this) w_.recording = nullptr;
 }
 
 void WindowRecording::Restart() {
-  session_.operationLog = nullptr;
+  w_.session.operationLog = nullptr;
   recorder_.reset();
   QString problem;
   const history::Location where = history::ChosenLocation(problem);
-  if (!problem.isEmpty()) runtime::StatusMessage(WindowText(kTextHistoryFailed, S(problem)));
+  if (!problem.isEmpty()) runtime::StatusMessage(WindowText(w_, kTextHistoryFailed, S(problem)));
   if (where.kind == history::Location::Kind::Off) return;
   recorder_ = std::make_unique<history::Recorder>(
-      where, QStringLiteral("qd500nova ") + QLatin1String(qd::kVersion), &Notice);
-  session_.operationLog = recorder_.get();
+      where, QStringLiteral("qd500nova ") + QLatin1String(qd::kVersion),
+      [&w = w_](const QString& text) { Notice(w, text); });
+  w_.session.operationLog = recorder_.get();
   // Nothing by stealth: the first start says where the history goes.
   history::HistorySettings s = history::ReadSettings();
   if (!s.announced) {
-    runtime::StatusMessage(WindowText(kTextHistoryWhere, S(where.Describe())));
+    runtime::StatusMessage(WindowText(w_, kTextHistoryWhere, S(where.Describe())));
     s.announced = true;
     history::WriteSettings(s);
   }
@@ -393,16 +394,17 @@ bool WindowRecording::Drain(int timeoutMs) {
   return !recorder_ || recorder_->Drain(timeoutMs);
 }
 
-void MarkHistoryOption() {
-  ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_HISTORY_ON, ui::ATTR_CHECKED,
+void MarkHistoryOption(const Window& w) {
+  ui::SetMenuBarAttribute(w.shell.menuHandle, MENUBAR_HISTORY_ON, ui::ATTR_CHECKED,
                           history::ReadSettings().enabled ? 1 : 0);
 }
 
-void CmHistory(int, int, void*, int) {
+void CmHistory(int, int, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, HISTORY,
-                                           WindowInUse().shell.LanguageFile);
+                                           w.shell.LanguageFile, &w);
   if (popup < 0) return;
-  HistoryWindow window(popup);
+  HistoryWindow window(w, popup);
   window.Fill();
   ui::InstallPopup(popup);
   for (bool open = true; open;) {
@@ -443,19 +445,19 @@ void CmHistory(int, int, void*, int) {
 namespace {
 
 // Says in the status bar where the history now goes.
-void TellWhere() {
+void TellWhere(const Window& w) {
   QString problem;
   const history::Location where = history::ChosenLocation(problem);
   runtime::StatusMessage(where.kind == history::Location::Kind::Off
-                             ? WindowText(kTextHistoryOff)
-                             : WindowText(kTextHistoryWhere, S(where.Describe())));
+                             ? WindowText(w, kTextHistoryOff)
+                             : WindowText(w, kTextHistoryWhere, S(where.Describe())));
 }
 
-void Apply(const history::HistorySettings& s) {
+void Apply(Window& w, const history::HistorySettings& s) {
   history::WriteSettings(s);
-  if (running) running->Restart();
-  MarkHistoryOption();
-  TellWhere();
+  if (w.recording) w.recording->Restart();
+  MarkHistoryOption(w);
+  TellWhere(w);
 }
 
 std::string Entry(int panel, int control) {
@@ -466,9 +468,10 @@ std::string Entry(int panel, int control) {
 
 }  // namespace
 
-void CmHistorySettings(int, int, void*, int) {
+void CmHistorySettings(int, int, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, HISTSET,
-                                           WindowInUse().shell.LanguageFile);
+                                           w.shell.LanguageFile, &w);
   if (popup < 0) return;
   history::HistorySettings s = history::ReadSettings();
   ui::SetCtrlVal(popup, HISTSET_ON, s.enabled ? 1 : 0);
@@ -510,14 +513,14 @@ void CmHistorySettings(int, int, void*, int) {
   }
   ui::RemovePopup(0);
   ui::DiscardPanel(popup);
-  if (ok) Apply(s);
+  if (ok) Apply(w, s);
 }
 
-void CmHistoryOnOff(int, int, void*, int) {
+void CmHistoryOnOff(int, int, void* callbackData, int) {
   history::HistorySettings s = history::ReadSettings();
   s.enabled = !s.enabled;
   s.announced = true;  // said now
-  Apply(s);
+  Apply(WindowOf(callbackData), s);
 }
 
 void RegisterHistoryCallbacks() {

@@ -4,7 +4,7 @@
 // the Device menu, and the option that turns the history off.
 #include <memory>
 
-#include "model/session.h"
+#include "shell/window_ui.h"
 
 namespace history {
 class Recorder;
@@ -18,8 +18,8 @@ namespace shell {
 // is told there once, and again once it can.
 class WindowRecording {
  public:
-  // Into the session's operation log.
-  explicit WindowRecording(model::Session& session);
+  // Into the window's session's operation log.
+  explicit WindowRecording(Window& w);
   ~WindowRecording();
   WindowRecording(const WindowRecording&) = delete;
   WindowRecording& operator=(const WindowRecording&) = delete;
@@ -30,12 +30,12 @@ class WindowRecording {
   bool Drain(int timeoutMs);
 
  private:
-  model::Session& session_;
+  Window& w_;
   std::unique_ptr<history::Recorder> recorder_;
 };
 
 // The check mark of Options, Keep device history, from the user's settings.
-void MarkHistoryOption();
+void MarkHistoryOption(const Window& w);
 
 // Menu commands.
 void CmHistory(int menuBar, int menuItem, void* callbackData, int panel);

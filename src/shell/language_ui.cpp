@@ -41,43 +41,40 @@ std::string WindowTitle(const std::string& localized) {
   return std::string(Utf8Prefix("QD500nova " + localized, kTitleSize));
 }
 
-void MarkPortAndLanguage() {
+void MarkPortAndLanguage(Window& w) {
   for (int item = MENUBAR_GERMAN; item <= MENUBAR_DUTCH; ++item)
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, item, ui::ATTR_CHECKED, 0);
-  ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
-                          MENUBAR_GERMAN + ShownLanguage(model::session().language),
+    ui::SetMenuBarAttribute(w.shell.menuHandle, item, ui::ATTR_CHECKED, 0);
+  ui::SetMenuBarAttribute(w.shell.menuHandle, MENUBAR_GERMAN + ShownLanguage(w.session.language),
                           ui::ATTR_CHECKED, 1);
-  MarkHistoryOption();
+  MarkHistoryOption(w);
 }
 
-void TakeFunctionNames() {
+void TakeFunctionNames(Window& w) {
   for (int i = 0; i < kLinearFunctions; ++i) {
     std::string label;
-    ui::GetLabelFromIndex(WindowInUse().shell.linearHandle, LINEAR_FUNCTION, i, &label);
+    ui::GetLabelFromIndex(w.shell.linearHandle, LINEAR_FUNCTION, i, &label);
     const std::string_view name = Utf8Prefix(label, kLinearTextSize - 1);
-    name.copy(WindowInUse().shell.LinearText[i], name.size());
-    WindowInUse().shell.LinearText[i][name.size()] = '\0';
+    name.copy(w.shell.LinearText[i], name.size());
+    w.shell.LinearText[i][name.size()] = '\0';
   }
 }
 
 // The response times depend on the mains frequency, not on the language.
 // The ring is refilled, not added to, so that it holds exactly one row.
-void FillResponseTimes() {
-  const int row = model::SentRipple(model::session().edited.RippleSuppr);
-  ui::ClearListCtrl(WindowInUse().shell.MainPanel, MAIN_RESPTIME);
+void FillResponseTimes(const Window& w) {
+  const int row = model::SentRipple(w.session.edited.RippleSuppr);
+  ui::ClearListCtrl(w.shell.MainPanel, MAIN_RESPTIME);
   for (int i = 0; i < model::kRespTimeCount; ++i)
-    ui::InsertListItem(WindowInUse().shell.MainPanel, MAIN_RESPTIME, i, editing::resptext[row][i],
-                       i);
+    ui::InsertListItem(w.shell.MainPanel, MAIN_RESPTIME, i, editing::resptext[row][i], i);
 }
 
 // The window is thrown away and built again in the new language.
-void Rebuild(int language) {
-  KeepWindowPlace();
-  ui::DiscardPanel(WindowInUse().shell.MainPanel);
-  ui::DiscardPanel(WindowInUse().shell.BkgndPanel);
-  WindowInUse().shell.MainPanel = WindowInUse().shell.linearHandle =
-      WindowInUse().shell.menuHandle = WindowInUse().shell.BkgndPanel = 0;
-  ChangeLanguage(language);
+void Rebuild(Window& w, int language) {
+  KeepWindowPlace(w);
+  ui::DiscardPanel(w.shell.MainPanel);
+  ui::DiscardPanel(w.shell.BkgndPanel);
+  w.shell.MainPanel = w.shell.linearHandle = w.shell.menuHandle = w.shell.BkgndPanel = 0;
+  ChangeLanguage(w, language);
 }
 
 }  // namespace
@@ -93,73 +90,69 @@ std::string LanguageFileOf(int language) {
   return kLanguageFiles[ShownLanguage(language)];
 }
 
-void LoadAboutPanel() {
-  if (WindowInUse().shell.AboutHandle > 0 &&
-      WindowInUse().shell.aboutLanguageFile == WindowInUse().shell.LanguageFile)
-    return;
-  const int about = ui::LoadLocalizedPanel(0, kResourceFile, ABOUT,
-                                           WindowInUse().shell.LanguageFile, &WindowInUse());
+void LoadAboutPanel(Window& w) {
+  if (w.shell.AboutHandle > 0 && w.shell.aboutLanguageFile == w.shell.LanguageFile) return;
+  const int about = ui::LoadLocalizedPanel(0, kResourceFile, ABOUT, w.shell.LanguageFile, &w);
   if (about <= 0) return;  // the old one stays
-  if (WindowInUse().shell.AboutHandle > 0) ui::DiscardPanel(WindowInUse().shell.AboutHandle);
-  WindowInUse().shell.AboutHandle = about;
-  WindowInUse().shell.aboutLanguageFile = WindowInUse().shell.LanguageFile;
+  if (w.shell.AboutHandle > 0) ui::DiscardPanel(w.shell.AboutHandle);
+  w.shell.AboutHandle = about;
+  w.shell.aboutLanguageFile = w.shell.LanguageFile;
 }
 
-int ChangeLanguage(int language) {
-  model::session().language = language;
-  WindowInUse().shell.LanguageFile = LanguageFileOf(language);
-  LoadAboutPanel();
+int ChangeLanguage(Window& w, int language) {
+  w.session.language = language;
+  w.shell.LanguageFile = LanguageFileOf(language);
+  LoadAboutPanel(w);
   ui::UseQtLanguage(kQtLocales[ShownLanguage(language)]);
 
-  const int bkgnd = ui::LoadLocalizedPanel(0, kResourceFile, BKGND,
-                                           WindowInUse().shell.LanguageFile, &WindowInUse());
+  const int bkgnd = ui::LoadLocalizedPanel(0, kResourceFile, BKGND, w.shell.LanguageFile, &w);
   if (bkgnd < 0) return -1;
-  WindowInUse().shell.BkgndPanel = bkgnd;
-  const int menuBar = ui::LoadLocalizedMenuBar(WindowInUse().shell.BkgndPanel, kResourceFile,
-                                               MENUBAR, WindowInUse().shell.LanguageFile);
+  w.shell.BkgndPanel = bkgnd;
+  const int menuBar = ui::LoadLocalizedMenuBar(w.shell.BkgndPanel, kResourceFile, MENUBAR,
+                                               w.shell.LanguageFile, &w);
   if (menuBar < 0) return -2;
-  WindowInUse().shell.menuHandle = menuBar;
+  w.shell.menuHandle = menuBar;
 
   std::string title;
-  ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_TITLE, &title);
+  ui::GetPanelAttribute(w.shell.BkgndPanel, ui::ATTR_TITLE, &title);
   // Where the user left the window, else as large as the screen.
-  if (!RestoreWindowPlace())
-    ui::SetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_MAXIMIZE);
+  if (!RestoreWindowPlace(w))
+    ui::SetPanelAttribute(w.shell.BkgndPanel, ui::ATTR_WINDOW_ZOOM, ui::VAL_MAXIMIZE);
   for (int decor : {BKGND_DECOR1, BKGND_DECOR2, BKGND_DECOR3, BKGND_DECOR4})
-    ui::SetCtrlAttribute(WindowInUse().shell.BkgndPanel, decor, ui::ATTR_VISIBLE, 1);
-  WindowInUse().shell.WindowTitleBase = WindowTitle(title);
-  ShowTitle();
-  ui::DisplayPanel(WindowInUse().shell.BkgndPanel);
-  ui::InstallPanelCallback(WindowInUse().shell.BkgndPanel, &PanelEvents, &WindowInUse());
-  AcceptFilesFromOutside();
-  InstallStatusBar();  // before the child panels are fitted above it
-  MarkPortAndLanguage();
-  FillPortMenu();
-  FillRecentMenu();
+    ui::SetCtrlAttribute(w.shell.BkgndPanel, decor, ui::ATTR_VISIBLE, 1);
+  w.shell.WindowTitleBase = WindowTitle(title);
+  ShowTitle(w);
+  ui::DisplayPanel(w.shell.BkgndPanel);
+  ui::InstallPanelCallback(w.shell.BkgndPanel, &PanelEvents, &w);
+  AcceptFilesFromOutside(w);
+  InstallStatusBar(w);  // before the child panels are fitted above it
+  MarkPortAndLanguage(w);
+  FillPortMenu(w);
+  FillRecentMenu(w);
   // The new menu bar marks the options; the settings file keeps the
   // language.
-  model::OptionsChanged(model::session());
+  model::OptionsChanged(w.session);
 
-  if (!LadePanel(LINEAR, 0)) return -4;
-  TakeFunctionNames();
-  if (!LadePanel(MAIN, 1)) return -3;
-  FillResponseTimes();
-  ShowAll();
-  RetellStatus();
+  if (!LadePanel(w, LINEAR, 0)) return -4;
+  TakeFunctionNames(w);
+  if (!LadePanel(w, MAIN, 1)) return -3;
+  FillResponseTimes(w);
+  ShowAll(w);
+  RetellStatus(w);
   return 0;
 }
 
-void CmLangDeu(int, int, void*, int) {
-  Rebuild(0);
+void CmLangDeu(int, int, void* callbackData, int) {
+  Rebuild(WindowOf(callbackData), 0);
 }
-void CmLangEng(int, int, void*, int) {
-  Rebuild(1);
+void CmLangEng(int, int, void* callbackData, int) {
+  Rebuild(WindowOf(callbackData), 1);
 }
-void CmLangFra(int, int, void*, int) {
-  Rebuild(2);
+void CmLangFra(int, int, void* callbackData, int) {
+  Rebuild(WindowOf(callbackData), 2);
 }
-void CmLangNed(int, int, void*, int) {
-  Rebuild(3);
+void CmLangNed(int, int, void* callbackData, int) {
+  Rebuild(WindowOf(callbackData), 3);
 }
 
 void RegisterLanguageCallbacks() {

@@ -18,14 +18,14 @@ std::string_view Utf8Prefix(std::string_view s, std::size_t maxBytes);
 // 3 Dutch (any other: English), and shows Save on it. 0 on success; -1 the
 // background panel, -2 the menu bar, -4 the editor, -3 the main panel
 // could not be loaded (what was loaded before stays).
-int ChangeLanguage(int language);
+int ChangeLanguage(Window& w, int language);
 
 // The language file of language (any unknown number: English's).
 std::string LanguageFileOf(int language);
 
 // Loads the splash and about panel in the current language, hidden, in
 // place of the one loaded before in another language.
-void LoadAboutPanel();
+void LoadAboutPanel(Window& w);
 
 // Menu commands: the window rebuilt in German, English, French, Dutch.
 void CmLangDeu(int menuBar, int menuItem, void* callbackData, int panel);

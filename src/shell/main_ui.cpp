@@ -72,10 +72,10 @@ int main(int argc, char** argv) {
   // Without a window nothing could end the event loop; the popup has told
   // the user why the program stops.
   if (!shell::WindowUsable(r)) return 1;
-  const shell::WindowRecording recording(session);
+  const shell::WindowRecording recording(window);
   std::vector<std::string> arguments;
   for (const QString& a : QCoreApplication::arguments()) arguments.push_back(a.toStdString());
   if (const std::string file = shell::FileArgument(arguments); !file.empty())
-    shell::OpenFromOutside(file);
-  return shell::RunAndShutDown();
+    shell::OpenFromOutside(window, file);
+  return shell::RunAndShutDown(window);
 }

@@ -25,24 +25,22 @@ namespace ui = runtime::ui;
 
 namespace {
 
-bool transferCancelled = false;
-
 constexpr std::size_t kMessageChars = 99;  // the slot's text without its terminator
 
-const char* Unit(int kind) {
+const char* Unit(const Window& w, int kind) {
   if (kind == model::kErrorKindInputLimit) return " mA";  // the device's current input limit
-  return model::session().edited.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
+  return w.session.edited.OutpType == model::kOutpTypeCurrent ? " mA" : " V";
 }
 
 // Puts message number with the value and its unit into the composition
 // slot, cut to the slot's 99 characters.
-void ComposeMessage(int panel, int kind, int number, float value) {
+void ComposeMessage(const Window& w, int panel, int kind, int number, float value) {
   std::string text;
   ui::GetLabelFromIndex(panel, ERRORBOX_MESSAGE, number, &text);
   char formatted[64];  // the widest float "%7.2f" gives has 42 characters
   std::snprintf(formatted, sizeof formatted, "%7.2f", static_cast<double>(value));
   const std::string composed =
-      std::string(Utf8Prefix(text, kMessageChars)) + formatted + Unit(kind);
+      std::string(Utf8Prefix(text, kMessageChars)) + formatted + Unit(w, kind);
   ui::ReplaceListItem(panel, ERRORBOX_MESSAGE, model::kMsgComposed,
                       Utf8Prefix(composed, kMessageChars), model::kMsgComposed);
 }
@@ -57,24 +55,21 @@ void ComposePortMessage(int panel, int number) {
                       runtime::rs232::FillOpenFailure(text), model::kMsgComposed);
 }
 
-class WindowPopups final : public runtime::Popups {
- public:
-  int Error(int kind, int number, float value) override {
-    return shell::Error(kind, number, value);
-  }
-  int Warning(int kind, int number) override { return shell::Warning(kind, number); }
-  void TransferWindow(int operation, int percent, double delay) override {
-    shell::TransferWindow(operation, percent, delay);
-  }
-};
-
-WindowPopups windowPopups;
-
 }  // namespace
 
-int LoadPopup(int panelId) {
+int WindowPopups::Error(int kind, int number, float value) {
+  return shell::Error(w_, kind, number, value);
+}
+int WindowPopups::Warning(int kind, int number) {
+  return shell::Warning(w_, kind, number);
+}
+void WindowPopups::TransferWindow(int operation, int percent, double delay) {
+  shell::TransferWindow(w_, operation, percent, delay);
+}
+
+int LoadPopup(Window& w, int panelId) {
   const int panel = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, panelId,
-                                           WindowInUse().shell.LanguageFile);
+                                           w.shell.LanguageFile, &w);
   if (panel < 0) return panel;
   if (ui::InstallPopup(panel) < 0) {
     ui::DiscardPanel(panel);
@@ -88,14 +83,14 @@ void ClosePopup(int panel) {
   ui::DiscardPanel(panel);
 }
 
-int Error(int kind, int number, float value) {
+int Error(Window& w, int kind, int number, float value) {
   // Without its panel there is nothing to answer; waiting would take the
   // next commit of some other panel instead.
-  const int panel = LoadPopup(ERRORBOX);
+  const int panel = LoadPopup(w, ERRORBOX);
   if (panel < 0) return 1;
   ui::SetCtrlIndex(panel, ERRORBOX_KIND, kind);
   if (value > 0.0f) {
-    ComposeMessage(panel, kind, number, value);
+    ComposeMessage(w, panel, kind, number, value);
     number = model::kMsgComposed;
   } else if (model::IsPortOpenMessage(number)) {
     ComposePortMessage(panel, number);
@@ -108,9 +103,9 @@ int Error(int kind, int number, float value) {
   return 1;
 }
 
-int Warning(int kind, int number) {
+int Warning(Window& w, int kind, int number) {
   // A warning that cannot be shown is not agreed to.
-  const int panel = LoadPopup(WARNINGBOX);
+  const int panel = LoadPopup(w, WARNINGBOX);
   if (panel < 0) return 0;
   ui::SetCtrlIndex(panel, WARNINGBOX_KIND, kind);
   ui::SetCtrlIndex(panel, WARNINGBOX_MESSAGE, number);
@@ -120,16 +115,16 @@ int Warning(int kind, int number) {
   return event == ui::EVENT_COMMIT && eventPanel == panel && control == WARNINGBOX_YES ? 1 : 0;
 }
 
-void TransferWindow(int operation, int percent, double delay) {
+void TransferWindow(Window& w, int operation, int percent, double delay) {
   WaitPainted(delay);
   switch (operation) {
     case 0:
       // One progress popup at a time: a second open goes on with the first.
-      if (WindowInUse().shell.pHandle <= 0) {
-        WindowInUse().shell.pHandle = std::max(LoadPopup(TRANSFER), 0);
-        transferCancelled = false;
-        kommun::ClearStopRequest(model::session().link);
-        ui::SetInputDuringWaits(WindowInUse().shell.pHandle, TRANSFER_CANCEL);
+      if (w.shell.pHandle <= 0) {
+        w.shell.pHandle = std::max(LoadPopup(w, TRANSFER), 0);
+        w.shell.transferCancelled = false;
+        kommun::ClearStopRequest(w.session.link);
+        ui::SetInputDuringWaits(w.shell.pHandle, TRANSFER_CANCEL);
       }
       ui::ProcessDrawEvents();
       break;
@@ -138,12 +133,12 @@ void TransferWindow(int operation, int percent, double delay) {
       // someone else's. A stop asked for ends with its window, so that the
       // exchanges after the transfer (a restart, the next reading) go out.
       ui::SetInputDuringWaits(0, 0);
-      kommun::ClearStopRequest(model::session().link);
-      if (WindowInUse().shell.pHandle > 0) ClosePopup(WindowInUse().shell.pHandle);
-      WindowInUse().shell.pHandle = 0;
+      kommun::ClearStopRequest(w.session.link);
+      if (w.shell.pHandle > 0) ClosePopup(w.shell.pHandle);
+      w.shell.pHandle = 0;
       break;
     case 2:
-      ui::SetCtrlVal(WindowInUse().shell.pHandle, TRANSFER_PROGRESS, percent);
+      ui::SetCtrlVal(w.shell.pHandle, TRANSFER_PROGRESS, percent);
       ui::ProcessDrawEvents();  // the bar moves while the line is busy
       break;
     default:
@@ -151,8 +146,8 @@ void TransferWindow(int operation, int percent, double delay) {
   }
 }
 
-void InstallPopups() {
-  runtime::SetPopups(&windowPopups);
+void InstallPopups(Window& w) {
+  runtime::SetPopups(&w.popups);
 }
 
 void WaitPainted(double seconds) {
@@ -166,14 +161,15 @@ void WaitPainted(double seconds) {
   }
 }
 
-bool TransferCancelled() {
-  return transferCancelled;
+bool TransferCancelled(const Window& w) {
+  return w.shell.transferCancelled;
 }
 
-int CmTransferCancel(int panel, int control, int event, void*, int, int) {
-  if (event != ui::EVENT_COMMIT || panel != WindowInUse().shell.pHandle) return 0;
-  transferCancelled = true;
-  kommun::RequestStop(model::session().link);
+int CmTransferCancel(int panel, int control, int event, void* callbackData, int, int) {
+  Window& w = WindowOf(callbackData);
+  if (event != ui::EVENT_COMMIT || panel != w.shell.pHandle) return 0;
+  w.shell.transferCancelled = true;
+  kommun::RequestStop(w.session.link);
   ui::SetCtrlAttribute(panel, control, ui::ATTR_DIMMED, 1);  // taken; the word on the line ends
   return 1;
 }

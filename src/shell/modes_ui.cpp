@@ -20,18 +20,19 @@ namespace {
 // A mode whose panel cannot be built is not entered: the port is closed
 // again (unless the other mode holds it) and the main panel comes back
 // (unless the other mode is in front).
-void AbandonMode() {
-  kommun::CloseInterface(model::session().link);
-  ShowMainPanel();
+void AbandonMode(Window& w) {
+  kommun::CloseInterface(w.session.link);
+  ShowMainPanel(w);
 }
 
 }  // namespace
 
-void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* /*callbackData*/, int /*panel*/) {
-  if (!transfer::LeseKonfig(model::session(), model::session().lastRead, 0)) return;
-  ui::HidePanel(WindowInUse().shell.MainPanel);
-  if (!LadePanel(MEASDISP, 1)) return AbandonMode();
-  measure::InitMeasDisp(WindowInUse());
+void CmMeasDisplay(int /*menuBar*/, int /*menuItem*/, void* callbackData, int /*panel*/) {
+  Window& w = WindowOf(callbackData);
+  if (!transfer::LeseKonfig(w.session, w.session.lastRead, 0)) return;
+  ui::HidePanel(w.shell.MainPanel);
+  if (!LadePanel(w, MEASDISP, 1)) return AbandonMode(w);
+  measure::InitMeasDisp(w);
 }
 
 void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* callbackData, int /*panel*/) {
@@ -39,7 +40,7 @@ void CmSimulation(int /*menuBar*/, int /*menuItem*/, void* callbackData, int /*p
   model::Konfig device;
   if (!transfer::LeseKonfig(w.session, device, 0)) return;
   if (!w.session.link.AdjustActive) ui::HidePanel(w.shell.MainPanel);
-  if (!LadePanel(SIMDISP, 1)) return AbandonMode();
+  if (!LadePanel(w, SIMDISP, 1)) return AbandonMode(w);
   simulate::InitSimulation(w, device);
 }
 
@@ -49,7 +50,7 @@ void CmAdjust(int /*menuBar*/, int /*menuItem*/, void* callbackData, int /*panel
   model::Konfig device = w.simulation.running.config;
   if (!w.session.link.SimActive && !transfer::LeseKonfig(w.session, device, 0)) return;
   if (!w.session.link.SimActive) ui::HidePanel(w.shell.MainPanel);
-  if (!LadePanel(ADJUST, 1)) return AbandonMode();
+  if (!LadePanel(w, ADJUST, 1)) return AbandonMode(w);
   adjust::InitAdjust(w, device);
 }
 

@@ -62,9 +62,9 @@ std::optional<runtime::NetworkEntry> Entered(int popup) {
 }
 
 // Runs the popup; the entry the user accepted, or nothing.
-std::optional<runtime::NetworkEntry> AskNetworkPort(int popup) {
+std::optional<runtime::NetworkEntry> AskNetworkPort(const Window& w, int popup) {
   const std::vector<Mapped> mapped = MappedPorts();
-  ui::SetCtrlVal(popup, NETPORT_COM, "COM" + std::to_string(model::session().link.CommPort));
+  ui::SetCtrlVal(popup, NETPORT_COM, "COM" + std::to_string(w.session.link.CommPort));
   ui::ClearListCtrl(popup, NETPORT_MAPPED);
   for (std::size_t i = 0; i < mapped.size(); ++i) {
     const std::string line =
@@ -72,8 +72,7 @@ std::optional<runtime::NetworkEntry> AskNetworkPort(int popup) {
     ui::InsertListItem(popup, NETPORT_MAPPED, -1, line, static_cast<int>(i));
   }
   ui::SetCtrlAttribute(popup, NETPORT_PROBLEM, ui::ATTR_VISIBLE, 0);
-  if (const auto current =
-          runtime::ParseNetworkEntry(runtime::PortDevice(model::session().link.CommPort)))
+  if (const auto current = runtime::ParseNetworkEntry(runtime::PortDevice(w.session.link.CommPort)))
     Show(popup, *current);
   for (;;) {
     int panel = 0, control = 0;
@@ -95,20 +94,20 @@ std::optional<runtime::NetworkEntry> AskNetworkPort(int popup) {
 
 }  // namespace
 
-void CmNetworkPort(int, int, void*, int) {
-  if (model::session().link.CommPort < 1 || model::session().link.CommPort > runtime::kPortCount)
-    return;
+void CmNetworkPort(int, int, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
+  if (w.session.link.CommPort < 1 || w.session.link.CommPort > runtime::kPortCount) return;
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), kResourceFile, NETPORT,
-                                           WindowInUse().shell.LanguageFile);
+                                           w.shell.LanguageFile, &w);
   if (popup < 0) return;
   ui::InstallPopup(popup);
-  const auto entry = AskNetworkPort(popup);
+  const auto entry = AskNetworkPort(w, popup);
   ui::RemovePopup(0);
   ui::DiscardPanel(popup);
   if (!entry) return;
   // The port is connected anew by the next device operation.
-  runtime::SetPortOverride(model::session().link.CommPort, runtime::NetworkEntryText(*entry));
-  model::PortChanged(model::session());
+  runtime::SetPortOverride(w.session.link.CommPort, runtime::NetworkEntryText(*entry));
+  model::PortChanged(w.session);
 }
 
 void RegisterNetworkPortCallbacks() {

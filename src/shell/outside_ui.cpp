@@ -26,10 +26,11 @@ bool IsRecording(const std::string& path) {
 // A file from outside is taken exactly when the menu command that opens
 // such a file could be chosen now: not in a device mode, the measured-value
 // display or the characteristic editor, which lock or hide the menu.
-bool MayOpen(int, const std::string& path, void*) {
+bool MayOpen(int, const std::string& path, void* callbackData) {
+  const Window& w = WindowOf(callbackData);
   int menuBarShown = 0, dimmed = 1;
-  ui::GetPanelAttribute(WindowInUse().shell.BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBarShown);
-  ui::GetMenuBarAttribute(WindowInUse().shell.menuHandle,
+  ui::GetPanelAttribute(w.shell.BkgndPanel, ui::ATTR_MENU_BAR_VISIBLE, &menuBarShown);
+  ui::GetMenuBarAttribute(w.shell.menuHandle,
                           IsRecording(path) ? MENUBAR_OPEN_RECORDING : MENUBAR_OPEN,
                           ui::ATTR_DIMMED, &dimmed);
   return menuBarShown && !dimmed;
@@ -37,10 +38,11 @@ bool MayOpen(int, const std::string& path, void*) {
 
 void Open(int panel, const std::string& path, void* callbackData) {
   if (!MayOpen(panel, path, callbackData)) return;
+  Window& w = WindowOf(callbackData);
   if (IsRecording(path))
-    measure::ShowRecording(WindowInUse(), path);
+    measure::ShowRecording(w, path);
   else
-    files::OpenConfigFileFromOutside(WindowInUse(), path);
+    files::OpenConfigFileFromOutside(w, path);
 }
 
 }  // namespace
@@ -58,16 +60,16 @@ std::string FileArgument(const std::vector<std::string>& arguments) {
   return {};
 }
 
-void AcceptFilesFromOutside() {
-  ui::AcceptFiles(WindowInUse().shell.BkgndPanel, &MayOpen, &Open);
+void AcceptFilesFromOutside(const Window& w) {
+  ui::AcceptFiles(w.shell.BkgndPanel, &MayOpen, &Open);
 }
 
-void OpenFromOutside(const std::string& path) {
+void OpenFromOutside(const Window& w, const std::string& path) {
   // The title and the dialogs name the file as it is, wherever the program
   // was started from.
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  ui::OfferFile(WindowInUse().shell.BkgndPanel, ec ? path : absolute.lexically_normal().string());
+  ui::OfferFile(w.shell.BkgndPanel, ec ? path : absolute.lexically_normal().string());
 }
 
 }  // namespace shell

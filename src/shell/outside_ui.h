@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/window_ui.h"
+
 namespace shell {
 
 // The file among the program's arguments as Qt leaves them (the program's
@@ -15,9 +17,9 @@ namespace shell {
 std::string FileArgument(const std::vector<std::string>& arguments);
 
 // The window takes dropped files; called whenever the window is built.
-void AcceptFilesFromOutside();
+void AcceptFilesFromOutside(const Window& w);
 
 // Opens path once the event loop runs, as a drop does.
-void OpenFromOutside(const std::string& path);
+void OpenFromOutside(const Window& w, const std::string& path);
 
 }  // namespace shell

@@ -24,12 +24,6 @@ PresentPortSource& Source() {
   return source;
 }
 
-// The ports the menu shows, item MENUBAR_PRESENT_PORT1 + i for port i.
-std::vector<runtime::PresentPort>& Shown() {
-  static std::vector<runtime::PresentPort> ports;
-  return ports;
-}
-
 // Paths and adapter names are shown as they are, not as mnemonics.
 std::string Literal(const std::string& text) {
   std::string out;
@@ -40,26 +34,21 @@ std::string Literal(const std::string& text) {
   return out;
 }
 
-// The COM items' own texts ("COM&1"), as the form gives them.
-std::string& Label(int n) {
-  static std::string labels[runtime::kPortCount];
-  return labels[n - 1];
-}
-
 bool InTable(int port) {
   return port >= 1 && port <= runtime::kPortCount;
 }
 
-void CmPresentPort(int, int item, void*, int) {
+void CmPresentPort(int, int item, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
   const std::size_t index = static_cast<std::size_t>(item - MENUBAR_PRESENT_PORT1);
-  if (index >= Shown().size() || !InTable(model::session().link.CommPort)) return;
-  const std::string before = runtime::PortOverride(model::session().link.CommPort);
-  const std::string chosen = runtime::StableName(Shown()[index]);
-  runtime::SetPortOverride(model::session().link.CommPort, chosen);
-  model::PortChanged(model::session());
+  if (index >= w.shell.portsShown.size() || !InTable(w.session.link.CommPort)) return;
+  const std::string before = runtime::PortOverride(w.session.link.CommPort);
+  const std::string chosen = runtime::StableName(w.shell.portsShown[index]);
+  runtime::SetPortOverride(w.session.link.CommPort, chosen);
+  model::PortChanged(w.session);
   // The settings' entry for the port is replaced: the user hears what it was.
   if (!before.empty() && before != chosen)
-    ReportDone(kTextPortReplaced, {PortName(), chosen, before});
+    ReportDone(w, kTextPortReplaced, {PortName(w), chosen, before});
 }
 
 }  // namespace
@@ -68,55 +57,53 @@ void SetPresentPortSource(PresentPortSource source) {
   Source() = source ? std::move(source) : PresentPortSource(&runtime::PresentPorts);
 }
 
-void FillPortMenu() {
+void FillPortMenu(Window& w) {
   std::vector<runtime::PresentPort> present = Source()();
   if (present.size() > static_cast<std::size_t>(kPresentPortItems))
     present.resize(kPresentPortItems);
   for (int n = 1; n <= runtime::kPortCount; ++n)
-    ui::GetMenuItemText(WindowInUse().shell.menuHandle, MENUBAR_COM1 - 1 + n, &Label(n));
-  Shown().clear();
+    ui::GetMenuItemText(w.shell.menuHandle, MENUBAR_COM1 - 1 + n, &w.shell.portLabels[n - 1]);
+  w.shell.portsShown.clear();
   for (const runtime::PresentPort& p : present) {
-    const int item = MENUBAR_PRESENT_PORT1 + static_cast<int>(Shown().size());
+    const int item = MENUBAR_PRESENT_PORT1 + static_cast<int>(w.shell.portsShown.size());
     const std::string details = runtime::PortDetails(p);
     const std::string text = Literal(details.empty() ? p.path : p.path + " - " + details);
-    if (ui::AppendMenuItem(WindowInUse().shell.menuHandle, MENUBAR_PORT, item, text, &CmPresentPort,
-                           Shown().empty()) < 0)
+    if (ui::AppendMenuItem(w.shell.menuHandle, MENUBAR_PORT, item, text, &CmPresentPort,
+                           w.shell.portsShown.empty()) < 0)
       break;
-    Shown().push_back(p);
+    w.shell.portsShown.push_back(p);
   }
-  MarkPortMenu();
+  MarkPortMenu(w);
 }
 
-void MarkPortMenu() {
+void MarkPortMenu(Window& w) {
   // A port number from the file outside the table marks no port, rather
   // than some other item that happens to carry that number.
   for (int n = 1; n <= runtime::kPortCount; ++n)
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_COM1 - 1 + n, ui::ATTR_CHECKED,
-                            n == model::session().link.CommPort ? 1 : 0);
-  const std::string demo = WindowText(kTextDemoDevice);
+    ui::SetMenuBarAttribute(w.shell.menuHandle, MENUBAR_COM1 - 1 + n, ui::ATTR_CHECKED,
+                            n == w.session.link.CommPort ? 1 : 0);
+  const std::string demo = WindowText(w, kTextDemoDevice);
   for (int n = 1; n <= runtime::kPortCount; ++n) {
     const std::string entry = runtime::EntryText(runtime::EntryOf(n), demo);
-    ui::SetMenuItemText(WindowInUse().shell.menuHandle, MENUBAR_COM1 - 1 + n,
-                        Label(n) + " - " + Literal(entry));
+    ui::SetMenuItemText(w.shell.menuHandle, MENUBAR_COM1 - 1 + n,
+                        w.shell.portLabels[n - 1] + " - " + Literal(entry));
   }
-  const std::string inUse = InTable(model::session().link.CommPort)
-                                ? runtime::PortDevice(model::session().link.CommPort)
+  const std::string inUse = InTable(w.session.link.CommPort)
+                                ? runtime::PortDevice(w.session.link.CommPort)
                                 : std::string();
-  for (std::size_t i = 0; i < Shown().size(); ++i) {
-    const runtime::PresentPort& p = Shown()[i];
+  for (std::size_t i = 0; i < w.shell.portsShown.size(); ++i) {
+    const runtime::PresentPort& p = w.shell.portsShown[i];
     const bool opens = !inUse.empty() && (inUse == p.path || inUse == runtime::StableName(p));
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
-                            MENUBAR_PRESENT_PORT1 + static_cast<int>(i), ui::ATTR_CHECKED,
-                            opens ? 1 : 0);
+    ui::SetMenuBarAttribute(w.shell.menuHandle, MENUBAR_PRESENT_PORT1 + static_cast<int>(i),
+                            ui::ATTR_CHECKED, opens ? 1 : 0);
   }
 }
 
-void DimPresentPorts(int dimmed) {
-  ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle, MENUBAR_NETWORK_PORT, ui::ATTR_DIMMED,
-                          dimmed);
-  for (std::size_t i = 0; i < Shown().size(); ++i)
-    ui::SetMenuBarAttribute(WindowInUse().shell.menuHandle,
-                            MENUBAR_PRESENT_PORT1 + static_cast<int>(i), ui::ATTR_DIMMED, dimmed);
+void DimPresentPorts(const Window& w, int dimmed) {
+  ui::SetMenuBarAttribute(w.shell.menuHandle, MENUBAR_NETWORK_PORT, ui::ATTR_DIMMED, dimmed);
+  for (std::size_t i = 0; i < w.shell.portsShown.size(); ++i)
+    ui::SetMenuBarAttribute(w.shell.menuHandle, MENUBAR_PRESENT_PORT1 + static_cast<int>(i),
+                            ui::ATTR_DIMMED, dimmed);
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/present_ports.h"
+#include "shell/window_ui.h"
 
 namespace shell {
 
@@ -15,15 +16,15 @@ void SetPresentPortSource(PresentPortSource source);
 
 // Writes what each COM item opens into its text and appends the present
 // ports; for a menu bar just built.
-void FillPortMenu();
+void FillPortMenu(Window& w);
 
 // After the port in use or its mapping changed: the check mark of the COM
 // item in use, the COM items' texts and the check mark of the present port
 // the COM number in use opens.
-void MarkPortMenu();
+void MarkPortMenu(Window& w);
 
 // Dims or enables the present ports' items and Network port… with the COM
 // items.
-void DimPresentPorts(int dimmed);
+void DimPresentPorts(const Window& w, int dimmed);
 
 }  // namespace shell

@@ -41,23 +41,20 @@ enum ReportText {
 
 // The file the report's values are in: a page with signature lines must
 // not name a file that holds other values.
-std::string FileFact(const std::function<std::string(int)>& text) {
+std::string FileFact(const model::Session& s, const std::function<std::string(int)>& text) {
   auto with = [&text](int item, const std::string& argument) {
     std::string t = text(item);
     if (const auto at = t.find("%1"); at != std::string::npos) t.replace(at, 2, argument);
     return t;
   };
-  if (!model::session().fileName.empty())
-    return model::Unsaved() ? with(kFileChanged, model::session().fileName)
-                            : model::session().fileName;
-  if (model::session().receivedFrom > 0)
-    return with(kFromDevice, "COM" + std::to_string(model::session().receivedFrom));
+  if (!s.fileName.empty()) return model::Unsaved(s) ? with(kFileChanged, s.fileName) : s.fileName;
+  if (s.receivedFrom > 0) return with(kFromDevice, "COM" + std::to_string(s.receivedFrom));
   return text(kNoFile);
 }
 
-std::string Label(int control) {
+std::string Label(const Window& w, int control) {
   std::string text;
-  ui::GetCtrlAttribute(WindowInUse().shell.MainPanel, control, ui::ATTR_LABEL_TEXT, &text);
+  ui::GetCtrlAttribute(w.shell.MainPanel, control, ui::ATTR_LABEL_TEXT, &text);
   return text;
 }
 
@@ -69,9 +66,10 @@ std::string Unpacked(const unsigned char* packed, int nbytes) {
 
 }  // namespace
 
-ui::Report ConfigurationReport() {
-  const int texts = ui::LoadLocalizedPanel(WindowInUse().shell.BkgndPanel, kResourceFile, REPORT,
-                                           WindowInUse().shell.LanguageFile);
+ui::Report ConfigurationReport(Window& w) {
+  const model::Session& s = w.session;
+  const int texts =
+      ui::LoadLocalizedPanel(w.shell.BkgndPanel, kResourceFile, REPORT, w.shell.LanguageFile, &w);
   auto text = [texts](int item) {
     std::string t;
     if (texts > 0) ui::GetLabelFromIndex(texts, REPORT_TEXTS, item, &t);
@@ -87,33 +85,33 @@ ui::Report ConfigurationReport() {
   r.subtitle = text(kSubtitle);
   r.facts = {
       {text(kDateTime), when},
-      {Label(MAIN_TAG), Unpacked(model::session().edited.Tag, model::kTagBytes)},
-      {Label(MAIN_DESCR), Unpacked(model::session().edited.Descr, model::kDescrBytes)},
-      {text(kDeviceType), model::session().options.TripSupport ? "QD517-1" : "QD517-0"},
-      {text(kFile), FileFact(text)},
+      {Label(w, MAIN_TAG), Unpacked(s.edited.Tag, model::kTagBytes)},
+      {Label(w, MAIN_DESCR), Unpacked(s.edited.Descr, model::kDescrBytes)},
+      {text(kDeviceType), s.options.TripSupport ? "QD517-1" : "QD517-0"},
+      {text(kFile), FileFact(s, text)},
   };
   r.tableHeads = {text(kField), text(kValue)};
-  const files::CompareTexts names = PanelCompareTexts();
+  const files::CompareTexts names = PanelCompareTexts(w);
   for (files::Field field : model::kFields) {
     // Tag and descriptor head the page; the table's points are the graph;
     // the unit stands beside the range's values.
     if (field == files::Field::Tag || field == files::Field::Descr ||
         field == files::Field::InpUnit || field == files::Field::LinTable)
       continue;
-    r.rows.push_back({names.name[static_cast<size_t>(field)],
-                      files::ValueText(model::session().edited, field, -1, names)});
+    r.rows.push_back(
+        {names.name[static_cast<size_t>(field)], files::ValueText(s.edited, field, -1, names)});
   }
-  r.graphPanel = WindowInUse().shell.MainPanel;
+  r.graphPanel = w.shell.MainPanel;
   r.graphControl = MAIN_GRAPH;
-  r.graphTitle = Label(MAIN_LINEAR);
+  r.graphTitle = Label(w, MAIN_LINEAR);
   r.signLines = {text(kName), text(kSignature), text(kDate)};
   if (texts > 0) ui::DiscardPanel(texts);
   return r;
 }
 
-void CmPrintReport(int, int, void*, int) {
+void CmPrintReport(int, int, void* callbackData, int) {
   ui::SetPrintAttribute(ui::ATTR_PRINT_COLOR_MODE, 1);
-  ui::PrintReport(ConfigurationReport(), 1);
+  ui::PrintReport(ConfigurationReport(WindowOf(callbackData)), 1);
 }
 
 }  // namespace shell

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/konfig.h"
+#include "runtime/ports.h"
+#include "runtime/present_ports.h"
 
 namespace shell {
 
@@ -25,6 +27,12 @@ struct ShellState {
   int adjdisp = 0;       // adjustment
   // Handle of the progress popup while it is open, else 0.
   int pHandle = 0;
+  // Whether the user pressed Cancel in the last progress popup opened.
+  bool transferCancelled = false;
+  // The traffic window while it is loaded (closing it only hides it, so
+  // that it keeps listing), and the language file its texts come from.
+  int trafficPanel = 0;
+  std::string trafficLanguage;
   // Language file of every localized panel load (a name in the program
   // directory); a missing file leaves the source texts, English.
   std::string LanguageFile = "QD500eng.lwl";
@@ -44,6 +52,11 @@ struct ShellState {
   int linkItem = -1;
   // The port field as ShowPort last put it.
   std::string portShown;
+  // The present ports the port menu shows, item MENUBAR_PRESENT_PORT1 + i
+  // for port i, and the COM items' own texts ("COM&1") as the form gives
+  // them, for port n at n - 1.
+  std::vector<runtime::PresentPort> portsShown;
+  std::string portLabels[runtime::kPortCount];
   // The main window's place, kept for the window a language switch builds.
   std::string windowPlace;
 

@@ -52,16 +52,16 @@ namespace {
 // the port its menu marks, the status bar and the settings file.
 void ConnectSession(Window& window) {
   model::Session& s = window.session;
-  s.listeners.configurationChanged = [] { ShowAll(); };
+  s.listeners.configurationChanged = [&window] { ShowAll(window); };
   s.listeners.optionsChanged = [&window] {
     app::SaveSettings(window.session);
     files::DeviceTypeMenuMarker(window);
-    ShowTripGroup();
+    ShowTripGroup(window);
   };
   s.listeners.portChanged = [&window] {
     app::SaveSettings(window.session);
-    MarkPortMenu();
-    PortChanged();
+    MarkPortMenu(window);
+    PortChanged(window);
   };
 }
 
@@ -103,28 +103,28 @@ int StartUp(Window& window, double splashSeconds) {
   window.editor.Reset();
   RegisterCallbacks();
   password::UsePasswordDialogs(window);
-  InstallPopups();
+  InstallPopups(window);
   ConnectSession(window);
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
-  ui::SetAfterCallbackHook([](void*) { ShowTitle(); }, &window);
+  ui::SetAfterCallbackHook([](void* w) { ShowTitle(WindowOf(w)); }, &window);
 
   // The settings are read before the splash shows, so that it speaks the
   // user's language; a missing settings file is written with the defaults
   // while the splash is up.
-  const bool settingsRead = files::ReadINIFile(model::session()) != 0;
-  window.shell.LanguageFile = LanguageFileOf(model::session().language);
-  LoadAboutPanel();
+  const bool settingsRead = files::ReadINIFile(window.session) != 0;
+  window.shell.LanguageFile = LanguageFileOf(window.session.language);
+  LoadAboutPanel(window);
   ui::DisplayPanel(window.shell.AboutHandle);
   ui::ProcessDrawEvents();
-  if (!settingsRead) app::SaveSettings(model::session());
-  TakeRememberedFolder();
-  files::InitNeueDatei(model::session());
-  model::KeepSave();
+  if (!settingsRead) app::SaveSettings(window.session);
+  TakeRememberedFolder(window.session);
+  files::InitNeueDatei(window.session);
+  model::KeepSave(window.session);
   runtime::ResetStatus();
   WaitPainted(splashSeconds);
   ui::HidePanel(window.shell.AboutHandle);
 
-  const int r = ChangeLanguage(model::session().language);
+  const int r = ChangeLanguage(window, window.session.language);
   if (r != 0) ShowStartUpError(r);
   return r;
 }
@@ -133,12 +133,12 @@ bool WindowUsable(int startResult) {
   return startResult != -1 && startResult != -2;
 }
 
-int RunAndShutDown() {
+int RunAndShutDown(Window& window) {
   ui::RunUserInterface();
-  ui::DiscardPanel(WindowInUse().shell.MainPanel);
-  ui::DiscardPanel(WindowInUse().shell.BkgndPanel);
-  WindowInUse().shell.MainPanel = WindowInUse().shell.linearHandle =
-      WindowInUse().shell.menuHandle = WindowInUse().shell.BkgndPanel = 0;
+  ui::DiscardPanel(window.shell.MainPanel);
+  ui::DiscardPanel(window.shell.BkgndPanel);
+  window.shell.MainPanel = window.shell.linearHandle = window.shell.menuHandle =
+      window.shell.BkgndPanel = 0;
   return 0;
 }
 

@@ -25,6 +25,6 @@ bool WindowUsable(int startResult);
 
 // Runs the event loop until the program is ended and discards the window.
 // Returns the program's exit code, 0.
-int RunAndShutDown();
+int RunAndShutDown(Window& window);
 
 }  // namespace shell

@@ -27,15 +27,17 @@ enum Field {
   kDeviceField = 4
 };
 
-void ShowFields(const runtime::StatusFields& f) {
-  if (WindowInUse().shell.BkgndPanel <= 0) return;
-  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kMessageField, f.message);
-  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kPortField, f.port);
-  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kLinkField, f.link);
+void ShowFields(const runtime::StatusFields& f, void* data) {
+  const Window& w = WindowOf(data);
+  const int bkgnd = w.shell.BkgndPanel;
+  if (bkgnd <= 0) return;
+  ui::SetStatusBarText(bkgnd, kMessageField, f.message);
+  ui::SetStatusBarText(bkgnd, kPortField, f.port);
+  ui::SetStatusBarText(bkgnd, kLinkField, f.link);
   const std::string protection =
       f.protection < 0 ? std::string()
-                       : WindowText(f.protection ? kTextProtectionOn : kTextProtectionOff);
-  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kProtectionField, protection);
+                       : WindowText(w, f.protection ? kTextProtectionOn : kTextProtectionOff);
+  ui::SetStatusBarText(bkgnd, kProtectionField, protection);
   // While a mode drives the output, the device's working values are not its
   // configuration: that is what the field says then.
   constexpr int kModeText[4] = {-1, kTextSimulationDrives, kTextAdjustmentDrives, kTextBothDrive};
@@ -43,76 +45,61 @@ void ShowFields(const runtime::StatusFields& f) {
                    : f.device < 0             ? -1
                    : f.device                 ? kTextDeviceHolds
                                               : kTextDeviceDiffers;
-  const std::string device = item < 0 ? std::string() : WindowText(item);
-  ui::SetStatusBarText(WindowInUse().shell.BkgndPanel, kDeviceField, device);
+  const std::string device = item < 0 ? std::string() : WindowText(w, item);
+  ui::SetStatusBarText(bkgnd, kDeviceField, device);
 }
 
-// The result of the last exchange: what the link made of the last reply.
-class LinkStatus final : public kommun::TraceSink {
- public:
-  void Frame(const kommun::TraceEntry& e) override {
-    if (e.kind != kommun::TraceEntry::Kind::Received) return;
-    using V = kommun::TraceEntry::Verdict;
-    int item = kTextReplyPortFailed;
-    switch (e.verdict) {
-      case V::Ok:
-        item = kTextReplyOk;
-        break;
-      case V::Late:
-        item = kTextReplyLate;
-        break;
-      case V::Stale:
-        return;  // an earlier request's reply says nothing of this one yet
-      case V::BadCrc:
-        item = kTextReplyBadCrc;
-        break;
-      case V::WrongEcho:
-        item = kTextReplyWrongEcho;
-        break;
-      case V::Short:
-        item = kTextReplyShort;
-        break;
-      case V::NoReply:
-        item = kTextReplyNone;
-        break;
-      case V::PortError:
-        item = kTextReplyPortFailed;
-        break;
-    }
-    if (item != WindowInUse().shell.linkItem)
-      runtime::StatusLink(WindowText(item));  // 128 replies a receive
-    WindowInUse().shell.linkItem = item;
+// The status bar's item for what the link made of a reply; -1 for a reply
+// that says nothing of the request in hand.
+int ReplyItem(kommun::TraceEntry::Verdict verdict) {
+  using V = kommun::TraceEntry::Verdict;
+  switch (verdict) {
+    case V::Ok:
+      return kTextReplyOk;
+    case V::Late:
+      return kTextReplyLate;
+    case V::Stale:
+      return -1;  // an earlier request's reply says nothing of this one yet
+    case V::BadCrc:
+      return kTextReplyBadCrc;
+    case V::WrongEcho:
+      return kTextReplyWrongEcho;
+    case V::Short:
+      return kTextReplyShort;
+    case V::NoReply:
+      return kTextReplyNone;
+    case V::PortError:
+      return kTextReplyPortFailed;
   }
-  void Forget() { WindowInUse().shell.linkItem = -1; }
-  // The last reply's verdict in the current language.
-  void SayAgain() {
-    if (WindowInUse().shell.linkItem >= 0)
-      runtime::StatusLink(WindowText(WindowInUse().shell.linkItem));
-  }
-};
-LinkStatus linkStatus;
+  return kTextReplyPortFailed;
+}
 
-// The link reports to one sink: this one hands every entry to the status
-// bar and to the traffic window, when there is one.
-class LineSinks final : public kommun::TraceSink {
- public:
-  void Frame(const kommun::TraceEntry& e) override {
-    linkStatus.Frame(e);
-    if (traffic) traffic->Frame(e);
-  }
-  kommun::TraceSink* traffic = nullptr;
-};
-LineSinks lineSinks;
+// The last reply's verdict in the current language.
+void SayLinkAgain(const Window& w) {
+  if (w.shell.linkItem >= 0) runtime::StatusLink(WindowText(w, w.shell.linkItem));
+}
 
 }  // namespace
 
-std::string WindowText(int item, const std::string& argument) {
-  return WindowTextOf(item, {argument});
+// The result of the last exchange: what the link made of the last reply,
+// and the lines of the traffic window.
+void LineSinks::Frame(const kommun::TraceEntry& e) {
+  const int item = e.kind == kommun::TraceEntry::Kind::Received ? ReplyItem(e.verdict) : -1;
+  if (item >= 0) {
+    if (item != w_.shell.linkItem)
+      runtime::StatusLink(WindowText(w_, item));  // 128 replies a receive
+    w_.shell.linkItem = item;
+  }
+  if (traffic) traffic->Frame(e);
 }
 
-std::string WindowTextOf(int item, const std::vector<std::string>& arguments) {
+std::string WindowText(const Window& w, int item, const std::string& argument) {
+  return WindowTextOf(w, item, {argument});
+}
+
+std::string WindowTextOf(const Window& w, int item, const std::vector<std::string>& arguments) {
   std::string text;
-  ui::GetLabelFromIndex(WindowInUse().shell.BkgndPanel, BKGND_TEXTS, item, &text);
+  ui::GetLabelFromIndex(w.shell.BkgndPanel, BKGND_TEXTS, item, &text);
   // Each mark once, from the last so that "%1" does not take "%10"; an
   // argument's own "%2" stays as it is.
   for (std::size_t i = arguments.size(); i-- > 0;) {
@@ -126,56 +113,55 @@ std::string WindowTextOf(int item, const std::vector<std::string>& arguments) {
   return text;
 }
 
-std::string PortName() {
-  return "COM" + std::to_string(model::session().link.CommPort);
+std::string PortName(const Window& w) {
+  return "COM" + std::to_string(w.session.link.CommPort);
 }
 
-void ReportDone(int item, const std::string& argument) {
-  ReportDone(item, std::vector<std::string>{argument});
+void ReportDone(Window& w, int item, const std::string& argument) {
+  ReportDone(w, item, std::vector<std::string>{argument});
 }
 
-void ReportDone(int item, const std::vector<std::string>& arguments) {
-  ReportDoneIn(item, [arguments] { return arguments; });
+void ReportDone(Window& w, int item, const std::vector<std::string>& arguments) {
+  ReportDoneIn(w, item, [arguments] { return arguments; });
 }
 
-void ReportDoneIn(int item, std::function<std::vector<std::string>()> arguments) {
-  WindowInUse().shell.reportItem = item;
-  WindowInUse().shell.reportArguments = std::move(arguments);
-  runtime::StatusMessage(WindowTextOf(item, WindowInUse().shell.reportArguments()));
+void ReportDoneIn(Window& w, int item, std::function<std::vector<std::string>()> arguments) {
+  w.shell.reportItem = item;
+  w.shell.reportArguments = std::move(arguments);
+  runtime::StatusMessage(WindowTextOf(w, item, w.shell.reportArguments()));
 }
 
-void ShowPort() {
-  const runtime::EntryTarget target = runtime::EntryOf(model::session().link.CommPort);
-  WindowInUse().shell.portShown =
-      target.demo ? WindowText(kTextPortDemo, PortName()) : PortName() + ": " + target.device;
-  runtime::StatusPort(WindowInUse().shell.portShown);
+void ShowPort(Window& w) {
+  const runtime::EntryTarget target = runtime::EntryOf(w.session.link.CommPort);
+  w.shell.portShown =
+      target.demo ? WindowText(w, kTextPortDemo, PortName(w)) : PortName(w) + ": " + target.device;
+  runtime::StatusPort(w.shell.portShown);
 }
 
-void PortChanged() {
-  model::ForgetDevice();
-  linkStatus.Forget();
+void PortChanged(Window& w) {
+  model::ForgetDevice(w.session);
+  w.shell.linkItem = -1;
   runtime::StatusLink(std::string());
-  ShowPort();
+  ShowPort(w);
 }
 
-void RetellStatus() {
-  if (WindowInUse().shell.reportItem >= 0 && WindowInUse().shell.reportArguments)
-    runtime::StatusMessage(
-        WindowTextOf(WindowInUse().shell.reportItem, WindowInUse().shell.reportArguments()));
+void RetellStatus(const Window& w) {
+  if (w.shell.reportItem >= 0 && w.shell.reportArguments)
+    runtime::StatusMessage(WindowTextOf(w, w.shell.reportItem, w.shell.reportArguments()));
 }
 
-void InstallStatusBar() {
-  runtime::SetStatusView(&ShowFields);
+void InstallStatusBar(Window& w) {
+  runtime::SetStatusView(&ShowFields, &w);
   // At start-up, and again at a language change: every field in the words
   // of the new language.
   const std::string& port = runtime::CurrentStatus().port;
-  if (port.empty() || port == WindowInUse().shell.portShown) ShowPort();
-  linkStatus.SayAgain();
-  kommun::SetTraceSink(model::session().link, &lineSinks);
+  if (port.empty() || port == w.shell.portShown) ShowPort(w);
+  SayLinkAgain(w);
+  kommun::SetTraceSink(w.session.link, &w.lines);
 }
 
-void SetTrafficSink(kommun::TraceSink* sink) {
-  lineSinks.traffic = sink;
+void SetTrafficSink(Window& w, kommun::TraceSink* sink) {
+  w.lines.traffic = sink;
 }
 
 }  // namespace shell

@@ -6,43 +6,44 @@
 #include <vector>
 
 #include "link/trace.h"
+#include "shell/window_ui.h"
 
 namespace shell {
 
-// Item of the background panel's text ring, with "%1" replaced by argument.
-std::string WindowText(int item, const std::string& argument = {});
+// Item of the window's background panel's text ring, with "%1" replaced by argument.
+std::string WindowText(const Window& w, int item, const std::string& argument = {});
 // The same with "%1", "%2", ... replaced by the arguments in turn.
-std::string WindowTextOf(int item, const std::vector<std::string>& arguments);
+std::string WindowTextOf(const Window& w, int item, const std::vector<std::string>& arguments);
 
 // The port the device commands use, as the menu names it ("COM1").
-std::string PortName();
+std::string PortName(const Window& w);
 
 // Puts the text item with its argument into the status bar as what just
 // happened.
-void ReportDone(int item, const std::string& argument = {});
-void ReportDone(int item, const std::vector<std::string>& arguments);
+void ReportDone(Window& w, int item, const std::string& argument = {});
+void ReportDone(Window& w, int item, const std::vector<std::string>& arguments);
 // The same with arguments that are themselves texts of the current
 // language (a field's label): asked again when the language changes.
-void ReportDoneIn(int item, std::function<std::vector<std::string>()> arguments);
+void ReportDoneIn(Window& w, int item, std::function<std::vector<std::string>()> arguments);
 
 // Says again what just happened, in the current language, once the panels
 // whose texts it names are loaded.
-void RetellStatus();
+void RetellStatus(const Window& w);
 
 // Makes the background panel's status bar the view of the status fields,
 // with the port in use and the replies of the link.
-void InstallStatusBar();
+void InstallStatusBar(Window& w);
 
 // Hands every entry of the link to sink too, beside the status bar
 // (nullptr: to none).
-void SetTrafficSink(kommun::TraceSink* sink);
+void SetTrafficSink(Window& w, kommun::TraceSink* sink);
 
 // Shows the port in use and what it opens ("COM3: /dev/ttyUSB0").
-void ShowPort();
+void ShowPort(Window& w);
 
 // The port in use now opens another device: what was known of the old one
 // (its last reply, the configuration it holds) is forgotten, and the new
 // port is shown.
-void PortChanged();
+void PortChanged(Window& w);
 
 }  // namespace shell

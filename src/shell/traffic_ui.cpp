@@ -21,11 +21,6 @@ namespace ui = runtime::ui;
 
 namespace {
 
-// The window while it is loaded; closing it only hides it, so that it
-// keeps listing and shows what went by when it is opened again.
-int trafficPanel = 0;
-std::string trafficLanguage;  // the language file its texts come from
-
 void Append(int panel, const std::string& line) {
   ui::InsertListItem(panel, TRAFFIC_LINES, -1, line, 0);
   int count = 0;
@@ -36,19 +31,6 @@ void Append(int panel, const std::string& line) {
   }
   ui::SetCtrlIndex(panel, TRAFFIC_LINES, count - 1);  // the newest frame in view
 }
-
-class TrafficLines final : public kommun::TraceSink {
- public:
-  void Frame(const kommun::TraceEntry& entry) override {
-    if (trafficPanel > 0) Append(trafficPanel, text_.Line(entry));
-  }
-  // The times count from the next frame again.
-  void Restart() { text_.Restart(); }
-
- private:
-  kommun::TraceText text_;
-};
-TrafficLines trafficLines;
 
 std::vector<std::string> Listed(int panel) {
   int count = 0;
@@ -67,27 +49,26 @@ std::string ListedText(int panel) {
 
 // Loads the window in the current language; a window of another language
 // gives its place and its lines to the new one.
-bool LoadTrafficWindow() {
-  if (trafficPanel > 0 && trafficLanguage == WindowInUse().shell.LanguageFile) return true;
-  const int loaded = ui::LoadLocalizedPanel(0, kResourceFile, TRAFFIC,
-                                            WindowInUse().shell.LanguageFile, &WindowInUse());
+bool LoadTrafficWindow(Window& w) {
+  if (w.shell.trafficPanel > 0 && w.shell.trafficLanguage == w.shell.LanguageFile) return true;
+  const int loaded = ui::LoadLocalizedPanel(0, kResourceFile, TRAFFIC, w.shell.LanguageFile, &w);
   if (loaded < 0) return false;
-  if (trafficPanel > 0) {
-    for (const auto& line : Listed(trafficPanel)) Append(loaded, line);
-    ui::DiscardPanel(trafficPanel);
+  if (w.shell.trafficPanel > 0) {
+    for (const auto& line : Listed(w.shell.trafficPanel)) Append(loaded, line);
+    ui::DiscardPanel(w.shell.trafficPanel);
   } else {
-    trafficLines.Restart();
+    w.traffic.Restart();
   }
-  trafficPanel = loaded;
-  trafficLanguage = WindowInUse().shell.LanguageFile;
-  SetTrafficSink(&trafficLines);
+  w.shell.trafficPanel = loaded;
+  w.shell.trafficLanguage = w.shell.LanguageFile;
+  SetTrafficSink(w, &w.traffic);
   return true;
 }
 
-int CmTrafficClear(int panel, int, int event, void*, int, int) {
+int CmTrafficClear(int panel, int, int event, void* callbackData, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   ui::ClearListCtrl(panel, TRAFFIC_LINES);
-  trafficLines.Restart();
+  WindowOf(callbackData).traffic.Restart();
   return 0;
 }
 
@@ -114,10 +95,15 @@ int CmTrafficPanel(int panel, int event, void*, int, int) {
 
 }  // namespace
 
-void CmLineTraffic(int, int, void*, int) {
+void TrafficLines::Frame(const kommun::TraceEntry& entry) {
+  if (w_.shell.trafficPanel > 0) Append(w_.shell.trafficPanel, text_.Line(entry));
+}
+
+void CmLineTraffic(int, int, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
   const int active = ui::GetActivePanel();
-  if (!LoadTrafficWindow()) return;
-  ui::DisplayPanel(trafficPanel);
+  if (!LoadTrafficWindow(w)) return;
+  ui::DisplayPanel(w.shell.trafficPanel);
   // The window stands beside the program: its popups keep opening over the
   // window the user works in.
   if (active > 0) ui::SetActivePanel(active);

@@ -22,12 +22,12 @@ namespace shell {
 
 namespace {
 
-int SentText(transfer::SendResult result) {
+int SentText(const Window& w, transfer::SendResult result) {
   switch (result) {
     case transfer::SendResult::Sent:
       return kTextSent;
     case transfer::SendResult::WriteFailed:
-      return TransferCancelled() ? kTextSendCancelled : kTextSentInPart;
+      return TransferCancelled(w) ? kTextSendCancelled : kTextSentInPart;
     case transfer::SendResult::NotStarted:
     case transfer::SendResult::Aborted:
       break;
@@ -37,34 +37,35 @@ int SentText(transfer::SendResult result) {
 
 }  // namespace
 
-void CmRecFromDev(int, int, void*, int) {
-  if (!MayDropChanges()) return;
-  if (!transfer::ReceiveConfiguration(model::session())) {
-    ReportDone(kTextNotReceived, PortName());
+void CmRecFromDev(int, int, void* callbackData, int) {
+  Window& w = WindowOf(callbackData);
+  if (!MayDropChanges(w)) return;
+  if (!transfer::ReceiveConfiguration(w.session)) {
+    ReportDone(w, kTextNotReceived, PortName(w));
     return;
   }
-  files::FromDevice(model::session(), model::session().link.CommPort);  // in no file now
-  model::ConfigurationChanged(model::session());
-  ReportDone(kTextReceived, PortName());
+  files::FromDevice(w.session, w.session.link.CommPort);  // in no file now
+  model::ConfigurationChanged(w.session);
+  ReportDone(w, kTextReceived, PortName(w));
   // Word 125 came with the configuration.
   runtime::StatusProtection(
-      (model::session().image[model::mem::FunctionFlags] & model::mem::kPasswordOn) ? 1 : 0);
+      (w.session.image[model::mem::FunctionFlags] & model::mem::kPasswordOn) ? 1 : 0);
 }
 
-void CmSendConfig(int, int, void*, int) {
-  SendAndShow();
+void CmSendConfig(int, int, void* callbackData, int) {
+  SendAndShow(WindowOf(callbackData));
 }
 
-transfer::SendResult SendAndShow() {
-  const transfer::SendResult result = transfer::SendConfiguration(model::session());
-  ReportDone(SentText(result), PortName());
+transfer::SendResult SendAndShow(Window& w) {
+  const transfer::SendResult result = transfer::SendConfiguration(w.session);
+  ReportDone(w, SentText(w, result), PortName(w));
   // Without the port or the password nothing was read and nothing changed.
   if (result == transfer::SendResult::NotStarted) return result;
   // An accepted trip-variant warning has switched the trip function off in
   // Save and changed the trip option (the marks follow the option), even
   // when a later check stopped the send, so the panel is brought up to date
   // on every way out.
-  model::ConfigurationChanged(model::session());
+  model::ConfigurationChanged(w.session);
   return result;
 }
 

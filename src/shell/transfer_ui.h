@@ -1,6 +1,7 @@
 #pragma once
 // The receive and send commands of the windowed program's menu: the
 // transfers of transfer/transfer.h with what the window shows afterwards.
+#include "shell/window_ui.h"
 #include "transfer/transfer.h"
 
 namespace shell {
@@ -12,7 +13,7 @@ void CmSendConfig(int menuBar, int menuItem, void* callbackData, int panel);
 
 // The send command's work: the send, then the status bar, the menu marks
 // and the main panel as the outcome leaves them.
-transfer::SendResult SendAndShow();
+transfer::SendResult SendAndShow(Window& w);
 
 // Registers the two commands with the panels.
 void RegisterTransferCallbacks();

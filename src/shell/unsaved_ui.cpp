@@ -27,8 +27,8 @@ constexpr int kChangedFunction = 2;  // "%1" the function before, "%2" after
 
 // The button the user chose; Cancel when the question could not be shown
 // or nobody answered it, because going on would lose the changes.
-int Ask(int message, bool offerSave, const std::vector<std::string>& arguments = {}) {
-  const int panel = LoadPopup(UNSAVED);
+int Ask(Window& w, int message, bool offerSave, const std::vector<std::string>& arguments = {}) {
+  const int panel = LoadPopup(w, UNSAVED);
   if (panel < 0) return UNSAVED_CANCEL;
   if (!arguments.empty()) {
     std::string text;
@@ -60,39 +60,39 @@ int Ask(int message, bool offerSave, const std::vector<std::string>& arguments =
 
 }  // namespace
 
-int MayDropChanges() {
+int MayDropChanges(Window& w) {
   // Points changed in the open editor are not in Save yet: they are asked
   // about on their own.
   int editorShown = 0;
-  ui::GetPanelAttribute(WindowInUse().shell.linearHandle, ui::ATTR_VISIBLE, &editorShown);
-  if (editorShown && linear::PointsChanged(WindowInUse()) && !MayDropEditedPoints()) return 0;
-  if (!model::Unsaved()) return 1;
-  switch (Ask(kUnsavedConfiguration, true)) {
+  ui::GetPanelAttribute(w.shell.linearHandle, ui::ATTR_VISIBLE, &editorShown);
+  if (editorShown && linear::PointsChanged(w) && !MayDropEditedPoints(w)) return 0;
+  if (!model::Unsaved(w.session)) return 1;
+  switch (Ask(w, kUnsavedConfiguration, true)) {
     case UNSAVED_DISCARD:
       return 1;
     case UNSAVED_SAVE:
       // Saved as File > Save does; a save the user cancelled or that failed
       // keeps the changes, so the way out is not taken either.
-      return files::StoreConfigFile(WindowInUse(), 0);
+      return files::StoreConfigFile(w, 0);
     default:
       return 0;
   }
 }
 
-int MayDropEditedPoints() {
+int MayDropEditedPoints(Window& w) {
   // A new function replaces every point: the question names both.
   int before = 0, after = 0;
-  auto name = [](int item) {
+  auto name = [&w](int item) {
     std::string quoted;
     if (item < 0 || item >= kLinearFunctions) return quoted;
     quoted = "\u201C";
-    quoted += WindowInUse().shell.LinearText[item];
+    quoted += w.shell.LinearText[item];
     quoted += "\u201D";
     return quoted;
   };
-  const int answer = linear::FunctionChanged(WindowInUse(), &before, &after)
-                         ? Ask(kChangedFunction, false, {name(before), name(after)})
-                         : Ask(kEditedPoints, false);
+  const int answer = linear::FunctionChanged(w, &before, &after)
+                         ? Ask(w, kChangedFunction, false, {name(before), name(after)})
+                         : Ask(w, kEditedPoints, false);
   return answer == UNSAVED_DISCARD ? 1 : 0;
 }
 

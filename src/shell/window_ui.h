@@ -9,9 +9,12 @@
 #include "measure/display_state_ui.h"
 #include "model/session.h"
 #include "shell/shell_state_ui.h"
+#include "shell/window_parts_ui.h"
 #include "simulate/simulat_state_ui.h"
 
 namespace shell {
+
+class WindowRecording;
 
 struct Window {
   explicit Window(model::Session& s) : session(s) {}
@@ -24,6 +27,11 @@ struct Window {
   measure::DisplayState measurement;  // the measured-value display and its recording runs
   simulate::SimulateState simulation;
   adjust::AdjustState adjustment;
+  LineSinks lines{*this};
+  TrafficLines traffic{*this};
+  WindowPopups popups{*this};
+  // The device history's recorder while one runs (shell/history_ui.h).
+  WindowRecording* recording = nullptr;
 };
 
 // The window a handler was handed by the panel it serves. callbackData is

@@ -104,7 +104,7 @@ int CmSimDone(int /*panel*/, int /*control*/, int event, void* callbackData, int
   EndSimulation(w.session);
   ui::DiscardPanel(w.shell.simdisp);
   w.shell.simdisp = 0;
-  shell::ShowMainPanel();
+  shell::ShowMainPanel(w);
   kommun::CloseInterface(w.session.link);
   return 0;
 }

@@ -52,7 +52,7 @@ void ModesTest::SetUp() {
   measure::RegisterMeasDispCallbacks();
   simulate::RegisterSimulatCallbacks();
   adjust::RegisterAdjustCallbacks();
-  shell::InstallPopups();
+  shell::InstallPopups(testsupport::TheWindow());
   runtime::FixClock({2026, 3, 5, 10, 59, 30});
   ui::SetUserEventTimeout(10000);  // a popup nobody answers fails the test, never hangs it
   ui::SetGenericMessageAnswerer([](const std::string&, const std::string&) { return 1; });
@@ -98,8 +98,8 @@ void ModesTest::Start() {
 }
 
 void ModesTest::OpenDisplay() {
-  shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY, nullptr,
-                       testsupport::Shell().MainPanel);
+  shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY,
+                       &testsupport::TheWindow(), testsupport::Shell().MainPanel);
   ASSERT_GT(testsupport::Shell().measdisp, 0);
   ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
 }

@@ -30,7 +30,7 @@ void ShellTest::SetUp() {
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
   shell::RegisterCallbacks();
-  shell::InstallPopups();
+  shell::InstallPopups(testsupport::TheWindow());
   ui::SetUserEventTimeout(10000);  // a popup nobody answers fails the test, never hangs it
   ui::SetGenericMessageAnswerer([this](const std::string& title, const std::string& text) {
     generic_.emplace_back(title, text);

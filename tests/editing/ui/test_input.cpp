@@ -34,7 +34,7 @@ TEST_P(RangeEntry, IsCorrectedStoredAndShown) {
   TheWindow().session.edited.InpUnit = c.inpUnit;
   TheWindow().session.edited.MinInp = c.minInp;
   TheWindow().session.edited.MaxInp = c.maxInp;
-  shell::ShowAll();
+  shell::ShowAll(TheWindow());
 
   Type(testsupport::Shell().MainPanel, c.control, QString::fromLatin1(c.typed));
 
@@ -83,7 +83,7 @@ TEST_F(EditTest, APanelEditsOnlyTheSessionOfItsOwnWindow) {
   first.edited.InpUnit = 1;
   first.edited.MinInp = 0.0f;
   first.edited.MaxInp = 20.0f;
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   model::Session other;
   other.edited = first.edited;
   other.options.EXSupport = 1;  // the Ex limit of 30 V holds in the other session only
@@ -109,7 +109,7 @@ TEST_F(EditTest, APanelEditsOnlyTheSessionOfItsOwnWindow) {
 }
 
 TEST_F(EditTest, ArrowStepCommitsTheRangeEnd) {
-  shell::ShowAll();  // 4 to 20 mA, steps of 0.1
+  shell::ShowAll(testsupport::TheWindow());  // 4 to 20 mA, steps of 0.1
   StepUp(testsupport::Shell().MainPanel, MAIN_MAXINP);
   EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxInp, 20.1f);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20.1, 5e-5);
@@ -121,7 +121,7 @@ TEST_F(EditTest, TaskSwitchFromVoltageLimitsTheRangeToTheCurrentInput) {
   TheWindow().session.edited.InpUnit = 1;
   TheWindow().session.edited.MinInp = 0;
   TheWindow().session.edited.MaxInp = 10;
-  shell::ShowAll();
+  shell::ShowAll(TheWindow());
 
   Choose(testsupport::Shell().MainPanel, MAIN_MEASTASK, 0);
 
@@ -135,7 +135,7 @@ TEST_F(EditTest, TaskSwitchFromVoltageLimitsTheRangeToTheCurrentInput) {
 }
 
 TEST_F(EditTest, UnitSwitchToMilliVoltRescalesAndSelectsVoltage) {
-  shell::ShowAll();  // current, mA, 4 to 20
+  shell::ShowAll(testsupport::TheWindow());  // current, mA, 4 to 20
 
   Choose(testsupport::Shell().MainPanel, MAIN_INPUNIT, 2);
 
@@ -154,7 +154,7 @@ TEST_F(EditTest, UnitSwitchToMilliVoltRescalesAndSelectsVoltage) {
 }
 
 TEST_F(EditTest, ReselectingTheStoredTaskOrUnitChangesNothing) {
-  shell::ShowAll();
+  shell::ShowAll(TheWindow());
   TheWindow().session.edited.MaxInp = 200.0f;  // a re-check would limit this to 100
   Choose(testsupport::Shell().MainPanel, MAIN_MEASTASK, 0);
   Choose(testsupport::Shell().MainPanel, MAIN_INPUNIT, 0);

@@ -24,7 +24,7 @@ namespace edittest {
 namespace {
 
 TEST_F(EditTest, OutputTypeConvertsTheRangeBothWays) {
-  shell::ShowAll();  // 4 to 20 mA
+  shell::ShowAll(testsupport::TheWindow());  // 4 to 20 mA
   Choose(testsupport::Shell().MainPanel, MAIN_OUTPTYPE, 1);
   EXPECT_EQ(TheWindow().session.edited.OutpType, 1);
   EXPECT_FLOAT_EQ(TheWindow().session.edited.MinOutp, 2.0f);
@@ -43,7 +43,7 @@ TEST_F(EditTest, OutputTypeConvertsTheRangeBothWays) {
 TEST_F(EditTest, OutputTypeToVoltageWidensASpanBelowTheMinimum) {
   TheWindow().session.edited.MinOutp = 0.0f;
   TheWindow().session.edited.MaxOutp = 1.0f;
-  shell::ShowAll();
+  shell::ShowAll(TheWindow());
   Choose(testsupport::Shell().MainPanel, MAIN_OUTPTYPE, 1);  // 0 to 0.5 V
   EXPECT_FLOAT_EQ(TheWindow().session.edited.MinOutp, 0.0f);
   EXPECT_FLOAT_EQ(TheWindow().session.edited.MaxOutp, 1.0f);
@@ -109,7 +109,7 @@ TEST_P(Entry, IsCorrectedStoredAndShown) {
   TheWindow().session.edited.TripType = c.tripType;
   TheWindow().session.edited.TripPoint = c.tripPoint;
   TheWindow().session.edited.Hysteresis = c.hysteresis;
-  shell::ShowAll();
+  shell::ShowAll(TheWindow());
   const int control = ControlOf(c.field);
   if (c.widen) Widen(testsupport::Shell().MainPanel, control, -100000.0, 100000.0);
 
@@ -140,7 +140,7 @@ TEST_P(TripTypeChange, SetsDefaultsOnlyWhenSwitchedOn) {
   TheWindow().session.edited.Hysteresis = 3.0f;
   TheWindow().session.edited.EnergDel = 5.0f;
   TheWindow().session.edited.DeenergDel = 5.0f;
-  shell::ShowAll();
+  shell::ShowAll(TheWindow());
 
   Choose(testsupport::Shell().MainPanel, MAIN_TRIPTYPE, c.to);
 
@@ -165,7 +165,7 @@ TEST_F(EditTest, InversionTwiceRestoresTheTable) {
   linear::BerechneFunktion(model::kLinFunktSqrt, TheWindow().session.edited.LinTable,
                            TheWindow().session.edited);
   const model::Konfig before = TheWindow().session.edited;
-  shell::ShowAll();
+  shell::ShowAll(TheWindow());
 
   Choose(testsupport::Shell().MainPanel, MAIN_INVERSION, 1);
   EXPECT_EQ(TheWindow().session.edited.Inversion, 1);
@@ -184,7 +184,7 @@ TEST_F(EditTest, InversionTwiceRestoresTheTable) {
 
 TEST_F(EditTest, RippleSuppressionRenamesTheResponseTimes) {
   TheWindow().session.edited.RespTime = 4;
-  shell::ShowAll();
+  shell::ShowAll(TheWindow());
   auto* resp = qobject_cast<QComboBox*>(Widget(testsupport::Shell().MainPanel, MAIN_RESPTIME));
   ASSERT_NE(resp, nullptr);
 
@@ -201,7 +201,7 @@ TEST_F(EditTest, RippleSuppressionRenamesTheResponseTimes) {
 }
 
 TEST_F(EditTest, IndexRingsStoreTheChosenItem) {
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   Choose(testsupport::Shell().MainPanel, MAIN_RESPTIME, 7);
   Choose(testsupport::Shell().MainPanel, MAIN_POWEROFF, 0);
   Choose(testsupport::Shell().MainPanel, MAIN_ALARMFUNCTION, 1);
@@ -222,7 +222,7 @@ std::string Unpacked(const unsigned char* packed, int bytes) {
 }
 
 TEST_F(EditTest, TagIsShownAsTheDeviceWillHoldIt) {
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   Type(testsupport::Shell().MainPanel, MAIN_TAG, "ab-12");
   EXPECT_EQ(Unpacked(TheWindow().session.edited.Tag, model::kTagBytes), "AB-12");
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "AB-12");
@@ -235,7 +235,7 @@ TEST_F(EditTest, TagIsShownAsTheDeviceWillHoldIt) {
 // An umlaut typed is written out as the device can hold it, never folded
 // into an unrelated sign; the field then keeps what fits.
 TEST_F(EditTest, TagCountsCharactersAsTyped) {
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   Type(testsupport::Shell().MainPanel, MAIN_TAG, QStringLiteral("Müller"));
   EXPECT_EQ(Unpacked(TheWindow().session.edited.Tag, model::kTagBytes), "MUELLER");
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "MUELLER");
@@ -246,7 +246,7 @@ TEST_F(EditTest, TagCountsCharactersAsTyped) {
 // The box takes no more than the 48 characters the device keeps, so what
 // it shows while the user types is what will be stored.
 TEST_F(EditTest, DescriptorBoxTakesAtMost48Characters) {
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   auto* box = qobject_cast<QPlainTextEdit*>(Widget(testsupport::Shell().MainPanel, MAIN_DESCR));
   ASSERT_NE(box, nullptr);
   box->setFocus();
@@ -267,7 +267,7 @@ TEST_F(EditTest, DescriptorBoxTakesAtMost48Characters) {
 }
 
 TEST_F(EditTest, DescriptorKeepsItsFirst48Characters) {
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   // A text box of several lines commits when the user leaves it.
   TypeAndLeave(testsupport::Shell().MainPanel, MAIN_DESCR,
                QStringLiteral("pressure line 7, tank b") + QString(30, QLatin1Char('x')));

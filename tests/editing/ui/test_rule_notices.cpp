@@ -31,7 +31,8 @@ class RuleNotice : public EditTest, public ::testing::WithParamInterface<NoticeC
 
 TEST_P(RuleNotice, TheStatusBarTellsWhatWasStoredInstead) {
   const NoticeCase& c = GetParam();
-  shell::ShowAll();  // the default configuration: 4 to 20 mA in, 4 to 20 mA out
+  shell::ShowAll(
+      testsupport::TheWindow());  // the default configuration: 4 to 20 mA in, 4 to 20 mA out
   runtime::StatusMessage("before");
   if (c.control == MAIN_DESCR) {
     TypeAndLeave(testsupport::Shell().MainPanel, c.control, QString::fromUtf8(c.typed));

@@ -31,7 +31,7 @@ class Screenshots : public EditTest {
     if (folder_.isEmpty()) GTEST_SKIP() << "QD_EDIT_SCREENSHOTS not set";
     EditTest::SetUp();
     QDir().mkpath(folder_);
-    shell::ShowAll();
+    shell::ShowAll(testsupport::TheWindow());
   }
   void Shot(const char* name) {
     QCoreApplication::processEvents();

@@ -411,7 +411,7 @@ TEST_F(Files, AFileWithoutConfigurationsListsNothingAndLoadsNothing) {
 // ---- option commands ---------------------------------------------------------------
 
 TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   Menu(MENUBAR_TRIP_NO);
   EXPECT_EQ(model::session().options.TripSupport, 0);
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 1);
@@ -432,7 +432,7 @@ TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
 }
 
 TEST_F(EditTest, CurrentInputOptionsReplaceOnlyACurrentRange) {
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   model::session().edited.MinInp = 7.0f;
   Menu(MENUBAR_INP1_5MA);
   EXPECT_EQ(model::session().options.Inp100mA, 0);
@@ -463,7 +463,7 @@ TEST_F(EditTest, ExOptionLimitsAVoltageRangeWithoutReshowingThePanel) {
   model::session().edited.InpUnit = 1;
   model::session().edited.MinInp = 0.0f;
   model::session().edited.MaxInp = 50.0f;
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   model::session().edited.TrimZero = 5.0f;  // not shown, and no re-show may show it
 
   Menu(MENUBAR_EX_YES);

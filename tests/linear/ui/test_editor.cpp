@@ -35,7 +35,7 @@ namespace ui = runtime::ui;
 class Editor : public EditTest {
  protected:
   void Open() {
-    shell::ShowAll();
+    shell::ShowAll(testsupport::TheWindow());
     Click(testsupport::Shell().MainPanel, MAIN_MODIFYLINEAR);
   }
   static int L() { return testsupport::Shell().linearHandle; }

@@ -50,7 +50,7 @@ class Accessibility : public ShellTest {
 TEST_F(Accessibility, TheErrorPopupIsAnAlertThatSaysItsMessage) {
   ASSERT_EQ(Start(), 0);
   HearAndAnswer(ERRORBOX_OK);
-  shell::Error(3, 8, 100.0f);
+  shell::Error(testsupport::TheWindow(), 3, 8, 100.0f);
   ASSERT_EQ(heard_.size(), 1u);
   EXPECT_EQ(heard_[0].role, QAccessible::AlertMessage);
   EXPECT_NE(heard_[0].description.find("100.00 mA"), std::string::npos) << heard_[0].description;
@@ -60,7 +60,7 @@ TEST_F(Accessibility, TheUnsavedQuestionIsAnAlertThatSaysWhatItAsks) {
   ASSERT_EQ(Start(), 0);
   model::session().edited.TripPoint += 1.0f;
   HearAndAnswer(UNSAVED_CANCEL);
-  EXPECT_EQ(shell::MayDropChanges(), 0);
+  EXPECT_EQ(shell::MayDropChanges(testsupport::TheWindow()), 0);
   ASSERT_EQ(heard_.size(), 1u);
   EXPECT_EQ(heard_[0].role, QAccessible::AlertMessage);
   EXPECT_FALSE(heard_[0].description.empty());
@@ -69,7 +69,7 @@ TEST_F(Accessibility, TheUnsavedQuestionIsAnAlertThatSaysWhatItAsks) {
 TEST_F(Accessibility, TheWarningIsAnAlertAndThePanelsAreNoDialogs) {
   ASSERT_EQ(Start(), 0);
   HearAndAnswer(WARNINGBOX_NO);
-  EXPECT_EQ(shell::Warning(1, 1), 0);
+  EXPECT_EQ(shell::Warning(testsupport::TheWindow(), 1, 1), 0);
   ASSERT_EQ(heard_.size(), 1u);
   EXPECT_EQ(heard_[0].role, QAccessible::AlertMessage);
   EXPECT_FALSE(heard_[0].description.empty());

@@ -140,7 +140,7 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
   double after = 0.0;
   ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MININP, &after);
   EXPECT_EQ(after, shown);
-  EXPECT_TRUE(shell::TransferCancelled());
+  EXPECT_TRUE(shell::TransferCancelled(testsupport::TheWindow()));
   EXPECT_EQ(seen_.size(), 1u);  // the question about the changes, no error
   EXPECT_EQ(transfersOpened_, 1);
   ExpectClosedDown();
@@ -148,7 +148,7 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
 
   // The cancel ends with its transfer: the next receive goes through.
   Choose(MENUBAR_RECEIVE, {{"UNSAVED", UNSAVED_DISCARD}});
-  EXPECT_FALSE(shell::TransferCancelled());
+  EXPECT_FALSE(shell::TransferCancelled(testsupport::TheWindow()));
   EXPECT_EQ(model::session().options.TripSupport, 1);
   EXPECT_EQ(model::session().edited.MinInp, 4.0f);
   ExpectClosedDown();
@@ -190,7 +190,7 @@ TEST_F(Cancel, CancelledSendWritesTheWordsBeforeTheClickOnlyAndRestartsTheDevice
   // Nothing of the cancel is left over for the next send.
   Choose(MENUBAR_SEND);
   ExpectMemory(sent);
-  EXPECT_FALSE(shell::TransferCancelled());
+  EXPECT_FALSE(shell::TransferCancelled(testsupport::TheWindow()));
   ExpectClosedDown();
 }
 

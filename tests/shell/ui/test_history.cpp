@@ -46,7 +46,7 @@ class WindowHistory : public XferTest {
     runtime::SetUserConfigDir((data_->path() + "/config").toStdString());
     history::HistorySettings s;
     ASSERT_TRUE(history::WriteSettings(s));  // on, never announced
-    recording_ = std::make_unique<shell::WindowRecording>(model::session());
+    recording_ = std::make_unique<shell::WindowRecording>(testsupport::TheWindow());
   }
   void TearDown() override {
     recording_.reset();
@@ -192,7 +192,7 @@ TEST_P(WindowHistoryLanguages, EveryTextIsInTheUsersLanguage) {
   for (const char* lwl : {"QD500ger.lwl", "QD500eng.lwl", "QD500fra.lwl", "QD500ned.lwl"})
     QFile::copy(QStringLiteral(QD_BIN_DIR "/") + QLatin1String(lwl),
                 QString::fromStdString(runtime::ProgramFile(lwl)));
-  ASSERT_EQ(shell::ChangeLanguage(GetParam()), 0);
+  ASSERT_EQ(shell::ChangeLanguage(testsupport::TheWindow(), GetParam()), 0);
   Choose(MENUBAR_HISTORY, {{"HISTORY", HISTORY_CLOSE}});
   const Seen h = History();
   struct Expected {

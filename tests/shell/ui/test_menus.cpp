@@ -70,7 +70,7 @@ TEST_P(MenuState, LadePanelLeavesTheMenuOfItsRow) {
   ASSERT_EQ(Start(), 0);
   const MenuRow& row = GetParam();
   if (row.panel != MAIN) testsupport::Shell().*row.handle = 0;
-  ASSERT_EQ(shell::LadePanel(row.panel, 1), 1);
+  ASSERT_EQ(shell::LadePanel(testsupport::TheWindow(), row.panel, 1), 1);
   EXPECT_GT(testsupport::Shell().*row.handle, 0);
   EXPECT_EQ(MenuBarVisible(), row.menuBarVisible);
   for (int item : LockedItems())
@@ -94,32 +94,32 @@ INSTANTIATE_TEST_SUITE_P(
 // one of the two offers it again.
 TEST_F(ShellTest, WithBothModesOpenNeitherCommandIsOffered) {
   ASSERT_EQ(Start(), 0);
-  ASSERT_EQ(shell::LadePanel(ADJUST, 1), 1);
-  ASSERT_EQ(shell::LadePanel(SIMDISP, 1), 1);
+  ASSERT_EQ(shell::LadePanel(testsupport::TheWindow(), ADJUST, 1), 1);
+  ASSERT_EQ(shell::LadePanel(testsupport::TheWindow(), SIMDISP, 1), 1);
   for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 1) << "item " << item;
   EXPECT_EQ(MenuBarVisible(), 1);
   // The simulation ends while the adjustment runs on.
   model::session().link.AdjustActive = 1;
   ui::DiscardPanel(testsupport::Shell().simdisp);
   testsupport::Shell().simdisp = 0;
-  shell::ShowMainPanel();
+  shell::ShowMainPanel(testsupport::TheWindow());
   for (int item : LockedItems())
     EXPECT_EQ(Dimmed(item), item == MENUBAR_SIMULATION ? 0 : 1) << "item " << item;
 }
 
 TEST_F(ShellTest, ShowMainPanelReturnsOnlyWhenNoModeRuns) {
   ASSERT_EQ(Start(), 0);
-  ASSERT_EQ(shell::LadePanel(SIMDISP, 1), 1);
+  ASSERT_EQ(shell::LadePanel(testsupport::TheWindow(), SIMDISP, 1), 1);
   ui::HidePanel(testsupport::Shell().MainPanel);
   model::session().link.SimActive = 1;
   model::session().link.AdjustActive = 1;
-  shell::ShowMainPanel();
+  shell::ShowMainPanel(testsupport::TheWindow());
   EXPECT_EQ(Dimmed(MENUBAR_SEND), 1);
   model::session().link.SimActive = 0;
-  shell::ShowMainPanel();  // the adjustment still runs
+  shell::ShowMainPanel(testsupport::TheWindow());  // the adjustment still runs
   EXPECT_EQ(Dimmed(MENUBAR_SEND), 1);
   model::session().link.AdjustActive = 0;
-  shell::ShowMainPanel();
+  shell::ShowMainPanel(testsupport::TheWindow());
   for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 0) << "item " << item;
   EXPECT_EQ(MenuBarVisible(), 1);
   EXPECT_EQ(ui::GetActivePanel(), testsupport::Shell().MainPanel);
@@ -142,7 +142,7 @@ TEST_F(ShellTest, FittedPanelsFillTheWorkingAreaBetweenMenuBarAndStatusBar) {
   for (Fitted f : {Fitted{MAIN, &testsupport::Shell().MainPanel},
                    Fitted{LINEAR, &testsupport::Shell().linearHandle},
                    Fitted{MEASDISP, &testsupport::Shell().measdisp}}) {
-    ASSERT_EQ(shell::LadePanel(f.panel, 1), 1);
+    ASSERT_EQ(shell::LadePanel(testsupport::TheWindow(), f.panel, 1), 1);
     // Title bar and frame included, the child is exactly as wide as the
     // window and as high as the window between a visible menu bar and the
     // status bar, which it must not cover.
@@ -178,7 +178,7 @@ TEST_F(ShellTest, FittedPanelsFitOrScrollOnSmallScreens) {
                      Fitted{MEASDISP, &testsupport::Shell().measdisp}}) {
       SCOPED_TRACE(testing::Message()
                    << screen.width() << "x" << screen.height() << " panel " << f.panel);
-      ASSERT_EQ(shell::LadePanel(f.panel, 1), 1);
+      ASSERT_EQ(shell::LadePanel(testsupport::TheWindow(), f.panel, 1), 1);
       Settle();
       auto* sub = qobject_cast<QMdiSubWindow*>(ui::PanelWindow(*f.handle));
       ASSERT_NE(sub, nullptr);
@@ -214,7 +214,7 @@ TEST_F(ShellTest, APanelThatCannotBeLoadedChangesNothing) {
   ASSERT_EQ(Start(), 0);
   const int main = testsupport::Shell().MainPanel;
   constexpr int kNoSuchPanel = 99;
-  EXPECT_EQ(shell::LadePanel(kNoSuchPanel, 1), 0);
+  EXPECT_EQ(shell::LadePanel(testsupport::TheWindow(), kNoSuchPanel, 1), 0);
   EXPECT_EQ(testsupport::Shell().MainPanel, main);
   EXPECT_EQ(MenuBarVisible(), 1);
   for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 0) << "item " << item;
@@ -237,7 +237,7 @@ class EndingTest : public ShellTest {
   void EnterMode(int panel) {
     ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
     (panel == SIMDISP ? model::session().link.SimActive : model::session().link.AdjustActive) = 1;
-    ASSERT_EQ(shell::LadePanel(panel, 1), 1);
+    ASSERT_EQ(shell::LadePanel(testsupport::TheWindow(), panel, 1), 1);
   }
   void CloseWindowInLoop() {
     QTimer::singleShot(0, [] { ui::PanelWindow(testsupport::Shell().BkgndPanel)->close(); });
@@ -273,8 +273,9 @@ TEST_F(EndingTest, ExitNeverResetsTheDevice) {
   EXPECT_TRUE(RunLoop(5000));
   // Even with the simulation in front (Exit is dimmed then; called directly).
   EnterMode(SIMDISP);
-  QTimer::singleShot(
-      0, [] { shell::ExitProgram(testsupport::Shell().menuHandle, MENUBAR_EXIT, nullptr, 0); });
+  QTimer::singleShot(0, [] {
+    shell::ExitProgram(testsupport::Shell().menuHandle, MENUBAR_EXIT, &testsupport::TheWindow(), 0);
+  });
   EXPECT_TRUE(RunLoop(5000));
   EXPECT_EQ(Resets(), before);
 }
@@ -340,7 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EndingTest, OtherPanelEventsAreIgnored) {
   for (int event : {ui::EVENT_PANEL_SIZE, ui::EVENT_LEFT_CLICK, ui::EVENT_COMMIT})
-    EXPECT_EQ(shell::PanelEvents(testsupport::Shell().BkgndPanel, event, nullptr, 0, 0), 0);
+    EXPECT_EQ(
+        shell::PanelEvents(testsupport::Shell().BkgndPanel, event, &testsupport::TheWindow(), 0, 0),
+        0);
   // The loop was not asked to end: it runs until the limit.
   EXPECT_FALSE(RunLoop(100));
 }

@@ -52,7 +52,7 @@ TEST_P(ErrorPopup, ShowsTheMessageWithValueAndUnit) {
   const ErrorCase& c = GetParam();
   model::session().edited.OutpType = c.outpType;
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
-  EXPECT_EQ(shell::Error(c.kind, c.number, c.value), 1);
+  EXPECT_EQ(shell::Error(testsupport::TheWindow(), c.kind, c.number, c.value), 1);
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].kindIndex, c.kind);
   if (c.appended) {
@@ -83,11 +83,11 @@ TEST_F(ShellTest, ComposedTextIsCutToTheSlotsNinetyNineCharacters) {
   const std::string longest = ErrorText(12);
   ASSERT_GT(longest.size(), 99u);  // the form's longest message
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
-  shell::Error(7, 12, 5.0f);
+  shell::Error(testsupport::TheWindow(), 7, 12, 5.0f);
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].message, longest.substr(0, 99));
   // A huge value does not overrun either.
-  shell::Error(3, 8, 3.0e38f);
+  shell::Error(testsupport::TheWindow(), 3, 8, 3.0e38f);
   ASSERT_EQ(shown_.size(), 2u);
   EXPECT_LE(shown_[1].message.size(), 99u);
   EXPECT_EQ(shown_[1].message.rfind(ErrorText(8), 0), 0u);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, WarningPopup,
 TEST_F(ShellTest, AWarningNobodyAnswersIsNotAgreedTo) {
   ASSERT_EQ(Start(), 0);
   ui::SetUserEventTimeout(200);
-  EXPECT_EQ(shell::Warning(0, 0), 0);
+  EXPECT_EQ(shell::Warning(testsupport::TheWindow(), 0, 0), 0);
 }
 
 TEST_F(ShellTest, PopupsWithoutTheirPanelWaitForNothing) {
@@ -153,12 +153,12 @@ TEST_F(ShellTest, PopupsWithoutTheirPanelWaitForNothing) {
   ui::SetModalHook([&waits](ui::ModalMoment moment, int) {
     if (moment == ui::ModalMoment::WaitStarted) ++waits;
   });
-  EXPECT_EQ(shell::Error(3, 8, 1.0f), 1);
-  EXPECT_EQ(shell::Warning(0, 0), 0);
-  shell::TransferWindow(0, 0, 0.0);
+  EXPECT_EQ(shell::Error(testsupport::TheWindow(), 3, 8, 1.0f), 1);
+  EXPECT_EQ(shell::Warning(testsupport::TheWindow(), 0, 0), 0);
+  shell::TransferWindow(testsupport::TheWindow(), 0, 0, 0.0);
   EXPECT_EQ(testsupport::Shell().pHandle, 0);
-  shell::TransferWindow(2, 50, 0.0);
-  shell::TransferWindow(1, 0, 0.0);
+  shell::TransferWindow(testsupport::TheWindow(), 2, 50, 0.0);
+  shell::TransferWindow(testsupport::TheWindow(), 1, 0, 0.0);
   EXPECT_EQ(waits, 0);
   runtime::SetProgramDir(Dir());
 }
@@ -169,11 +169,11 @@ TEST_F(ShellTest, PopupsWithoutAWindowWaitForNothing) {
   ui::SetModalHook([&waits](ui::ModalMoment moment, int) {
     if (moment == ui::ModalMoment::WaitStarted) ++waits;
   });
-  EXPECT_EQ(shell::Error(1, 2, 0.0f), 1);
-  EXPECT_EQ(shell::Warning(1, 1), 0);
-  shell::TransferWindow(0, 0, 0.0);
+  EXPECT_EQ(shell::Error(testsupport::TheWindow(), 1, 2, 0.0f), 1);
+  EXPECT_EQ(shell::Warning(testsupport::TheWindow(), 1, 1), 0);
+  shell::TransferWindow(testsupport::TheWindow(), 0, 0, 0.0);
   EXPECT_EQ(testsupport::Shell().pHandle, 0);
-  shell::TransferWindow(1, 0, 0.0);
+  shell::TransferWindow(testsupport::TheWindow(), 1, 0, 0.0);
   EXPECT_EQ(waits, 0);
 }
 

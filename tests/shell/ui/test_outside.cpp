@@ -95,7 +95,7 @@ TEST_F(Outside, TheFileArgumentOpensAfterTheQuestionWithItsConfigurationList) {
   AnswerUnsavedWith(UNSAVED_DISCARD);
   AnswerConfigListWith(1);
   // As main hands it over: the program's name, then the file.
-  shell::OpenFromOutside(shell::FileArgument({"qd500nova", Path()}));
+  shell::OpenFromOutside(testsupport::TheWindow(), shell::FileArgument({"qd500nova", Path()}));
   Deliver();
   EXPECT_EQ(unsavedAsked_, 1);
   EXPECT_EQ(listed_.size(), 2u);
@@ -151,7 +151,7 @@ TEST_F(Outside, NothingIsTakenWhileTheEditorHidesTheMenu) {
   ASSERT_EQ(menuShown, 0);
   EXPECT_FALSE(DropOn(ui::PanelWindow(testsupport::Shell().linearHandle), Path()));
   // A file handed over now is not opened either.
-  shell::OpenFromOutside(Path());
+  shell::OpenFromOutside(testsupport::TheWindow(), Path());
   Deliver();
   EXPECT_EQ(unsavedAsked_, 0);
   EXPECT_TRUE(listed_.empty());

@@ -174,10 +174,10 @@ TEST_F(PortMenuTest, AComNumberOutsideTheTableMapsNothing) {
 
 TEST_F(PortMenuTest, PresentPortsAreLockedWithTheComItemsWhileAModeRuns) {
   ASSERT_EQ(StartWith(Settings("")), 0);
-  shell::ActivateMenu(1, 1);
+  shell::ActivateMenu(testsupport::TheWindow(), 1, 1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Dimmed(MENUBAR_PRESENT_PORT1 + i), 1) << i;
   EXPECT_EQ(Dimmed(MENUBAR_NETWORK_PORT), 1);
-  shell::ActivateMenu(0, 1);
+  shell::ActivateMenu(testsupport::TheWindow(), 0, 1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Dimmed(MENUBAR_PRESENT_PORT1 + i), 0) << i;
   EXPECT_EQ(Dimmed(MENUBAR_NETWORK_PORT), 0);
 }

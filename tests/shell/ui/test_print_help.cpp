@@ -102,8 +102,8 @@ TEST_F(PrintTest, ACancelledPrintDialogHidesTheStampsToo) {
 TEST_F(PrintTest, TheRecordingPrintsItsPanelTheSameWay) {
   runtime::SetPortOverride(1, "emu:QD517-1,fast");
   ASSERT_EQ(Start(), 0);
-  shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY, nullptr,
-                       testsupport::Shell().MainPanel);
+  shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY,
+                       &testsupport::TheWindow(), testsupport::Shell().MainPanel);
   ASSERT_GT(testsupport::Shell().measdisp, 0);
   ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
   const std::string pdf = File("record.pdf");
@@ -205,7 +205,7 @@ TEST_P(HelpFallback, ShowsTheFileThatIsThere) {
   const Fallback& c = GetParam();
   for (const char* f : c.removed) ASSERT_TRUE(QFile::remove(QString::fromStdString(File(f))));
   model::session().language = c.language;
-  shell::CmHelpContents(0, MENUBAR_CONTENTS, nullptr, 0);
+  shell::CmHelpContents(0, MENUBAR_CONTENTS, &testsupport::TheWindow(), 0);
   Settle();
   if (*c.shown) {
     EXPECT_EQ(HelpShown(), File(c.shown));

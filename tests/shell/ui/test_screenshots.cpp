@@ -55,25 +55,25 @@ TEST_F(Screenshots, EveryPopup) {
   Save(ui::PanelWindow(testsupport::Shell().BkgndPanel), "main-window-drawn");
 
   GrabAndAnswer("error-composed", ERRORBOX_OK);
-  shell::Error(3, 8, 100.0f);
+  shell::Error(testsupport::TheWindow(), 3, 8, 100.0f);
   GrabAndAnswer("error-longest", ERRORBOX_OK);
-  shell::Error(7, 12, 0.0f);
+  shell::Error(testsupport::TheWindow(), 7, 12, 0.0f);
   GrabAndAnswer("error-plain", ERRORBOX_OK);
-  shell::Error(1, 2, 0.0f);
+  shell::Error(testsupport::TheWindow(), 1, 2, 0.0f);
   GrabAndAnswer("error-password-interrupted", ERRORBOX_OK);
-  shell::Error(9, 24, 0.0f);
+  shell::Error(testsupport::TheWindow(), 9, 24, 0.0f);
   GrabAndAnswer("error-password-completed", ERRORBOX_OK);
-  shell::Error(9, 23, 0.0f);
+  shell::Error(testsupport::TheWindow(), 9, 23, 0.0f);
   GrabAndAnswer("error-port-owner-only", ERRORBOX_OK);
-  shell::Error(0, 32, 0.0f);
+  shell::Error(testsupport::TheWindow(), 0, 32, 0.0f);
   GrabAndAnswer("warning", WARNINGBOX_NO);
-  shell::Warning(1, 1);
+  shell::Warning(testsupport::TheWindow(), 1, 1);
   ui::SetModalHook(nullptr);
 
-  shell::TransferWindow(0, 0, 0.0);
-  shell::TransferWindow(2, 40, 0.0);
+  shell::TransferWindow(testsupport::TheWindow(), 0, 0, 0.0);
+  shell::TransferWindow(testsupport::TheWindow(), 2, 40, 0.0);
   Save(ui::PanelWindow(testsupport::Shell().pHandle), "transfer");
-  shell::TransferWindow(1, 0, 0.0);
+  shell::TransferWindow(testsupport::TheWindow(), 1, 0, 0.0);
 
   ui::DisplayPanel(testsupport::Shell().AboutHandle);
   Save(ui::PanelWindow(testsupport::Shell().AboutHandle), "about");
@@ -101,20 +101,20 @@ TEST_F(Screenshots, EveryPopup) {
     Settle();
     Save(ui::PanelWindow(testsupport::Shell().BkgndPanel), std::string("main-window-") + l.name);
     GrabAndAnswer(std::string("error-longest-") + l.name, ERRORBOX_OK);
-    shell::Error(7, 12, 0.0f);
+    shell::Error(testsupport::TheWindow(), 7, 12, 0.0f);
     GrabAndAnswer(std::string("error-password-interrupted-") + l.name, ERRORBOX_OK);
-    shell::Error(9, 24, 0.0f);
+    shell::Error(testsupport::TheWindow(), 9, 24, 0.0f);
     GrabAndAnswer(std::string("error-password-not-kept-") + l.name, ERRORBOX_OK);
-    shell::Error(9, 25, 0.0f);
+    shell::Error(testsupport::TheWindow(), 9, 25, 0.0f);
     GrabAndAnswer(std::string("error-port-owner-only-") + l.name, ERRORBOX_OK);
-    shell::Error(0, 32, 0.0f);
+    shell::Error(testsupport::TheWindow(), 0, 32, 0.0f);
     GrabAndAnswer(std::string("warning-") + l.name, WARNINGBOX_NO);
-    shell::Warning(0, 0);
+    shell::Warning(testsupport::TheWindow(), 0, 0);
     ui::SetModalHook(nullptr);
-    shell::TransferWindow(0, 0, 0.0);
-    shell::TransferWindow(2, 70, 0.0);
+    shell::TransferWindow(testsupport::TheWindow(), 0, 0, 0.0);
+    shell::TransferWindow(testsupport::TheWindow(), 2, 70, 0.0);
     Save(ui::PanelWindow(testsupport::Shell().pHandle), std::string("transfer-") + l.name);
-    shell::TransferWindow(1, 0, 0.0);
+    shell::TransferWindow(testsupport::TheWindow(), 1, 0, 0.0);
   }
 }
 

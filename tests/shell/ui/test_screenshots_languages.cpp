@@ -95,13 +95,14 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   SavePanel(testsupport::Shell().BkgndPanel, "main");
 
   GrabAndAnswer("error-composed", ERRORBOX_OK);
-  shell::Error(3, 8, 100.0f);
+  shell::Error(testsupport::TheWindow(), 3, 8, 100.0f);
   GrabAndAnswer("error-longest", ERRORBOX_OK);
-  shell::Error(7, 12, 0.0f);
+  shell::Error(testsupport::TheWindow(), 7, 12, 0.0f);
   GrabAndAnswer("error-diskfull", ERRORBOX_OK);
-  shell::Error(6, model::kMsgDiskFull, 0.0f);
+  shell::Error(testsupport::TheWindow(), 6, model::kMsgDiskFull, 0.0f);
   GrabAndAnswer("error-settingsheld", ERRORBOX_OK);
-  shell::Error(model::kErrorKindFileFormat, model::kMsgSettingsHeld, 0.0f);
+  shell::Error(testsupport::TheWindow(), model::kErrorKindFileFormat, model::kMsgSettingsHeld,
+               0.0f);
   // A network port nothing listens on, opened for real: its message names
   // the server.
   runtime::SetPortOverride(1, "tcp://127.0.0.1:" + std::to_string(linktest::FreeLoopbackPort()));
@@ -109,13 +110,13 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
   runtime::SetPortOverride(1, "emu:QD517-1,fast");
   GrabAndAnswer("warning", WARNINGBOX_NO);
-  shell::Warning(1, 1);
+  shell::Warning(testsupport::TheWindow(), 1, 1);
   ui::SetModalHook(nullptr);
 
-  shell::TransferWindow(0, 0, 0.0);
-  shell::TransferWindow(2, 40, 0.0);
+  shell::TransferWindow(testsupport::TheWindow(), 0, 0, 0.0);
+  shell::TransferWindow(testsupport::TheWindow(), 2, 40, 0.0);
   SavePanel(testsupport::Shell().pHandle, "transfer");
-  shell::TransferWindow(1, 0, 0.0);
+  shell::TransferWindow(testsupport::TheWindow(), 1, 0, 0.0);
 
   // Network port… as the command shows it, with the network ports mapped.
   runtime::SetPortOverride(2, "tcp://192.168.1.20:4001");
@@ -165,8 +166,8 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   SavePanel(testsupport::Shell().BkgndPanel, "editor");
   Click(testsupport::Shell().linearHandle, LINEAR_CANCEL);
 
-  shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY, nullptr,
-                       testsupport::Shell().MainPanel);
+  shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY,
+                       &testsupport::TheWindow(), testsupport::Shell().MainPanel);
   ASSERT_GT(testsupport::Shell().measdisp, 0);
   ui::SetCtrlAttribute(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
   measure::CmReadMeas(testsupport::Shell().measdisp, MEASDISP_TIMER, ui::EVENT_TIMER_TICK,
@@ -210,9 +211,10 @@ TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
   other.MaxInp = 10.0f;
   other.TripPoint = 80.0f;
   GrabAndAnswer("compare-" + size, COMPARE_CLOSE);
-  shell::ShowComparison(shell::CompareKind::File,
-                        files::CompareRecords(other, model::session().edited, shell::DeviceBase(),
-                                              shell::PanelCompareTexts()),
+  shell::ShowComparison(testsupport::TheWindow(), shell::CompareKind::File,
+                        files::CompareRecords(other, model::session().edited,
+                                              shell::DeviceBase(testsupport::TheWindow().session),
+                                              shell::PanelCompareTexts(testsupport::TheWindow())),
                         "/home/technician/pump3.qd5");
   ui::SetModalHook(nullptr);
   auto* tag = qobject_cast<QLineEdit*>(ui::CtrlWidget(testsupport::Shell().MainPanel, MAIN_TAG));

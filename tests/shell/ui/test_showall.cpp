@@ -69,7 +69,7 @@ TEST_P(Schema, PictureFollowsTheLargerRangeEnd) {
   model::session().edited.InpUnit = c.inpUnit;
   model::session().edited.MinInp = c.minInp;
   model::session().edited.MaxInp = c.maxInp;
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   EXPECT_EQ(Index(MAIN_SCHEMA), c.schema);
 }
 
@@ -114,7 +114,7 @@ TEST_P(TripGroup, FollowsTheOptionAndTheTripType) {
   const TripCase& c = GetParam();
   model::session().options.TripSupport = c.tripSupport;
   model::session().edited.TripType = c.tripType;
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   EXPECT_EQ(Dimmed(MAIN_TRIPTYPE), c.ringDimmed);
   for (int control : kTripDependents) EXPECT_EQ(Dimmed(control), c.othersDimmed) << control;
   EXPECT_EQ(Index(MAIN_TRIPOFF), c.tripOff);
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TripGroup,
 TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
   ASSERT_EQ(Start(), 0);
   model::session().edited = testsupport::EveryFieldChanged();
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
 
   EXPECT_EQ(Index(MAIN_MEASTASK), 1);
   EXPECT_EQ(Index(MAIN_INPUNIT), 1);
@@ -187,7 +187,7 @@ TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
   EXPECT_EQ(ui::GetActivePanel(), testsupport::Shell().MainPanel);
 
   model::session().edited.OutpType = 0;
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   EXPECT_EQ(Text(MAIN_OUTPUNIT), "mA");
 }
 
@@ -200,7 +200,7 @@ TEST_F(ShellTest, ValuesOutsideTheirRingsShowNothingWrongAndCrashNothing) {
   model::session().edited.MeasTask = 5;
   model::session().edited.TripType = 12;
   model::session().edited.MinInp = std::numeric_limits<float>::quiet_NaN();
-  shell::ShowAll();
+  shell::ShowAll(testsupport::TheWindow());
   EXPECT_EQ(Text(MAIN_LINEAR), "");
   EXPECT_EQ(Text(MAIN_OUTPUNIT), "V");
   EXPECT_EQ(Index(MAIN_SCHEMA), 3);
@@ -220,7 +220,7 @@ TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
   model::session().edited.Inversion = 1;  // the table itself carries the inversion
   for (int i = 0; i < model::kTablePoints; ++i)
     model::session().edited.LinTable[i] = 100.0f - 0.5f * i;
-  shell::DrawCharacteristic();
+  shell::DrawCharacteristic(testsupport::TheWindow());
 
   QCustomPlot* main = Graph(testsupport::Shell().MainPanel, MAIN_GRAPH);
   ASSERT_NE(main, nullptr);

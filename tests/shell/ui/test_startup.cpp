@@ -193,7 +193,7 @@ TEST_F(StartUpTest, ResponseTimesFollowTheRippleSuppressionOfSave) {
   ASSERT_EQ(Start(), 0);
   model::session().edited.RippleSuppr = 1;
   model::session().edited.RespTime = 4;
-  ASSERT_EQ(shell::ChangeLanguage(1), 0);
+  ASSERT_EQ(shell::ChangeLanguage(testsupport::TheWindow(), 1), 0);
   std::string label;
   ui::GetLabelFromIndex(testsupport::Shell().MainPanel, MAIN_RESPTIME, 4, &label);
   EXPECT_EQ(label, "1.2 s");

@@ -227,7 +227,7 @@ TEST_F(Unsaved, ASendKeepsTheMarkAndTheQuestion) {
 
 // The report's line about the file, as it would be printed now.
 std::string ReportFile() {
-  for (const auto& [name, value] : shell::ConfigurationReport().facts)
+  for (const auto& [name, value] : shell::ConfigurationReport(testsupport::TheWindow()).facts)
     if (name == "File") return value;
   return "(no file line)";
 }
