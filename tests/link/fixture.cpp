@@ -15,17 +15,17 @@ std::string WireName(const ::testing::TestParamInfo<Wire>& info) {
   return info.param == Wire::kInProcess ? "InProcess" : "Pty";
 }
 
-void ResetLink() {
-  model::session().link.SimActive = 0;
-  model::session().link.AdjustActive = 0;
-  kommun::CloseInterface(model::session().link);
+void ResetLink(model::Session& session) {
+  session.link.SimActive = 0;
+  session.link.AdjustActive = 0;
+  kommun::CloseInterface(session.link);
   testsupport::ResetProgram();
   runtime::ClearPortOverrides();
   runtime::rs232::SetWaitHook(nullptr);
 }
 
 void LinkTest::SetUp() {
-  ResetLink();
+  ResetLink(session);
   runtime::SetProgramDir(dir.path());
   runtime::SetPopups(&popups);
   if (GetParam() == Wire::kPty) {
@@ -40,7 +40,7 @@ void LinkTest::SetUp() {
 }
 
 void LinkTest::TearDown() {
-  ResetLink();
+  ResetLink(session);
   runtime::SetPopups(nullptr);
   tool.reset();
 }

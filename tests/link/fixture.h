@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "emulator/qd517.h"
+#include "model/session.h"
 #include "support/emu_tool.h"
 #include "support/fresh_device.h"
 
@@ -19,8 +20,8 @@ enum class Wire { kInProcess, kPty };
 
 std::string WireName(const ::testing::TestParamInfo<Wire>& info);
 
-// Resets the link's program-wide state, installs the popup recorder and a
-// temporary program directory; the device comes from the parameter.
+// A session of its own on a fresh link, the popup recorder and a temporary
+// program directory; the device comes from the parameter.
 class LinkTest : public ::testing::TestWithParam<Wire> {
  protected:
   void SetUp() override;
@@ -40,6 +41,8 @@ class LinkTest : public ::testing::TestWithParam<Wire> {
   static constexpr const char* kVirtualEntry = "emu:QD517-1,fast,virtual";
   std::string entry = kRealTimeEntry;
 
+  // What the test works on: its link on port 1, its image.
+  model::Session session;
   TempDir dir;
   RecordingPopups popups;
   std::unique_ptr<EmuTool> tool;
@@ -47,8 +50,9 @@ class LinkTest : public ::testing::TestWithParam<Wire> {
   emulator::QD517* device = nullptr;  // in-process only
 };
 
-// The common start of every test: a fresh link state on port 1.
-void ResetLink();
+// The common start and end of every test: the session's port closed, the
+// port table and the program as they start.
+void ResetLink(model::Session& session);
 
 using testsupport::FreshDevice;
 

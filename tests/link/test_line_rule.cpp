@@ -34,17 +34,17 @@ struct RunResult {
   int write = -1;
   int read = -1;
 };
-RunResult WriteThenRead(int writes, int reads) {
+RunResult WriteThenRead(model::Session& session, int writes, int reads) {
   RunResult r;
-  for (int w = kFirstWritten; w < kFirstWritten + writes; ++w)
-    model::session().image[w] = Distinct(w);
-  r.write = kommun::WrEEProm(model::session(), 2 * kFirstWritten, writes, 0);
-  for (int w = 20; w < 20 + reads; ++w) model::session().image[w] = 0xDEAD;
-  r.read = kommun::RdEEProm(model::session(), 2 * 20, reads, 0);
+  for (int w = kFirstWritten; w < kFirstWritten + writes; ++w) session.image[w] = Distinct(w);
+  r.write = kommun::WrEEProm(session, 2 * kFirstWritten, writes, 0);
+  for (int w = 20; w < 20 + reads; ++w) session.image[w] = 0xDEAD;
+  r.read = kommun::RdEEProm(session, 2 * 20, reads, 0);
   return r;
 }
 
-void ExpectTrueWords(const RunResult& r, const std::vector<uint16_t>& memory, int writes, int reads,
+void ExpectTrueWords(const model::Session& session, const RunResult& r,
+                     const std::vector<uint16_t>& memory, int writes, int reads,
                      const std::string& what) {
   ASSERT_EQ(memory.size(), 128u);
   EXPECT_EQ(r.write, 0) << what << ": a slow device is no broken one";
@@ -52,7 +52,7 @@ void ExpectTrueWords(const RunResult& r, const std::vector<uint16_t>& memory, in
   for (int w = kFirstWritten; w < kFirstWritten + writes; ++w)
     EXPECT_EQ(memory[static_cast<size_t>(w)], Distinct(w)) << what << ", word " << w << " written";
   for (int w = 20; w < 20 + reads; ++w)
-    EXPECT_EQ(model::session().image[w], memory[static_cast<size_t>(w)])
+    EXPECT_EQ(session.image[w], memory[static_cast<size_t>(w)])
         << what << ", word " << w << " read";
 }
 
@@ -84,7 +84,7 @@ const Model kModels[] = {
 class DeviceTiming : public ::testing::TestWithParam<std::tuple<Model, Wire>> {
  protected:
   void SetUp() override {
-    ResetLink();
+    ResetLink(session);
     runtime::SetProgramDir(dir.path());
     runtime::SetPopups(&popups);
     if (std::get<1>(GetParam()) == Wire::kPty) {
@@ -97,7 +97,7 @@ class DeviceTiming : public ::testing::TestWithParam<std::tuple<Model, Wire>> {
     }
   }
   void TearDown() override {
-    ResetLink();
+    ResetLink(session);
     runtime::SetPopups(nullptr);
   }
   void Device(const std::string& command) {
@@ -116,6 +116,7 @@ class DeviceTiming : public ::testing::TestWithParam<std::tuple<Model, Wire>> {
     return words;
   }
   TempDir dir;
+  model::Session session;  // the test's own, its link on port 1
   RecordingPopups popups;
   std::unique_ptr<EmuTool> tool;
   emulator::QD517* device = nullptr;
@@ -127,12 +128,12 @@ TEST_P(DeviceTiming, RunsReadAndWriteTheTrueWords) {
   for (const auto& c : model.commands) Device(c);
   const int writes = wire == Wire::kPty ? 6 : 12;
   const int reads = wire == Wire::kPty ? 12 : 24;
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  const RunResult r = WriteThenRead(writes, reads);
-  kommun::CloseInterface(model::session().link);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  const RunResult r = WriteThenRead(session, writes, reads);
+  kommun::CloseInterface(session.link);
   Device("busy parallel");
   Device("delay 0");
-  ExpectTrueWords(r, Memory(), writes, reads, model.name);
+  ExpectTrueWords(session, r, Memory(), writes, reads, model.name);
   EXPECT_TRUE(popups.errors.empty());
 }
 
@@ -148,36 +149,37 @@ INSTANTIATE_TEST_SUITE_P(Models, DeviceTiming,
 // closed and opened again, or another port in between. The first request
 // after the open must not take it.
 TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
+  model::Session session;
   struct Case {
     const char* name;
     bool otherPortBetween;
   };
   for (const Case c : {Case{"re-open", false}, Case{"port switch", true}}) {
-    ResetLink();
+    ResetLink(session);
     RecordingPopups popups;
     runtime::SetPopups(&popups);
     runtime::SetPortOverride(2, "emu:QD517-0,virtual");
     emulator::QD517* device = FreshDevice("emu:QD517-1,virtual");
     ASSERT_NE(device, nullptr);
-    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+    ASSERT_EQ(kommun::InitInterface(session.link), 1);
     // The reply to word 30's first attempt stays in the line adapter.
     device->HoldNext(1);
-    ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 30, 0, 0), 0) << c.name;
-    kommun::CloseInterface(model::session().link);
+    ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 2 * 30, 0, 0), 0) << c.name;
+    kommun::CloseInterface(session.link);
     if (c.otherPortBetween) {
-      model::session().link.CommPort = 2;
-      ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-      ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 1, 0), 0);
-      kommun::CloseInterface(model::session().link);
-      model::session().link.CommPort = 1;
+      session.link.CommPort = 2;
+      ASSERT_EQ(kommun::InitInterface(session.link), 1);
+      ASSERT_EQ(kommun::RdEEProm(session, 2 * 16, 1, 0), 0);
+      kommun::CloseInterface(session.link);
+      session.link.CommPort = 1;
     }
-    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-    for (int w = 16; w < 20; ++w) model::session().image[w] = 0xDEAD;
-    ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 4, 0), 0) << c.name;
+    ASSERT_EQ(kommun::InitInterface(session.link), 1);
+    for (int w = 16; w < 20; ++w) session.image[w] = 0xDEAD;
+    ASSERT_EQ(kommun::RdEEProm(session, 2 * 16, 4, 0), 0) << c.name;
     for (int w = 16; w < 20; ++w)
-      EXPECT_EQ(model::session().image[w], device->Word(w)) << c.name << " " << w;
+      EXPECT_EQ(session.image[w], device->Word(w)) << c.name << " " << w;
     EXPECT_TRUE(popups.errors.empty()) << c.name;
-    ResetLink();
+    ResetLink(session);
     runtime::SetPopups(nullptr);
   }
 }
@@ -188,7 +190,8 @@ TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
 // has seen enough replies to know that byte 1 echoes the address: a reply
 // naming the address the request before asked for is that request's.
 TEST(ScriptedRepeat, AReplyRepeatedAheadOfTheNextIsNotItsAnswer) {
-  ResetLink();
+  model::Session session;
+  ResetLink(session);
   RecordingPopups popups;
   runtime::SetPopups(&popups);
   int requests = 0;
@@ -202,13 +205,13 @@ TEST(ScriptedRepeat, AReplyRepeatedAheadOfTheNextIsNotItsAnswer) {
     return reply;
   });
   runtime::SetPortOverride(1, device.Path());
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 125, 1, 0), 0);
-  for (int w = 16; w < 20; ++w) model::session().image[w] = 0xDEAD;
-  ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 4, 0), 0);
-  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::session().image[w], 0x4000 + w) << w;
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  ASSERT_EQ(kommun::RdEEProm(session, 2 * 125, 1, 0), 0);
+  for (int w = 16; w < 20; ++w) session.image[w] = 0xDEAD;
+  ASSERT_EQ(kommun::RdEEProm(session, 2 * 16, 4, 0), 0);
+  for (int w = 16; w < 20; ++w) EXPECT_EQ(session.image[w], 0x4000 + w) << w;
   EXPECT_TRUE(popups.errors.empty());
-  ResetLink();
+  ResetLink(session);
   runtime::SetPopups(nullptr);
 }
 
@@ -217,7 +220,8 @@ TEST(ScriptedRepeat, AReplyRepeatedAheadOfTheNextIsNotItsAnswer) {
 // has shown that byte 1 echoes the address, a frame with an address nothing
 // asked for is no answer, and the true reply behind it is taken.
 TEST(ScriptedNoise, AFrameWithAnAddressNothingAskedForIsNoAnswer) {
-  ResetLink();
+  model::Session session;
+  ResetLink(session);
   RecordingPopups popups;
   runtime::SetPopups(&popups);
   ScriptedPty device([](const uint8_t r[5]) {
@@ -230,12 +234,12 @@ TEST(ScriptedNoise, AFrameWithAnAddressNothingAskedForIsNoAnswer) {
     return reply;
   });
   runtime::SetPortOverride(1, device.Path());
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  for (int w = 16; w < 20; ++w) model::session().image[w] = 0xDEAD;
-  ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 4, 0), 0);
-  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::session().image[w], 0x4000 + w) << w;
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  for (int w = 16; w < 20; ++w) session.image[w] = 0xDEAD;
+  ASSERT_EQ(kommun::RdEEProm(session, 2 * 16, 4, 0), 0);
+  for (int w = 16; w < 20; ++w) EXPECT_EQ(session.image[w], 0x4000 + w) << w;
   EXPECT_TRUE(popups.errors.empty());
-  ResetLink();
+  ResetLink(session);
   runtime::SetPopups(nullptr);
 }
 
@@ -259,15 +263,16 @@ const Scripted kScripted[] = {
 class ScriptedTiming : public ::testing::TestWithParam<Scripted> {
  protected:
   void SetUp() override {
-    ResetLink();
+    ResetLink(session);
     runtime::SetProgramDir(dir.path());
     runtime::SetPopups(&popups);
   }
   void TearDown() override {
-    ResetLink();
+    ResetLink(session);
     runtime::SetPopups(nullptr);
   }
   TempDir dir;
+  model::Session session;  // the test's own, its link on port 1
   RecordingPopups popups;
 };
 
@@ -275,10 +280,10 @@ TEST_P(ScriptedTiming, RunsReadAndWriteTheTrueWords) {
   TimedPty device(GetParam().timing);
   ASSERT_FALSE(device.Path().empty());
   runtime::SetPortOverride(1, device.Path());
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  const RunResult r = WriteThenRead(6, 12);
-  kommun::CloseInterface(model::session().link);
-  ExpectTrueWords(r, device.Memory(), 6, 12, GetParam().name);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  const RunResult r = WriteThenRead(session, 6, 12);
+  kommun::CloseInterface(session.link);
+  ExpectTrueWords(session, r, device.Memory(), 6, 12, GetParam().name);
   EXPECT_TRUE(popups.errors.empty());
 }
 

@@ -32,19 +32,20 @@ using Clock = std::chrono::steady_clock;
 class NetworkLink : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetLink();
+    ResetLink(session);
     runtime::SetPopups(&popups);
-    kommun::SetTraceSink(model::session().link, &trace);
+    kommun::SetTraceSink(session.link, &trace);
   }
   void TearDown() override {
-    kommun::SetTraceSink(model::session().link, nullptr);
-    ResetLink();
+    kommun::SetTraceSink(session.link, nullptr);
+    ResetLink(session);
     runtime::SetPopups(nullptr);
   }
   struct Kinds : kommun::TraceSink {
     std::vector<kommun::TraceEntry> entries;
     void Frame(const kommun::TraceEntry& e) override { entries.push_back(e); }
   } trace;
+  model::Session session;  // the test's own, its link on port 1
   RecordingPopups popups;
 };
 
@@ -55,9 +56,9 @@ TEST_F(NetworkLink, AReopenConnectsAgainToAServerThatCameBack) {
   ASSERT_EQ(first->Error(), "");
   const int port = first->Port();
   runtime::SetPortOverride(1, first->Entry());
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 17, 0, 0), 0);
-  const unsigned char word17[2] = {model::session().link.RxStr[2], model::session().link.RxStr[3]};
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 2 * 17, 0, 0), 0);
+  const unsigned char word17[2] = {session.link.RxStr[2], session.link.RxStr[3]};
 
   // The server goes and comes back on the same port while the port stays
   // open: the connection it had is gone, and the link's re-open makes a new one.
@@ -65,9 +66,9 @@ TEST_F(NetworkLink, AReopenConnectsAgainToAServerThatCameBack) {
   Ser2net second(tool.Pty(), Ser2net::Mode::Rfc2217, port);
   ASSERT_EQ(second.Error(), "");
   trace.entries.clear();
-  ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 17, 0, 0), 0);
-  EXPECT_EQ(model::session().link.RxStr[2], word17[0]);
-  EXPECT_EQ(model::session().link.RxStr[3], word17[1]);
+  ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 2 * 17, 0, 0), 0);
+  EXPECT_EQ(session.link.RxStr[2], word17[0]);
+  EXPECT_EQ(session.link.RxStr[3], word17[1]);
   EXPECT_TRUE(popups.errors.empty());
   int reopens = 0;
   kommun::TraceText text;
@@ -95,8 +96,8 @@ TEST_F(NetworkLink, EachNetworkFailureHasItsMessage) {
                         {rs::kConnectionClosed, model::kMsgConnectionClosed}};
   for (const auto& c : cases) {
     popups.errors.clear();
-    model::session().link.status = c.status;
-    kommun::DisplayRS232Error(model::session().link);
+    session.link.status = c.status;
+    kommun::DisplayRS232Error(session.link);
     ASSERT_EQ(popups.errors.size(), 1u);
     EXPECT_EQ(popups.errors[0].kind, model::kErrorKindLink) << c.status;
     EXPECT_EQ(popups.errors[0].number, c.number) << c.status;
@@ -116,19 +117,17 @@ TEST_F(NetworkLink, BytesOf0xFFPassEveryServerBothWays) {
   const int16_t values[] = {-1, static_cast<int16_t>(0xFF00), 0x00FF, 0x7FFF};
   for (const auto& server : servers) {
     ASSERT_EQ(server->Error(), "");
-    kommun::CloseInterface(model::session().link);
+    kommun::CloseInterface(session.link);
     runtime::SetPortOverride(1, server->Entry());
-    ASSERT_EQ(kommun::InitInterface(model::session().link), 1) << server->Entry();
+    ASSERT_EQ(kommun::InitInterface(session.link), 1) << server->Entry();
     for (int16_t v : values) {
-      ASSERT_EQ(kommun::Wr2ByteToEE(model::session().link, 2 * 100, v), 0)
-          << server->Entry() << " " << v;
-      ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 100, 0, 0), 0)
+      ASSERT_EQ(kommun::Wr2ByteToEE(session.link, 2 * 100, v), 0) << server->Entry() << " " << v;
+      ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 2 * 100, 0, 0), 0)
           << server->Entry();
-      EXPECT_EQ(model::session().link.RxStr[2],
-                static_cast<unsigned char>(static_cast<uint16_t>(v) >> 8));
-      EXPECT_EQ(model::session().link.RxStr[3], static_cast<unsigned char>(v & 0xFF));
+      EXPECT_EQ(session.link.RxStr[2], static_cast<unsigned char>(static_cast<uint16_t>(v) >> 8));
+      EXPECT_EQ(session.link.RxStr[3], static_cast<unsigned char>(v & 0xFF));
     }
-    kommun::CloseInterface(model::session().link);
+    kommun::CloseInterface(session.link);
     std::vector<uint16_t> words;
     ASSERT_TRUE(tool.Dump(words));
     EXPECT_EQ(words[100], 0x7FFF) << server->Entry();
@@ -202,11 +201,11 @@ TEST_F(NetworkLink, AHostileServerFailsTheOpenWithinItsBoundAndNamesWhy) {
     HostileServer server(c.says, c.closes);
     ASSERT_NE(server.Port(), 0);
     popups.errors.clear();
-    kommun::CloseInterface(model::session().link);
+    kommun::CloseInterface(session.link);
     runtime::SetPortOverride(1, "rfc2217://127.0.0.1:" + std::to_string(server.Port()));
     const auto start = Clock::now();
-    EXPECT_EQ(kommun::InitInterface(model::session().link), 0) << c.what;
-    EXPECT_EQ(model::session().link.status, c.status) << c.what;
+    EXPECT_EQ(kommun::InitInterface(session.link), 0) << c.what;
+    EXPECT_EQ(session.link.status, c.status) << c.what;
     EXPECT_EQ(popups.errors.size(), 1u) << c.what;
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(rs::NetPort::kNegotiateSeconds + 5))
         << c.what;
@@ -266,9 +265,9 @@ TEST_F(NetworkLink, AHostThatDoesNotAnswerIsGivenUpAfterTheBoundAndTheWindowKeep
   waits = 0;
   rs::SetWaitHook(&CountWait);
   const auto start = Clock::now();
-  EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
+  EXPECT_EQ(kommun::InitInterface(session.link), 0);
   const auto took = Clock::now() - start;
-  EXPECT_EQ(model::session().link.status, rs::kOpenNoAnswer);
+  EXPECT_EQ(session.link.status, rs::kOpenNoAnswer);
   ASSERT_EQ(popups.errors.size(), 1u);
   EXPECT_EQ(popups.errors[0].number, model::kMsgHostNoAnswer);
   EXPECT_EQ(rs::LastOpenFailure().device, "127.0.0.1:" + std::to_string(listener.Port()));

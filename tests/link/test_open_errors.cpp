@@ -114,7 +114,8 @@ TEST(OpenErrors, ANoSerialPortIsNamedWithTheReason) {
 }
 
 TEST(OpenErrors, InUseByAnotherProgram) {
-  ResetLink();
+  model::Session session;
+  ResetLink(session);
   RecordingPopups popups;
   runtime::SetPopups(&popups);
   TempDir dir;
@@ -131,15 +132,15 @@ TEST(OpenErrors, InUseByAnotherProgram) {
                           "again.\n");
   // And the program itself, opening it a second time, says the same.
   runtime::SetPortOverride(1, device.Path());
-  EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
-  EXPECT_EQ(model::session().link.status, runtime::rs232::kOpenBusy);
+  EXPECT_EQ(kommun::InitInterface(session.link), 0);
+  EXPECT_EQ(session.link.status, runtime::rs232::kOpenBusy);
   ASSERT_EQ(popups.ErrorNumbers(), std::vector<int>{22});
 
   runtime::rs232::CloseCom(2);
   const CtlRun free = Ctl(dir, "words 0 1 --device " + device.Path());
   EXPECT_EQ(free.exitCode, 0) << free.err;
   runtime::ClearPortOverrides();
-  ResetLink();
+  ResetLink(session);
   runtime::SetPopups(nullptr);
 }
 

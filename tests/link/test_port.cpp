@@ -21,26 +21,27 @@ using Clock = std::chrono::steady_clock;
 class Port : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetLink();
+    ResetLink(session);
     runtime::SetPopups(&popups);
   }
   void TearDown() override {
-    ResetLink();
+    ResetLink(session);
     runtime::SetPopups(nullptr);
   }
   int Open(int port, const char* name = "COM1") {
     return rs::OpenComConfig(port, name, 1200, 0, 8, 1, 512, 512);
   }
+  model::Session session;  // the test's own, its link on port 1
   RecordingPopups popups;
 };
 
 TEST_F(Port, InvalidPortNumberIsMessageZero) {
   for (int port : {0, 17, -1}) {
     popups.errors.clear();
-    model::session().link.CommPort = port;
-    EXPECT_EQ(kommun::InitInterface(model::session().link), 0) << port;
-    EXPECT_EQ(model::session().link.status, rs::kInvalidPort) << port;
-    EXPECT_EQ(model::session().link.CommPortOpen, 0);
+    session.link.CommPort = port;
+    EXPECT_EQ(kommun::InitInterface(session.link), 0) << port;
+    EXPECT_EQ(session.link.status, rs::kInvalidPort) << port;
+    EXPECT_EQ(session.link.CommPortOpen, 0);
     ASSERT_EQ(popups.errors.size(), 1u);
     EXPECT_EQ(popups.errors[0].kind, 0);
     EXPECT_EQ(popups.errors[0].number, 0) << port;
@@ -55,8 +56,8 @@ TEST_F(Port, StatusCodesBecomeMessages) {
                         {0, 0, 6},  {-1, 0, 3}, {-4, 0, 3},  {3, 0, 4}};
   for (const auto& c : cases) {
     popups.errors.clear();
-    model::session().link.status = c.status;
-    kommun::DisplayRS232Error(model::session().link);
+    session.link.status = c.status;
+    kommun::DisplayRS232Error(session.link);
     ASSERT_EQ(popups.errors.size(), 1u);
     EXPECT_EQ(popups.errors[0].kind, c.kind) << c.status;
     EXPECT_EQ(popups.errors[0].number, c.number) << c.status;
@@ -124,9 +125,9 @@ TEST_F(Port, SilentReadReturnsWhatArrivedAfterTheTimeOut) {
 // exchange, like a real device on a real line.
 TEST_F(Port, LineTimedDeviceRepliesAfterTheLineTime) {
   runtime::SetPortOverride(1, "emu:QD517-1");
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
   const auto start = Clock::now();
-  ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 16, 0, 0), 0);
+  ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 2 * 16, 0, 0), 0);
   EXPECT_GE(Clock::now() - start, 10 * emulator::kByteTime - std::chrono::milliseconds(1));
   EXPECT_TRUE(popups.errors.empty());
 }
@@ -137,15 +138,15 @@ TEST_F(Port, LineTimedDeviceRepliesAfterTheLineTime) {
 TEST_F(Port, VirtualTimeCostsNoTime) {
   auto* device = FreshDevice("emu:QD517-1,fast,virtual");
   ASSERT_NE(device, nullptr);
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
   const auto realStart = Clock::now();
   const auto lineStart = rs::LineClock(1);
   device->SetSilent(true);
-  EXPECT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 16, 0, 0), -1);
+  EXPECT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 2 * 16, 0, 0), -1);
   device->SetSilent(false);
   device->SetReplyDelay(std::chrono::milliseconds(700));
-  EXPECT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 16, 0, 0), 0);
-  EXPECT_EQ(model::session().link.RxStr[2], 0x80);
+  EXPECT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 2 * 16, 0, 0), 0);
+  EXPECT_EQ(session.link.RxStr[2], 0x80);
   device->SetReplyDelay(std::chrono::milliseconds(0));
   EXPECT_LT(Clock::now() - realStart, std::chrono::seconds(2));
   EXPECT_GE(rs::LineClock(1) - lineStart, std::chrono::seconds(6));
@@ -158,19 +159,19 @@ TEST_F(Port, VirtualDeviceKeepsItsMemoryAcrossReopening) {
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->Word(16), 0x2000);
   EXPECT_EQ(device->Word(19), 150);
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  ASSERT_EQ(kommun::Wr2ByteToEE(model::session().link, 2 * 127, 0x1234), 0);
-  kommun::CloseInterface(model::session().link);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  ASSERT_EQ(kommun::Wr2ByteToEE(session.link, 2 * 127, 0x1234), 0);
+  kommun::CloseInterface(session.link);
   EXPECT_EQ(rs::VirtualDevice(1), device);
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  model::session().image[127] = 0;
-  ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 127, 1, 0), 0);
-  EXPECT_EQ(model::session().image[127], 0x1234);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  session.image[127] = 0;
+  ASSERT_EQ(kommun::RdEEProm(session, 2 * 127, 1, 0), 0);
+  EXPECT_EQ(session.image[127], 0x1234);
 }
 
 TEST_F(Port, FlushDropsARepliesNotYetRead) {
   FreshDevice("emu:QD517-1,fast");
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
   unsigned char request[5] = {'R', 2 * 19, 0, 0, 0};
   request[4] = kommun::CalcCrc8(request, 4);
   ASSERT_EQ(rs::ComWrt(1, request, 5), 5);
@@ -184,15 +185,15 @@ TEST_F(Port, FlushDropsARepliesNotYetRead) {
 // runs do nothing.
 TEST_F(Port, RunsOutsideTheMemoryAreRefused) {
   auto* device = FreshDevice("emu:QD517-1,fast");
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
   const long before = device->RequestCount();
-  EXPECT_EQ(kommun::RdEEProm(model::session(), 2 * 120, 9, 0), -1);
-  EXPECT_EQ(kommun::WrEEProm(model::session(), 2 * 127, 2, 1), -1);
-  EXPECT_EQ(kommun::RdEEProm(model::session(), 0, 0, 1), 0);
-  EXPECT_EQ(kommun::WrEEProm(model::session(), 0, -3, 1), 0);
+  EXPECT_EQ(kommun::RdEEProm(session, 2 * 120, 9, 0), -1);
+  EXPECT_EQ(kommun::WrEEProm(session, 2 * 127, 2, 1), -1);
+  EXPECT_EQ(kommun::RdEEProm(session, 0, 0, 1), 0);
+  EXPECT_EQ(kommun::WrEEProm(session, 0, -3, 1), 0);
   EXPECT_EQ(device->RequestCount(), before);
   EXPECT_TRUE(popups.progress.empty());
-  EXPECT_EQ(kommun::RdEEProm(model::session(), 2 * 120, 8, 0), 0);
+  EXPECT_EQ(kommun::RdEEProm(session, 2 * 120, 8, 0), 0);
 }
 
 // The same run break-off as on the scripted device, on the emulator: the
@@ -203,12 +204,12 @@ TEST_F(Port, ReadRunStopsAtTheFifthWordOnTheEmulator) {
   device->onFrame = [&](const emulator::QD517::Frame&) {
     if (++frames == 4) device->BadCrcNext(1000);
   };
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  for (int w = 16; w < 26; ++w) model::session().image[w] = 0x5555;
-  EXPECT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 10, 0), -1);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  for (int w = 16; w < 26; ++w) session.image[w] = 0x5555;
+  EXPECT_EQ(kommun::RdEEProm(session, 2 * 16, 10, 0), -1);
   device->onFrame = nullptr;
-  for (int w = 16; w < 20; ++w) EXPECT_EQ(model::session().image[w], device->Word(w)) << w;
-  for (int w = 20; w < 26; ++w) EXPECT_EQ(model::session().image[w], 0x5555) << w;
+  for (int w = 16; w < 20; ++w) EXPECT_EQ(session.image[w], device->Word(w)) << w;
+  for (int w = 20; w < 26; ++w) EXPECT_EQ(session.image[w], 0x5555) << w;
   EXPECT_EQ(popups.ErrorNumbers(), (std::vector<int>{5}));
 }
 
@@ -218,13 +219,13 @@ TEST_F(Port, MeasuredValueFromTheEmulator) {
   auto* device = FreshDevice("emu:QD517-1,fast");
   device->SetDemo(false);
   device->SetInput(0.012);  // 12 mA on the 100 mA input, default memory
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 16, 4, 0), 0);
-  ASSERT_EQ(kommun::RdEEProm(model::session(), 2 * 30, 2, 0), 0);
-  model::session().link.ReqAlarmState = 1;
-  ASSERT_EQ(kommun::ReadMeasurand(model::session()), 1);
-  EXPECT_NEAR(model::session().link.Measurand, 12.0f, 0.01f);
-  EXPECT_EQ(model::session().link.AlarmState, 0);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  ASSERT_EQ(kommun::RdEEProm(session, 2 * 16, 4, 0), 0);
+  ASSERT_EQ(kommun::RdEEProm(session, 2 * 30, 2, 0), 0);
+  session.link.ReqAlarmState = 1;
+  ASSERT_EQ(kommun::ReadMeasurand(session), 1);
+  EXPECT_NEAR(session.link.Measurand, 12.0f, 0.01f);
+  EXPECT_EQ(session.link.AlarmState, 0);
 }
 
 }  // namespace

@@ -22,26 +22,27 @@ namespace mem = model::mem;
 class Scripted : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetLink();
+    ResetLink(session);
     runtime::SetPopups(&popups);
   }
   void TearDown() override {
-    ResetLink();
+    ResetLink(session);
     runtime::SetPopups(nullptr);
   }
   void Open(ScriptedPty& device) {
     ASSERT_FALSE(device.Path().empty());
     runtime::SetPortOverride(1, device.Path());
-    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
+    ASSERT_EQ(kommun::InitInterface(session.link), 1);
   }
+  model::Session session;  // the test's own, its link on port 1
   RecordingPopups popups;
 };
 
 TEST_F(Scripted, AReplyWithAnotherAddressByteIsAccepted) {
   ScriptedPty device([](const uint8_t r[5]) { return Frame(r[0], r[1] ^ 0x55, 0x12, 0x34); });
   Open(device);
-  ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 0x20, 0, 0), 0);
-  EXPECT_EQ(model::session().link.RxStr[1], 0x20 ^ 0x55);
+  ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 0x20, 0, 0), 0);
+  EXPECT_EQ(session.link.RxStr[1], 0x20 ^ 0x55);
   EXPECT_TRUE(popups.errors.empty());
 }
 
@@ -66,13 +67,13 @@ TEST_F(Scripted, MeasuredValueScalesByRangeAndShift) {
   Open(device);
   for (const auto& c : cases) {
     raw = c.raw;
-    model::session().image[mem::OptionFlags] = c.word30;
-    model::session().image[mem::RespShift] = c.word31;
-    model::session().image[mem::InpCurrFullScale] = c.word19;
-    ASSERT_EQ(kommun::ReadMeasurand(model::session()), 1);
-    EXPECT_FLOAT_EQ(model::session().link.Measurand, c.expected) << c.raw << " " << c.word30;
+    session.image[mem::OptionFlags] = c.word30;
+    session.image[mem::RespShift] = c.word31;
+    session.image[mem::InpCurrFullScale] = c.word19;
+    ASSERT_EQ(kommun::ReadMeasurand(session), 1);
+    EXPECT_FLOAT_EQ(session.link.Measurand, c.expected) << c.raw << " " << c.word30;
   }
-  EXPECT_FLOAT_EQ(model::session().maxInput[3], 0.0015f);
+  EXPECT_FLOAT_EQ(session.maxInput[3], 0.0015f);
   EXPECT_TRUE(popups.errors.empty());
 }
 
@@ -87,12 +88,12 @@ TEST_F(Scripted, TripStateIsBitThreeOfTheLastDataByte) {
     return r[1] == kommun::kAddrTripState ? Frame(r[0], r[1], 0, trip) : Frame(r[0], r[1], 0, 0);
   });
   Open(device);
-  model::session().link.ReqAlarmState = 1;
+  session.link.ReqAlarmState = 1;
   for (const auto& c : cases) {
     trip = c.byte3;
-    model::session().link.AlarmState = 1 - c.state;
-    ASSERT_EQ(kommun::ReadMeasurand(model::session()), 1);
-    EXPECT_EQ(model::session().link.AlarmState, c.state) << int{c.byte3};
+    session.link.AlarmState = 1 - c.state;
+    ASSERT_EQ(kommun::ReadMeasurand(session), 1);
+    EXPECT_EQ(session.link.AlarmState, c.state) << int{c.byte3};
   }
 }
 
@@ -111,18 +112,18 @@ TEST_F(Scripted, MeasuredValueTakesTwoTriesSilently) {
   });
   Open(device);
   badFirst = 1;
-  ASSERT_EQ(kommun::ReadMeasurand(model::session()), 1);
-  EXPECT_FLOAT_EQ(model::session().link.Measurand, 1.7f);
+  ASSERT_EQ(kommun::ReadMeasurand(session), 1);
+  EXPECT_FLOAT_EQ(session.link.Measurand, 1.7f);
   EXPECT_EQ(requests.load(), 2);
 
-  model::session().link.Measurand = 9.0f;
+  session.link.Measurand = 9.0f;
   badFirst = 2;
   requests = 0;
-  EXPECT_EQ(kommun::ReadMeasurand(model::session()), 0);
+  EXPECT_EQ(kommun::ReadMeasurand(session), 0);
   EXPECT_EQ(requests.load(), 2);
-  EXPECT_FLOAT_EQ(model::session().link.Measurand, 9.0f);
+  EXPECT_FLOAT_EQ(session.link.Measurand, 9.0f);
   EXPECT_TRUE(popups.errors.empty());
-  EXPECT_EQ(model::session().link.CommPortOpen, 1);
+  EXPECT_EQ(session.link.CommPortOpen, 1);
 }
 
 // Words outside the scaling tables give a failed reading: no frame, no
@@ -136,13 +137,13 @@ TEST_F(Scripted, MeasuredValueRefusesUnknownRangeOrShift) {
   Open(device);
   const uint16_t words[][2] = {{0x0004, 0x0000}, {0x0003, 0x0800}, {0x00FF, 0xFF00}};
   for (const auto& w : words) {
-    model::session().image[mem::OptionFlags] = w[0];
-    model::session().image[mem::RespShift] = w[1];
-    model::session().image[mem::InpCurrFullScale] = 150;
-    model::session().link.Measurand = 7.0f;
-    EXPECT_EQ(kommun::ReadMeasurand(model::session()), 0);
-    EXPECT_FLOAT_EQ(model::session().link.Measurand, 7.0f);
-    EXPECT_FLOAT_EQ(model::session().maxInput[3], 0.1f);
+    session.image[mem::OptionFlags] = w[0];
+    session.image[mem::RespShift] = w[1];
+    session.image[mem::InpCurrFullScale] = 150;
+    session.link.Measurand = 7.0f;
+    EXPECT_EQ(kommun::ReadMeasurand(session), 0);
+    EXPECT_FLOAT_EQ(session.link.Measurand, 7.0f);
+    EXPECT_FLOAT_EQ(session.maxInput[3], 0.1f);
   }
   EXPECT_EQ(requests.load(), 0);
 }
@@ -158,10 +159,10 @@ TEST_F(Scripted, ReadRunStopsAtTheFailingWord) {
     return reply;
   });
   Open(device);
-  for (int w = 24; w < 34; ++w) model::session().image[w] = 0x5555;
-  EXPECT_EQ(kommun::RdEEProm(model::session(), 2 * 24, 10, 1), -1);
-  for (int w = 24; w < 28; ++w) EXPECT_EQ(model::session().image[w], 0xAB00 + w) << w;
-  for (int w = 28; w < 34; ++w) EXPECT_EQ(model::session().image[w], 0x5555) << w;
+  for (int w = 24; w < 34; ++w) session.image[w] = 0x5555;
+  EXPECT_EQ(kommun::RdEEProm(session, 2 * 24, 10, 1), -1);
+  for (int w = 24; w < 28; ++w) EXPECT_EQ(session.image[w], 0xAB00 + w) << w;
+  for (int w = 28; w < 34; ++w) EXPECT_EQ(session.image[w], 0x5555) << w;
   EXPECT_EQ(popups.ErrorNumbers(), (std::vector<int>{5}));
   EXPECT_EQ(words.load(), 4 + 30);
 }

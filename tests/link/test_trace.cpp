@@ -119,22 +119,23 @@ class CountingSink final : public kommun::TraceSink {
 };
 
 TEST(LineTraceSink, ReportsToTheInstalledSinkOnly) {
-  ResetLink();
+  model::Session session;
+  ResetLink(session);
   RecordingPopups popups;
   runtime::SetPopups(&popups);
   runtime::SetPortOverride(1, "emu:QD517-1,fast");
-  ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-  ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 0x22, 0, 0), 0);
+  ASSERT_EQ(kommun::InitInterface(session.link), 1);
+  ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 0x22, 0, 0), 0);
   CountingSink sink;
-  EXPECT_EQ(kommun::SetTraceSink(model::session().link, &sink), nullptr);
-  ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 0x22, 0, 0), 0);
-  EXPECT_EQ(kommun::SetTraceSink(model::session().link, nullptr), &sink);
-  ASSERT_EQ(kommun::TxRxCom(model::session().link, kommun::kCmdRead, 0x22, 0, 0), 0);
+  EXPECT_EQ(kommun::SetTraceSink(session.link, &sink), nullptr);
+  ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 0x22, 0, 0), 0);
+  EXPECT_EQ(kommun::SetTraceSink(session.link, nullptr), &sink);
+  ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 0x22, 0, 0), 0);
   ASSERT_EQ(sink.entries.size(), 2u);
   EXPECT_EQ(sink.entries[0].kind, kommun::TraceEntry::Kind::Sent);
   EXPECT_EQ(sink.entries[1].kind, kommun::TraceEntry::Kind::Received);
   EXPECT_EQ(sink.entries[1].verdict, kommun::TraceEntry::Verdict::Ok);
-  ResetLink();
+  ResetLink(session);
   runtime::SetPopups(nullptr);
 }
 

@@ -51,7 +51,7 @@ struct Frames final : kommun::TraceSink {
 class TwoLinks : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetLink();
+    ResetLink(a);
     runtime::SetPopups(&popups);
     late = FreshDeviceOn(1);
     prompt = FreshDeviceOn(2);
@@ -72,7 +72,7 @@ class TwoLinks : public ::testing::Test {
     kommun::CloseInterface(a.link);
     kommun::CloseInterface(b.link);
     runtime::SetPopups(nullptr);
-    ResetLink();
+    ResetLink(a);
   }
 
   model::Session a, b;
