@@ -130,8 +130,7 @@ int Record(model::Session& session, const RecordOptions& o) {
     const measure::Reading r = measure::ReadSample(session, session.lastRead);
     if (!r.ok) failed.Add(k);
     char time[measure::kTimeSize];
-    measure::SampleTime(static_cast<int>(start.hour), static_cast<int>(start.minute),
-                        static_cast<int>(start.second), static_cast<float>(k) * interval, time);
+    measure::SampleTime(start, static_cast<float>(k) * interval, time);
     const char* tripText = trip ? en::kPowerOff[r.trip ? 1 : 0] : nullptr;
     const std::string line = measure::MeasDataLine(
         time, r.value, tripText, r.ok ? measure::kSampleOk : measure::kSampleFailed);

@@ -3,6 +3,7 @@
 // so that whoever owns a display includes it without the display's handlers.
 #include "measure/measfile.h"
 #include "measure/run.h"
+#include "runtime/clock.h"
 
 namespace measure {
 
@@ -32,10 +33,9 @@ struct DisplayState {
   // started with.
   int pendingSamples = 500;
   float pendingInterval = 1.0f;
-  char start_time[kTimeSize] = "00:00:00";
-  char akt_time[kTimeSize] = "00:00:00";
-  char datum[kDateSize] = "01.01.2000";
-  int sstd = 0, smin = 0, ssek = 0;  // start time of the run
+  // When the run started, by the clock: its samples' times and its file's
+  // date follow from it.
+  runtime::DateTime start;
 
   Run run;  // the samples of the display's recording runs
 

@@ -2,8 +2,6 @@
 // samples of a recording run, and closing.
 #include "measure/measdisp_ui.h"
 
-#include <algorithm>
-
 #include "link/kommun.h"
 #include "measure/decimals.h"
 #include "measure/measdisp_panel.h"
@@ -25,8 +23,8 @@ namespace measure {
 namespace ui = runtime::ui;
 
 void DisplayState::Reset() {
-  static const DisplayState start;
-  *this = start;
+  static const DisplayState fresh;
+  *this = fresh;
 }
 
 namespace {
@@ -61,19 +59,16 @@ void PlotSample(const shell::Window& w, int i) {
 // The data line of the sample just taken (measIX is already past it).
 void RecordSample(shell::Window& w, const Reading& r, const char* status) {
   DisplayState& d = w.measurement;
-  if (d.run.measIX == 1) {
-    std::copy(std::begin(d.start_time), std::end(d.start_time), d.akt_time);
-  } else {
-    GetTimeString(d, static_cast<float>(d.run.measIX - 1) * d.interval);
-  }
   if (d.run.measIX > d.run.anzsamples + 1) {
     CloseMeasFile(d.MeasFileHandle);  // the tick that ends the run
     return;
   }
+  char time[kTimeSize];
+  SampleTime(d.start, static_cast<float>(d.run.measIX - 1) * d.interval, time);
   const char* trip = w.session.link.ReqAlarmState ? d.alarmtext[r.trip ? 1 : 0] : nullptr;
   // A line that cannot be written is lost and the run goes on; the file
   // keeps only whole lines.
-  WriteMeasLine(d.MeasFileHandle, MeasDataLine(d.akt_time, r.value, trip, status));
+  WriteMeasLine(d.MeasFileHandle, MeasDataLine(time, r.value, trip, status));
 }
 
 }  // namespace

@@ -40,9 +40,6 @@ void ShowFileBeingWritten(const shell::Window& w);
 // The run's interval and number of samples on the timer and both charts,
 // with the charts' numbers and labels in the display's unit.
 void ShowRunSettings(const shell::Window& w);
-// seconds <= 0: the start time from the clock; else akt_time = start time
-// plus the whole seconds.
-void GetTimeString(DisplayState& d, float seconds);
 
 // Registers the handlers of MEASDISP and MEASOPT with the panels.
 void RegisterMeasDispCallbacks();

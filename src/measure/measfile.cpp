@@ -40,6 +40,11 @@ void SampleTime(int hour, int minute, int second, float seconds, char (&out)[kTi
   FormatTime(static_cast<int>(h % 24), static_cast<int>(m % 60), static_cast<int>(s % 60), out);
 }
 
+void SampleTime(const runtime::DateTime& start, float seconds, char (&out)[kTimeSize]) {
+  SampleTime(static_cast<int>(start.hour), static_cast<int>(start.minute),
+             static_cast<int>(start.second), seconds, out);
+}
+
 int OpenMeasFile(const std::string& path) {
   if (path.empty()) return -1;
   return platform::OpenRegularForWriting(path);

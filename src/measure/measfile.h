@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/konfig.h"
+#include "runtime/clock.h"
 
 namespace measure {
 
@@ -33,6 +34,8 @@ constexpr int kDateSize = 11;
 // hour:minute:second: the whole seconds are added and carried into minutes
 // and hours, the hour taken modulo 24 (the date is not advanced).
 void SampleTime(int hour, int minute, int second, float seconds, char (&out)[kTimeSize]);
+// The same for a run that started at `start` (whose date it does not use).
+void SampleTime(const runtime::DateTime& start, float seconds, char (&out)[kTimeSize]);
 void FormatTime(int hour, int minute, int second, char (&out)[kTimeSize]);
 void FormatDate(unsigned day, unsigned month, unsigned year, char (&out)[kDateSize]);
 

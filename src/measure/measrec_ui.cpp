@@ -39,11 +39,16 @@ void ApplyOptions(shell::Window& w) {
   ShowRunSettings(w);
 }
 
-// Today's date into datum and the text control.
-void ShowDate(DisplayState& d, int panel, int control) {
-  const runtime::DateTime now = runtime::Now();
-  FormatDate(now.day, now.month, now.year, d.datum);
-  ui::SetCtrlVal(panel, control, d.datum);
+// The start, end and date of the run on the display.
+void ShowRunTimes(const DisplayState& d, int panel) {
+  char time[kTimeSize];
+  SampleTime(d.start, 0.0f, time);
+  ui::SetCtrlVal(panel, MEASDISP_STARTTIME, time);
+  SampleTime(d.start, static_cast<float>(d.run.anzsamples) * d.interval, time);
+  ui::SetCtrlVal(panel, MEASDISP_ENDTIME, time);
+  char date[kDateSize];
+  FormatDate(d.start.day, d.start.month, d.start.year, date);
+  ui::SetCtrlVal(panel, MEASDISP_DATE, date);
 }
 
 // Starts the run's index, times and charts afresh; a started run gives up
@@ -53,11 +58,8 @@ void InitMeasRecording(shell::Window& w) {
   const int p = w.shell.measdisp;
   if (d.run.MeasStarted) {
     CloseRunFile(d);
-    GetTimeString(d, 0.0f);
-    ui::SetCtrlVal(p, MEASDISP_STARTTIME, d.start_time);
-    GetTimeString(d, static_cast<float>(d.run.anzsamples) * d.interval);
-    ui::SetCtrlVal(p, MEASDISP_ENDTIME, d.akt_time);
-    ShowDate(d, p, MEASDISP_DATE);
+    d.start = runtime::Now();
+    ShowRunTimes(d, p);
   }
   d.run.measIX = 0;
   ui::ClearStripChart(p, MEASDISP_CHART);
@@ -81,7 +83,9 @@ void OpenRunFile(shell::Window& w) {
   header.cfg = &w.session.lastRead;
   header.unit = d.unit;
   header.interval = d.interval;
-  header.date = d.datum;
+  char date[kDateSize];
+  FormatDate(d.start.day, d.start.month, d.start.year, date);
+  header.date = date;
   header.tripText = w.session.link.ReqAlarmState ? d.alarmtext[1] : nullptr;
   WriteMeasHeader(d.MeasFileHandle, header);
   ShowFileBeingWritten(w);
@@ -98,18 +102,6 @@ void GetMeasFileName(DisplayState& d) {
 }
 
 }  // namespace
-
-void GetTimeString(DisplayState& d, float seconds) {
-  if (seconds <= 0.0f) {
-    const runtime::DateTime now = runtime::Now();
-    d.sstd = static_cast<int>(now.hour);
-    d.smin = static_cast<int>(now.minute);
-    d.ssek = static_cast<int>(now.second);
-    FormatTime(d.sstd, d.smin, d.ssek, d.start_time);
-  } else {
-    SampleTime(d.sstd, d.smin, d.ssek, seconds, d.akt_time);
-  }
-}
 
 void ShowFileBeingWritten(const shell::Window& w) {
   const DisplayState& d = w.measurement;
