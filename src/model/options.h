@@ -1,10 +1,11 @@
 #pragma once
 // The device-type options: which hardware variant the program configures
 // for. They persist in the settings file (files/settings). The options are
-// part of the model's state (model/konfig.h); a change goes through
-// model::SetTripSupport and its kin, which tell the listener the program
-// installs at start-up (the settings file, and in the window the menu
-// marks), so that no module writes the settings behind the options' back.
+// part of the session (model/session.h); a change goes through
+// model::SetTripSupport and its kin, which tell the session's
+// optionsChanged listener that each main connects (the settings file, and
+// in the window the menu marks and the trip group), so that no module
+// writes the settings behind the options' back.
 
 namespace model {
 

@@ -12,7 +12,7 @@ Konfig Restore(const uint16_t (&ee)[kEEWords], Konfig record, int tripPossible);
 
 // The device-type options of the device whose factory words 16..19 are in
 // ee become the program's (TripSupport, Inp100mA, EXSupport) and are
-// persisted at once through the options listener (SetOptions).
+// persisted at once through the session's options listener (SetOptions).
 void TakeDeviceOptions(Session& s, const uint16_t (&ee)[kEEWords]);
 void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]);
 
