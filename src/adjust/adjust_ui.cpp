@@ -100,20 +100,10 @@ int CmAdjDone(int panel, int /*control*/, int event, void* callbackData, int /*e
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
   shell::Window& w = shell::WindowOf(callbackData);
-  const Adjustment& a = w.adjustment.running;
   ui::SetCtrlVal(panel, ADJUST_BUSY, 1);
-  const StoreResult r = StoreAdjustment(w.session, w.adjustment.running);
+  StoreAdjustment(w.session, w.adjustment.running);
   ui::SetCtrlVal(panel, ADJUST_BUSY, 0);
-  // The device's calibration words were written outside a send: what the
-  // program knew of its configuration no longer says what it holds.
-  model::ForgetDevice(w.session);
-  // The edited configuration takes the trims the device now holds, so that
-  // the next send does not write the old ones back.
-  if (r.trims) {
-    w.session.edited.TrimZero = a.config.TrimZero;
-    w.session.edited.TrimSpan = a.config.TrimSpan;
-  }
-  LeaveAdjustment(w);
+  LeaveAdjustment(w);  // the main panel shows the trims the configuration took
   return 0;
 }
 

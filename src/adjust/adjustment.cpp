@@ -111,6 +111,11 @@ StoreResult StoreAdjustment(model::Session& s, Adjustment& a) {
   if (a.linearized) model::TakeWords(left.memory, s.image, mem::LinCodes, model::kTablePoints);
   op.End(r.stored ? model::OperationOutcome::Done : model::OperationOutcome::Failed,
          r.stored ? "" : "The device may hold part of the adjustment.");
+  model::ForgetDevice(s);
+  if (r.trims) {
+    s.edited.TrimZero = a.config.TrimZero;
+    s.edited.TrimSpan = a.config.TrimSpan;
+  }
   return r;
 }
 

@@ -39,7 +39,10 @@ float SetSpanTrim(model::Session& s, Adjustment& a, float typed);
 // device) or the calibration words, then the trims. Each block is written
 // even when one before it failed; the restart happens in any case.
 // `trims` tells whether the trims reached the memory, `stored` whether
-// everything did.
+// everything did. The session then knows no longer what the device holds
+// (its words were written outside a send), and its edited configuration
+// takes the trims the device's memory took, so that the next send does not
+// write the old ones back.
 struct StoreResult {
   bool trims = false;
   bool stored = false;

@@ -14,6 +14,7 @@
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/session.h"
+#include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
@@ -173,6 +174,40 @@ TEST_F(Adjustment, DoneHandsItsTrimsToTheConfigurationAndTheNextSendKeepsThem) {
   EXPECT_EQ(Device().Word(mem::TrimZeroCode), 1500);
   EXPECT_EQ(Device().Word(mem::TrimSpanCode), static_cast<uint16_t>(-2000));
   EXPECT_EQ(StoredCalibration(), adjusted);
+}
+
+// Trims the device's memory did not take are not the configuration's: the
+// edited trims stay, and what the program knew the device held is
+// forgotten either way, since its calibration words were written outside
+// a send.
+TEST_F(Adjustment, TrimsTheDeviceDidNotStoreStayOutOfTheConfiguration) {
+  // The attempts at the unanswered write take no real time.
+  runtime::SetPortOverride(1, std::string("emu:") + Variant() + ",fast,virtual");
+  Device().SetMemory(FreshMemory());
+  Start();
+  MenuCommand(MENUBAR_ADJUST);
+  ASSERT_GT(testsupport::Shell().adjdisp, 0);
+  TypeNumber(testsupport::Shell().adjdisp, ADJUST_ZERO, "1.5");
+  TypeNumber(testsupport::Shell().adjdisp, ADJUST_SPAN, "-2");
+  const model::Konfig before = TheWindow().session.edited;
+  TheWindow().session.device = {model::DeviceKnowledge::State::Holds,
+                                TheWindow().session.link.CommPort, before};
+  // The write of the trim words is neither stored nor answered; everything
+  // else is carried out and answered.
+  Device().BeforeRequest([this](const uint8_t(&request)[5]) {
+    const bool lost = request[0] == 'W' && request[1] / 2 == mem::TrimZeroCode;
+    Device().SetSilent(lost);
+    if (lost) Device().IgnoreNextWrite(mem::TrimZeroCode);
+  });
+  Click(testsupport::Shell().adjdisp, ADJUST_DONE);
+  Device().BeforeRequest(nullptr);
+  Device().SetSilent(false);
+  EXPECT_FALSE(errors_.empty());
+  EXPECT_TRUE(MainPanelShown());
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.TrimZero, before.TrimZero);
+  EXPECT_FLOAT_EQ(TheWindow().session.edited.TrimSpan, before.TrimSpan);
+  EXPECT_EQ(TheWindow().session.device.state, model::DeviceKnowledge::State::Unknown);
+  EXPECT_EQ(Device().Word(mem::TrimZeroCode), FreshMemory()[mem::TrimZeroCode]);
 }
 
 // The trim entries take any number typed; a trim beyond what the device's
