@@ -139,7 +139,7 @@ void CmFileNew(int, int, void* callbackData, int) {
   model::KeepSave(s);
   Untitled(s);  // Save must not propose the file it came from
   model::ConfigurationChanged(s);
-  shell::ReportDone(shell::WindowInUse(), kTextNew);
+  shell::ReportDone(w, kTextNew);
 }
 
 int AskConfigFile(const shell::Window& w, std::string& path, const std::string& title) {
@@ -199,7 +199,7 @@ int OpenConfigFile(shell::Window& w, const std::string& path) {
   s.edited = loaded.record;
   model::KeepSave(s);
   FromFile(s, path);
-  shell::RememberFile(shell::WindowInUse(), path);
+  shell::RememberFile(w, path);
   // The variant of the file is the program's variant now (the menu marks
   // and the settings file follow it).
   UseLoadedVariant(s, loaded.tripSupport);
@@ -233,8 +233,8 @@ int StoreConfigFile(shell::Window& w, int append) {
   if (result != FileResult::Ok) return 0;
   model::KeepSave(s);
   FromFile(s, path);
-  shell::RememberFile(shell::WindowInUse(), path);
-  shell::ReportDone(shell::WindowInUse(), append ? kTextAppended : kTextSaved, s.fileName);
+  shell::RememberFile(w, path);
+  shell::ReportDone(w, append ? kTextAppended : kTextSaved, s.fileName);
   return 1;
 }
 

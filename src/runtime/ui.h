@@ -166,10 +166,12 @@ void RegisterMenuCallbacks(std::initializer_list<MenuCallbackEntry> table);
 // registered, sorted; a file that cannot be read gives one entry naming it.
 std::vector<std::string> UnregisteredCallbackNames(const std::string& file);
 
-// Called with data after every control (timer ticks aside), panel and menu
-// callback has returned: the place for what must follow any change a
-// handler made, so that no handler can forget it. nullptr: none.
-void SetAfterCallbackHook(void (*hook)(void* data), void* data);
+// Called after every control (timer ticks aside), panel and menu callback
+// has returned: the place for what must follow any change a handler made,
+// so that no handler can forget it. It is handed the data the callback's
+// panel was loaded with (a menu item: its bar's), so that it follows up in
+// the window the handler worked in. nullptr: none.
+void SetAfterCallbackHook(void (*hook)(void* panelData));
 
 // --- event loop ---------------------------------------------------------------
 int RunUserInterface();  // returns the code given to QuitUserInterface

@@ -50,8 +50,9 @@ class FileDrops : public QObject {
     QTimer::singleShot(0, this, [self, path] {
       PanelRec* rec = self ? FindPanel(self->panel_) : nullptr;
       if (!rec) return;
-      self->open_(self->panel_, path.toStdString(), rec->formData);
-      CallAfterCallbackHook();
+      void* const panelData = rec->formData;
+      self->open_(self->panel_, path.toStdString(), panelData);
+      CallAfterCallbackHook(panelData);
     });
   }
 

@@ -57,8 +57,9 @@ int NewHandle();
 PanelRec* FindPanel(int panel);
 // Popups show to assistive technology as dialogs or alerts with their text.
 void InstallAccessibleFactory();
-// The hook every callback is followed by (SetAfterCallbackHook).
-void CallAfterCallbackHook();
+// The hook every callback is followed by (SetAfterCallbackHook), handed
+// the data of the panel (or menu bar) whose callback ran.
+void CallAfterCallbackHook(void* panelData);
 QWidget* FindCtrl(int panel, int control);
 // The panel whose form holds this widget (0 when none).
 int PanelOfWidget(const QWidget* w);

@@ -72,14 +72,13 @@ void OfferUserEvent(int panel, int control) {
 
 namespace {
 void (*afterCallback)(void*) = nullptr;
-void* afterCallbackData = nullptr;
-void AfterCallback() {
-  if (afterCallback) afterCallback(afterCallbackData);
+void AfterCallback(void* panelData) {
+  if (afterCallback) afterCallback(panelData);
 }
 }  // namespace
 
-void CallAfterCallbackHook() {
-  AfterCallback();
+void CallAfterCallbackHook(void* panelData) {
+  AfterCallback(panelData);
 }
 
 void RaiseCtrlEvent(int panel, int control, int event, int data1, int data2) {
@@ -88,9 +87,10 @@ void RaiseCtrlEvent(int panel, int control, int event, int data1, int data2) {
   auto it = rec->controls.find(control);
   if (it == rec->controls.end()) return;
   const Control ctl = it->second;  // the callback may discard the panel
+  void* const panelData = rec->formData;
   if (ctl.callback) {
     ctl.callback(panel, control, event, ctl.callbackData, data1, data2);
-    if (event != EVENT_TIMER_TICK) AfterCallback();
+    if (event != EVENT_TIMER_TICK) AfterCallback(panelData);
   } else if (event == EVENT_COMMIT) {
     OfferUserEvent(panel, control);
   }
@@ -100,8 +100,9 @@ void RaisePanelEvent(int panel, int event, int data1, int data2) {
   PanelRec* rec = FindPanel(panel);
   if (!rec || !rec->callback) return;
   const PanelCallbackPtr cb = rec->callback;
+  void* const panelData = rec->formData;
   cb(panel, event, rec->callbackData, data1, data2);
-  AfterCallback();
+  AfterCallback(panelData);
 }
 
 void RaiseMenuEvent(int menuBar, int item) {
@@ -111,8 +112,9 @@ void RaiseMenuEvent(int menuBar, int item) {
   const int panel = bar->second.panel;
   if (it != bar->second.callbacks.end() && it->second) {
     const MenuCallbackPtr cb = it->second;
-    cb(menuBar, item, bar->second.callbackData, panel);
-    AfterCallback();
+    void* const data = bar->second.callbackData;
+    cb(menuBar, item, data, panel);
+    AfterCallback(data);
   } else {
     OfferUserEvent(menuBar, item);
   }
@@ -133,9 +135,8 @@ bool DeliveringDrawEventsOnly() {
 
 namespace runtime::ui {
 
-void SetAfterCallbackHook(void (*hook)(void* data), void* data) {
+void SetAfterCallbackHook(void (*hook)(void* panelData)) {
   detail::afterCallback = hook;
-  detail::afterCallbackData = data;
 }
 
 using namespace detail;

@@ -98,7 +98,7 @@ void RegisterCallbacks() {
 int StartUp(Window& window, double splashSeconds) {
   // Every module from its defaults, once; the settings file then sets the
   // options over them.
-  app::ResetState();
+  app::ResetState(window.session);
   window.shell.Reset();
   window.editor.Reset();
   RegisterCallbacks();
@@ -106,7 +106,11 @@ int StartUp(Window& window, double splashSeconds) {
   InstallPopups(window);
   ConnectSession(window);
   runtime::rs232::SetWaitHook(&ui::ProcessDrawEvents);
-  ui::SetAfterCallbackHook([](void* w) { ShowTitle(WindowOf(w)); }, &window);
+  // A panel loaded without a window (a module's own top-level panel) has
+  // no title to bring up to date.
+  ui::SetAfterCallbackHook([](void* w) {
+    if (w != nullptr) ShowTitle(WindowOf(w));
+  });
 
   // The settings are read before the splash shows, so that it speaks the
   // user's language; a missing settings file is written with the defaults

@@ -1,11 +1,9 @@
 #include "shell/state_ui.h"
 
-#include "model/session.h"
-
 namespace app {
 
-void ResetState() {
-  model::session().Reset();
+void ResetState(model::Session& s) {
+  s.Reset();
 }
 
 }  // namespace app

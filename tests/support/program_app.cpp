@@ -2,11 +2,12 @@
 #include "model/session.h"
 #include "shell/state_ui.h"
 #include "support/program.h"
+#include "transfer/program.h"
 
 namespace testsupport {
 
 void ResetProgram() {
-  app::ResetState();
+  app::ResetState(model::session());
   app::InstallSettingsHook(model::session());
 }
 

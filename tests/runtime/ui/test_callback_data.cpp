@@ -104,17 +104,31 @@ TEST_F(CallbackData, MenuItemsGetTheBarsDataOrTheirPanels) {
   }
 }
 
-TEST_F(CallbackData, TheAfterCallbackHookGetsItsOwnData) {
+// The hook that follows every handler is handed the data of the panel whose
+// handler ran, even where the handler itself was installed with other data,
+// so that what follows a change happens in the window that made it.
+TEST_F(CallbackData, TheAfterCallbackHookGetsThePanelsData) {
   static std::vector<void*> hooked;
   hooked.clear();
-  SetAfterCallbackHook([](void* data) { hooked.push_back(data); }, &three);
+  SetAfterCallbackHook([](void* panelData) { hooked.push_back(panelData); });
   const int top = LoadWith(CONTROLS, &one);
+  const int bk = LoadWith(BKGND, &two);
+  const int child = LoadPanel(bk, "TestPan.uir", CONTROLS);
+  const int bar = LoadLocalizedMenuBar(bk, "TestPan.uir", MENUBAR, "", &three);
+  ASSERT_GT(bar, 0);
   DisplayPanel(top);
+  DisplayPanel(bk);
+  DisplayPanel(child);
   EXPECT_EQ(ButtonData(top), &one);
-  SetAfterCallbackHook(nullptr, nullptr);
-  EXPECT_EQ(hooked, std::vector<void*>{&three});
+  InstallCtrlCallback(child, CTRL_BUTTON, &TestCtrlCallback, &three);
+  EXPECT_EQ(ButtonData(child), &three);
+  InstallPanelCallback(child, &TestPanelCallback, &one);
+  EXPECT_EQ(CloseData(child), &one);
+  EXPECT_EQ(ItemData(bar, MENUBAR_OPEN), &three);
+  EXPECT_EQ(hooked, (std::vector<void*>{&one, &two, &two, &three}));
+  SetAfterCallbackHook(nullptr);
   EXPECT_EQ(ButtonData(top), &one);
-  EXPECT_EQ(hooked.size(), 1u);
+  EXPECT_EQ(hooked.size(), 4u);
 }
 
 }  // namespace
