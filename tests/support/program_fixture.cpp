@@ -5,6 +5,7 @@
 #include "link/kommun.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
+#include "runtime/status.h"
 #include "runtime/ui.h"
 #include "shell/qd517_ui.h"
 #include "support/program.h"
@@ -34,6 +35,10 @@ ProgramTest::ProgramTest() {
 }
 
 ProgramTest::~ProgramTest() {
+  // The status bar and the line trace were handed this test's window; the
+  // next test's start-up would otherwise report into a window that is gone.
+  runtime::SetStatusView(nullptr, nullptr);
+  kommun::SetTraceSink(window_.session.link, nullptr);
   running = nullptr;
 }
 
