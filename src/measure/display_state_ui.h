@@ -1,6 +1,8 @@
 #pragma once
 // The state of the measured-value display and its recording runs, on its own
 // so that whoever owns a display includes it without the display's handlers.
+#include <string>
+
 #include "measure/measfile.h"
 #include "measure/run.h"
 #include "runtime/clock.h"
@@ -9,7 +11,6 @@ namespace measure {
 
 constexpr int kUnitSize = 32;
 constexpr int kAlarmTextSize = 20;
-constexpr int kMeasFileSize = 260;
 
 // What one measured-value display holds: the unit and trip texts it shows,
 // the recording options, the open measurement file and the times of a run,
@@ -23,8 +24,8 @@ struct DisplayState {
   char alarmtext[2][kAlarmTextSize] = {};  // trip state off and on, as the file names it
 
   // ---- recording ------------------------------------------------------------
-  int savetofile = 0;  // 1 when a run records to MeasFile
-  char MeasFile[kMeasFileSize] = {};
+  int savetofile = 0;       // 1 when a run records to MeasFile
+  std::string MeasFile;     // as chosen, however long a path the system takes
   int MeasFileHandle = -1;  // -1 when no file is open
   int NewOptions = 0;       // 1 when the open popup changed N or the interval
   int optionimage = 0;      // the options popup while it is open, else 0

@@ -96,8 +96,8 @@ void GetMeasFileName(DisplayState& d) {
   char title[52] = {};
   ui::GetCtrlVal(d.optionimage, MEASOPT_FILETITLE, title);
   const int rc =
-      ui::FileSelectPopup("", "*.dat", "*.dat", title, ui::VAL_OK_BUTTON, 0, 1, 1, 0, d.MeasFile);
-  if (rc <= 0 || d.MeasFile[0] == '\0') d.savetofile = 0;
+      ui::FileSelectPopup("", "*.dat", "*.dat", title, ui::VAL_OK_BUTTON, 0, 1, 1, 0, &d.MeasFile);
+  if (rc <= 0 || d.MeasFile.empty()) d.savetofile = 0;
   ui::SetCtrlVal(d.optionimage, MEASOPT_SAVETOFILE, d.savetofile);
 }
 
@@ -187,7 +187,7 @@ int SaveMeasToFile(int panel, int control, int event, void* callbackData, int /*
   if (event != ui::EVENT_COMMIT) return 0;
   DisplayState& d = shell::WindowOf(callbackData).measurement;
   ui::GetCtrlVal(panel, control, &d.savetofile);
-  if (d.savetofile && d.MeasFile[0] == '\0') GetMeasFileName(d);
+  if (d.savetofile && d.MeasFile.empty()) GetMeasFileName(d);
   ui::SetCtrlVal(panel, control, d.savetofile);
   return 0;
 }

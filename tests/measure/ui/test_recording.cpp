@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "adjust/adjust_ui.h"
 #include "link/kommun.h"
@@ -533,7 +534,7 @@ TEST_F(Recording, TheDisplaysHandlersServeTheWindowOfItsPanel) {
   EXPECT_FLOAT_EQ(untouched.interval, 1.0f);
   EXPECT_EQ(untouched.optionimage, 0);
   EXPECT_EQ(untouched.savetofile, 0);
-  EXPECT_STREQ(untouched.MeasFile, "");
+  EXPECT_EQ(untouched.MeasFile, "");
   EXPECT_EQ(untouched.MeasFileHandle, -1);
   EXPECT_EQ(untouched.almdisp, 2);
   EXPECT_EQ(otherSession.link.CommPortOpen, 0);
@@ -567,6 +568,26 @@ TEST_F(Recording, RecordingToFileNeedsAChosenFile) {
   EXPECT_EQ(std::string(testsupport::Measurement().MeasFile), file);
   EXPECT_EQ(testsupport::Measurement().savetofile, 0);
   Click(opt, MEASOPT_CLOSE);
+}
+
+// A measurement file deep in a folder tree is recorded where it was chosen,
+// its whole path shown: nothing in the display cuts or refuses a path the
+// system takes.
+TEST_F(Recording, ALongPathIsRecordedToAsChosen) {
+  std::string folder = Dir();
+  while (folder.size() < 600) folder += "/measurements-of-the-pump-station-line-7";
+  ASSERT_TRUE(std::filesystem::create_directories(folder));
+  const std::string file = folder + "/run.dat";
+  Start();
+  OpenDisplay();
+  SetOptions(2, 0, file);
+  StartRun();
+  Tick(3);
+  EXPECT_EQ(testsupport::Measurement().MeasFile, file);
+  std::string shown;
+  ui::GetCtrlVal(testsupport::Shell().measdisp, MEASDISP_FILE, &shown);
+  EXPECT_EQ(shown, file);
+  EXPECT_EQ(Lines(ReadFile(file)).size(), 6u + 3u);
 }
 
 TEST_F(Recording, FileThatCannotBeOpenedLeavesTheRunWithoutFile) {
