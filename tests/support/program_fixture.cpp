@@ -56,8 +56,10 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
-  // The window's password dialogs end with the window; the session lives on.
+  // The window's password dialogs and its status bar end with the window;
+  // the session and the status fields live on into the next test.
   window_.session.passwordPrompts = {};
+  runtime::SetStatusView(nullptr, nullptr);
   runtime::SetProgramDir(oldDir_);
   runtime::SetUserConfigDir(oldUserDir_);
 }
