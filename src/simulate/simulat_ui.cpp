@@ -4,7 +4,6 @@
 #include "link/kommun.h"
 #include "measure/decimals.h"
 #include "model/konfig.h"
-#include "model/memmap.h"
 #include "model/message_ids.h"
 #include "model/session.h"
 #include "model/units.h"
@@ -22,18 +21,11 @@ using namespace ids;
 namespace simulate {
 
 namespace ui = runtime::ui;
-namespace mem = model::mem;
 
 namespace {
 
-// A linearized device is adjusted without its curve while the adjustment
-// runs, whichever of the two modes opened first.
-bool LinearizedAdjustment(const model::Session& s) {
-  return (s.image[mem::OptionFlags] & mem::kLinearization) && s.link.AdjustActive;
-}
-
 const Simulation& Running(shell::Window& w) {
-  w.simulation.running.rangeEndsOnly = LinearizedAdjustment(w.session);
+  w.simulation.running.rangeEndsOnly = RangeEndsOnly(w.session);
   return w.simulation.running;
 }
 
@@ -47,7 +39,7 @@ void Show(int panel, const Simulation& s, const measure::Reading& r) {
 void InitSimulation(shell::Window& w, const model::Konfig& device) {
   const int p = w.shell.simdisp;
   const Simulation& s = w.simulation.running =
-      BeginSimulation(w.session, device, LinearizedAdjustment(w.session));
+      BeginSimulation(w.session, device, RangeEndsOnly(w.session));
   const int dimmed = s.readsTrip ? 0 : 1;
   ui::SetCtrlAttribute(p, SIMDISP_TRIPLABEL, ui::ATTR_DIMMED, dimmed);
   ui::SetCtrlAttribute(p, SIMDISP_TRIPSTATE, ui::ATTR_DIMMED, dimmed);
@@ -97,7 +89,9 @@ int CmSimDone(int /*panel*/, int /*control*/, int event, void* callbackData, int
               int /*eventData2*/) {
   if (event != ui::EVENT_COMMIT) return 0;
   shell::Window& w = shell::WindowOf(callbackData);
-  if (LinearizedAdjustment(w.session)) {
+  // The adjustment of a linearized device drives its range ends through
+  // this simulation: the simulation ends with it.
+  if (RangeEndsOnly(w.session)) {
     runtime::Error(model::kErrorKindSimulation, model::kMsgAdjustmentRuns, 0.0f);
     return 1;
   }

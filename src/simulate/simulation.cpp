@@ -42,6 +42,10 @@ Simulation BeginSimulation(model::Session& s, const model::Konfig& config, bool 
   return sim;
 }
 
+bool RangeEndsOnly(const model::Session& s) {
+  return (s.image[mem::OptionFlags] & mem::kLinearization) && s.link.AdjustActive;
+}
+
 float SimulatedValue(const Simulation& sim, float typed) {
   return sim.rangeEndsOnly ? RangeEnd(sim.config, typed) : typed;
 }

@@ -34,6 +34,11 @@ struct Simulation {
 // (see RangeEnd).
 Simulation BeginSimulation(model::Session& s, const model::Konfig& config, bool rangeEndsOnly);
 
+// A linearized device is adjusted without its curve while the adjustment
+// runs on the session's link, whichever of simulation and adjustment began
+// first: the simulation then drives the range ends only.
+bool RangeEndsOnly(const model::Session& s);
+
 // The value a typed one is simulated as: itself, or the nearer range end
 // while a linearized device is adjusted.
 float SimulatedValue(const Simulation& sim, float typed);
