@@ -20,6 +20,7 @@
 #include "history/entry.h"
 #include "history/recorder.h"
 #include "history/store.h"
+#include "link/port_table.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
@@ -93,8 +94,9 @@ void OperationCost() {
   const std::string dir = qdtest::MakeTempDir("qd-bench-history-op-");
   runtime::SetProgramDir(dir);
   password::SetPrompts({});
-  runtime::SetPortOverride(1, "emu:QD517-1,virtual");
-  emulator::QD517* dev = runtime::rs232::VirtualDevice(1);
+  model::session().link.ports.SetOverride(1, "emu:QD517-1,virtual");
+  emulator::QD517* dev =
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
   dev->SetMemory(emulator::DefaultMemory(emulator::Options{}));
   files::InitNeueDatei(model::session());
   struct Op {

@@ -101,7 +101,7 @@ void Measure(benchmark::State& state, const std::string& name, Transfer transfer
   }
   // Each lateness has a pseudo-terminal of its own, so the link learns it
   // afresh, as a new run would.
-  runtime::SetPortOverride(1, tool.Pty());
+  model::session().link.ports.SetOverride(1, tool.Pty());
   files::InitNeueDatei(model::session());
   double wall = 0.0;
   long frames = 0;

@@ -13,6 +13,7 @@
 
 #include "emulator/qd517.h"
 #include "link/kommun.h"
+#include "model/session.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -34,7 +35,7 @@ double CpuSeconds() {
 
 bool OpenOn(const std::string& entry) {
   kommun::CloseInterface(model::session().link);
-  runtime::SetPortOverride(1, entry);
+  model::session().link.ports.SetOverride(1, entry);
   model::session().link.CommPort = 1;
   return kommun::InitInterface(model::session().link) == 1;
 }
@@ -200,7 +201,7 @@ void FailedOpen(benchmark::State& state, const std::string& entry, int expected)
   Silent silent;
   runtime::SetPopups(&silent);
   kommun::CloseInterface(model::session().link);
-  runtime::SetPortOverride(1, entry);
+  model::session().link.ports.SetOverride(1, entry);
   model::session().link.CommPort = 1;
   for (auto _ : state) {
     if (kommun::InitInterface(model::session().link) != 0 ||

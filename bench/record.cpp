@@ -24,6 +24,7 @@
 #include "link/kommun.h"
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
+#include "model/session.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   runtime::SetProgramDir(programDir.path().toStdString());
-  runtime::SetPortOverride(1, "emu:QD517-1,fast");
+  model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
   shell::RegisterCallbacks();
   measure::RegisterMeasDispCallbacks();
   simulate::RegisterSimulatCallbacks();

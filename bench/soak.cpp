@@ -38,6 +38,7 @@
 #include "files/configfile.h"
 #include "linear/linear.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "link/trace.h"
 #include "model/calcpara.h"
 #include "model/konfig.h"
@@ -252,9 +253,10 @@ int main(int argc, char** argv) {
   // The port runs on its own clock, so that seconds of lateness and the
   // time-outs of a vanished device cost nothing; a late device with its
   // line timing.
-  runtime::SetPortOverride(
+  model::session().link.ports.SetOverride(
       1, timing == Timing::kPunctual ? "emu:QD517-1,fast,virtual" : "emu:QD517-1,virtual");
-  emulator::QD517* dev = runtime::rs232::VirtualDevice(1);
+  emulator::QD517* dev =
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
   if (!dev) {
     std::fprintf(stderr, "no virtual device\n");
     return 1;

@@ -16,6 +16,7 @@
 #include "files/configfile.h"
 #include "linear/linear.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/session.h"
@@ -39,8 +40,8 @@ struct Setup {
     model::session().options.Inp100mA = 1;
     model::session().options.EXSupport = 0;
     model::session().link.CommPort = 1;
-    runtime::SetPortOverride(1, "emu:QD517-1");  // with line timing
-    device = runtime::rs232::VirtualDevice(1);
+    model::session().link.ports.SetOverride(1, "emu:QD517-1");  // with line timing
+    device = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
     if (device) device->SetMemory(emulator::DefaultMemory(emulator::Options{}));
   }
   ~Setup() {

@@ -96,9 +96,10 @@ void ArmNext() {
 void SetUp() {
   static SilentPopups popups;
   runtime::SetPopups(&popups);
-  runtime::SetPortOverride(1, "emu:QD517-1,fast,virtual");
+  constexpr const char* kEntry = "emu:QD517-1,fast,virtual";
+  model::session().link.ports.SetOverride(1, kEntry);
   model::session().link.CommPort = 1;
-  device = runtime::rs232::VirtualDevice(1);
+  device = runtime::rs232::VirtualDevice(1, kEntry);
   if (!device) std::abort();
   emulator::MemoryImage m{};
   for (int w = 0; w < emulator::kWords; ++w) m[static_cast<size_t>(w)] = WordValue(w);

@@ -11,6 +11,7 @@
 #include "cli/json.h"
 #include "files/settings.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "runtime/present_ports.h"
 
 namespace cli {
@@ -21,10 +22,11 @@ QString Text(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QJsonObject PortsJson(const std::vector<runtime::PresentPort>& present) {
+QJsonObject PortsJson(const runtime::PortEntries& devices,
+                      const std::vector<runtime::PresentPort>& present) {
   QJsonArray table;
   for (int n = 1; n <= runtime::kPortCount; ++n) {
-    const runtime::EntryTarget t = runtime::EntryOf(n);
+    const runtime::EntryTarget t = runtime::EntryOf(devices[static_cast<std::size_t>(n - 1)]);
     QJsonObject row{
         {"port", QStringLiteral("COM%1").arg(n)}, {"device", Text(t.device)}, {"demo", t.demo}};
     if (const auto e = runtime::ParseNetworkEntry(t.device)) {
@@ -49,8 +51,9 @@ QJsonObject PortsJson(const std::vector<runtime::PresentPort>& present) {
 int Ports(model::Session& session, bool json) {
   files::ReadINIFile(session);  // its [Ports] entries; a missing file leaves the defaults
   const auto present = runtime::PresentPorts();
-  if (json) return PrintJson(PortsJson(present)) ? kExitOk : kExitLink;
-  for (const auto& line : runtime::PortListing(present, "demo device"))
+  const runtime::PortEntries devices = kommun::PortDevices(session.link.ports);
+  if (json) return PrintJson(PortsJson(devices, present)) ? kExitOk : kExitLink;
+  for (const auto& line : runtime::PortListing(devices, present, "demo device"))
     std::printf("%s\n", line.c_str());
   return std::fflush(stdout) == 0 ? kExitOk : kExitLink;
 }

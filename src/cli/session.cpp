@@ -4,7 +4,6 @@
 
 #include "files/settings.h"
 #include "link/kommun.h"
-#include "runtime/ports.h"
 #include "runtime/rs232.h"
 
 namespace cli {
@@ -16,9 +15,9 @@ void ChoosePort(model::Session& session, const PortOptions& options) {
   if (options.port != 0) session.link.CommPort = static_cast<int>(options.port);
   if (options.deviceGiven) {
     // A settings port outside the table would leave nothing to stand in for.
-    if (session.link.CommPort < 1 || session.link.CommPort > runtime::kPortCount)
+    if (session.link.CommPort < 1 || session.link.CommPort > kommun::kPortCount)
       session.link.CommPort = 1;
-    runtime::SetSessionDevice(session.link.CommPort, options.device);
+    session.link.ports.SetRunDevice(session.link.CommPort, options.device);
   }
 }
 

@@ -8,7 +8,6 @@
 #include "runtime/ini.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
-#include "runtime/ports.h"
 
 namespace files {
 
@@ -46,10 +45,10 @@ int ReadINIFile(model::Session& s) {
   runtime::Ini ini;
   if (!ini.ReadFile(runtime::SettingsFileForReading(kFileName))) return 0;
   for (const auto& o : OptionKeys(s).keys) ini.GetInt(o.section, o.key, *o.option);
-  for (int n = 1; n <= runtime::kPortCount; ++n) {
+  for (int n = 1; n <= kommun::kPortCount; ++n) {
     std::string device;
     if (ini.GetString(kPortsSection, PortKey(n), device) && !device.empty())
-      runtime::SetPortOverride(n, device);
+      s.link.ports.SetOverride(n, device);
   }
   return 1;
 }
@@ -59,8 +58,8 @@ int NewINIFile(model::Session& s) {
   for (const auto& o : OptionKeys(s).keys) ini.PutInt(o.section, o.key, *o.option);
   // The section exists only while it holds an entry, so that a file with
   // the default port table stays exactly the eleven lines of the defaults.
-  for (int n = 1; n <= runtime::kPortCount; ++n) {
-    const std::string& device = runtime::PortOverride(n);
+  for (int n = 1; n <= kommun::kPortCount; ++n) {
+    const std::string device = s.link.ports.Override(n);
     if (!device.empty()) ini.PutString(kPortsSection, PortKey(n), device);
   }
   const std::string path = runtime::SettingsFileForWriting(kFileName);

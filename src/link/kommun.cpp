@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "link/port_table.h"
 #include "link/trace.h"
 #include "model/message_ids.h"
 #include "runtime/popup.h"
@@ -400,8 +401,8 @@ void WaitOutOpening(LinkState& link) {
 }
 
 int OpenPort(LinkState& link) {
-  link.status = rs::OpenComConfig(link.CommPort, PortName(link.CommPort), kBaud, kParityNone,
-                                  kDataBits, kStopBits, kQueueSize, kQueueSize);
+  link.status = rs::OpenComConfig(link.CommPort, PortName(link.CommPort), PortDevices(link.ports),
+                                  kBaud, kParityNone, kDataBits, kStopBits, kQueueSize, kQueueSize);
   if (link.status != 0) {
     DisplayRS232Error(link);
     return 0;
@@ -410,7 +411,7 @@ int OpenPort(LinkState& link) {
   // What was learned of another port, or of another device behind this
   // one, says nothing about this line.
   LineHistory& h = link.line;
-  const std::string device = runtime::PortDevice(link.CommPort);
+  const std::string device = PortDevice(link);
   if (h.port != link.CommPort || h.device != device) {
     h = LineHistory{};
     h.port = link.CommPort;

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "link/port_table.h"
 #include "model/message_ids.h"
-#include "runtime/ports.h"
 #include "runtime/present_ports.h"
 #include "runtime/texts_en.h"
 
@@ -30,7 +30,7 @@ OperationEntry::OperationEntry(model::Session& s, model::OperationKind kind)
     : session_(s), listener_(runtime::CurrentPopups(), said_, linkFailed_) {
   entry_.kind = kind;
   entry_.started = std::chrono::system_clock::now();
-  entry_.port = StablePortName(runtime::PortDevice(s.link.CommPort));
+  entry_.port = StablePortName(kommun::PortDevice(s.link));
   runtime::SetPopups(&listener_);
 }
 

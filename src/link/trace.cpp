@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "link/kommun.h"
-#include "runtime/ports.h"
+#include "link/port_table.h"
 
 namespace kommun {
 
@@ -64,7 +64,7 @@ void Trace(const LinkState& link, TraceEntry::Kind kind, const unsigned char* by
   e.count = count < 0 ? 0 : count;
   for (int i = 0; bytes && i < e.count && i < 5; ++i) e.bytes[i] = bytes[i];
   e.attempt = attempt;
-  if (kind == TraceEntry::Kind::Reopen) e.port = runtime::PortDevice(link.CommPort);
+  if (kind == TraceEntry::Kind::Reopen) e.port = PortDevice(link);
   e.time = std::chrono::steady_clock::now();
   link.trace->Frame(e);
 }

@@ -5,6 +5,7 @@
 // session can hold it while model/ includes nothing above itself. The
 // rules that read and write it (the frame exchange, the retries, the line
 // history) stay in link/.
+#include <array>
 #include <chrono>
 #include <deque>
 #include <string>
@@ -51,6 +52,44 @@ struct LineHistory {
   int otherAddresses = 0;  // replies in a row whose byte 1 nothing of ours explains
 };
 
+// The serial port numbers 1 to 16 (runtime's rs232 has a slot for each).
+constexpr int kPortCount = 16;
+
+// The port table of one session: what each port number 1 to 16 stands for
+// beyond the platform's own name for COMn (link/port_table.h looks a number
+// up). Held by the session's link, so that two sessions with two settings
+// files, or a command-line run with --device, each open their own device.
+struct PortTable {
+  // From the settings file's [Ports] ("COM1 = /dev/ttyUSB0", "COM1 =
+  // emu:QD517-1", "COM1 = tcp://box:4001"); written back to it.
+  std::array<std::string, kPortCount> overrides;
+  // A device for this run only (qd517ctl --device): it stands in before
+  // the override and is never written to the settings file, so that a
+  // command-line choice does not change the technician's port table.
+  std::array<std::string, kPortCount> runDevices;
+
+  static bool InTable(int n) { return n >= 1 && n <= kPortCount; }
+  // Sets or, with an empty device, removes the override of entry n; a
+  // number outside the table changes nothing.
+  void SetOverride(int n, const std::string& device) {
+    if (InTable(n)) overrides[static_cast<std::size_t>(n - 1)] = device;
+  }
+  // The override of entry n, empty when there is none.
+  std::string Override(int n) const {
+    return InTable(n) ? overrides[static_cast<std::size_t>(n - 1)] : std::string();
+  }
+  void SetRunDevice(int n, const std::string& device) {
+    if (InTable(n)) runDevices[static_cast<std::size_t>(n - 1)] = device;
+  }
+  // What entry n is set to: the run's device before the override; empty
+  // when neither is set (the platform's own name then) or n is outside.
+  std::string Chosen(int n) const {
+    if (!InTable(n)) return {};
+    const auto i = static_cast<std::size_t>(n - 1);
+    return runDevices[i].empty() ? overrides[i] : runDevices[i];
+  }
+};
+
 struct LinkState {
   int CommPort = 1;             // serial port number 1..16
   int CommPortOpen = 0;         // 1 while the port is open
@@ -73,6 +112,8 @@ struct LinkState {
   bool stopRequested = false;
   // Where the frames of this link are reported (not owned); nullptr: nowhere.
   TraceSink* trace = nullptr;
+  // What the port numbers stand for.
+  PortTable ports;
 
   void Reset() { *this = LinkState{}; }
 };

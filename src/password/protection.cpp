@@ -5,6 +5,7 @@
 
 #include "link/kommun.h"
 #include "link/operation_entry.h"
+#include "link/port_table.h"
 #include "model/eeword.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
@@ -16,7 +17,6 @@
 #include "password/passwort.h"
 #include "runtime/platform.h"
 #include "runtime/popup.h"
-#include "runtime/ports.h"
 
 namespace password {
 
@@ -125,7 +125,7 @@ bool WriteWords(model::Session& s, const Words& words) {
 bool ReadDevice(model::Session& s, change_record::Device& device) {
   using change_record::kFactoryWord, change_record::kFactoryWords;
   using change_record::kTagWord, change_record::kTagWords;
-  device.port = runtime::PortDevice(s.link.CommPort);
+  device.port = kommun::PortDevice(s.link);
   decltype(device.words) kept{};
   for (int i = 0; i < kFactoryWords; ++i)
     kept[static_cast<std::size_t>(i)] = s.image[kFactoryWord + i];
@@ -150,7 +150,7 @@ bool ReadDevice(model::Session& s, change_record::Device& device) {
 // the password counts, 0 it does not, -1 the device failed meanwhile (its
 // message shown).
 int Verify(model::Session& s, const char* entered, bool matches) {
-  const std::string port = runtime::PortDevice(s.link.CommPort);
+  const std::string port = kommun::PortDevice(s.link);
   // Reading the device's other words costs exchanges: only when a change
   // on this port is kept.
   if (!change_record::AnyFor(port)) return matches ? 1 : 0;

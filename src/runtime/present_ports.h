@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ports.h"
+
 namespace runtime {
 
 struct PresentPort {
@@ -23,14 +25,14 @@ std::vector<PresentPort> PresentPorts();
 // into another socket or comes up as ttyUSB1 instead of ttyUSB0.
 const std::string& StableName(const PresentPort& port);
 
-// What entry n (1 to 16) opens: the device, and whether it is a demo device
-// (an emu: entry) or a port on a serial device server (tcp://, rfc2217://).
+// What a port entry opens: the device, and whether it is a demo device (an
+// emu: entry) or a port on a serial device server (tcp://, rfc2217://).
 struct EntryTarget {
   std::string device;
   bool demo = false;
   bool network = false;
 };
-EntryTarget EntryOf(int n);
+EntryTarget EntryOf(const std::string& device);
 
 // What an entry opens in words: the device, or "demo device (emu:...)" with
 // demoText for the words.
@@ -45,12 +47,14 @@ std::string PortDetails(const PresentPort& port);
 // empty for any other entry.
 std::string NetworkDetails(const std::string& entry);
 
-// The port table and the present ports, one port a line: "COM1  /dev/ttyS0"
+// The port table's devices (PortEntries) and the present ports, one port a
+// line: "COM1  /dev/ttyS0"
 // (or "demo device (emu:...)", or a network entry followed by what it opens),
 // then "present  PATH  description, maker,
 // serial number, by-id name" for each present port; demoText is the words
 // for a demo device.
-std::vector<std::string> PortListing(const std::vector<PresentPort>& present,
+std::vector<std::string> PortListing(const PortEntries& devices,
+                                     const std::vector<PresentPort>& present,
                                      const std::string& demoText);
 
 }  // namespace runtime

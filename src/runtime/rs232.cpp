@@ -150,8 +150,7 @@ bool ParseEmuEntry(const std::string& entry, emulator::Options& options, bool& v
 
 // The kept device of port entry n, made (or made anew, when the entry now
 // names another device) on first use; nullptr when the entry is no emu:.
-KeptDevice* KeptOfEntry(int n) {
-  const std::string entry = PortDevice(n);
+KeptDevice* KeptOfEntry(int n, const std::string& entry) {
   if (!IsEmuEntry(entry)) return nullptr;
   KeptDevice& kept = state().kept[static_cast<size_t>(n - 1)];
   if (!kept.device || kept.entry != entry) {
@@ -173,8 +172,8 @@ KeptDevice* KeptOfEntry(int n) {
   return &kept;
 }
 
-emulator::QD517* DeviceOfEntry(int n) {
-  KeptDevice* kept = KeptOfEntry(n);
+emulator::QD517* DeviceOfEntry(int n, const std::string& entry) {
+  KeptDevice* kept = KeptOfEntry(n, entry);
   return kept ? &*kept->device : nullptr;
 }
 
@@ -395,8 +394,8 @@ int CheckOpen(int port) {
 
 }  // namespace
 
-int OpenComConfig(int port, const char* deviceName, long baud, int parity, int dataBits,
-                  int stopBits, int inputQueue, int /*outputQueue*/) {
+int OpenComConfig(int port, const char* deviceName, const PortEntries& devices, long baud,
+                  int parity, int dataBits, int stopBits, int inputQueue, int /*outputQueue*/) {
   if (!ValidPort(port)) return kInvalidPort;
   const int entry = ComNumber(deviceName);
   if (entry == 0) return kInvalidPort;
@@ -405,9 +404,9 @@ int OpenComConfig(int port, const char* deviceName, long baud, int parity, int d
   lastOpenFailure = {};
   Port& p = PortOf(port);
   p.timeout = kDefaultTimeout;
-  const std::string device = PortDevice(entry);
+  const std::string& device = devices[static_cast<size_t>(entry - 1)];
   if (IsEmuEntry(device)) {
-    p.kept = KeptOfEntry(entry);
+    p.kept = KeptOfEntry(entry, device);
     p.device = p.kept ? &*p.kept->device : nullptr;
     if (!p.device) {
       lastOpenFailure = {device,
@@ -506,10 +505,10 @@ bool MayReceive(int port) {
   return !p.device || p.device->NextByteTime() != Clock::time_point::max();
 }
 
-emulator::QD517* VirtualDevice(int port) {
+emulator::QD517* VirtualDevice(int port, const std::string& entry) {
   if (!ValidPort(port)) return nullptr;
   if (Port& p = PortOf(port); p.device) return p.device;
-  return DeviceOfEntry(port);
+  return DeviceOfEntry(port, entry);
 }
 
 std::chrono::steady_clock::time_point LineClock(int port) {

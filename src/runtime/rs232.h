@@ -1,7 +1,8 @@
 #pragma once
 // Serial port services: the seven operations the link uses, on port numbers
 // 1 to 16. A port number stands for the device of its entry in the port
-// table ("COMn" -> /dev/ttyS(n-1), or an override from the settings file);
+// table the link hands in ("COMn" -> /dev/ttyS(n-1), or an override from
+// the settings file);
 // an entry "tcp://HOST:PORT" or "rfc2217://HOST:PORT" a port on a serial
 // device server (runtime/rs232_net.h); an entry "emu:QD517-1[,ex][,1.5mA]" opens an in-process
 // virtual device that gives the same results as a serial port, replies taking their line time at
@@ -51,9 +52,10 @@ const OpenFailure& LastOpenFailure();
 std::string FillOpenFailure(const std::string& text);
 
 // 0 when open and configured; negative otherwise. deviceName is "COM1" to
-// "COM16" and is looked up in the port table.
-int OpenComConfig(int port, const char* deviceName, long baud, int parity, int dataBits,
-                  int stopBits, int inputQueue, int outputQueue);
+// "COM16" and is looked up in devices, the port table of the link that
+// opens it.
+int OpenComConfig(int port, const char* deviceName, const PortEntries& devices, long baud,
+                  int parity, int dataBits, int stopBits, int inputQueue, int outputQueue);
 // Read and write time-out in seconds for later operations on the port.
 int SetComTime(int port, double seconds);
 int CloseCom(int port);
@@ -70,10 +72,10 @@ int FlushOutQ(int port);
 // late bytes may end at once; true for every port that cannot know.
 bool MayReceive(int port);
 
-// The virtual device of port n: the one it has open, else the one its
-// emu: entry stands for (kept for the whole run, made on first use), else
+// The virtual device of port n: the one it has open, else the one the emu:
+// entry stands for (kept for the whole run, made on first use), else
 // nullptr.
-emulator::QD517* VirtualDevice(int port);
+emulator::QD517* VirtualDevice(int port, const std::string& entry);
 
 // The time on port n's line: the steady clock, or for an emu: entry with
 // the word ",virtual" a clock of the port's own that jumps ahead where a

@@ -54,9 +54,9 @@ const std::string& StableName(const PresentPort& port) {
   return port.byId.empty() ? port.path : port.byId;
 }
 
-EntryTarget EntryOf(int n) {
+EntryTarget EntryOf(const std::string& device) {
   EntryTarget t;
-  t.device = PortDevice(n);
+  t.device = device;
   t.demo = t.device.rfind("emu:", 0) == 0;
   t.network = IsNetworkEntry(t.device);
   return t;
@@ -84,13 +84,14 @@ std::string PortDetails(const PresentPort& port) {
   return details;
 }
 
-std::vector<std::string> PortListing(const std::vector<PresentPort>& present,
+std::vector<std::string> PortListing(const PortEntries& devices,
+                                     const std::vector<PresentPort>& present,
                                      const std::string& demoText) {
   std::vector<std::string> lines;
   for (int n = 1; n <= kPortCount; ++n) {
     std::string line = "COM" + std::to_string(n);
     line.append(n < 10 ? 4 : 3, ' ');
-    const EntryTarget target = EntryOf(n);
+    const EntryTarget target = EntryOf(devices[static_cast<size_t>(n - 1)]);
     line += EntryText(target, demoText);
     if (target.network) line += "  network port: " + NetworkDetails(target.device);
     lines.push_back(line);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
@@ -32,10 +33,10 @@ struct Mapped {
   int port;
   runtime::NetworkEntry entry;
 };
-std::vector<Mapped> MappedPorts() {
+std::vector<Mapped> MappedPorts(const kommun::PortTable& table) {
   std::vector<Mapped> mapped;
   for (int n = 1; n <= runtime::kPortCount; ++n)
-    if (const auto e = runtime::ParseNetworkEntry(runtime::PortDevice(n)))
+    if (const auto e = runtime::ParseNetworkEntry(kommun::PortDevice(table, n)))
       mapped.push_back({n, *e});
   return mapped;
 }
@@ -63,7 +64,7 @@ std::optional<runtime::NetworkEntry> Entered(int popup) {
 
 // Runs the popup; the entry the user accepted, or nothing.
 std::optional<runtime::NetworkEntry> AskNetworkPort(const Window& w, int popup) {
-  const std::vector<Mapped> mapped = MappedPorts();
+  const std::vector<Mapped> mapped = MappedPorts(w.session.link.ports);
   ui::SetCtrlVal(popup, NETPORT_COM, "COM" + std::to_string(w.session.link.CommPort));
   ui::ClearListCtrl(popup, NETPORT_MAPPED);
   for (std::size_t i = 0; i < mapped.size(); ++i) {
@@ -72,7 +73,7 @@ std::optional<runtime::NetworkEntry> AskNetworkPort(const Window& w, int popup) 
     ui::InsertListItem(popup, NETPORT_MAPPED, -1, line, static_cast<int>(i));
   }
   ui::SetCtrlAttribute(popup, NETPORT_PROBLEM, ui::ATTR_VISIBLE, 0);
-  if (const auto current = runtime::ParseNetworkEntry(runtime::PortDevice(w.session.link.CommPort)))
+  if (const auto current = runtime::ParseNetworkEntry(kommun::PortDevice(w.session.link)))
     Show(popup, *current);
   for (;;) {
     int panel = 0, control = 0;
@@ -106,7 +107,7 @@ void CmNetworkPort(int, int, void* callbackData, int) {
   ui::DiscardPanel(popup);
   if (!entry) return;
   // The port is connected anew by the next device operation.
-  runtime::SetPortOverride(w.session.link.CommPort, runtime::NetworkEntryText(*entry));
+  w.session.link.ports.SetOverride(w.session.link.CommPort, runtime::NetworkEntryText(*entry));
   model::PortChanged(w.session);
 }
 

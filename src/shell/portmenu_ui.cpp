@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
@@ -42,9 +43,9 @@ void CmPresentPort(int, int item, void* callbackData, int) {
   Window& w = WindowOf(callbackData);
   const std::size_t index = static_cast<std::size_t>(item - MENUBAR_PRESENT_PORT1);
   if (index >= w.shell.portsShown.size() || !InTable(w.session.link.CommPort)) return;
-  const std::string before = runtime::PortOverride(w.session.link.CommPort);
+  const std::string before = w.session.link.ports.Override(w.session.link.CommPort);
   const std::string chosen = runtime::StableName(w.shell.portsShown[index]);
-  runtime::SetPortOverride(w.session.link.CommPort, chosen);
+  w.session.link.ports.SetOverride(w.session.link.CommPort, chosen);
   model::PortChanged(w.session);
   // The settings' entry for the port is replaced: the user hears what it was.
   if (!before.empty() && before != chosen)
@@ -84,13 +85,13 @@ void MarkPortMenu(Window& w) {
                             n == w.session.link.CommPort ? 1 : 0);
   const std::string demo = WindowText(w, kTextDemoDevice);
   for (int n = 1; n <= runtime::kPortCount; ++n) {
-    const std::string entry = runtime::EntryText(runtime::EntryOf(n), demo);
+    const std::string entry =
+        runtime::EntryText(runtime::EntryOf(kommun::PortDevice(w.session.link.ports, n)), demo);
     ui::SetMenuItemText(w.shell.menuHandle, MENUBAR_COM1 - 1 + n,
                         w.shell.portLabels[n - 1] + " - " + Literal(entry));
   }
-  const std::string inUse = InTable(w.session.link.CommPort)
-                                ? runtime::PortDevice(w.session.link.CommPort)
-                                : std::string();
+  const std::string inUse =
+      InTable(w.session.link.CommPort) ? kommun::PortDevice(w.session.link) : std::string();
   for (std::size_t i = 0; i < w.shell.portsShown.size(); ++i) {
     const runtime::PresentPort& p = w.shell.portsShown[i];
     const bool opens = !inUse.empty() && (inUse == p.path || inUse == runtime::StableName(p));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "link/trace.h"
 #include "model/konfig.h"
 #include "runtime/present_ports.h"
@@ -132,7 +133,7 @@ void ReportDoneIn(Window& w, int item, std::function<std::vector<std::string>()>
 }
 
 void ShowPort(Window& w) {
-  const runtime::EntryTarget target = runtime::EntryOf(w.session.link.CommPort);
+  const runtime::EntryTarget target = runtime::EntryOf(kommun::PortDevice(w.session.link));
   w.shell.portShown =
       target.demo ? WindowText(w, kTextPortDemo, PortName(w)) : PortName(w) + ": " + target.device;
   runtime::StatusPort(w.shell.portShown);

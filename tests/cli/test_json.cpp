@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "link/port_table.h"
 #include "runtime/ports.h"
 #include "runtime/present_ports.h"
 #include "support/emu_tool.h"
@@ -94,17 +95,18 @@ TEST(CliPorts, ListsTheTableThenThePresentPortsOneALine) {
 // A pseudo-terminal is no port the system lists, so the present port is
 // given here as the system would give an adapter.
 TEST(CliPorts, ListingNamesWhatEachEntryOpensAndThePresentPorts) {
-  runtime::ClearPortOverrides();
-  runtime::SetPortOverride(2, "emu:QD517-1");
-  runtime::SetPortOverride(3, "/dev/ttyUSB0");
-  runtime::SetPortOverride(4, "tcp://10.0.0.7:4001");
-  runtime::SetPortOverride(5, "rfc2217://[::1]:950");
-  runtime::SetPortOverride(6, "tcp://box");
+  kommun::PortTable table;
+  table.SetOverride(2, "emu:QD517-1");
+  table.SetOverride(3, "/dev/ttyUSB0");
+  table.SetOverride(4, "tcp://10.0.0.7:4001");
+  table.SetOverride(5, "rfc2217://[::1]:950");
+  table.SetOverride(6, "tcp://box");
   const runtime::PresentPort adapter{
       "/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI",
       "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"};
   const runtime::PresentPort bare{"/dev/pts/7", "", "", "", ""};
-  const auto lines = runtime::PortListing({adapter, bare}, "demo device");
+  const auto lines =
+      runtime::PortListing(kommun::PortDevices(table), {adapter, bare}, "demo device");
   ASSERT_EQ(lines.size(), 18u);
   EXPECT_EQ(lines[0], "COM1    /dev/ttyS0");
   EXPECT_EQ(lines[1], "COM2    demo device (emu:QD517-1)");
@@ -124,12 +126,12 @@ TEST(CliPorts, ListingNamesWhatEachEntryOpensAndThePresentPorts) {
   // What the table keeps for a present port: the name that outlives re-plugging.
   EXPECT_EQ(runtime::StableName(adapter), adapter.byId);
   EXPECT_EQ(runtime::StableName(bare), "/dev/pts/7");
-  EXPECT_TRUE(runtime::EntryOf(2).demo);
-  EXPECT_FALSE(runtime::EntryOf(3).demo);
-  EXPECT_TRUE(runtime::EntryOf(4).network);
-  EXPECT_FALSE(runtime::EntryOf(4).demo);
-  EXPECT_FALSE(runtime::EntryOf(3).network);
-  runtime::ClearPortOverrides();
+  EXPECT_TRUE(runtime::EntryOf(kommun::PortDevice(table, 2)).demo);
+  EXPECT_FALSE(runtime::EntryOf(kommun::PortDevice(table, 3)).demo);
+  EXPECT_TRUE(runtime::EntryOf(kommun::PortDevice(table, 4)).network);
+  EXPECT_FALSE(runtime::EntryOf(kommun::PortDevice(table, 4)).demo);
+  EXPECT_FALSE(runtime::EntryOf(kommun::PortDevice(table, 3)).network);
+  table = {};
 }
 
 // The mapped network ports as qd517ctl ports shows them from qd500.ini,

@@ -16,6 +16,7 @@
 #include "files/settings.h"
 #include "link/kommun.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
@@ -44,7 +45,7 @@ class FilesTest : public ::testing::Test {
     runtime::SetProgramDir(dir_);
     oldUserConfig_ = runtime::UserConfigDir();
     runtime::SetUserConfigDir(Path("user-config"));
-    runtime::ClearPortOverrides();
+    model::session().link.ports = {};
     runtime::FixClock(kWhen);
     runtime::SetPopups(&popups_);
   }
@@ -52,7 +53,7 @@ class FilesTest : public ::testing::Test {
     runtime::SetPopups(nullptr);
     runtime::SetUserConfigDir(oldUserConfig_);
     runtime::ReleaseClock();
-    runtime::ClearPortOverrides();
+    model::session().link.ports = {};
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

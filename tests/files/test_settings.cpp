@@ -1,6 +1,7 @@
 #include "files/settings.h"
 #include "files/support.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "model/session.h"
 
 namespace {
@@ -76,18 +77,38 @@ TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {
       "[Interface]\r\nCOM = 1\r\n\r\n[Ports]\r\ncom1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n"
       "COM17 = /dev/none\r\nCOM2 =\r\n\r\n");
   ASSERT_EQ(files::ReadINIFile(model::session()), 1);
-  EXPECT_EQ(runtime::PortDevice(1), "emu:QD517-1");
-  EXPECT_EQ(runtime::PortDevice(16), "/dev/ttyUSB0");
-  EXPECT_EQ(runtime::PortDevice(2), "/dev/ttyS1");
+  EXPECT_EQ(kommun::PortDevice(model::session().link.ports, 1), "emu:QD517-1");
+  EXPECT_EQ(kommun::PortDevice(model::session().link.ports, 16), "/dev/ttyUSB0");
+  EXPECT_EQ(kommun::PortDevice(model::session().link.ports, 2), "/dev/ttyS1");
   files::NewINIFile(model::session());
   std::string expected = kDefaultFile;
   expected.insert(expected.find("[Type]"),
                   "[Ports]\r\nCOM1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n\r\n");
   EXPECT_EQ(ReadFile(IniPath()), expected);
 
-  runtime::ClearPortOverrides();
+  model::session().link.ports = {};
   files::NewINIFile(model::session());
   EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
+}
+
+// Two sessions read the same settings file; a device for one run
+// (qd517ctl --device) stands in for COM1 of its own session only, and the
+// file written from that session keeps the settings' entry.
+TEST_F(Settings, ARunsDeviceStaysOutOfTheFileAndOutOfOtherSessions) {
+  WriteFile(IniPath(), "[Interface]\r\nCOM = 1\r\n\r\n[Ports]\r\nCOM1 = emu:QD517-1\r\n\r\n");
+  model::Session run, other;
+  ASSERT_EQ(files::ReadINIFile(run), 1);
+  ASSERT_EQ(files::ReadINIFile(other), 1);
+  run.link.ports.SetRunDevice(1, "/dev/ttyUSB7");
+  EXPECT_EQ(kommun::PortDevice(run.link), "/dev/ttyUSB7");
+  EXPECT_EQ(kommun::PortDevice(other.link), "emu:QD517-1");
+  EXPECT_EQ(kommun::PortDevice(model::session().link), kommun::PortDevice(kommun::PortTable{}, 1));
+  files::NewINIFile(run);
+  EXPECT_NE(ReadFile(IniPath()).find("COM1 = emu:QD517-1\r\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(IniPath()).find("ttyUSB7"), std::string::npos);
+  model::Session next;
+  ASSERT_EQ(files::ReadINIFile(next), 1);
+  EXPECT_EQ(kommun::PortDevice(next.link), "emu:QD517-1");
 }
 
 TEST_F(Settings, TheModelSavesTheOptionsThroughItsListener) {
@@ -198,7 +219,7 @@ TEST_F(SettingsInstalled, TakeTheAdministratorsDefaultsUntilTheUserHasOwnSetting
   WriteFile(BesideIni(), "[Options]\r\nLang = 3\r\n");
   ASSERT_EQ(files::ReadINIFile(model::session()), 1);
   EXPECT_EQ(model::session().language, 0);
-  EXPECT_EQ(runtime::PortDevice(1), "emu:QD517-1");
+  EXPECT_EQ(kommun::PortDevice(model::session().link.ports, 1), "emu:QD517-1");
 
   files::NewINIFile(model::session());
   std::string expected = kDefaultFile;

@@ -24,6 +24,7 @@
 #include "history/store.h"
 #include "link/kommun.h"
 #include "link/operation_entry.h"
+#include "link/port_table.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
 #include "model/pacascii.h"
@@ -104,10 +105,10 @@ class Recording : public ::testing::Test {
     model::session().passwordPrompts = {&AskPassword, &AskNewPassword};
     typed.clear();
     files::InitNeueDatei(model::session());
-    runtime::SetPortOverride(1, "emu:QD517-1,fast");
+    model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
     emulator::Options options;
     ASSERT_TRUE(emulator::ParseVariant("QD517-1", options));
-    dev_ = runtime::rs232::VirtualDevice(1);
+    dev_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
     dev_->SetMemory(emulator::DefaultMemory(options));
     StoreText(*dev_, mem::TagWords, "FT-101", model::kTagBytes);
     StoreText(*dev_, mem::PasswordWords, "SECRET", model::kPasswordBytes);
@@ -119,7 +120,7 @@ class Recording : public ::testing::Test {
     kommun::CloseInterface(model::session().link);
     runtime::SetPopups(nullptr);
     model::session().passwordPrompts = {};
-    runtime::ClearPortOverrides();
+    model::session().link.ports = {};
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -224,6 +225,7 @@ TEST_F(Recording, AnOperationGoesToTheLogOfItsOwnSession) {
   Install(sqlite_);
   model::Session other;
   other.link.CommPort = model::session().link.CommPort;
+  other.link.ports = model::session().link.ports;  // the same settings' port table
   ASSERT_EQ(transfer::ReceiveConfiguration(other), 1);
   kommun::CloseInterface(other.link);
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
@@ -294,7 +296,7 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
        "verify", "differs"},
       {"no device",
        [] {
-         runtime::SetPortOverride(1, "/nonexistent/ttyQD");
+         model::session().link.ports.SetOverride(1, "/nonexistent/ttyQD");
          transfer::ReceiveConfiguration(model::session());
        },
        "receive", "failed"},
@@ -378,8 +380,8 @@ TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
 TEST_F(Recording, ADeviceLostWhileItsStateIsReadGetsNoWordAndOneMessage) {
   // On the port's own clock the 30 silent attempts cost no time.
   const emulator::MemoryImage before = dev_->Memory();
-  runtime::SetPortOverride(1, "emu:QD517-1,fast,virtual");
-  dev_ = runtime::rs232::VirtualDevice(1);
+  model::session().link.ports.SetOverride(1, "emu:QD517-1,fast,virtual");
+  dev_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
   ASSERT_NE(dev_, nullptr);
   dev_->SetMemory(before);
   Install(sqlite_);

@@ -4,6 +4,7 @@
 
 #include "emulator/control.h"
 #include "link/kommun.h"
+#include "model/session.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -20,7 +21,7 @@ void ResetLink(model::Session& session) {
   session.link.AdjustActive = 0;
   kommun::CloseInterface(session.link);
   testsupport::ResetProgram();
-  runtime::ClearPortOverrides();
+  session.link.ports = {};
   runtime::rs232::SetWaitHook(nullptr);
 }
 
@@ -32,9 +33,9 @@ void LinkTest::SetUp() {
     log = dir.path() + "/frames.log";
     tool = std::make_unique<EmuTool>(std::vector<std::string>{"--log", log});
     ASSERT_TRUE(tool->Started()) << "qd517-emu did not start from " << QD_BIN_DIR;
-    runtime::SetPortOverride(1, tool->Pty());
+    session.link.ports.SetOverride(1, tool->Pty());
   } else {
-    device = FreshDevice(entry);
+    device = FreshDevice(session.link.ports, entry);
     ASSERT_NE(device, nullptr);
   }
 }

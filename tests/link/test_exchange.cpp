@@ -73,7 +73,7 @@ TEST_P(Exchange, SilentDeviceGivesOnePopupAfterThirtyAttempts) {
 // once, and the attempts after it find the port closed.
 TEST_P(Exchange, ReopensThreeTimesBeforeGivingUp) {
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
-  runtime::SetPortOverride(1, kNoDevice);
+  session.link.ports.SetOverride(1, kNoDevice);
   Device("silent on");
   EXPECT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 0, 0, 0), -1);
   EXPECT_EQ(Requests(), 9);
@@ -89,7 +89,7 @@ TEST_P(Exchange, KeepsThePortOpenDuringSimulationAndAdjustment) {
   for (int* flag : flags) {
     ASSERT_EQ(kommun::InitInterface(session.link), 1);
     *flag = 1;
-    runtime::SetPortOverride(1, kNoDevice);
+    session.link.ports.SetOverride(1, kNoDevice);
     const long before = Requests();
     Device("drop 12");
     EXPECT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 0, 0, 0), 0);
@@ -100,14 +100,14 @@ TEST_P(Exchange, KeepsThePortOpenDuringSimulationAndAdjustment) {
     *flag = 0;
     kommun::CloseInterface(session.link);
     EXPECT_EQ(session.link.CommPortOpen, 0);
-    runtime::SetPortOverride(1, tool ? tool->Pty() : entry);
+    session.link.ports.SetOverride(1, tool ? tool->Pty() : entry);
   }
   EXPECT_TRUE(popups.errors.empty());
 }
 
 TEST_P(Exchange, InitInterfaceOnAnOpenPortLeavesItAlone) {
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
-  runtime::SetPortOverride(1, kNoDevice);  // an open would fail now
+  session.link.ports.SetOverride(1, kNoDevice);  // an open would fail now
   EXPECT_EQ(kommun::InitInterface(session.link), 1);
   EXPECT_EQ(session.link.CommPortOpen, 1);
   EXPECT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 0, 0, 0), 0);

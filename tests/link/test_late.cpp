@@ -85,7 +85,7 @@ TEST(SlowDeviceInProcess, ADroppedReplyAmongLateOnesIsNoEndOfThem) {
   ResetLink(session);
   RecordingPopups popups;
   runtime::SetPopups(&popups);
-  emulator::QD517* device = FreshDevice("emu:QD517-1,fast");
+  emulator::QD517* device = FreshDevice(session.link.ports, "emu:QD517-1,fast");
   ASSERT_NE(device, nullptr);
   emulator::MemoryImage memory = device->Memory();
   for (int w = 24; w < 30; ++w) memory[static_cast<size_t>(w)] = static_cast<uint16_t>(0x0101 * w);

@@ -90,9 +90,9 @@ class DeviceTiming : public ::testing::TestWithParam<std::tuple<Model, Wire>> {
     if (std::get<1>(GetParam()) == Wire::kPty) {
       tool = std::make_unique<EmuTool>(std::vector<std::string>{"--line-timing"});
       ASSERT_TRUE(tool->Started());
-      runtime::SetPortOverride(1, tool->Pty());
+      session.link.ports.SetOverride(1, tool->Pty());
     } else {
-      device = FreshDevice("emu:QD517-1,virtual");
+      device = FreshDevice(session.link.ports, "emu:QD517-1,virtual");
       ASSERT_NE(device, nullptr);
     }
   }
@@ -158,8 +158,8 @@ TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
     ResetLink(session);
     RecordingPopups popups;
     runtime::SetPopups(&popups);
-    runtime::SetPortOverride(2, "emu:QD517-0,virtual");
-    emulator::QD517* device = FreshDevice("emu:QD517-1,virtual");
+    session.link.ports.SetOverride(2, "emu:QD517-0,virtual");
+    emulator::QD517* device = FreshDevice(session.link.ports, "emu:QD517-1,virtual");
     ASSERT_NE(device, nullptr);
     ASSERT_EQ(kommun::InitInterface(session.link), 1);
     // The reply to word 30's first attempt stays in the line adapter.
@@ -204,7 +204,7 @@ TEST(ScriptedRepeat, AReplyRepeatedAheadOfTheNextIsNotItsAnswer) {
     }
     return reply;
   });
-  runtime::SetPortOverride(1, device.Path());
+  session.link.ports.SetOverride(1, device.Path());
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   ASSERT_EQ(kommun::RdEEProm(session, 2 * 125, 1, 0), 0);
   for (int w = 16; w < 20; ++w) session.image[w] = 0xDEAD;
@@ -233,7 +233,7 @@ TEST(ScriptedNoise, AFrameWithAnAddressNothingAskedForIsNoAnswer) {
     }
     return reply;
   });
-  runtime::SetPortOverride(1, device.Path());
+  session.link.ports.SetOverride(1, device.Path());
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   for (int w = 16; w < 20; ++w) session.image[w] = 0xDEAD;
   ASSERT_EQ(kommun::RdEEProm(session, 2 * 16, 4, 0), 0);
@@ -279,7 +279,7 @@ class ScriptedTiming : public ::testing::TestWithParam<Scripted> {
 TEST_P(ScriptedTiming, RunsReadAndWriteTheTrueWords) {
   TimedPty device(GetParam().timing);
   ASSERT_FALSE(device.Path().empty());
-  runtime::SetPortOverride(1, device.Path());
+  session.link.ports.SetOverride(1, device.Path());
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   const RunResult r = WriteThenRead(session, 6, 12);
   kommun::CloseInterface(session.link);

@@ -55,7 +55,7 @@ TEST_F(NetworkLink, AReopenConnectsAgainToAServerThatCameBack) {
   auto first = std::make_unique<Ser2net>(tool.Pty(), Ser2net::Mode::Rfc2217);
   ASSERT_EQ(first->Error(), "");
   const int port = first->Port();
-  runtime::SetPortOverride(1, first->Entry());
+  session.link.ports.SetOverride(1, first->Entry());
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 2 * 17, 0, 0), 0);
   const unsigned char word17[2] = {session.link.RxStr[2], session.link.RxStr[3]};
@@ -118,7 +118,7 @@ TEST_F(NetworkLink, BytesOf0xFFPassEveryServerBothWays) {
   for (const auto& server : servers) {
     ASSERT_EQ(server->Error(), "");
     kommun::CloseInterface(session.link);
-    runtime::SetPortOverride(1, server->Entry());
+    session.link.ports.SetOverride(1, server->Entry());
     ASSERT_EQ(kommun::InitInterface(session.link), 1) << server->Entry();
     for (int16_t v : values) {
       ASSERT_EQ(kommun::Wr2ByteToEE(session.link, 2 * 100, v), 0) << server->Entry() << " " << v;
@@ -202,7 +202,7 @@ TEST_F(NetworkLink, AHostileServerFailsTheOpenWithinItsBoundAndNamesWhy) {
     ASSERT_NE(server.Port(), 0);
     popups.errors.clear();
     kommun::CloseInterface(session.link);
-    runtime::SetPortOverride(1, "rfc2217://127.0.0.1:" + std::to_string(server.Port()));
+    session.link.ports.SetOverride(1, "rfc2217://127.0.0.1:" + std::to_string(server.Port()));
     const auto start = Clock::now();
     EXPECT_EQ(kommun::InitInterface(session.link), 0) << c.what;
     EXPECT_EQ(session.link.status, c.status) << c.what;
@@ -261,7 +261,7 @@ TEST_F(NetworkLink, AHostThatDoesNotAnswerIsGivenUpAfterTheBoundAndTheWindowKeep
   FullListener listener;
   ASSERT_NE(listener.Port(), 0);
   const int threadsBefore = ThreadCount();
-  runtime::SetPortOverride(1, "tcp://127.0.0.1:" + std::to_string(listener.Port()));
+  session.link.ports.SetOverride(1, "tcp://127.0.0.1:" + std::to_string(listener.Port()));
   waits = 0;
   rs::SetWaitHook(&CountWait);
   const auto start = Clock::now();

@@ -12,6 +12,7 @@
 
 #include "link/fixture.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 #include "support/emu_tool.h"
@@ -122,8 +123,10 @@ TEST(OpenErrors, InUseByAnotherProgram) {
   ScriptedPty device(Answering());
   ASSERT_FALSE(device.Path().empty());
   // This process holds the port as the program would.
-  runtime::SetPortOverride(2, device.Path());
-  ASSERT_EQ(runtime::rs232::OpenComConfig(2, "COM2", 1200, 0, 8, 1, 512, 512), 0);
+  session.link.ports.SetOverride(2, device.Path());
+  ASSERT_EQ(runtime::rs232::OpenComConfig(2, "COM2", kommun::PortDevices(session.link.ports), 1200,
+                                          0, 8, 1, 512, 512),
+            0);
 
   const CtlRun busy = Ctl(dir, "words 0 1 --device " + device.Path());
   EXPECT_EQ(busy.exitCode, 1);
@@ -131,7 +134,7 @@ TEST(OpenErrors, InUseByAnotherProgram) {
                           " is in use by another program. Close that program, then try "
                           "again.\n");
   // And the program itself, opening it a second time, says the same.
-  runtime::SetPortOverride(1, device.Path());
+  session.link.ports.SetOverride(1, device.Path());
   EXPECT_EQ(kommun::InitInterface(session.link), 0);
   EXPECT_EQ(session.link.status, runtime::rs232::kOpenBusy);
   ASSERT_EQ(popups.ErrorNumbers(), std::vector<int>{22});
@@ -139,7 +142,7 @@ TEST(OpenErrors, InUseByAnotherProgram) {
   runtime::rs232::CloseCom(2);
   const CtlRun free = Ctl(dir, "words 0 1 --device " + device.Path());
   EXPECT_EQ(free.exitCode, 0) << free.err;
-  runtime::ClearPortOverrides();
+  session.link.ports = {};
   ResetLink(session);
   runtime::SetPopups(nullptr);
 }

@@ -7,6 +7,7 @@
 #include "emulator/qd517.h"
 #include "link/fixture.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "model/konfig.h"
 #include "model/session.h"
 #include "runtime/ports.h"
@@ -29,7 +30,8 @@ class Port : public ::testing::Test {
     runtime::SetPopups(nullptr);
   }
   int Open(int port, const char* name = "COM1") {
-    return rs::OpenComConfig(port, name, 1200, 0, 8, 1, 512, 512);
+    return rs::OpenComConfig(port, name, kommun::PortDevices(session.link.ports), 1200, 0, 8, 1,
+                             512, 512);
   }
   model::Session session;  // the test's own, its link on port 1
   RecordingPopups popups;
@@ -82,14 +84,14 @@ TEST_F(Port, OperationsOnBadOrClosedPorts) {
   EXPECT_EQ(rs::CloseCom(2), rs::kPortNotOpen);
   EXPECT_EQ(Open(1, "LPT1"), rs::kInvalidPort);
   EXPECT_EQ(Open(1, "COM17"), rs::kInvalidPort);
-  runtime::SetPortOverride(3, "/nonexistent/qd-tty");
+  session.link.ports.SetOverride(3, "/nonexistent/qd-tty");
   EXPECT_EQ(Open(3, "COM3"), rs::kOpenMissing);
-  runtime::SetPortOverride(3, "emu:QD517-7");
+  session.link.ports.SetOverride(3, "emu:QD517-7");
   EXPECT_EQ(Open(3, "COM3"), rs::kOpenFailed);
 }
 
 TEST_F(Port, SilentReadReturnsWhatArrivedAfterTheTimeOut) {
-  auto* device = FreshDevice("emu:QD517-1,fast");
+  auto* device = FreshDevice(session.link.ports, "emu:QD517-1,fast");
   ASSERT_EQ(Open(1), 0);
   rs::SetComTime(1, 0.2);
   ASSERT_NE(device, nullptr);
@@ -124,7 +126,7 @@ TEST_F(Port, SilentReadReturnsWhatArrivedAfterTheTimeOut) {
 // The in-process device takes the line time of 10 bytes at 1200 baud for an
 // exchange, like a real device on a real line.
 TEST_F(Port, LineTimedDeviceRepliesAfterTheLineTime) {
-  runtime::SetPortOverride(1, "emu:QD517-1");
+  session.link.ports.SetOverride(1, "emu:QD517-1");
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   const auto start = Clock::now();
   ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 2 * 16, 0, 0), 0);
@@ -136,7 +138,7 @@ TEST_F(Port, LineTimedDeviceRepliesAfterTheLineTime) {
 // silent device's 30 attempts take no time, yet the line's clock has run
 // through every time-out; a late reply still comes, late on that clock.
 TEST_F(Port, VirtualTimeCostsNoTime) {
-  auto* device = FreshDevice("emu:QD517-1,fast,virtual");
+  auto* device = FreshDevice(session.link.ports, "emu:QD517-1,fast,virtual");
   ASSERT_NE(device, nullptr);
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   const auto realStart = Clock::now();
@@ -155,14 +157,14 @@ TEST_F(Port, VirtualTimeCostsNoTime) {
 // The in-process device belongs to its port entry for the whole run: what
 // was written survives closing and opening the port.
 TEST_F(Port, VirtualDeviceKeepsItsMemoryAcrossReopening) {
-  auto* device = FreshDevice("emu:QD517-0,ex,1.5mA,fast");
+  auto* device = FreshDevice(session.link.ports, "emu:QD517-0,ex,1.5mA,fast");
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->Word(16), 0x2000);
   EXPECT_EQ(device->Word(19), 150);
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   ASSERT_EQ(kommun::Wr2ByteToEE(session.link, 2 * 127, 0x1234), 0);
   kommun::CloseInterface(session.link);
-  EXPECT_EQ(rs::VirtualDevice(1), device);
+  EXPECT_EQ(rs::VirtualDevice(1, kommun::PortDevice(session.link.ports, 1)), device);
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   session.image[127] = 0;
   ASSERT_EQ(kommun::RdEEProm(session, 2 * 127, 1, 0), 0);
@@ -170,7 +172,7 @@ TEST_F(Port, VirtualDeviceKeepsItsMemoryAcrossReopening) {
 }
 
 TEST_F(Port, FlushDropsARepliesNotYetRead) {
-  FreshDevice("emu:QD517-1,fast");
+  FreshDevice(session.link.ports, "emu:QD517-1,fast");
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   unsigned char request[5] = {'R', 2 * 19, 0, 0, 0};
   request[4] = kommun::CalcCrc8(request, 4);
@@ -184,7 +186,7 @@ TEST_F(Port, FlushDropsARepliesNotYetRead) {
 // Runs that would leave the 128 words are refused before any frame; empty
 // runs do nothing.
 TEST_F(Port, RunsOutsideTheMemoryAreRefused) {
-  auto* device = FreshDevice("emu:QD517-1,fast");
+  auto* device = FreshDevice(session.link.ports, "emu:QD517-1,fast");
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   const long before = device->RequestCount();
   EXPECT_EQ(kommun::RdEEProm(session, 2 * 120, 9, 0), -1);
@@ -199,7 +201,7 @@ TEST_F(Port, RunsOutsideTheMemoryAreRefused) {
 // The same run break-off as on the scripted device, on the emulator: the
 // fifth word's replies fail from then on.
 TEST_F(Port, ReadRunStopsAtTheFifthWordOnTheEmulator) {
-  auto* device = FreshDevice("emu:QD517-1,fast");
+  auto* device = FreshDevice(session.link.ports, "emu:QD517-1,fast");
   int frames = 0;
   device->onFrame = [&](const emulator::QD517::Frame&) {
     if (++frames == 4) device->BadCrcNext(1000);
@@ -216,7 +218,7 @@ TEST_F(Port, ReadRunStopsAtTheFifthWordOnTheEmulator) {
 // The demo input on an emu: port read through the whole chain: device
 // words, raw code and scaling agree.
 TEST_F(Port, MeasuredValueFromTheEmulator) {
-  auto* device = FreshDevice("emu:QD517-1,fast");
+  auto* device = FreshDevice(session.link.ports, "emu:QD517-1,fast");
   device->SetDemo(false);
   device->SetInput(0.012);  // 12 mA on the 100 mA input, default memory
   ASSERT_EQ(kommun::InitInterface(session.link), 1);

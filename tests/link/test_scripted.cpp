@@ -31,7 +31,7 @@ class Scripted : public ::testing::Test {
   }
   void Open(ScriptedPty& device) {
     ASSERT_FALSE(device.Path().empty());
-    runtime::SetPortOverride(1, device.Path());
+    session.link.ports.SetOverride(1, device.Path());
     ASSERT_EQ(kommun::InitInterface(session.link), 1);
   }
   model::Session session;  // the test's own, its link on port 1

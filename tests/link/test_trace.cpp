@@ -123,7 +123,7 @@ TEST(LineTraceSink, ReportsToTheInstalledSinkOnly) {
   ResetLink(session);
   RecordingPopups popups;
   runtime::SetPopups(&popups);
-  runtime::SetPortOverride(1, "emu:QD517-1,fast");
+  session.link.ports.SetOverride(1, "emu:QD517-1,fast");
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 0x22, 0, 0), 0);
   CountingSink sink;

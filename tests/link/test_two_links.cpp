@@ -15,6 +15,7 @@
 #include "link/fixture.h"
 #include "link/kommun.h"
 #include "link/operation_entry.h"
+#include "link/port_table.h"
 #include "link/trace.h"
 #include "model/operation_log.h"
 #include "model/session.h"
@@ -25,12 +26,13 @@
 namespace linktest {
 namespace {
 
-// A factory-fresh in-process device behind port n, on the port's own clock.
-emulator::QD517* FreshDeviceOn(int n) {
-  runtime::SetPortOverride(n, "emu:QD517-0,ex,fast,virtual");
-  runtime::rs232::VirtualDevice(n);
-  runtime::SetPortOverride(n, "emu:QD517-1,fast,virtual");
-  return runtime::rs232::VirtualDevice(n);
+// A factory-fresh in-process device behind port n of the session's table,
+// on the port's own clock.
+emulator::QD517* FreshDeviceOn(model::Session& s, int n) {
+  s.link.ports.SetOverride(n, "emu:QD517-0,ex,fast,virtual");
+  runtime::rs232::VirtualDevice(n, kommun::PortDevice(s.link.ports, n));
+  s.link.ports.SetOverride(n, "emu:QD517-1,fast,virtual");
+  return runtime::rs232::VirtualDevice(n, kommun::PortDevice(s.link.ports, n));
 }
 
 // Words 16..23 differ between the two devices, so that a word read over the
@@ -53,8 +55,8 @@ class TwoLinks : public ::testing::Test {
   void SetUp() override {
     ResetLink(a);
     runtime::SetPopups(&popups);
-    late = FreshDeviceOn(1);
-    prompt = FreshDeviceOn(2);
+    late = FreshDeviceOn(a, 1);
+    prompt = FreshDeviceOn(b, 2);
     ASSERT_NE(late, nullptr);
     ASSERT_NE(prompt, nullptr);
     Mark(*late, 0x1100);
@@ -165,7 +167,7 @@ TEST_F(TwoLinks, EachSessionRecordsItsOperationsInItsOwnHistory) {
   ASSERT_EQ(historyA.recorded.size(), 1u);
   EXPECT_EQ(historyA.recorded[0].kind, model::OperationKind::Compare);
   EXPECT_EQ(historyA.recorded[0].outcome, model::OperationOutcome::Differs);
-  EXPECT_EQ(historyA.recorded[0].port, runtime::PortDevice(1));
+  EXPECT_EQ(historyA.recorded[0].port, kommun::PortDevice(a.link.ports, 1));
 }
 
 }  // namespace

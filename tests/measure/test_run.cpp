@@ -187,14 +187,14 @@ class ReadSample : public ::testing::Test {
     session_.link.CommPort = 1;
     session_.link.SimActive = session_.link.AdjustActive = 0;
     session_.link.ReqAlarmState = 1;
-    dev_ = testsupport::FreshDevice("emu:QD517-1,fast");
+    dev_ = testsupport::FreshDevice(session_.link.ports, "emu:QD517-1,fast");
   }
   void TearDown() override {
     session_.link.SimActive = session_.link.AdjustActive = 0;
     kommun::CloseInterface(session_.link);
     session_.link.ReqAlarmState = 0;
     runtime::SetPopups(nullptr);
-    runtime::ClearPortOverrides();
+    session_.link.ports = {};
   }
   // The device set up for cfg, as a send leaves it, and the port open.
   void Configure(const model::Konfig& cfg) {
@@ -312,7 +312,7 @@ TEST_F(ReadSample, NoPortToOpenAgainIsReportedAndTheReadFails) {
   model::Konfig mA;
   Configure(mA);
   dev_->DropNext(2);
-  runtime::SetPortOverride(1, "/nonexistent/qd517-port");
+  session_.link.ports.SetOverride(1, "/nonexistent/qd517-port");
   const measure::Reading r = measure::ReadSample(session_, mA);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.reopened);

@@ -12,10 +12,12 @@
 #include "adjust/adjust_ui.h"
 #include "files/settings.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/clock.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
@@ -41,7 +43,7 @@ namespace ui = runtime::ui;
 void ModesTest::SetUp() {
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
-  runtime::SetPortOverride(1, std::string("emu:") + Variant() + ",fast");
+  model::session().link.ports.SetOverride(1, std::string("emu:") + Variant() + ",fast");
   // The virtual device lives for the whole run: every test starts it anew.
   Device().SetMemory(FreshMemory());
   Device().SetSilent(false);
@@ -76,13 +78,14 @@ void ModesTest::TearDown() {
   ui::SetUserEventTimeout(0);
   runtime::ReleaseClock();
   runtime::SetPopups(nullptr);
-  runtime::ClearPortOverrides();
+  model::session().link.ports = {};
   Settle();
   ProgramTest::TearDown();
 }
 
 emulator::QD517& ModesTest::Device() {
-  emulator::QD517* device = runtime::rs232::VirtualDevice(1);
+  emulator::QD517* device =
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
   EXPECT_NE(device, nullptr);
   return *device;
 }
@@ -94,7 +97,12 @@ emulator::MemoryImage ModesTest::FreshMemory() const {
 }
 
 void ModesTest::Start() {
+  // The start-up makes the session anew from the settings file, which names
+  // no device: the test's port table goes into it again (the same entry
+  // finds the same device, memory and all).
+  const kommun::PortTable ports = window_.session.link.ports;
   ASSERT_EQ(shell::StartUp(window_, 0.0), 0);
+  window_.session.link.ports = ports;
 }
 
 void ModesTest::OpenDisplay() {

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "link/kommun.h"
+#include "model/session.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "runtime/status.h"
@@ -51,7 +52,7 @@ void ProgramTest::SetUp() {
   runtime::SetUserConfigDir(Dir() + "/user-config");
   ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
                           dir_.filePath(QStringLiteral("MainPan.uir"))));
-  runtime::ClearPortOverrides();
+  model::session().link.ports = {};
   ResetProgramState();
 }
 

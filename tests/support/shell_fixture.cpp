@@ -11,6 +11,7 @@
 #include "link/kommun.h"
 #include "model/konfig.h"
 #include "model/options.h"
+#include "model/session.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
@@ -44,7 +45,7 @@ void ShellTest::TearDown() {
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);
   runtime::SetPopups(nullptr);
-  runtime::ClearPortOverrides();
+  model::session().link.ports = {};
   Settle();
   ProgramTest::TearDown();
 }

@@ -19,6 +19,7 @@
 #include "files/configfile.h"
 #include "files/settings.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "model/calcpara.h"
 #include "model/memmap.h"
 #include "model/options.h"
@@ -280,7 +281,7 @@ void XferTest::TearDown() {
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);
   runtime::SetPopups(nullptr);
-  runtime::ClearPortOverrides();
+  model::session().link.ports = {};
   server_.reset();
   tool_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -300,8 +301,9 @@ void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool li
   if (line == Line::InProcess) {
     // Without line timing the port runs on its own clock: a silent device's
     // 30 attempts cost no time, while the link sees every time-out pass.
-    runtime::SetPortOverride(1, lineTimed ? "emu:QD517-1" : "emu:QD517-1,fast,virtual");
-    dev_ = runtime::rs232::VirtualDevice(1);
+    model::session().link.ports.SetOverride(1,
+                                            lineTimed ? "emu:QD517-1" : "emu:QD517-1,fast,virtual");
+    dev_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
     ASSERT_NE(dev_, nullptr);
     // The port's device lives for the whole run: no fault of an earlier
     // test may reach this one.
@@ -325,14 +327,14 @@ void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool li
   ASSERT_TRUE(tool_->Started());
   dev_ = nullptr;
   if (line == Line::Pty) {
-    runtime::SetPortOverride(1, tool_->Pty());
+    model::session().link.ports.SetOverride(1, tool_->Pty());
     return;
   }
   using linktest::Ser2net;
   server_ = std::make_unique<Ser2net>(
       tool_->Pty(), line == Line::Ser2net ? Ser2net::Mode::Raw : Ser2net::Mode::Rfc2217);
   ASSERT_EQ(server_->Error(), "");
-  runtime::SetPortOverride(1, server_->Entry());
+  model::session().link.ports.SetOverride(1, server_->Entry());
 }
 
 emulator::MemoryImage XferTest::Memory() {

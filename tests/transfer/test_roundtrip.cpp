@@ -14,6 +14,7 @@
 #include "files/configfile.h"
 #include "linear/linear.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/pacascii.h"
@@ -192,10 +193,11 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
     runtime::SetProgramDir(dir_.string());
     runtime::SetPopups(&popups_);
     model::session().passwordPrompts = {};
-    runtime::SetPortOverride(1, std::string("emu:QD517-1,fast"));
+    model::session().link.ports.SetOverride(1, std::string("emu:QD517-1,fast"));
     emulator::Options options;
     ASSERT_TRUE(emulator::ParseVariant(GetParam().variant, options));
-    emulator::QD517* dev = runtime::rs232::VirtualDevice(1);
+    emulator::QD517* dev =
+        runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
     ASSERT_NE(dev, nullptr);
     dev->SetMemory(emulator::DefaultMemory(options));
     model::session().options.TripSupport = options.tripOutput ? 1 : 0;
@@ -206,7 +208,7 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
   void TearDown() override {
     kommun::CloseInterface(model::session().link);
     runtime::SetPopups(nullptr);
-    runtime::ClearPortOverrides();
+    model::session().link.ports = {};
     std::filesystem::remove_all(dir_);
   }
 
@@ -284,9 +286,10 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
     int errors = 0;
   } popups;
   runtime::SetPopups(&popups);
-  runtime::SetPortOverride(1, std::string("emu:QD517-1,fast"));
+  model::session().link.ports.SetOverride(1, std::string("emu:QD517-1,fast"));
   model::session().link.CommPort = 1;
-  emulator::QD517* dev = runtime::rs232::VirtualDevice(1);
+  emulator::QD517* dev =
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
   ASSERT_NE(dev, nullptr);
   dev->SetMemory(emulator::DefaultMemory(emulator::Options{}));
   int frames = 0;
@@ -302,7 +305,7 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
     EXPECT_EQ(model::session().image[w], dev->Word(w)) << "word " << w;
   for (int w = 24; w <= 63; ++w) EXPECT_EQ(model::session().image[w], dev->Word(w)) << "word " << w;
   runtime::SetPopups(nullptr);
-  runtime::ClearPortOverrides();
+  model::session().link.ports = {};
   std::filesystem::remove_all(dir);
 }
 

@@ -25,6 +25,7 @@
 #include "files/configfile.h"
 #include "files/settings.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "model/calcpara.h"
 #include "model/konfig.h"
 #include "model/memmap.h"
@@ -134,17 +135,17 @@ class Transfer : public ::testing::Test {
   void TearDown() override {
     kommun::CloseInterface(model::session().link);
     runtime::SetPopups(nullptr);
-    runtime::ClearPortOverrides();
+    model::session().link.ports = {};
     std::filesystem::remove_all(dir_);
   }
 
   // A factory-fresh virtual device of the given variant on port 1.
   emulator::QD517& UseDevice(const std::string& variant) {
     // On the port's own clock: waiting out a silent device costs no time.
-    runtime::SetPortOverride(1, "emu:" + variant + ",fast,virtual");
+    model::session().link.ports.SetOverride(1, "emu:" + variant + ",fast,virtual");
     emulator::Options options;
     EXPECT_TRUE(emulator::ParseVariant(variant, options));
-    dev_ = runtime::rs232::VirtualDevice(1);
+    dev_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
     dev_->SetMemory(emulator::DefaultMemory(options));
     before_ = dev_->Memory();
     // The port's device lives for the whole run; count from here on.
@@ -244,6 +245,7 @@ TEST_F(Transfer, TheSessionHandedInIsTheOneAReceiveAndASendChange) {
   const model::Options optionsInUse = model::session().options;
 
   model::Session other;
+  other.link.ports = model::session().link.ports;  // the same settings' port table
   other.options.TripSupport = 0;
   other.options.Inp100mA = 0;
   ASSERT_EQ(transfer::ReceiveConfiguration(other), 1);
@@ -500,12 +502,14 @@ TEST_F(Password, EachSessionAsksThroughItsOwnPrompts) {
   Protect("SECRET", 0x1000);
   typedPassword = "SECRET";
   model::Session silent;
+  silent.link.ports = model::session().link.ports;  // the same settings' port table
   EXPECT_EQ(password::SetProtection(silent, 0), 0);
   EXPECT_EQ(passwordPrompts, 0);
   EXPECT_EQ(popups_.errors.size(), 0u);  // a cancel says nothing
 
   int wrongAsked = 0;
   model::Session other;
+  other.link.ports = model::session().link.ports;
   other.passwordPrompts.askPassword = [&wrongAsked](char* text, int size) {
     ++wrongAsked;
     std::snprintf(text, static_cast<size_t>(size), "%s", "GUESS");
@@ -826,9 +830,10 @@ TEST_P(ElsewhereCut, TheRecordActsOnlyForItsDeviceAndPort) {
   emulator::QD517* own = dev_;
   if (c.port != 1) {
     // Another name for a device of its own.
-    runtime::SetPortOverride(c.port, "emu:QD517-1,virtual,fast");
+    model::session().link.ports.SetOverride(c.port, "emu:QD517-1,virtual,fast");
     model::session().link.CommPort = c.port;
-    dev_ = runtime::rs232::VirtualDevice(c.port);
+    dev_ = runtime::rs232::VirtualDevice(c.port,
+                                         kommun::PortDevice(model::session().link.ports, c.port));
     ASSERT_NE(dev_, nullptr);
     ASSERT_NE(dev_, own);
   }
@@ -964,7 +969,7 @@ void WriteEarlierRecord(const std::filesystem::path& path, const char* from, con
 }
 
 TEST_F(CutChange, ARecordOfTheEarlierFormStillFinishesItsCut) {
-  const std::string port = runtime::PortDevice(1);
+  const std::string port = kommun::PortDevice(model::session().link.ports, 1);
   const long long now = static_cast<long long>(std::time(nullptr));
   for (const char* typed : {kOld, kNew}) {
     Protect(kOld, 0x0000);

@@ -182,7 +182,7 @@ TEST_F(Adjustment, DoneHandsItsTrimsToTheConfigurationAndTheNextSendKeepsThem) {
 // a send.
 TEST_F(Adjustment, TrimsTheDeviceDidNotStoreStayOutOfTheConfiguration) {
   // The attempts at the unanswered write take no real time.
-  runtime::SetPortOverride(1, std::string("emu:") + Variant() + ",fast,virtual");
+  TheWindow().session.link.ports.SetOverride(1, std::string("emu:") + Variant() + ",fast,virtual");
   Device().SetMemory(FreshMemory());
   Start();
   MenuCommand(MENUBAR_ADJUST);

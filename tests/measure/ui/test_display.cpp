@@ -10,6 +10,7 @@
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
 #include "model/message_ids.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/ui.h"
 #include "runtime/ui_qt.h"
@@ -141,7 +142,7 @@ TEST_F(Display, ThroughSer2netTheServerMayVanishAndComeBack) {
   auto server = std::make_unique<linktest::Ser2net>(tool.Pty(), linktest::Ser2net::Mode::Rfc2217);
   ASSERT_EQ(server->Error(), "");
   const int port = server->Port();
-  runtime::SetPortOverride(1, server->Entry());
+  model::session().link.ports.SetOverride(1, server->Entry());
   OpenDisplay();
   Tick();
   double shown = 0;

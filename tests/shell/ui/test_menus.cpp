@@ -13,6 +13,8 @@
 
 #include "emulator/qd517.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 #include "runtime/ui.h"
@@ -227,9 +229,9 @@ class EndingTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    runtime::SetPortOverride(1, "emu:QD517-1,fast");
     ASSERT_EQ(Start(), 0);
-    device_ = runtime::rs232::VirtualDevice(1);
+    model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
+    device_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
     ASSERT_NE(device_, nullptr);
   }
   long Resets() const { return device_->RequestCount('I'); }

@@ -97,7 +97,7 @@ TEST_F(ShellTest, APortThatWillNotOpenIsNamedInTheMessageUncut) {
   ASSERT_EQ(Start(), 0);
   // A long name, as /dev/serial/by-id gives them: the advice at the end stays.
   const std::string device = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0-gone";
-  runtime::SetPortOverride(1, device);
+  model::session().link.ports.SetOverride(1, device);
   model::session().link.CommPort = 1;
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
   EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
@@ -106,7 +106,7 @@ TEST_F(ShellTest, APortThatWillNotOpenIsNamedInTheMessageUncut) {
   EXPECT_EQ(shown_[0].message, "The serial port " + device +
                                    " does not exist. Is the adapter plugged in, and is this the "
                                    "right port?");
-  runtime::ClearPortOverrides();
+  model::session().link.ports = {};
 }
 
 struct WarningCase {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "link/kommun.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/present_ports.h"
 #include "runtime/status.h"
@@ -169,7 +170,8 @@ TEST_F(PortMenuTest, AComNumberOutsideTheTableMapsNothing) {
   Choose(MENUBAR_PRESENT_PORT1);
   EXPECT_EQ(ReadFile(File("qd500.ini")), settings);
   EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1), 1);
-  for (int n = 1; n <= runtime::kPortCount; ++n) EXPECT_EQ(runtime::PortOverride(n), "") << n;
+  for (int n = 1; n <= runtime::kPortCount; ++n)
+    EXPECT_EQ(model::session().link.ports.Override(n), "") << n;
 }
 
 TEST_F(PortMenuTest, PresentPortsAreLockedWithTheComItemsWhileAModeRuns) {
@@ -338,7 +340,7 @@ TEST_F(NetworkPortTest, AHostThatCannotBeAnEntryKeepsTheDialogAndCancelChangesNo
                 Click("NETPORT_CANCEL")}))
         << host;
     EXPECT_EQ(ReadFile(File("qd500.ini")), Settings("")) << host;
-    EXPECT_EQ(runtime::PortOverride(3), "") << host;
+    EXPECT_EQ(model::session().link.ports.Override(3), "") << host;
     EXPECT_EQ(Text(MENUBAR_COM3), "COM&3 - /dev/ttyS2") << host;
   }
 }

@@ -100,8 +100,8 @@ TEST_F(PrintTest, ACancelledPrintDialogHidesTheStampsToo) {
 }
 
 TEST_F(PrintTest, TheRecordingPrintsItsPanelTheSameWay) {
-  runtime::SetPortOverride(1, "emu:QD517-1,fast");
   ASSERT_EQ(Start(), 0);
+  testsupport::TheWindow().session.link.ports.SetOverride(1, "emu:QD517-1,fast");
   shell::CmMeasDisplay(testsupport::Shell().menuHandle, MENUBAR_MEASDISPLAY,
                        &testsupport::TheWindow(), testsupport::Shell().MainPanel);
   ASSERT_GT(testsupport::Shell().measdisp, 0);

@@ -17,6 +17,7 @@
 #include "linear/editor_ui.h"
 #include "linear/linear_panel.h"
 #include "link/kommun.h"
+#include "link/port_table.h"
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
 #include "model/memmap.h"
@@ -49,7 +50,7 @@ class Screenshots : public LanguageTest, public ::testing::WithParamInterface<La
     if (target_.isEmpty()) GTEST_SKIP() << "QD_SCREENSHOT_DIR is not set";
     QDir().mkpath(target_);
     LanguageTest::SetUp();
-    runtime::SetPortOverride(1, "emu:QD517-1,fast");
+    model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
   }
   void Save(QWidget* w, const std::string& name) {
     ASSERT_NE(w, nullptr) << name;
@@ -105,10 +106,11 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
                0.0f);
   // A network port nothing listens on, opened for real: its message names
   // the server.
-  runtime::SetPortOverride(1, "tcp://127.0.0.1:" + std::to_string(linktest::FreeLoopbackPort()));
+  model::session().link.ports.SetOverride(
+      1, "tcp://127.0.0.1:" + std::to_string(linktest::FreeLoopbackPort()));
   GrabAndAnswer("error-refused", ERRORBOX_OK);
   EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
-  runtime::SetPortOverride(1, "emu:QD517-1,fast");
+  model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
   GrabAndAnswer("warning", WARNINGBOX_NO);
   shell::Warning(testsupport::TheWindow(), 1, 1);
   ui::SetModalHook(nullptr);
@@ -119,8 +121,8 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   shell::TransferWindow(testsupport::TheWindow(), 1, 0, 0.0);
 
   // Network port… as the command shows it, with the network ports mapped.
-  runtime::SetPortOverride(2, "tcp://192.168.1.20:4001");
-  runtime::SetPortOverride(5, "rfc2217://moxa-3.plant.local:950");
+  model::session().link.ports.SetOverride(2, "tcp://192.168.1.20:4001");
+  model::session().link.ports.SetOverride(5, "rfc2217://moxa-3.plant.local:950");
   model::session().link.CommPort = 5;
   GrabAndAnswer("netport", NETPORT_CANCEL);
   Choose(MENUBAR_NETWORK_PORT);
@@ -199,7 +201,8 @@ TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
   const QSize screen = ui::PanelWindow(testsupport::Shell().BkgndPanel)->window()->screen()->size();
   const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
   SavePanel(testsupport::Shell().BkgndPanel, "main-" + size);
-  emulator::QD517* device = runtime::rs232::VirtualDevice(1);
+  emulator::QD517* device =
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
   ASSERT_NE(device, nullptr);
   device->SetWord(
       model::mem::FunctionFlags,

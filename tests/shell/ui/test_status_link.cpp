@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "emulator/qd517.h"
+#include "model/session.h"
 #include "runtime/ports.h"
 #include "runtime/status.h"
 #include "shell/mainpan_panel.h"
@@ -34,7 +35,7 @@ TEST_F(StatusLine, ShowsThePortAndTheLastReply) {
 }
 
 TEST_F(StatusLine, ADemoPortIsNamedSo) {
-  runtime::SetPortOverride(2, "emu:QD517-1,fast");
+  model::session().link.ports.SetOverride(2, "emu:QD517-1,fast");
   Choose(MENUBAR_COM2);
   EXPECT_EQ(runtime::CurrentStatus().port, "COM2: demo device");
   Choose(MENUBAR_COM1);

@@ -445,7 +445,8 @@ TEST_F(XferTest, AWriteFailingStopsTheBlocksButStillRestartsTheDevice) {
 TEST_F(XferTest, PortThatCannotBeOpenedShowsTheLinkErrorOnly) {
   const MemoryImage factory = Factory("QD517-1");
   UseDevice(Line::InProcess, factory);  // still there, but no longer on port 1
-  runtime::SetPortOverride(1, dir_.filePath(QStringLiteral("no-such-port")).toStdString());
+  model::session().link.ports.SetOverride(
+      1, dir_.filePath(QStringLiteral("no-such-port")).toStdString());
   const model::Konfig kept = model::session().edited;
   Choose(MENUBAR_RECEIVE, {{"ERRORBOX", ERRORBOX_OK}});
   Choose(MENUBAR_SEND, {{"ERRORBOX", ERRORBOX_OK}});
@@ -508,6 +509,7 @@ TEST_F(XferTest, APasswordCommandWorksOnTheSessionOfItsWindow) {
   const uint16_t firstFlags = first.image[mem::FunctionFlags];
   model::Session other;
   other.link.CommPort = first.link.CommPort;  // the same device, on a line of its own
+  other.link.ports = first.link.ports;        // the same settings' port table
   int asked = 0;
   other.passwordPrompts.askPassword = [&asked](char* text, int size) {
     ++asked;

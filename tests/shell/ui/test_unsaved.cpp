@@ -57,7 +57,7 @@ class Unsaved : public EditTest {
     EditTest::SetUp();
     // A receive must get the factory's device, not what an earlier test sent.
     // On the port's own clock, so that a silent device costs no time.
-    device_ = testsupport::FreshDevice("emu:QD517-1,fast,virtual");
+    device_ = testsupport::FreshDevice(model::session().link.ports, "emu:QD517-1,fast,virtual");
     ASSERT_NE(device_, nullptr);
     AnswerConfigListWith(0);
     // Save dialogs get mine.qd5 (empty: cancelled), open dialogs other.qd5.
