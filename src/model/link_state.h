@@ -12,8 +12,7 @@
 
 namespace kommun {
 
-// Namespace kommun (the link's name): "link" would collide with POSIX link().
-class TraceSink;
+class TraceSink;  // link/trace.h
 
 // What the line of one port may still carry and what its device has shown.
 // A device that is merely slow still carries out a request whose attempt
