@@ -86,7 +86,7 @@ int RestartOnce(LinkState& link);
 int SetSimulation(LinkState& link, int16_t value);
 // Reads the measured value into s.link.Measurand (and the trip state into
 // s.link.AlarmState when s.link.ReqAlarmState asks), scaled by the range
-// and shift of s.image: 1 ok, 0 failed.
+// and shift of s.image: 1 ok, 0 failed, both left as they were.
 int ReadMeasurand(model::Session& s);
 // 1 when the input range (word 30) and shift (word 31) in the image lie
 // inside the scaling tables of ReadMeasurand (range 0..3, shift 0..7); else

@@ -170,13 +170,18 @@ int ReadMeasurand(model::Session& s) {
   const float p = static_cast<float>(ReplyValue(link)) / 245.76f;
   if (range == kCurrentRange)
     s.maxInput[kCurrentRange] = static_cast<float>(s.image[mem::InpCurrFullScale] / 100000.0);
-  link.Measurand = s.maxInput[range] / kDivisor[shift] * p / 100.0f;
-  link.Measurand *= ReportedUnitPerBaseUnit(range);
+  float value = s.maxInput[range] / kDivisor[shift] * p / 100.0f;
+  value *= ReportedUnitPerBaseUnit(range);
 
+  // The value and the trip state are one reading: a reading whose trip
+  // state does not come takes neither, and the last good one stands.
+  int trip = link.AlarmState;
   if (link.ReqAlarmState) {
     if (!ReadWorking(link, kAddrTripState)) return 0;
-    link.AlarmState = (link.RxStr[3] & 0x08) ? 1 : 0;
+    trip = (link.RxStr[3] & 0x08) ? 1 : 0;
   }
+  link.Measurand = value;
+  link.AlarmState = trip;
   return 1;
 }
 

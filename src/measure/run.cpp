@@ -13,15 +13,11 @@ void Run::Reset() {
 Reading ReadSample(model::Session& s, const model::Konfig& cfg) {
   kommun::LinkState& link = s.link;
   Reading r;
-  // A read that fails after the value came in (the trip state did not)
-  // leaves the link holding that value unscaled, from a sample that counts
-  // as failed: the last good value stands instead, as for any failed read.
-  const float lastGood = link.Measurand;
+  // A failed read leaves the link's last good value as it was.
   r.ok = kommun::ReadMeasurand(s) != 0;
   if (r.ok) {
     link.Measurand = model::MeasurandInUnit(link.Measurand, cfg.InpUnit);
   } else {
-    link.Measurand = lastGood;
     kommun::ReopenInterface(link);
     r.reopened = true;
   }

@@ -126,6 +126,24 @@ TEST_F(Scripted, MeasuredValueTakesTwoTriesSilently) {
   EXPECT_EQ(session.link.CommPortOpen, 1);
 }
 
+// A reading whose trip state does not come is a failed reading as a whole:
+// the value that came before it is not taken, so the last good value and
+// trip state stand.
+TEST_F(Scripted, AFailedTripStateLeavesTheLastGoodReading) {
+  ScriptedPty device([](const uint8_t r[5]) {
+    return r[1] == kommun::kAddrTripState ? Frame(r[0] ^ 0x20, r[1], 0, 0x08)  // wrong echo
+                                          : Frame(r[0], r[1], 0x60, 0x00);
+  });
+  Open(device);
+  session.link.ReqAlarmState = 1;
+  session.link.Measurand = 9.0f;
+  session.link.AlarmState = 0;
+  EXPECT_EQ(kommun::ReadMeasurand(session), 0);
+  EXPECT_FLOAT_EQ(session.link.Measurand, 9.0f);
+  EXPECT_EQ(session.link.AlarmState, 0);
+  EXPECT_TRUE(popups.errors.empty());
+}
+
 // Words outside the scaling tables give a failed reading: no frame, no
 // change to the value or to the current-input full scale.
 TEST_F(Scripted, MeasuredValueRefusesUnknownRangeOrShift) {
