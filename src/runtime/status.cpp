@@ -64,4 +64,10 @@ void SetStatusView(StatusView v, void* data) {
   Show();
 }
 
+void ForgetStatusView(const void* data) {
+  if (viewData != data) return;
+  view = nullptr;
+  viewData = nullptr;
+}
+
 }  // namespace runtime

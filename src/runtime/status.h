@@ -32,5 +32,7 @@ void ResetStatus();
 // Called with the fields and data after every change; nullptr: none.
 using StatusView = void (*)(const StatusFields&, void* data);
 void SetStatusView(StatusView view, void* data);
+// Removes the view when it was installed with data (whose owner goes).
+void ForgetStatusView(const void* data);
 
 }  // namespace runtime

@@ -20,11 +20,6 @@ namespace ui = runtime::ui;
 
 namespace {
 
-PresentPortSource& Source() {
-  static PresentPortSource source = &runtime::PresentPorts;
-  return source;
-}
-
 // Paths and adapter names are shown as they are, not as mnemonics.
 std::string Literal(const std::string& text) {
   std::string out;
@@ -54,12 +49,12 @@ void CmPresentPort(int, int item, void* callbackData, int) {
 
 }  // namespace
 
-void SetPresentPortSource(PresentPortSource source) {
-  Source() = source ? std::move(source) : PresentPortSource(&runtime::PresentPorts);
+void SetPresentPortSource(Window& w, PresentPortSource source) {
+  w.presentPorts = source ? std::move(source) : PresentPortSource(&runtime::PresentPorts);
 }
 
 void FillPortMenu(Window& w) {
-  std::vector<runtime::PresentPort> present = Source()();
+  std::vector<runtime::PresentPort> present = w.presentPorts();
   if (present.size() > static_cast<std::size_t>(kPresentPortItems))
     present.resize(kPresentPortItems);
   for (int n = 1; n <= runtime::kPortCount; ++n)

@@ -9,10 +9,8 @@
 
 namespace shell {
 
-// Where the present ports come from; the system's list unless replaced
-// (a pseudo-terminal is not among the system's ports).
-using PresentPortSource = std::function<std::vector<runtime::PresentPort>()>;
-void SetPresentPortSource(PresentPortSource source);
+// Where the window's present ports come from (nullptr: the system's list).
+void SetPresentPortSource(Window& w, PresentPortSource source);
 
 // Writes what each COM item opens into its text and appends the present
 // ports; for a menu bar just built.

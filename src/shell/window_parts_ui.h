@@ -3,12 +3,20 @@
 // sink the link reports its frames to and the popups the link, the files
 // and the transfers raise. Each holds the window it belongs to, so that
 // what it shows lands on that window; shell::Window owns one of each.
+#include <functional>
+#include <vector>
+
 #include "link/trace.h"
 #include "runtime/popup.h"
+#include "runtime/present_ports.h"
 
 namespace shell {
 
 struct Window;
+
+// Where a window's Port menu takes the present ports from; the system's
+// list unless replaced (a pseudo-terminal is not among the system's ports).
+using PresentPortSource = std::function<std::vector<runtime::PresentPort>()>;
 
 // The link reports to one sink: this one hands every entry to the window's
 // status bar (the last reply's verdict) and to its traffic window, when it

@@ -1,5 +1,9 @@
 #include "shell/window_ui.h"
 
+#include "link/trace.h"
+#include "runtime/popup.h"
+#include "runtime/status.h"
+
 namespace shell {
 
 namespace {
@@ -7,6 +11,12 @@ namespace {
 Window* inUse = nullptr;
 
 }  // namespace
+
+Window::~Window() {
+  runtime::ForgetStatusView(this);
+  if (&runtime::CurrentPopups() == &popups) runtime::SetPopups(nullptr);
+  if (session.link.trace == &lines) kommun::SetTraceSink(session.link, nullptr);
+}
 
 Window& WindowOf(void* callbackData) {
   return *static_cast<Window*>(callbackData);

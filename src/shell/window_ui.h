@@ -18,6 +18,9 @@ class WindowRecording;
 
 struct Window {
   explicit Window(model::Session& s) : session(s) {}
+  // Takes back what points at the window from outside it: the status view,
+  // the popups and the session's trace sink, where they are this window's.
+  ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
@@ -32,6 +35,8 @@ struct Window {
   WindowPopups popups{*this};
   // The device history's recorder while one runs (shell/history_ui.h).
   WindowRecording* recording = nullptr;
+  // Kept over a start-up, which resets the rest (shell/portmenu_ui.h).
+  PresentPortSource presentPorts = &runtime::PresentPorts;
 };
 
 // The window a handler was handed by the panel it serves. callbackData is

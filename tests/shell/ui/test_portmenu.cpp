@@ -80,10 +80,10 @@ class PortMenuTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    shell::SetPresentPortSource([this] { return present_; });
+    shell::SetPresentPortSource(window_, [this] { return present_; });
   }
   void TearDown() override {
-    shell::SetPresentPortSource(nullptr);
+    shell::SetPresentPortSource(window_, nullptr);
     ShellTest::TearDown();
   }
   int StartWith(const std::string& settings) {

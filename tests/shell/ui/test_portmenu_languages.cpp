@@ -33,13 +33,13 @@ class PortMenuLanguage : public LanguageTest {
  protected:
   void SetUp() override {
     LanguageTest::SetUp();
-    shell::SetPresentPortSource([] {
+    shell::SetPresentPortSource(testsupport::TheWindow(), [] {
       return std::vector<runtime::PresentPort>{{"/dev/ttyUSB0", "FT232R USB UART", "", "", ""},
                                                {"/dev/ttyACM0", "", "", "", ""}};
     });
   }
   void TearDown() override {
-    shell::SetPresentPortSource(nullptr);
+    shell::SetPresentPortSource(testsupport::TheWindow(), nullptr);
     LanguageTest::TearDown();
   }
 };
@@ -82,7 +82,7 @@ class PortMenuScreenshot : public LanguageTest, public ::testing::WithParamInter
     if (target_.isEmpty()) GTEST_SKIP() << "QD_SCREENSHOT_DIR is not set";
     QDir().mkpath(target_);
     LanguageTest::SetUp();
-    shell::SetPresentPortSource([] {
+    shell::SetPresentPortSource(testsupport::TheWindow(), [] {
       return std::vector<runtime::PresentPort>{
           {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A10K3",
            "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K3-if00-port0"},
@@ -90,7 +90,7 @@ class PortMenuScreenshot : public LanguageTest, public ::testing::WithParamInter
     });
   }
   void TearDown() override {
-    shell::SetPresentPortSource(nullptr);
+    shell::SetPresentPortSource(testsupport::TheWindow(), nullptr);
     LanguageTest::TearDown();
   }
   QString target_;
