@@ -200,7 +200,7 @@ class ReadSample : public ::testing::Test {
   void Configure(const model::Konfig& cfg) {
     emulator::MemoryImage m = dev_->Memory();
     std::copy(m.begin(), m.end(), std::begin(session_.image));
-    model::BerechneParameter(model::session(), cfg, 0);
+    model::BerechneParameter(session_, cfg, 0);
     std::copy(std::begin(session_.image), std::end(session_.image), m.begin());
     dev_->SetMemory(m);
     ASSERT_EQ(kommun::InitInterface(session_.link), 1);
@@ -216,8 +216,6 @@ class ReadSample : public ::testing::Test {
   }
   // The reads go over this session's link, whatever session is in use.
   model::Session session_;
-  // The device words are computed on the session in use.
-  model::SessionInUse inUse_{session_};
   testsupport::RecordingPopups popups_;
   emulator::QD517* dev_ = nullptr;
 };
