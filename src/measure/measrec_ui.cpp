@@ -11,7 +11,6 @@
 #include "runtime/clock.h"
 #include "runtime/popup.h"
 #include "runtime/ui.h"
-#include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/print_ui.h"
 #include "shell/qd517_ui.h"
