@@ -61,6 +61,8 @@ void ProgramTest::TearDown() {
   // the session and the status fields live on into the next test.
   window_.session.passwordPrompts = {};
   runtime::SetStatusView(nullptr, nullptr);
+  // So do the listeners its start-up connected to it.
+  window_.session.listeners = {};
   runtime::SetProgramDir(oldDir_);
   runtime::SetUserConfigDir(oldUserDir_);
 }
