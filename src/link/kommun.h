@@ -74,9 +74,6 @@ int Wr2ByteToEE(LinkState& link, unsigned char address, int16_t value);
 // Memory runs between the device and the session's image, over its link.
 int WrEEProm(model::Session& s, unsigned char address, int count, int progress);
 int RdEEProm(model::Session& s, unsigned char address, int count, int progress);
-// A read into an image of the caller's own, not the session's.
-int RdEEProm(LinkState& link, uint16_t (&image)[128], unsigned char address, int count,
-             int progress);
 int ResetQD(LinkState& link);
 // One reset attempt, silent, without retries: after a run whose words
 // failed after all their retries and whose failure the user has been shown,

@@ -113,11 +113,7 @@ int WrEEProm(model::Session& s, unsigned char address, int count, int progress) 
 }
 
 int RdEEProm(model::Session& s, unsigned char address, int count, int progress) {
-  return RdEEProm(s.link, s.image, address, count, progress);
-}
-
-int RdEEProm(LinkState& link, uint16_t (&image)[128], unsigned char address, int count,
-             int progress) {
+  LinkState& link = s.link;
   if (count <= 0) return 0;
   if (!RunFits(address, count)) return -1;
   Progress shown(count, progress);
@@ -125,7 +121,7 @@ int RdEEProm(LinkState& link, uint16_t (&image)[128], unsigned char address, int
     shown.Before(remaining);
     if (StopRequested(link)) return -1;
     if (TxRxCom(link, kCmdRead, address, 0, 0) != 0) return -1;
-    image[address / 2] = static_cast<uint16_t>(link.RxStr[2] * 256 + link.RxStr[3]);
+    s.image[address / 2] = static_cast<uint16_t>(link.RxStr[2] * 256 + link.RxStr[3]);
     address = static_cast<unsigned char>(address + 2);
   }
   return 0;
