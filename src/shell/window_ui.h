@@ -44,8 +44,9 @@ struct Window {
 Window& WindowOf(void* callbackData);
 
 // The window in use: the one put in use by UsingWindow, else one over the
-// session in use, made on first use. Code not yet handed its window reaches
-// it through this; it goes once nothing needs it.
+// session in use, made on first use. No handler or function of the program
+// reaches its window through it any more (only the test fixtures' fallback
+// does); it goes together with model::session().
 Window& WindowInUse();
 
 // Puts a window in use for the lifetime of this object; the one in use
