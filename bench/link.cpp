@@ -199,7 +199,7 @@ struct Silent final : runtime::Popups {
 
 void FailedOpen(benchmark::State& state, const std::string& entry, int expected) {
   Silent silent;
-  runtime::SetPopups(&silent);
+  model::session().link.popups = &silent;
   kommun::CloseInterface(model::session().link);
   model::session().link.ports.SetOverride(1, entry);
   model::session().link.CommPort = 1;
@@ -210,7 +210,7 @@ void FailedOpen(benchmark::State& state, const std::string& entry, int expected)
       break;
     }
   }
-  runtime::SetPopups(nullptr);
+  model::session().link.popups = nullptr;
 }
 
 void BM_ConnectionRefusedToMessage(benchmark::State& state) {

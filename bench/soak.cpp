@@ -244,7 +244,7 @@ int main(int argc, char** argv) {
   }
   runtime::SetProgramDir(dirTemplate);
   CountingPopups popups;
-  runtime::SetPopups(&popups);
+  model::session().link.popups = &popups;
   password::SetPrompts({});
   model::session().options.TripSupport = 1;
   model::session().options.Inp100mA = 1;
@@ -418,7 +418,7 @@ int main(int argc, char** argv) {
               unreported);
   std::printf("wall time         %.1f s\n", wall);
   kommun::SetTraceSink(model::session().link, nullptr);
-  runtime::SetPopups(nullptr);
+  model::session().link.popups = nullptr;
   std::filesystem::remove_all(dirTemplate);
   return wrongWords == 0 && wrongReads == 0 && unreported == 0 && popups.warnings == 0 ? 0 : 1;
 }

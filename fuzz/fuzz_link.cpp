@@ -95,7 +95,7 @@ void ArmNext() {
 
 void SetUp() {
   static SilentPopups popups;
-  runtime::SetPopups(&popups);
+  model::session().link.popups = &popups;
   constexpr const char* kEntry = "emu:QD517-1,fast,virtual";
   model::session().link.ports.SetOverride(1, kEntry);
   model::session().link.CommPort = 1;

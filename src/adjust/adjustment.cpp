@@ -79,11 +79,11 @@ StoreResult StoreAdjustment(model::Session& s, Adjustment& a) {
   bool stored = true;
   if (a.linearized && a.config.LinFunkt == model::kLinFunktLinear) {
     // The table and the calibration words of the curve with the new trims.
-    runtime::TransferWindow(0, 0, 0.0);
+    runtime::TransferWindow(s.link.popups, 0, 0, 0.0);
     a.config.LinFunkt = a.curve;
     model::Calculate(a.config, 1, s.image, s.maxInput);
     stored = kommun::WrEEProm(s, Addr(mem::LinCodes), model::kTablePoints, 1) == 0;
-    runtime::TransferWindow(1, 0, 0.0);
+    runtime::TransferWindow(s.link.popups, 1, 0, 0.0);
   } else {
     PutCalibration(s.image, a.sent);
   }

@@ -20,18 +20,16 @@ class StderrPopups final : public runtime::Popups {
   const model::Session& session_;
 };
 
-// Installs StderrPopups for the lifetime of the object.
+// Installs StderrPopups as the session's popups for the lifetime of the
+// object.
 class UseStderrPopups {
  public:
-  explicit UseStderrPopups(const model::Session& session) : popups_(session) {
-    runtime::SetPopups(&popups_);
-  }
-  ~UseStderrPopups() { runtime::SetPopups(nullptr); }
-  UseStderrPopups(const UseStderrPopups&) = delete;
-  UseStderrPopups& operator=(const UseStderrPopups&) = delete;
+  explicit UseStderrPopups(model::Session& session)
+      : popups_(session), installed_(session.link.popups, &popups_) {}
 
  private:
   StderrPopups popups_;
+  runtime::PopupsInstalled installed_;
 };
 
 }  // namespace cli

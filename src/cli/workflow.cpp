@@ -104,9 +104,10 @@ int AskOne(const model::Session& session, Answers answers, const char* prompt, c
 class Workflow {
  public:
   Workflow(model::Session& session, bool yes, bool passwordFromStdin)
-      : session_(session), popups_(session, {yes, passwordFromStdin}) {
+      : session_(session),
+        popups_(session, {yes, passwordFromStdin}),
+        installed_(session.link.popups, &popups_) {
     const Answers answers{yes, passwordFromStdin};
-    runtime::SetPopups(&popups_);
     session_.passwordPrompts = {[&session, answers](char* text, int size) {
                                   return AskOne(session, answers, "Device password: ", text, size);
                                 },
@@ -118,16 +119,14 @@ class Workflow {
                                              : 0;
                                 }};
   }
-  ~Workflow() {
-    session_.passwordPrompts = {};
-    runtime::SetPopups(nullptr);
-  }
+  ~Workflow() { session_.passwordPrompts = {}; }
   Workflow(const Workflow&) = delete;
   Workflow& operator=(const Workflow&) = delete;
 
  private:
   model::Session& session_;
   AskingPopups popups_;
+  runtime::PopupsInstalled installed_;
 };
 
 struct ReadOptions {

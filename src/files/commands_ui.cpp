@@ -179,14 +179,15 @@ int ChooseConfiguration(const shell::Window& w, const std::string& path, LoadedC
   std::vector<std::string> items;
   FileResult result = ListConfigs(path, items);
   if (result != FileResult::Ok) {
-    ReportFailure(result);
+    ReportFailure(w.session.link.popups, result);
     return 0;
   }
   const int picked = PickConfiguration(w, items, texts);
   if (picked < 0) return 0;
   result = LoadConfig(path, picked, loaded);
   if (result != FileResult::Ok) {
-    ReportFailure(result);  // the file changed or vanished since it was listed
+    ReportFailure(w.session.link.popups,
+                  result);  // the file changed or vanished since it was listed
     return 0;
   }
   return 1;
@@ -204,7 +205,9 @@ int OpenConfigFile(shell::Window& w, const std::string& path) {
   // and the settings file follow it).
   UseLoadedVariant(s, loaded.tripSupport);
   model::ConfigurationChanged(s);
-  if (loaded.held) runtime::Error(model::kErrorKindFileFormat, model::kMsgSettingsHeld, 0.0f);
+  if (loaded.held)
+    runtime::Error(w.session.link.popups, model::kErrorKindFileFormat, model::kMsgSettingsHeld,
+                   0.0f);
   return 1;
 }
 
@@ -228,7 +231,7 @@ int StoreConfigFile(shell::Window& w, int append) {
   path = WithConfigExtension(path);
   const FileResult result = StoreConfig(path, append != 0, s.edited, s.options.TripSupport,
                                         HeaderTitles(w), RippleText(w), runtime::Now());
-  ReportFailure(result);
+  ReportFailure(w.session.link.popups, result);
   // A failed save names no file: what the panel holds is in none.
   if (result != FileResult::Ok) return 0;
   model::KeepSave(s);

@@ -514,13 +514,13 @@ std::string WithConfigExtension(const std::string& path) {
   return path;
 }
 
-void ReportFailure(FileResult result) {
+void ReportFailure(runtime::Popups* popups, FileResult result) {
   if (result == FileResult::CannotOpen || result == FileResult::NotAFile)
-    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
+    runtime::Error(popups, model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
   if (result == FileResult::DiskFull)
-    runtime::Error(model::kErrorKindFile, model::kMsgDiskFull, 0.0f);
+    runtime::Error(popups, model::kErrorKindFile, model::kMsgDiskFull, 0.0f);
   if (result == FileResult::BadHeader)
-    runtime::Error(model::kErrorKindFileFormat, model::kMsgNotConfigFile, 0.0f);
+    runtime::Error(popups, model::kErrorKindFileFormat, model::kMsgNotConfigFile, 0.0f);
 }
 
 }  // namespace files

@@ -113,6 +113,6 @@ std::string WithConfigExtension(const std::string& path);
 
 // Shows the message of a failed load or store (cannot open, disk full,
 // not a configuration file); nothing for Ok or NoSuchItem.
-void ReportFailure(FileResult result);
+void ReportFailure(runtime::Popups* popups, FileResult result);
 
 }  // namespace files

@@ -67,7 +67,7 @@ int NewINIFile(model::Session& s) {
     s.settingsUnsavedTold = false;
   } else if (!s.settingsUnsavedTold) {
     s.settingsUnsavedTold = true;
-    runtime::Error(model::kErrorKindFile, model::kMsgSettingsNotSaved, 0.0f);
+    runtime::Error(s.link.popups, model::kErrorKindFile, model::kMsgSettingsNotSaved, 0.0f);
   }
   return 1;
 }

@@ -625,7 +625,7 @@ void DisplayRS232Error(const LinkState& link) {
   } else if (link.status > 0) {
     c = {kErrorKindLink, model::kMsgReplyIncomplete};
   }
-  runtime::Error(c.kind, c.number, 0.0f);
+  runtime::Error(link.popups, c.kind, c.number, 0.0f);
 }
 
 }  // namespace kommun

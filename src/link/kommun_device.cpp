@@ -49,17 +49,18 @@ bool RunFits(unsigned char address, int count) {
 // before each word so that 100 is left to the caller.
 class Progress {
  public:
-  Progress(int count, int on) : count_(count), on_(on) {}
+  Progress(runtime::Popups* popups, int count, int on) : popups_(popups), count_(count), on_(on) {}
   void Before(int remaining) {
     if (!on_) return;
     const int percent = static_cast<int>(100.0 * (count_ - remaining) / count_);
     if (percent >= shown_ + kProgressStep) {
       shown_ = percent;
-      runtime::TransferWindow(2, percent, 0.0);
+      runtime::TransferWindow(popups_, 2, percent, 0.0);
     }
   }
 
  private:
+  runtime::Popups* popups_;
   int count_;
   int on_;
   int shown_ = 0;
@@ -102,7 +103,7 @@ int WrEEProm(model::Session& s, unsigned char address, int count, int progress) 
   if (count <= 0) return 0;
   if (!RunFits(address, count)) return -1;
   int word = address / 2;
-  Progress shown(count, progress);
+  Progress shown(s.link.popups, count, progress);
   for (int remaining = count; remaining != 0; --remaining) {
     shown.Before(remaining);
     if (StopRequested(s.link)) return -1;
@@ -116,7 +117,7 @@ int RdEEProm(model::Session& s, unsigned char address, int count, int progress) 
   LinkState& link = s.link;
   if (count <= 0) return 0;
   if (!RunFits(address, count)) return -1;
-  Progress shown(count, progress);
+  Progress shown(link.popups, count, progress);
   for (int remaining = count; remaining != 0; --remaining) {
     shown.Before(remaining);
     if (StopRequested(link)) return -1;

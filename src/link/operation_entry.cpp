@@ -27,11 +27,11 @@ std::string StablePortName(const std::string& device) {
 }  // namespace
 
 OperationEntry::OperationEntry(model::Session& s, model::OperationKind kind)
-    : session_(s), listener_(runtime::CurrentPopups(), said_, linkFailed_) {
+    : session_(s), listener_(s.link.popups, said_, linkFailed_) {
   entry_.kind = kind;
   entry_.started = std::chrono::system_clock::now();
   entry_.port = StablePortName(kommun::PortDevice(s.link));
-  runtime::SetPopups(&listener_);
+  s.link.popups = &listener_;
 }
 
 OperationEntry::~OperationEntry() {
@@ -42,7 +42,7 @@ OperationEntry::~OperationEntry() {
 void OperationEntry::End(model::OperationOutcome outcome, const std::string& message) {
   if (ended_) return;
   ended_ = true;
-  runtime::SetPopups(&listener_.next());
+  session_.link.popups = listener_.next();
   entry_.outcome = outcome;
   entry_.ended = std::chrono::system_clock::now();
   entry_.message = said_;
@@ -73,11 +73,11 @@ int OperationEntry::Listener::Error(int kind, int number, float value) {
   }
   Add(text);
   if (kind == model::kErrorKindLink || kind == model::kErrorKindTimeout) linkFailed_ = true;
-  return next_.Error(kind, number, value);
+  return runtime::Error(next_, kind, number, value);
 }
 
 int OperationEntry::Listener::Warning(int kind, int number) {
-  const int yes = next_.Warning(kind, number);
+  const int yes = runtime::Warning(next_, kind, number);
   const char* text = number >= 0 && number < static_cast<int>(std::size(en::kWarningMessage))
                          ? en::kWarningMessage[number]
                          : "";

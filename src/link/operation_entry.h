@@ -13,7 +13,8 @@ namespace kommun {
 
 class OperationEntry {
  public:
-  // The entry names the port of the session's link.
+  // The entry names the port of the session's link and listens to the
+  // popups of that session only.
   OperationEntry(model::Session& s, model::OperationKind kind);
   ~OperationEntry();
   OperationEntry(const OperationEntry&) = delete;
@@ -28,26 +29,28 @@ class OperationEntry {
   void End(model::OperationOutcome outcome, const std::string& message = {});
 
  private:
-  // Passes every popup on to the one installed before and keeps the texts.
+  // Passes every popup on to the ones the session had installed before
+  // (the silent default for none) and keeps the texts.
   class Listener final : public runtime::Popups {
    public:
-    Listener(runtime::Popups& next, std::string& said, bool& linkFailed)
+    Listener(runtime::Popups* next, std::string& said, bool& linkFailed)
         : next_(next), said_(said), linkFailed_(linkFailed) {}
     int Error(int kind, int number, float value) override;
     int Warning(int kind, int number) override;
     void TransferWindow(int operation, int percent, double delay) override {
-      next_.TransferWindow(operation, percent, delay);
+      runtime::TransferWindow(next_, operation, percent, delay);
     }
-    runtime::Popups& next() { return next_; }
+    runtime::Popups* next() { return next_; }
 
    private:
     void Add(const std::string& text);
-    runtime::Popups& next_;
+    runtime::Popups* next_;
     std::string& said_;
     bool& linkFailed_;
   };
 
-  const model::Session& session_;
+  // The session whose popups the entry listens to while it runs.
+  model::Session& session_;
   model::OperationEntry entry_;
   std::string said_;
   bool linkFailed_ = false;

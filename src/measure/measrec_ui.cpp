@@ -73,7 +73,7 @@ void OpenRunFile(shell::Window& w) {
   d.MeasFileHandle = OpenMeasFile(d.MeasFile);
   if (d.MeasFileHandle == -1) {
     d.savetofile = 0;
-    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
+    runtime::Error(w.session.link.popups, model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
     return;
   }
   // Sample 0 one full interval on.

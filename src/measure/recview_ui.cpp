@@ -67,16 +67,17 @@ ui::TimeSeries Series(const Recording& r, const ValueScale& scale, int panel) {
   return s;
 }
 
-void ExportCsv(int panel, const Recording& r) {
+void ExportCsv(runtime::Popups* popups, int panel, const Recording& r) {
   std::string path;
   if (ui::FileSelectPopup("", "*.csv", "*.csv", Text(panel, kCsvTitle), ui::VAL_SAVE_BUTTON, 0, 1,
                           1, 1, &path) <= 0)
     return;
   if (!runtime::WriteFileAtomic(path, RecordingCsv(r)))
-    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
+    runtime::Error(popups, model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
 }
 
-void ExportPicture(int panel, const Recording& r, const std::string& recordingPath) {
+void ExportPicture(runtime::Popups* popups, int panel, const Recording& r,
+                   const std::string& recordingPath) {
   std::string path;
   if (ui::FileSelectPopup("", "*.png", "*.png;*.pdf", Text(panel, kPictureTitle),
                           ui::VAL_SAVE_BUTTON, 0, 0, 1, 1, &path) <= 0)
@@ -86,7 +87,7 @@ void ExportPicture(int panel, const Recording& r, const std::string& recordingPa
       Text(panel, kPictureCaption,
            {r.tag, std::filesystem::path(recordingPath).filename().string(), when});
   if (ui::SaveGraphPicture(panel, RECVIEW_GRAPH, path, caption) != 0)
-    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
+    runtime::Error(popups, model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
 }
 
 }  // namespace
@@ -129,8 +130,8 @@ void ShowRecording(const shell::Window& w, const std::string& path) {
     if (ui::GetUserEvent(1, &panel, &control) != ui::EVENT_COMMIT) break;
     if (panel != popup) continue;
     if (control == RECVIEW_CLOSE) break;
-    if (control == RECVIEW_CSV) ExportCsv(popup, r);
-    if (control == RECVIEW_PICTURE) ExportPicture(popup, r, path);
+    if (control == RECVIEW_CSV) ExportCsv(w.session.link.popups, popup, r);
+    if (control == RECVIEW_PICTURE) ExportPicture(w.session.link.popups, popup, r, path);
   }
   ui::RemovePopup(0);
   ui::DiscardPanel(popup);

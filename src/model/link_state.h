@@ -10,6 +10,10 @@
 #include <deque>
 #include <string>
 
+namespace runtime {
+class Popups;
+}
+
 namespace kommun {
 
 class TraceSink;  // link/trace.h
@@ -113,6 +117,11 @@ struct LinkState {
   TraceSink* trace = nullptr;
   // What the port numbers stand for.
   PortTable ports;
+  // Where the session's messages, questions and progress are shown (not
+  // owned; runtime/popup.h): the window's, qd517ctl's, a test's recorder;
+  // nullptr: the silent default. Here with the link because the link's
+  // functions, handed only the link, raise the most of them.
+  runtime::Popups* popups = nullptr;
 
   void Reset() { *this = LinkState{}; }
 };

@@ -83,22 +83,23 @@ void ImageText(model::Session& s, char* text) {
 // device, not by "nothing was transferred".
 class HoldLinkErrors final : public runtime::Popups {
  public:
-  HoldLinkErrors() : previous_(runtime::CurrentPopups()) { runtime::SetPopups(this); }
-  ~HoldLinkErrors() override { runtime::SetPopups(&previous_); }
+  explicit HoldLinkErrors(model::Session& s)
+      : previous_(s.link.popups), installed_(s.link.popups, this) {}
   HoldLinkErrors(const HoldLinkErrors&) = delete;
   HoldLinkErrors& operator=(const HoldLinkErrors&) = delete;
   int Error(int kind, int number, float value) override {
     constexpr int kLinkError = 0, kLinkTimeout = 1;
     if (kind == kLinkError || kind == kLinkTimeout) return 1;
-    return previous_.Error(kind, number, value);
+    return runtime::Error(previous_, kind, number, value);
   }
-  int Warning(int kind, int number) override { return previous_.Warning(kind, number); }
+  int Warning(int kind, int number) override { return runtime::Warning(previous_, kind, number); }
   void TransferWindow(int operation, int percent, double delay) override {
-    previous_.TransferWindow(operation, percent, delay);
+    runtime::TransferWindow(previous_, operation, percent, delay);
   }
 
  private:
-  runtime::Popups& previous_;
+  runtime::Popups* previous_;
+  runtime::PopupsInstalled installed_;
 };
 
 // Puts the words into the image and writes them to the device in the write
@@ -107,7 +108,7 @@ class HoldLinkErrors final : public runtime::Popups {
 bool WriteWords(model::Session& s, const Words& words) {
   bool written = true;
   {
-    HoldLinkErrors held;
+    HoldLinkErrors held(s);
     for (const int i : change_record::kWriteOrder) {
       const int word = mem::PasswordWords + i;
       s.image[word] = words[static_cast<std::size_t>(i)];
@@ -115,7 +116,8 @@ bool WriteWords(model::Session& s, const Words& words) {
     }
   }
   if (!written)
-    runtime::Error(model::kErrorKindPassword, model::kMsgPasswordChangeInterrupted, 0.0f);
+    runtime::Error(s.link.popups, model::kErrorKindPassword, model::kMsgPasswordChangeInterrupted,
+                   0.0f);
   return written;
 }
 
@@ -173,7 +175,8 @@ int Verify(model::Session& s, const char* entered, bool matches) {
       change_record::Forget(found.name);
       break;
   }
-  runtime::Error(model::kErrorKindPassword, model::kMsgPasswordChangeCompleted, 0.0f);
+  runtime::Error(s.link.popups, model::kErrorKindPassword, model::kMsgPasswordChangeCompleted,
+                 0.0f);
   return 1;
 }
 
@@ -192,7 +195,8 @@ int AskForPassword(model::Session& s) {
   const int ok = Verify(s, entered, matches);
   Wipe(entered, sizeof entered);
   Wipe(expected, sizeof expected);
-  if (ok == 0) runtime::Error(model::kErrorKindPassword, model::kMsgWrongPassword, 0.0f);
+  if (ok == 0)
+    runtime::Error(s.link.popups, model::kErrorKindPassword, model::kMsgWrongPassword, 0.0f);
   return ok == 1 ? 1 : 0;
 }
 
@@ -237,7 +241,7 @@ int NewPassword(model::Session& s) {
       Wipe(packed, sizeof packed);
       result = 1;
     } else {
-      runtime::Error(model::kErrorKindPassword, model::kMsgPasswordsDiffer, 0.0f);
+      runtime::Error(s.link.popups, model::kErrorKindPassword, model::kMsgPasswordsDiffer, 0.0f);
     }
     Wipe(a, sizeof a);
     Wipe(b, sizeof b);
@@ -292,7 +296,8 @@ bool WriteChange(model::Session& s, const Words& oldWords) {
   Wipe(newText, sizeof newText);
   if (!known) return false;
   if (kept.empty()) {
-    runtime::Error(model::kErrorKindPassword, model::kMsgPasswordChangeNotKept, 0.0f);
+    runtime::Error(s.link.popups, model::kErrorKindPassword, model::kMsgPasswordChangeNotKept,
+                   0.0f);
     return false;
   }
   if (!WriteWords(s, newWords)) return false;

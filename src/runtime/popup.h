@@ -1,8 +1,10 @@
 #pragma once
 // The message popups as the lower layers see them. The link, the file
 // formats and the transfers raise numbered errors, yes/no warnings and the
-// progress window through this one interface; the windowed program, the
-// command-line tool and the tests each install their own implementation.
+// progress window through this one interface, on the popups of the session
+// they work for (its link's `popups`); the windowed program, the
+// command-line tool and the tests each install their own implementation
+// there.
 
 namespace runtime {
 
@@ -17,19 +19,33 @@ class Popups {
   virtual void TransferWindow(int operation, int percent, double delay) = 0;
 };
 
-// Installs the implementation in use (not owned); nullptr restores the
-// silent default, which shows nothing and answers every warning with no.
-void SetPopups(Popups* popups);
-Popups& CurrentPopups();
+// The popups installed (not owned), or for nullptr the silent default,
+// which shows nothing and answers every warning with no: a session nobody
+// watches never waits for an answer.
+Popups& PopupsOr(Popups* installed);
 
-inline int Error(int kind, int number, float value) {
-  return CurrentPopups().Error(kind, number, value);
+inline int Error(Popups* popups, int kind, int number, float value) {
+  return PopupsOr(popups).Error(kind, number, value);
 }
-inline int Warning(int kind, int number) {
-  return CurrentPopups().Warning(kind, number);
+inline int Warning(Popups* popups, int kind, int number) {
+  return PopupsOr(popups).Warning(kind, number);
 }
-inline void TransferWindow(int operation, int percent, double delay) {
-  CurrentPopups().TransferWindow(operation, percent, delay);
+inline void TransferWindow(Popups* popups, int operation, int percent, double delay) {
+  PopupsOr(popups).TransferWindow(operation, percent, delay);
 }
+
+// Installs popups into a session's place for them for the lifetime of this
+// object; what was installed there before is installed again afterwards.
+class PopupsInstalled {
+ public:
+  PopupsInstalled(Popups*& place, Popups* popups);
+  ~PopupsInstalled();
+  PopupsInstalled(const PopupsInstalled&) = delete;
+  PopupsInstalled& operator=(const PopupsInstalled&) = delete;
+
+ private:
+  Popups*& place_;
+  Popups* previous_;
+};
 
 }  // namespace runtime

@@ -147,7 +147,7 @@ void TransferWindow(Window& w, int operation, int percent, double delay) {
 }
 
 void InstallPopups(Window& w) {
-  runtime::SetPopups(&w.popups);
+  w.session.link.popups = &w.popups;
 }
 
 void WaitPainted(double seconds) {

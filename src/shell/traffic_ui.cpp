@@ -72,14 +72,15 @@ int CmTrafficClear(int panel, int, int event, void* callbackData, int, int) {
   return 0;
 }
 
-int CmTrafficSave(int panel, int, int event, void*, int, int) {
+int CmTrafficSave(int panel, int, int event, void* callbackData, int, int) {
   if (event != ui::EVENT_COMMIT) return 0;
   std::string title, path;
   ui::GetPanelAttribute(panel, ui::ATTR_TITLE, &title);
   if (ui::FileSelectPopup("", "*.txt", "*.txt", title, ui::VAL_SAVE_BUTTON, 0, 0, 1, 1, &path) <= 0)
     return 0;
   if (!runtime::WriteFileAtomic(path, ListedText(panel)))
-    runtime::Error(model::kErrorKindFile, model::kMsgCannotOpenFile, 0.0f);
+    runtime::Error(WindowOf(callbackData).session.link.popups, model::kErrorKindFile,
+                   model::kMsgCannotOpenFile, 0.0f);
   return 0;
 }
 

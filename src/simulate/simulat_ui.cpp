@@ -92,7 +92,8 @@ int CmSimDone(int /*panel*/, int /*control*/, int event, void* callbackData, int
   // The adjustment of a linearized device drives its range ends through
   // this simulation: the simulation ends with it.
   if (RangeEndsOnly(w.session)) {
-    runtime::Error(model::kErrorKindSimulation, model::kMsgAdjustmentRuns, 0.0f);
+    runtime::Error(w.session.link.popups, model::kErrorKindSimulation, model::kMsgAdjustmentRuns,
+                   0.0f);
     return 1;
   }
   EndSimulation(w.session);

@@ -105,9 +105,10 @@ bool TripVariantAccepted(model::Session& s) {
       model::CheckTripVariant(s.image, s.options.TripSupport);
   if (conflict == model::TripVariantConflict::None) return true;
   const bool deviceHasTrip = conflict == model::TripVariantConflict::DeviceHasTrip;
-  if (deviceHasTrip
-          ? !runtime::Warning(model::kWarningKindWithTrip, model::kWarningDeviceWithTrip)
-          : !runtime::Warning(model::kWarningKindWithoutTrip, model::kWarningDeviceWithoutTrip))
+  if (deviceHasTrip ? !runtime::Warning(s.link.popups, model::kWarningKindWithTrip,
+                                        model::kWarningDeviceWithTrip)
+                    : !runtime::Warning(s.link.popups, model::kWarningKindWithoutTrip,
+                                        model::kWarningDeviceWithoutTrip))
     return false;
   s.edited.TripType = model::kTripTypeNone;
   model::SetTripSupport(s, deviceHasTrip ? 1 : 0);
@@ -118,7 +119,7 @@ bool TripVariantAccepted(model::Session& s) {
 bool WithinDeviceLimits(const model::Session& s) {
   const auto c = model::CheckDeviceLimits(s.edited, s.image, s.options.Inp100mA);
   if (!c) return true;
-  runtime::Error(c->kind, c->number, c->value);
+  runtime::Error(s.link.popups, c->kind, c->number, c->value);
   return false;
 }
 
@@ -193,13 +194,13 @@ int LeseKonfig(model::Session& s, model::Konfig& cfg, int takeOptions) {
     return 0;
   }
   FlushQueues(s.link);
-  runtime::TransferWindow(0, 0, 0.0);
+  runtime::TransferWindow(s.link.popups, 0, 0, 0.0);
   if (!ReadConfigurationWords(s)) {
-    runtime::TransferWindow(1, 0, 0.0);
+    runtime::TransferWindow(s.link.popups, 1, 0, 0.0);
     kommun::CloseInterface(s.link);
     return 0;
   }
-  runtime::TransferWindow(2, 100, 0.0);
+  runtime::TransferWindow(s.link.popups, 2, 100, 0.0);
   model::RestoreConfig(s, cfg, takeOptions);
   s.link.ReqAlarmState =
       ((s.image[mem::DeviceOptions] & mem::kOptTripOutput) && cfg.TripType != model::kTripTypeNone)
@@ -207,7 +208,7 @@ int LeseKonfig(model::Session& s, model::Konfig& cfg, int takeOptions) {
           : 0;
   linear::BerechneFunktion(cfg.LinFunkt, cfg.LinTable, cfg);
   if (cfg.LinFunkt != model::kLinFunktLinear) TableFromDevice(s, cfg);
-  runtime::TransferWindow(1, 0, 0.0);
+  runtime::TransferWindow(s.link.popups, 1, 0, 0.0);
   return 1;
 }
 
@@ -273,11 +274,11 @@ VerifyResult VerifySend(model::Session& s, std::vector<files::WordDiff>& differi
     return VerifyResult::ReadFailed;
   }
   FlushQueues(s.link);
-  runtime::TransferWindow(0, 0, 0.0);
+  runtime::TransferWindow(s.link.popups, 0, 0, 0.0);
   const int n = ConfigBlockWords(table);
   const bool read = kommun::RdEEProm(s, Addr(mem::MulA), n, 1) == 0 &&
                     kommun::RdEEProm(s, Addr(mem::OutBegin), 7, 0) == 0;
-  runtime::TransferWindow(1, 0, 0.0);
+  runtime::TransferWindow(s.link.popups, 1, 0, 0.0);
   kommun::CloseInterface(s.link);
   if (!read) {
     op.End(Unfinished(s));
@@ -315,9 +316,9 @@ SendResult SendConfiguration(model::Session& s) {
   }
   const auto passwordFlags =
       static_cast<uint16_t>(s.image[mem::FunctionFlags] & mem::kPasswordFlags);
-  runtime::TransferWindow(0, 0, 0.0);
+  runtime::TransferWindow(s.link.popups, 0, 0, 0.0);
   const SendResult result = CheckedSend(s, passwordFlags, op.entry());
-  runtime::TransferWindow(1, 0, 0.0);
+  runtime::TransferWindow(s.link.popups, 1, 0, 0.0);
   kommun::CloseInterface(s.link);
   // What the device now holds is Save; a partial write leaves it with
   // something else. Either way the configuration is in no file yet: whether

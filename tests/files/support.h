@@ -47,10 +47,10 @@ class FilesTest : public ::testing::Test {
     runtime::SetUserConfigDir(Path("user-config"));
     model::session().link.ports = {};
     runtime::FixClock(kWhen);
-    runtime::SetPopups(&popups_);
+    model::session().link.popups = &popups_;
   }
   void TearDown() override {
-    runtime::SetPopups(nullptr);
+    model::session().link.popups = nullptr;
     runtime::SetUserConfigDir(oldUserConfig_);
     runtime::ReleaseClock();
     model::session().link.ports = {};

@@ -343,9 +343,9 @@ TEST_F(ConfigFile, FailuresNameTheirMessages) {
   const FileResult header = files::LoadConfig(Path("bad.qd5"), 0, l);
   EXPECT_EQ(header, FileResult::BadHeader);
   EXPECT_EQ(l.record.TripType, 77) << "nothing is changed";
-  files::ReportFailure(open);
-  files::ReportFailure(header);
-  files::ReportFailure(FileResult::Ok);
+  files::ReportFailure(model::session().link.popups, open);
+  files::ReportFailure(model::session().link.popups, header);
+  files::ReportFailure(model::session().link.popups, FileResult::Ok);
   ASSERT_EQ(popups_.errors.size(), 2u);
   EXPECT_EQ(popups_.errors[0].kind, 6);
   EXPECT_EQ(popups_.errors[0].number, 11);

@@ -123,7 +123,7 @@ TEST_F(FullDisk, SavingAndAppendingSayTheDiskIsFullAndChangeNothing) {
   EXPECT_EQ(ReadFile(old_), oldBytes_);
   EXPECT_FALSE(std::filesystem::exists(disk_ + "/new.qd5"));
   // The error popup names the full disk, not a file that cannot be opened.
-  files::ReportFailure(FileResult::DiskFull);
+  files::ReportFailure(model::session().link.popups, FileResult::DiskFull);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, 6);
   EXPECT_EQ(popups_.errors[0].number, model::kMsgDiskFull);

@@ -101,7 +101,7 @@ class Recording : public ::testing::Test {
     // The queue of waiting entries lives in the data folder: this test's own.
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir_ + "/data"));
     runtime::SetProgramDir(dir_);
-    runtime::SetPopups(&popups_);
+    model::session().link.popups = &popups_;
     model::session().passwordPrompts = {&AskPassword, &AskNewPassword};
     typed.clear();
     files::InitNeueDatei(model::session());
@@ -118,7 +118,7 @@ class Recording : public ::testing::Test {
     model::session().operationLog = nullptr;
     recorder_.reset();
     kommun::CloseInterface(model::session().link);
-    runtime::SetPopups(nullptr);
+    model::session().link.popups = nullptr;
     model::session().passwordPrompts = {};
     model::session().link.ports = {};
     std::error_code ec;
@@ -225,7 +225,8 @@ TEST_F(Recording, AnOperationGoesToTheLogOfItsOwnSession) {
   Install(sqlite_);
   model::Session other;
   other.link.CommPort = model::session().link.CommPort;
-  other.link.ports = model::session().link.ports;  // the same settings' port table
+  other.link.ports = model::session().link.ports;    // the same settings' port table
+  other.link.popups = model::session().link.popups;  // the test's recorder
   ASSERT_EQ(transfer::ReceiveConfiguration(other), 1);
   kommun::CloseInterface(other.link);
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;

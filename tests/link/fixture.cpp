@@ -28,7 +28,7 @@ void ResetLink(model::Session& session) {
 void LinkTest::SetUp() {
   ResetLink(session);
   runtime::SetProgramDir(dir.path());
-  runtime::SetPopups(&popups);
+  session.link.popups = &popups;
   if (GetParam() == Wire::kPty) {
     log = dir.path() + "/frames.log";
     tool = std::make_unique<EmuTool>(std::vector<std::string>{"--log", log});
@@ -42,7 +42,7 @@ void LinkTest::SetUp() {
 
 void LinkTest::TearDown() {
   ResetLink(session);
-  runtime::SetPopups(nullptr);
+  session.link.popups = nullptr;
   tool.reset();
 }
 

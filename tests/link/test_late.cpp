@@ -84,7 +84,7 @@ TEST(SlowDeviceInProcess, ADroppedReplyAmongLateOnesIsNoEndOfThem) {
   model::Session session;
   ResetLink(session);
   RecordingPopups popups;
-  runtime::SetPopups(&popups);
+  session.link.popups = &popups;
   emulator::QD517* device = FreshDevice(session.link.ports, "emu:QD517-1,fast");
   ASSERT_NE(device, nullptr);
   emulator::MemoryImage memory = device->Memory();
@@ -111,7 +111,7 @@ TEST(SlowDeviceInProcess, ADroppedReplyAmongLateOnesIsNoEndOfThem) {
   }
   device->SetReplyDelay(std::chrono::milliseconds(0));
   ResetLink(session);
-  runtime::SetPopups(nullptr);
+  session.link.popups = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Wires, SlowDevice, ::testing::Values(Wire::kInProcess, Wire::kPty),

@@ -86,7 +86,7 @@ class DeviceTiming : public ::testing::TestWithParam<std::tuple<Model, Wire>> {
   void SetUp() override {
     ResetLink(session);
     runtime::SetProgramDir(dir.path());
-    runtime::SetPopups(&popups);
+    session.link.popups = &popups;
     if (std::get<1>(GetParam()) == Wire::kPty) {
       tool = std::make_unique<EmuTool>(std::vector<std::string>{"--line-timing"});
       ASSERT_TRUE(tool->Started());
@@ -98,7 +98,7 @@ class DeviceTiming : public ::testing::TestWithParam<std::tuple<Model, Wire>> {
   }
   void TearDown() override {
     ResetLink(session);
-    runtime::SetPopups(nullptr);
+    session.link.popups = nullptr;
   }
   void Device(const std::string& command) {
     if (tool) {
@@ -157,7 +157,7 @@ TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
   for (const Case c : {Case{"re-open", false}, Case{"port switch", true}}) {
     ResetLink(session);
     RecordingPopups popups;
-    runtime::SetPopups(&popups);
+    session.link.popups = &popups;
     session.link.ports.SetOverride(2, "emu:QD517-0,virtual");
     emulator::QD517* device = FreshDevice(session.link.ports, "emu:QD517-1,virtual");
     ASSERT_NE(device, nullptr);
@@ -180,7 +180,7 @@ TEST(HeldReply, APortOpenedAnewDoesNotTakeWhatWasLeftOnIt) {
       EXPECT_EQ(session.image[w], device->Word(w)) << c.name << " " << w;
     EXPECT_TRUE(popups.errors.empty()) << c.name;
     ResetLink(session);
-    runtime::SetPopups(nullptr);
+    session.link.popups = nullptr;
   }
 }
 
@@ -193,7 +193,7 @@ TEST(ScriptedRepeat, AReplyRepeatedAheadOfTheNextIsNotItsAnswer) {
   model::Session session;
   ResetLink(session);
   RecordingPopups popups;
-  runtime::SetPopups(&popups);
+  session.link.popups = &popups;
   int requests = 0;
   ScriptedPty device([&requests](const uint8_t r[5]) {
     auto reply = Frame(r[0], r[1], 0x40, static_cast<uint8_t>(r[1] / 2));
@@ -212,7 +212,7 @@ TEST(ScriptedRepeat, AReplyRepeatedAheadOfTheNextIsNotItsAnswer) {
   for (int w = 16; w < 20; ++w) EXPECT_EQ(session.image[w], 0x4000 + w) << w;
   EXPECT_TRUE(popups.errors.empty());
   ResetLink(session);
-  runtime::SetPopups(nullptr);
+  session.link.popups = nullptr;
 }
 
 // Noise that passes the checks by chance (one frame in 65536: a good CRC
@@ -223,7 +223,7 @@ TEST(ScriptedNoise, AFrameWithAnAddressNothingAskedForIsNoAnswer) {
   model::Session session;
   ResetLink(session);
   RecordingPopups popups;
-  runtime::SetPopups(&popups);
+  session.link.popups = &popups;
   ScriptedPty device([](const uint8_t r[5]) {
     auto reply = Frame(r[0], r[1], 0x40, static_cast<uint8_t>(r[1] / 2));
     if (r[1] == 2 * 18) {
@@ -240,7 +240,7 @@ TEST(ScriptedNoise, AFrameWithAnAddressNothingAskedForIsNoAnswer) {
   for (int w = 16; w < 20; ++w) EXPECT_EQ(session.image[w], 0x4000 + w) << w;
   EXPECT_TRUE(popups.errors.empty());
   ResetLink(session);
-  runtime::SetPopups(nullptr);
+  session.link.popups = nullptr;
 }
 
 struct Scripted {
@@ -265,11 +265,11 @@ class ScriptedTiming : public ::testing::TestWithParam<Scripted> {
   void SetUp() override {
     ResetLink(session);
     runtime::SetProgramDir(dir.path());
-    runtime::SetPopups(&popups);
+    session.link.popups = &popups;
   }
   void TearDown() override {
     ResetLink(session);
-    runtime::SetPopups(nullptr);
+    session.link.popups = nullptr;
   }
   TempDir dir;
   model::Session session;  // the test's own, its link on port 1

@@ -33,13 +33,13 @@ class NetworkLink : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetLink(session);
-    runtime::SetPopups(&popups);
+    session.link.popups = &popups;
     kommun::SetTraceSink(session.link, &trace);
   }
   void TearDown() override {
     kommun::SetTraceSink(session.link, nullptr);
     ResetLink(session);
-    runtime::SetPopups(nullptr);
+    session.link.popups = nullptr;
   }
   struct Kinds : kommun::TraceSink {
     std::vector<kommun::TraceEntry> entries;

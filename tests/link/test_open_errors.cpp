@@ -118,7 +118,7 @@ TEST(OpenErrors, InUseByAnotherProgram) {
   model::Session session;
   ResetLink(session);
   RecordingPopups popups;
-  runtime::SetPopups(&popups);
+  session.link.popups = &popups;
   TempDir dir;
   ScriptedPty device(Answering());
   ASSERT_FALSE(device.Path().empty());
@@ -144,7 +144,7 @@ TEST(OpenErrors, InUseByAnotherProgram) {
   EXPECT_EQ(free.exitCode, 0) << free.err;
   session.link.ports = {};
   ResetLink(session);
-  runtime::SetPopups(nullptr);
+  session.link.popups = nullptr;
 }
 
 }  // namespace

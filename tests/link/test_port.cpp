@@ -23,11 +23,11 @@ class Port : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetLink(session);
-    runtime::SetPopups(&popups);
+    session.link.popups = &popups;
   }
   void TearDown() override {
     ResetLink(session);
-    runtime::SetPopups(nullptr);
+    session.link.popups = nullptr;
   }
   int Open(int port, const char* name = "COM1") {
     return rs::OpenComConfig(port, name, kommun::PortDevices(session.link.ports), 1200, 0, 8, 1,

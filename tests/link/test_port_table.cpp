@@ -98,12 +98,12 @@ class TwoTables : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetLink(a);
-    runtime::SetPopups(&popups);
+    a.link.popups = b.link.popups = &popups;
   }
   void TearDown() override {
     kommun::CloseInterface(a.link);
     kommun::CloseInterface(b.link);
-    runtime::SetPopups(nullptr);
+    a.link.popups = b.link.popups = nullptr;
     ResetLink(a);
     ResetLink(b);
   }

@@ -23,11 +23,11 @@ class Scripted : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetLink(session);
-    runtime::SetPopups(&popups);
+    session.link.popups = &popups;
   }
   void TearDown() override {
     ResetLink(session);
-    runtime::SetPopups(nullptr);
+    session.link.popups = nullptr;
   }
   void Open(ScriptedPty& device) {
     ASSERT_FALSE(device.Path().empty());

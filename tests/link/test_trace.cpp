@@ -122,7 +122,7 @@ TEST(LineTraceSink, ReportsToTheInstalledSinkOnly) {
   model::Session session;
   ResetLink(session);
   RecordingPopups popups;
-  runtime::SetPopups(&popups);
+  session.link.popups = &popups;
   session.link.ports.SetOverride(1, "emu:QD517-1,fast");
   ASSERT_EQ(kommun::InitInterface(session.link), 1);
   ASSERT_EQ(kommun::TxRxCom(session.link, kommun::kCmdRead, 0x22, 0, 0), 0);
@@ -136,7 +136,7 @@ TEST(LineTraceSink, ReportsToTheInstalledSinkOnly) {
   EXPECT_EQ(sink.entries[1].kind, kommun::TraceEntry::Kind::Received);
   EXPECT_EQ(sink.entries[1].verdict, kommun::TraceEntry::Verdict::Ok);
   ResetLink(session);
-  runtime::SetPopups(nullptr);
+  session.link.popups = nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@
 #include "link/trace.h"
 #include "model/operation_log.h"
 #include "model/session.h"
+#include "runtime/popup.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
+#include "runtime/texts_en.h"
 #include "support/popups.h"
 
 namespace linktest {
@@ -54,7 +57,7 @@ class TwoLinks : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetLink(a);
-    runtime::SetPopups(&popups);
+    a.link.popups = b.link.popups = &popups;
     late = FreshDeviceOn(a, 1);
     prompt = FreshDeviceOn(b, 2);
     ASSERT_NE(late, nullptr);
@@ -73,7 +76,7 @@ class TwoLinks : public ::testing::Test {
     late->SetReplyDelay(std::chrono::milliseconds(0));
     kommun::CloseInterface(a.link);
     kommun::CloseInterface(b.link);
-    runtime::SetPopups(nullptr);
+    a.link.popups = b.link.popups = nullptr;
     ResetLink(a);
   }
 
@@ -168,6 +171,83 @@ TEST_F(TwoLinks, EachSessionRecordsItsOperationsInItsOwnHistory) {
   EXPECT_EQ(historyA.recorded[0].kind, model::OperationKind::Compare);
   EXPECT_EQ(historyA.recorded[0].outcome, model::OperationOutcome::Differs);
   EXPECT_EQ(historyA.recorded[0].port, kommun::PortDevice(a.link.ports, 1));
+}
+
+// Each session's messages, questions and progress go to the popups it
+// has: the other technician's window never shows them, and a session with
+// none shows nothing and answers no. Before the popups were the session's,
+// whichever program part had installed its popups last saw them all.
+TEST_F(TwoLinks, EachSessionsMessagesGoToItsOwnPopups) {
+  RecordingPopups popupsA, popupsB;
+  a.link.popups = &popupsA;
+  b.link.popups = &popupsB;
+  // The progress of a read with its window open.
+  ASSERT_EQ(kommun::RdEEProm(b, 2 * 16, 8, 1), 0);
+  EXPECT_FALSE(popupsB.progress.empty());
+  EXPECT_TRUE(popupsA.progress.empty());
+  // A device that stops answering: the failure is told on its own line's session.
+  prompt->SetSilent(true);
+  EXPECT_EQ(kommun::RdEEProm(b, 2 * 16, 1, 0), -1);
+  prompt->SetSilent(false);
+  EXPECT_EQ(popupsB.errors.size(), 1u);
+  EXPECT_TRUE(popupsA.errors.empty());
+  a.link.status = runtime::rs232::kOpenMissing;
+  kommun::DisplayRS232Error(a.link);
+  EXPECT_EQ(popupsA.errors.size(), 1u);
+  EXPECT_EQ(popupsB.errors.size(), 1u);
+  EXPECT_TRUE(popups.errors.empty()) << "the fixture's recorder is neither session's now";
+
+  // No popups: the silent default.
+  model::Session unwatched;
+  unwatched.link.status = runtime::rs232::kTimeout;
+  kommun::DisplayRS232Error(unwatched.link);
+  EXPECT_EQ(runtime::Warning(unwatched.link.popups, 0, 0), 0);
+  EXPECT_EQ(runtime::Error(unwatched.link.popups, 0, 0, 0.0f), 1);
+  EXPECT_EQ(popupsA.errors.size() + popupsB.errors.size() + popups.errors.size(), 2u);
+  a.link.popups = b.link.popups = &popups;
+}
+
+// An operation's history entry listens to the popups of its own session:
+// what the other session says meanwhile is neither in its message nor
+// makes its link count as failed, and each session has its own popups
+// back when its entry ends, in whatever order the entries end.
+TEST_F(TwoLinks, AnOperationEntryListensOnItsOwnSessionOnly) {
+  namespace en = runtime::texts_en;
+  RecordingPopups popupsA, popupsB;
+  a.link.popups = &popupsA;
+  b.link.popups = &popupsB;
+  Entries historyA, historyB;
+  a.operationLog = &historyA;
+  b.operationLog = &historyB;
+  {
+    auto opA = std::make_unique<kommun::OperationEntry>(a, model::OperationKind::Receive);
+    EXPECT_NE(a.link.popups, &popupsA);
+    EXPECT_EQ(b.link.popups, &popupsB);
+    kommun::OperationEntry opB(b, model::OperationKind::Compare);
+    b.link.status = runtime::rs232::kTimeout;
+    kommun::DisplayRS232Error(b.link);
+    EXPECT_FALSE(opA->LinkFailed()) << "b's failure is not a's";
+    EXPECT_TRUE(opB.LinkFailed());
+    a.link.status = runtime::rs232::kPortNotOpen;
+    kommun::DisplayRS232Error(a.link);
+    EXPECT_TRUE(opA->LinkFailed());
+    // Passed on to each session's own popups.
+    ASSERT_EQ(popupsA.errors.size(), 1u);
+    ASSERT_EQ(popupsB.errors.size(), 1u);
+    opA->End(model::OperationOutcome::Failed);
+    opA.reset();
+    EXPECT_EQ(a.link.popups, &popupsA);
+    EXPECT_NE(b.link.popups, &popupsB) << "b's entry still runs";
+    opB.End(model::OperationOutcome::Failed);
+    EXPECT_EQ(b.link.popups, &popupsB);
+  }
+  ASSERT_EQ(historyA.recorded.size(), 1u);
+  ASSERT_EQ(historyB.recorded.size(), 1u);
+  EXPECT_EQ(historyA.recorded[0].message, en::kErrorMessage[popupsA.errors[0].number]);
+  EXPECT_EQ(historyB.recorded[0].message, en::kErrorMessage[popupsB.errors[0].number]);
+  EXPECT_NE(historyA.recorded[0].message, historyB.recorded[0].message);
+  EXPECT_TRUE(popups.errors.empty());
+  a.link.popups = b.link.popups = &popups;
 }
 
 }  // namespace

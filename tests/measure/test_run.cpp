@@ -183,7 +183,7 @@ TEST(PercentOfRange, OfTheRangeAndZeroForAnEmptyOne) {
 class ReadSample : public ::testing::Test {
  protected:
   void SetUp() override {
-    runtime::SetPopups(&popups_);
+    session_.link.popups = &popups_;
     session_.link.CommPort = 1;
     session_.link.SimActive = session_.link.AdjustActive = 0;
     session_.link.ReqAlarmState = 1;
@@ -193,7 +193,7 @@ class ReadSample : public ::testing::Test {
     session_.link.SimActive = session_.link.AdjustActive = 0;
     kommun::CloseInterface(session_.link);
     session_.link.ReqAlarmState = 0;
-    runtime::SetPopups(nullptr);
+    session_.link.popups = nullptr;
     session_.link.ports = {};
   }
   // The device set up for cfg, as a send leaves it, and the port open.

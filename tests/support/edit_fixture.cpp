@@ -83,7 +83,7 @@ void EditTest::TearDown() {
   ui::SetFileSelectAnswerer(nullptr);
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);
-  runtime::SetPopups(nullptr);
+  testsupport::TheWindow().session.link.popups = nullptr;
   runtime::ReleaseClock();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();

@@ -77,7 +77,7 @@ void ModesTest::TearDown() {
   ui::SetPrintToFile("");
   ui::SetUserEventTimeout(0);
   runtime::ReleaseClock();
-  runtime::SetPopups(nullptr);
+  testsupport::TheWindow().session.link.popups = nullptr;
   model::session().link.ports = {};
   Settle();
   ProgramTest::TearDown();

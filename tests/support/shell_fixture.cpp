@@ -44,7 +44,7 @@ void ShellTest::TearDown() {
   ui::SetModalHook(nullptr);
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);
-  runtime::SetPopups(nullptr);
+  testsupport::TheWindow().session.link.popups = nullptr;
   model::session().link.ports = {};
   Settle();
   ProgramTest::TearDown();

@@ -280,7 +280,7 @@ void XferTest::TearDown() {
   }
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);
-  runtime::SetPopups(nullptr);
+  testsupport::TheWindow().session.link.popups = nullptr;
   model::session().link.ports = {};
   server_.reset();
   tool_.reset();

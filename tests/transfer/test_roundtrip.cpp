@@ -191,7 +191,7 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
            ("qd-roundtrip-" + std::to_string(::getpid()) + "-" + GetParam().name);
     std::filesystem::create_directories(dir_);
     runtime::SetProgramDir(dir_.string());
-    runtime::SetPopups(&popups_);
+    model::session().link.popups = &popups_;
     model::session().passwordPrompts = {};
     model::session().link.ports.SetOverride(1, std::string("emu:QD517-1,fast"));
     emulator::Options options;
@@ -207,7 +207,7 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
   }
   void TearDown() override {
     kommun::CloseInterface(model::session().link);
-    runtime::SetPopups(nullptr);
+    model::session().link.popups = nullptr;
     model::session().link.ports = {};
     std::filesystem::remove_all(dir_);
   }
@@ -285,7 +285,7 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
     void TransferWindow(int, int, double) override {}
     int errors = 0;
   } popups;
-  runtime::SetPopups(&popups);
+  model::session().link.popups = &popups;
   model::session().link.ports.SetOverride(1, std::string("emu:QD517-1,fast"));
   model::session().link.CommPort = 1;
   emulator::QD517* dev =
@@ -304,7 +304,7 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
   for (int w : {16, 17, 18, 19, 30, 121, 122, 123, 124, 125, 126, 127})
     EXPECT_EQ(model::session().image[w], dev->Word(w)) << "word " << w;
   for (int w = 24; w <= 63; ++w) EXPECT_EQ(model::session().image[w], dev->Word(w)) << "word " << w;
-  runtime::SetPopups(nullptr);
+  model::session().link.popups = nullptr;
   model::session().link.ports = {};
   std::filesystem::remove_all(dir);
 }

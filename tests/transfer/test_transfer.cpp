@@ -124,7 +124,7 @@ class Transfer : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     runtime::SetProgramDir(dir_.string());
-    runtime::SetPopups(&popups_);
+    model::session().link.popups = &popups_;
     model::session().passwordPrompts = {&AskPassword, &AskNewPassword};
     typedPassword.clear();
     cancelPassword = false;
@@ -134,7 +134,7 @@ class Transfer : public ::testing::Test {
   }
   void TearDown() override {
     kommun::CloseInterface(model::session().link);
-    runtime::SetPopups(nullptr);
+    model::session().link.popups = nullptr;
     model::session().link.ports = {};
     std::filesystem::remove_all(dir_);
   }
@@ -245,7 +245,8 @@ TEST_F(Transfer, TheSessionHandedInIsTheOneAReceiveAndASendChange) {
   const model::Options optionsInUse = model::session().options;
 
   model::Session other;
-  other.link.ports = model::session().link.ports;  // the same settings' port table
+  other.link.ports = model::session().link.ports;    // the same settings' port table
+  other.link.popups = model::session().link.popups;  // the test's recorder
   other.options.TripSupport = 0;
   other.options.Inp100mA = 0;
   ASSERT_EQ(transfer::ReceiveConfiguration(other), 1);
@@ -502,7 +503,8 @@ TEST_F(Password, EachSessionAsksThroughItsOwnPrompts) {
   Protect("SECRET", 0x1000);
   typedPassword = "SECRET";
   model::Session silent;
-  silent.link.ports = model::session().link.ports;  // the same settings' port table
+  silent.link.ports = model::session().link.ports;    // the same settings' port table
+  silent.link.popups = model::session().link.popups;  // the test's recorder
   EXPECT_EQ(password::SetProtection(silent, 0), 0);
   EXPECT_EQ(passwordPrompts, 0);
   EXPECT_EQ(popups_.errors.size(), 0u);  // a cancel says nothing
@@ -510,6 +512,7 @@ TEST_F(Password, EachSessionAsksThroughItsOwnPrompts) {
   int wrongAsked = 0;
   model::Session other;
   other.link.ports = model::session().link.ports;
+  other.link.popups = model::session().link.popups;  // the test's recorder
   other.passwordPrompts.askPassword = [&wrongAsked](char* text, int size) {
     ++wrongAsked;
     std::snprintf(text, static_cast<size_t>(size), "%s", "GUESS");

@@ -125,7 +125,8 @@ TEST_P(WarningPopup, OnlyYesAgrees) {
   ASSERT_EQ(Start(), 0);
   AnswerPopupsWith(GetParam().answer, WARNINGBOX_KIND, WARNINGBOX_MESSAGE);
   // Through the interface the link and the transfers use.
-  EXPECT_EQ(runtime::Warning(1, 1), GetParam().result);
+  EXPECT_EQ(runtime::Warning(testsupport::TheWindow().session.link.popups, 1, 1),
+            GetParam().result);
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].kindIndex, 1);
   EXPECT_EQ(shown_[0].messageIndex, 1);
@@ -185,42 +186,42 @@ TEST_F(ShellTest, ProgressPopupOpensMovesAndCloses) {
   ui::SetModalHook([&installed](ui::ModalMoment moment, int panel) {
     if (moment == ui::ModalMoment::PopupInstalled) installed.push_back(panel);
   });
-  runtime::TransferWindow(0, 0, 0.0);
+  runtime::TransferWindow(testsupport::TheWindow().session.link.popups, 0, 0, 0.0);
   ASSERT_GT(testsupport::Shell().pHandle, 0);
   EXPECT_EQ(installed, std::vector<int>{testsupport::Shell().pHandle});
   auto* bar =
       qobject_cast<QProgressBar*>(ui::CtrlWidget(testsupport::Shell().pHandle, TRANSFER_PROGRESS));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->value(), 0);
-  runtime::TransferWindow(2, 40, 0.0);
+  runtime::TransferWindow(testsupport::TheWindow().session.link.popups, 2, 40, 0.0);
   EXPECT_EQ(bar->value(), 40);
   // A second open goes on with the same popup.
   const int first = testsupport::Shell().pHandle;
-  runtime::TransferWindow(0, 0, 0.0);
+  runtime::TransferWindow(testsupport::TheWindow().session.link.popups, 0, 0, 0.0);
   EXPECT_EQ(testsupport::Shell().pHandle, first);
   EXPECT_EQ(installed.size(), 1u);
-  runtime::TransferWindow(2, 100, 0.0);
+  runtime::TransferWindow(testsupport::TheWindow().session.link.popups, 2, 100, 0.0);
   EXPECT_EQ(bar->value(), 100);
-  runtime::TransferWindow(1, 0, 0.0);
+  runtime::TransferWindow(testsupport::TheWindow().session.link.popups, 1, 0, 0.0);
   EXPECT_EQ(testsupport::Shell().pHandle, 0);
   EXPECT_EQ(ui::PanelForm(first), nullptr);
   // Closing again, or an unknown operation, does nothing.
-  runtime::TransferWindow(1, 0, 0.0);
-  runtime::TransferWindow(7, 0, 0.0);
+  runtime::TransferWindow(testsupport::TheWindow().session.link.popups, 1, 0, 0.0);
+  runtime::TransferWindow(testsupport::TheWindow().session.link.popups, 7, 0, 0.0);
   EXPECT_EQ(testsupport::Shell().pHandle, 0);
 }
 
 TEST_F(ShellTest, ErrorDuringATransferShowsAboveTheProgressPopup) {
   ASSERT_EQ(Start(), 0);
-  runtime::TransferWindow(0, 0, 0.0);
+  runtime::TransferWindow(testsupport::TheWindow().session.link.popups, 0, 0, 0.0);
   ASSERT_GT(testsupport::Shell().pHandle, 0);
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
-  runtime::Error(1, 2, 0.0f);
+  runtime::Error(testsupport::TheWindow().session.link.popups, 1, 2, 0.0f);
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_NE(shown_[0].panel, testsupport::Shell().pHandle);
   // The error removed only itself: the progress popup is still there.
   EXPECT_NE(ui::PanelForm(testsupport::Shell().pHandle), nullptr);
-  runtime::TransferWindow(1, 0, 0.0);
+  runtime::TransferWindow(testsupport::TheWindow().session.link.popups, 1, 0, 0.0);
   EXPECT_EQ(testsupport::Shell().pHandle, 0);
 }
 
