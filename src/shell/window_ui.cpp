@@ -1,7 +1,6 @@
 #include "shell/window_ui.h"
 
 #include "link/trace.h"
-#include "runtime/popup.h"
 #include "runtime/status.h"
 
 namespace shell {
@@ -14,7 +13,7 @@ Window* inUse = nullptr;
 
 Window::~Window() {
   runtime::ForgetStatusView(this);
-  if (&runtime::CurrentPopups() == &popups) runtime::SetPopups(nullptr);
+  if (session.link.popups == &popups) session.link.popups = nullptr;
   if (session.link.trace == &lines) kommun::SetTraceSink(session.link, nullptr);
 }
 
