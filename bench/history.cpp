@@ -25,7 +25,6 @@
 #include "model/memmap.h"
 #include "model/pacascii.h"
 #include "model/session.h"
-#include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -88,28 +87,30 @@ void RecordingCost(const char* name, const history::Location& where) {
   Report((std::string(name) + ": until committed in the database").c_str(), written);
 }
 
-// The line time of a receive and of a send (with its as-found read),
-// from the frames the in-process device answered.
-void OperationCost() {
+// The line time of a receive and of a send (with its as-found read) on
+// session s (without password prompts: the device is unprotected), from
+// the frames the in-process device answered.
+void OperationCost(model::Session& s) {
   const std::string dir = qdtest::MakeTempDir("qd-bench-history-op-");
   runtime::SetProgramDir(dir);
-  password::SetPrompts({});
-  model::session().link.ports.SetOverride(1, "emu:QD517-1,virtual");
-  emulator::QD517* dev =
-      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+  s.link.ports.SetOverride(1, "emu:QD517-1,virtual");
+  emulator::QD517* dev = runtime::rs232::VirtualDevice(1, kommun::PortDevice(s.link.ports, 1));
   dev->SetMemory(emulator::DefaultMemory(emulator::Options{}));
-  files::InitNeueDatei(model::session());
+  files::InitNeueDatei(s);
   struct Op {
     const char* name;
-    bool (*run)();
+    bool (*run)(model::Session&);
   } const ops[] = {
-      {"receive", [] { return transfer::ReceiveConfiguration(model::session()) == 1; }},
+      {"receive",
+       [](model::Session& session) { return transfer::ReceiveConfiguration(session) == 1; }},
       {"send (unrecorded)",
-       [] { return transfer::SendConfiguration(model::session()) == transfer::SendResult::Sent; }},
+       [](model::Session& session) {
+         return transfer::SendConfiguration(session) == transfer::SendResult::Sent;
+       }},
   };
   for (const Op& op : ops) {
     const long before = dev->RequestCount();
-    op.run();
+    op.run(s);
     const long frames = dev->RequestCount() - before;
     std::printf("%-58s %ld frames = %8.1f ms on the line at 1200 baud\n", op.name, frames,
                 frames * 83.333);
@@ -118,13 +119,13 @@ void OperationCost() {
   where.path = QString::fromStdString(dir + "/op.sqlite");
   {
     history::Recorder recorder(where, QStringLiteral("bench"), [](const QString&) {});
-    model::session().operationLog = &recorder;
+    s.operationLog = &recorder;
     const long before = dev->RequestCount();
-    transfer::SendConfiguration(model::session());
+    transfer::SendConfiguration(s);
     const long frames = dev->RequestCount() - before;
     std::printf("%-58s %ld frames = %8.1f ms on the line at 1200 baud\n",
                 "send (recorded: reads the device as found first)", frames, frames * 83.333);
-    model::session().operationLog = nullptr;
+    s.operationLog = nullptr;
   }
   std::filesystem::remove_all(dir);
 }
@@ -234,7 +235,8 @@ int main() {
   history::EnsureApplication();
   const std::string dir = qdtest::MakeTempDir("qd-bench-history-");
   qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir + "/data"));
-  OperationCost();
+  model::Session session;
+  OperationCost(session);
   history::Location sqlite;
   sqlite.path = QString::fromStdString(dir + "/cost.sqlite");
   RecordingCost("SQLite", sqlite);

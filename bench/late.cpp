@@ -21,7 +21,6 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/session.h"
-#include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -32,16 +31,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The benchmark's own session on port 1 (without password prompts: the
+// device is unprotected) and a program directory of its own.
 struct Setup {
   Setup() {
     char dirTemplate[] = "/tmp/qd-bench-late-XXXXXX";
     if (mkdtemp(dirTemplate)) dir = dirTemplate;
     runtime::SetProgramDir(dir);
-    password::SetPrompts({});
-    model::session().options.TripSupport = 1;
-    model::session().options.Inp100mA = 1;
-    model::session().options.EXSupport = 0;
-    model::session().link.CommPort = 1;
+    session.options.TripSupport = 1;
+    session.options.Inp100mA = 1;
+    session.options.EXSupport = 0;
+    session.link.CommPort = 1;
   }
   ~Setup() {
     tools.clear();
@@ -63,6 +63,7 @@ struct Setup {
     for (std::string line; std::getline(in, line);) ++n;
     return n;
   }
+  model::Session session;
   std::string dir;
   std::map<int, std::unique_ptr<linktest::EmuTool>> tools;
 };
@@ -101,14 +102,15 @@ void Measure(benchmark::State& state, const std::string& name, Transfer transfer
   }
   // Each lateness has a pseudo-terminal of its own, so the link learns it
   // afresh, as a new run would.
-  model::session().link.ports.SetOverride(1, tool.Pty());
-  files::InitNeueDatei(model::session());
+  model::Session& s = Bench().session;
+  s.link.ports.SetOverride(1, tool.Pty());
+  files::InitNeueDatei(s);
   double wall = 0.0;
   long frames = 0;
   for (auto _ : state) {
     const long before = Bench().Frames(ms);
     const auto start = Clock::now();
-    const bool ok = transfer();
+    const bool ok = transfer(s);
     wall += std::chrono::duration<double>(Clock::now() - start).count();
     std::vector<uint16_t> ignored;
     tool.Dump(ignored);  // every frame logged
@@ -134,12 +136,13 @@ void Measure(benchmark::State& state, const std::string& name, Transfer transfer
 // Each transfer runs first on the punctual device, which counts its
 // exchanges.
 void BM_LateReceive(benchmark::State& state) {
-  Measure(state, "receive", [] { return transfer::ReceiveConfiguration(model::session()) == 1; });
+  Measure(state, "receive",
+          [](model::Session& session) { return transfer::ReceiveConfiguration(session) == 1; });
 }
 
 void BM_LateSend(benchmark::State& state) {
-  Measure(state, "send", [] {
-    return transfer::SendConfiguration(model::session()) == transfer::SendResult::Sent;
+  Measure(state, "send", [](model::Session& session) {
+    return transfer::SendConfiguration(session) == transfer::SendResult::Sent;
   });
 }
 

@@ -33,11 +33,18 @@ double CpuSeconds() {
   return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
 }
 
-bool OpenOn(const std::string& entry) {
-  kommun::CloseInterface(model::session().link);
-  model::session().link.ports.SetOverride(1, entry);
-  model::session().link.CommPort = 1;
-  return kommun::InitInterface(model::session().link) == 1;
+// The benchmark's own session for the whole run: its link keeps what it
+// learned of a line from one benchmark to the next, as one program run does.
+model::Session& BenchSession() {
+  static model::Session session;
+  return session;
+}
+
+bool OpenOn(kommun::LinkState& link, const std::string& entry) {
+  kommun::CloseInterface(link);
+  link.ports.SetOverride(1, entry);
+  link.CommPort = 1;
+  return kommun::InitInterface(link) == 1;
 }
 
 // One emulator tool per configuration for the whole run.
@@ -52,17 +59,18 @@ linktest::EmuTool& Tool(bool lineTiming) {
 }
 
 void Exchanges(benchmark::State& state, const std::string& entry) {
-  if (!OpenOn(entry)) {
+  kommun::LinkState& link = BenchSession().link;
+  if (!OpenOn(link, entry)) {
     state.SkipWithError("cannot open the port");
     return;
   }
   for (auto _ : state) {
-    if (kommun::TxRxCom(model::session().link, kommun::kCmdRead, 2 * 19, 0, 0) != 0) {
+    if (kommun::TxRxCom(link, kommun::kCmdRead, 2 * 19, 0, 0) != 0) {
       state.SkipWithError("exchange failed");
       break;
     }
   }
-  kommun::CloseInterface(model::session().link);
+  kommun::CloseInterface(link);
 }
 
 // A ser2net in front of its own qd517-emu for the whole run.
@@ -131,7 +139,8 @@ void BM_ExchangeSer2netRfc2217(benchmark::State& state) {
 }
 
 void ConfigRead(benchmark::State& state, const std::string& entry) {
-  if (!OpenOn(entry)) {
+  model::Session& s = BenchSession();
+  if (!OpenOn(s.link, entry)) {
     state.SkipWithError("cannot open the port");
     return;
   }
@@ -143,10 +152,9 @@ void ConfigRead(benchmark::State& state, const std::string& entry) {
     const double cpuStart = CpuSeconds();
     runtime::rs232::FlushOutQ(1);
     runtime::rs232::FlushInQ(1);
-    const bool ok = kommun::RdEEProm(model::session(), 2 * 16, 4, 0) == 0 &&
-                    kommun::RdEEProm(model::session(), 2 * 30, 1, 0) == 0 &&
-                    kommun::RdEEProm(model::session(), 2 * 24, 40, 1) == 0 &&
-                    kommun::RdEEProm(model::session(), 2 * 121, 7, 0) == 0;
+    const bool ok =
+        kommun::RdEEProm(s, 2 * 16, 4, 0) == 0 && kommun::RdEEProm(s, 2 * 30, 1, 0) == 0 &&
+        kommun::RdEEProm(s, 2 * 24, 40, 1) == 0 && kommun::RdEEProm(s, 2 * 121, 7, 0) == 0;
     cpu += CpuSeconds() - cpuStart;
     wall += std::chrono::duration<double>(Clock::now() - start).count();
     if (!ok) {
@@ -154,7 +162,7 @@ void ConfigRead(benchmark::State& state, const std::string& entry) {
       break;
     }
   }
-  kommun::CloseInterface(model::session().link);
+  kommun::CloseInterface(s.link);
   const double n = static_cast<double>(state.iterations());
   state.counters["line_ratio"] = limit * n / wall;       // goal >= 0.98
   state.counters["cpu_share_pct"] = 100.0 * cpu / wall;  // goal < 5
@@ -199,18 +207,18 @@ struct Silent final : runtime::Popups {
 
 void FailedOpen(benchmark::State& state, const std::string& entry, int expected) {
   Silent silent;
-  model::session().link.popups = &silent;
-  kommun::CloseInterface(model::session().link);
-  model::session().link.ports.SetOverride(1, entry);
-  model::session().link.CommPort = 1;
+  kommun::LinkState& link = BenchSession().link;
+  link.popups = &silent;
+  kommun::CloseInterface(link);
+  link.ports.SetOverride(1, entry);
+  link.CommPort = 1;
   for (auto _ : state) {
-    if (kommun::InitInterface(model::session().link) != 0 ||
-        model::session().link.status != expected) {
+    if (kommun::InitInterface(link) != 0 || link.status != expected) {
       state.SkipWithError("the open did not fail as it should");
       break;
     }
   }
-  model::session().link.popups = nullptr;
+  link.popups = nullptr;
 }
 
 void BM_ConnectionRefusedToMessage(benchmark::State& state) {

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "adjust/adjust_ui.h"
 #include "link/kommun.h"
 #include "measure/measdisp_panel.h"
 #include "measure/measdisp_ui.h"
@@ -32,7 +31,7 @@
 #include "shell/modes_ui.h"
 #include "shell/qd517_ui.h"
 #include "shell/startup_ui.h"
-#include "simulate/simulat_ui.h"
+#include "shell/window_ui.h"
 
 using namespace ids;
 
@@ -57,44 +56,48 @@ long RssKiB() {
 }
 
 // Mean time of the exchange a tick makes: the measured value and the trip state.
-double ExchangeMs(int count) {
+double ExchangeMs(model::Session& s, int count) {
   const auto t0 = Clock::now();
-  for (int k = 0; k < count; ++k) kommun::ReadMeasurand(model::session());
+  for (int k = 0; k < count; ++k) kommun::ReadMeasurand(s);
   return Ms(Clock::now() - t0) / count;
 }
 
-void Run(bool toFile, const std::string& dir) {
-  shell::CmMeasDisplay(shell::menuHandle, MENUBAR_MEASDISPLAY, nullptr, shell::MainPanel);
-  const int p = shell::measdisp;
+// The handlers are called as the display's panel calls them: with the
+// window as their callbackData.
+void Run(shell::Window& w, bool toFile, const std::string& dir) {
+  shell::CmMeasDisplay(w.shell.menuHandle, MENUBAR_MEASDISPLAY, &w, w.shell.MainPanel);
+  const int p = w.shell.measdisp;
+  measure::DisplayState& display = w.measurement;
   ui::SetCtrlAttribute(p, MEASDISP_TIMER, ui::ATTR_ENABLED, 0);
-  measure::anzsamples = measure::kMaxSamples;
-  measure::interval = measure::kMinInterval;
-  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, measure::anzsamples + 1);
-  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN, measure::anzsamples + 1);
+  display.run.anzsamples = measure::kMaxSamples;
+  display.interval = measure::kMinInterval;
+  ui::SetCtrlAttribute(p, MEASDISP_CHART, ui::ATTR_POINTS_PER_SCREEN, display.run.anzsamples + 1);
+  ui::SetCtrlAttribute(p, MEASDISP_TRIPCHART, ui::ATTR_POINTS_PER_SCREEN,
+                       display.run.anzsamples + 1);
   const std::string file = dir + "/bench.dat";
-  measure::savetofile = toFile ? 1 : 0;
-  std::snprintf(measure::MeasFile, sizeof measure::MeasFile, "%s", file.c_str());
-  measure::CmStartRec(p, MEASDISP_START, ui::EVENT_COMMIT, nullptr, 0, 0);
+  display.savetofile = toFile ? 1 : 0;
+  display.MeasFile = file;
+  measure::CmStartRec(p, MEASDISP_START, ui::EVENT_COMMIT, &w, 0, 0);
 
-  const double exchange = ExchangeMs(200);
+  const double exchange = ExchangeMs(w.session, 200);
   std::printf("\n%s: %d intervals at %.1f s, exchange %.3f ms per tick (timed alone)\n",
-              toFile ? "recording to file" : "recording without file", measure::anzsamples,
-              static_cast<double>(measure::interval), exchange);
+              toFile ? "recording to file" : "recording without file", display.run.anzsamples,
+              static_cast<double>(display.interval), exchange);
   std::printf("%8s %13s %12s %12s %14s %9s\n", "ticks", "mean work ms", "p99 work ms",
               "max work ms", "mean paint ms", "RSS KiB");
   std::vector<double> block;
   double paint = 0;
   int ticks = 0;
-  while (measure::MeasStarted) {
+  while (display.run.MeasStarted) {
     const auto t0 = Clock::now();
-    measure::CmReadMeas(p, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, nullptr, 0, 0);
+    measure::CmReadMeas(p, MEASDISP_TIMER, ui::EVENT_TIMER_TICK, &w, 0, 0);
     block.push_back(std::max(0.0, Ms(Clock::now() - t0) - exchange));
     ++ticks;
     // The event loop paints the charts after each tick.
     const auto t1 = Clock::now();
     QCoreApplication::processEvents();
     paint += Ms(Clock::now() - t1);
-    if (block.size() == 1000 || !measure::MeasStarted) {
+    if (block.size() == 1000 || !display.run.MeasStarted) {
       std::vector<double> sorted = block;
       std::sort(sorted.begin(), sorted.end());
       double sum = 0;
@@ -105,7 +108,7 @@ void Run(bool toFile, const std::string& dir) {
       paint = 0;
     }
   }
-  measure::CmEndDisplay(p, MEASDISP_END, ui::EVENT_COMMIT, nullptr, 0, 0);
+  measure::CmEndDisplay(p, MEASDISP_END, ui::EVENT_COMMIT, &w, 0, 0);
   if (toFile)
     std::printf("file: %lld bytes\n",
                 static_cast<long long>(QFile(QString::fromStdString(file)).size()));
@@ -115,6 +118,10 @@ void Run(bool toFile, const std::string& dir) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The benchmark's own session and the one window over it, made before the
+  // application as the program's main makes them.
+  model::Session session;
+  shell::Window window(session);
   QApplication app(argc, argv);
   QTemporaryDir programDir;
   if (!programDir.isValid() || !QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
@@ -123,19 +130,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   runtime::SetProgramDir(programDir.path().toStdString());
-  model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
-  shell::RegisterCallbacks();
-  measure::RegisterMeasDispCallbacks();
-  simulate::RegisterSimulatCallbacks();
-  adjust::RegisterAdjustCallbacks();
   ui::SetGenericMessageAnswerer([](const std::string&, const std::string&) { return 1; });
-  if (shell::StartUp(0.0) != 0) {
+  if (shell::StartUp(window, 0.0) != 0) {
     std::fprintf(stderr, "bench_record: the window could not be built\n");
     return 1;
   }
+  // After the start-up, which makes the session anew from the settings file.
+  session.link.ports.SetOverride(1, "emu:QD517-1,fast");
   const std::string dir = argc > 1 ? argv[1] : programDir.path().toStdString();
-  Run(false, dir);
-  Run(true, dir);
-  ui::DiscardPanel(shell::BkgndPanel);
+  Run(window, false, dir);
+  Run(window, true, dir);
+  ui::DiscardPanel(window.shell.BkgndPanel);
   return 0;
 }

@@ -45,7 +45,6 @@
 #include "model/memmap.h"
 #include "model/options.h"
 #include "model/session.h"
-#include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/popup.h"
 #include "runtime/ports.h"
@@ -78,8 +77,9 @@ class CountingPopups final : public runtime::Popups {
 // environment variable QD_SOAK_TRACE set).
 class TraceRing final : public kommun::TraceSink {
  public:
+  explicit TraceRing(const kommun::LinkState& link) : link_(link) {}
   void Frame(const kommun::TraceEntry& e) override {
-    const auto& line = model::session().link.line;
+    const auto& line = link_.line;
     lines_.push_back(text_.Line(e) + "  [echo " + std::to_string(static_cast<int>(line.echo)) +
                      ", open " + std::to_string(line.open.size()) + "]");
     if (lines_.size() > 300) lines_.erase(lines_.begin());
@@ -91,6 +91,7 @@ class TraceRing final : public kommun::TraceSink {
   }
 
  private:
+  const kommun::LinkState& link_;
   kommun::TraceText text_;
   std::vector<std::string> lines_;
 };
@@ -106,17 +107,18 @@ constexpr int kLatePercent = 10;
 constexpr int kVanishPercent = 5;
 constexpr int kCycleFrames = 100;  // a cycle sends and reads about this many frames
 
-// The configurations the cycles go through in turn.
-std::vector<model::Konfig> Configurations() {
+// The configurations the cycles go through in turn, from the new
+// configuration of s.
+std::vector<model::Konfig> Configurations(model::Session& s) {
   std::vector<model::Konfig> out;
-  files::InitNeueDatei(model::session());
-  out.push_back(model::session().edited);
-  model::Konfig k = model::session().edited;
+  files::InitNeueDatei(s);
+  out.push_back(s.edited);
+  model::Konfig k = s.edited;
   k.LinFunkt = 2;
   k.Inversion = 1;
   linear::BerechneFunktion(2, k.LinTable, k);
   out.push_back(k);
-  k = model::session().edited;
+  k = s.edited;
   k.MeasTask = 1;
   k.InpUnit = 1;
   k.MinInp = 0.0f;
@@ -130,7 +132,7 @@ std::vector<model::Konfig> Configurations() {
   k.TripPoint = 20.0f;
   k.RippleSuppr = 1;
   out.push_back(k);
-  k = model::session().edited;
+  k = s.edited;
   k.MeasTask = 1;
   k.InpUnit = 2;
   k.MinInp = 0.0f;
@@ -141,32 +143,33 @@ std::vector<model::Konfig> Configurations() {
   return out;
 }
 
-// What a send of cfg leaves in a device that holds `before`.
-emulator::MemoryImage Expected(const model::Konfig& cfg, const emulator::MemoryImage& before) {
-  std::copy(before.begin(), before.end(), std::begin(model::session().image));
-  model::Konfig work = cfg;
-  model::BerechneParameter(work, 0);
+// What a send of cfg leaves in a device that holds `before`, calculated on
+// the image of s as the send does.
+emulator::MemoryImage Expected(model::Session& s, const model::Konfig& cfg,
+                               const emulator::MemoryImage& before) {
+  std::copy(before.begin(), before.end(), std::begin(s.image));
+  model::BerechneParameter(s, cfg, 0);
   emulator::MemoryImage m = before;
   const int last = cfg.LinFunkt ? 120 : 63;
   for (int w = 24; w <= last; ++w) {
-    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) m[w] = model::session().image[w];
+    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) m[w] = s.image[w];
   }
-  for (int w = 121; w <= 127; ++w) m[w] = model::session().image[w];
+  for (int w = 121; w <= 127; ++w) m[w] = s.image[w];
   m[125] = static_cast<uint16_t>(m[125] | (before[125] & mem::kPasswordFlags));
   return m;
 }
 
-// The words a receive reads must be the device's own.
-bool ReadAsHeld(const emulator::MemoryImage& device) {
-  const int last = (model::session().image[mem::OptionFlags] & mem::kLinearization) ? 120 : 63;
+// The words a receive read into the image of s must be the device's own.
+bool ReadAsHeld(const model::Session& s, const emulator::MemoryImage& device) {
+  const int last = (s.image[mem::OptionFlags] & mem::kLinearization) ? 120 : 63;
   for (int w = 16; w <= 19; ++w) {
-    if (model::session().image[w] != device[w]) return false;
+    if (s.image[w] != device[w]) return false;
   }
   for (int w = 24; w <= last; ++w) {
-    if (model::session().image[w] != device[w]) return false;
+    if (s.image[w] != device[w]) return false;
   }
   for (int w = 121; w <= 127; ++w) {
-    if (model::session().image[w] != device[w]) return false;
+    if (s.image[w] != device[w]) return false;
   }
   return true;
 }
@@ -244,19 +247,21 @@ int main(int argc, char** argv) {
   }
   runtime::SetProgramDir(dirTemplate);
   CountingPopups popups;
-  model::session().link.popups = &popups;
-  password::SetPrompts({});
-  model::session().options.TripSupport = 1;
-  model::session().options.Inp100mA = 1;
-  model::session().options.EXSupport = 0;
-  model::session().link.CommPort = 1;
+  // The soak's own session, without password prompts: the device is
+  // unprotected, so none is asked.
+  model::Session session;
+  session.options.TripSupport = 1;
+  session.options.Inp100mA = 1;
+  session.options.EXSupport = 0;
+  session.link.CommPort = 1;
+  session.link.popups = &popups;
   // The port runs on its own clock, so that seconds of lateness and the
   // time-outs of a vanished device cost nothing; a late device with its
   // line timing.
-  model::session().link.ports.SetOverride(
+  session.link.ports.SetOverride(
       1, timing == Timing::kPunctual ? "emu:QD517-1,fast,virtual" : "emu:QD517-1,virtual");
   emulator::QD517* dev =
-      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(session.link.ports, 1));
   if (!dev) {
     std::fprintf(stderr, "no virtual device\n");
     return 1;
@@ -335,18 +340,18 @@ int main(int argc, char** argv) {
     }
   });
 
-  TraceRing ring;
+  TraceRing ring(session.link);
   const bool traced = std::getenv("QD_SOAK_TRACE") != nullptr;
-  if (traced) kommun::SetTraceSink(model::session().link, &ring);
-  const std::vector<model::Konfig> configs = Configurations();
+  if (traced) kommun::SetTraceSink(session.link, &ring);
+  const std::vector<model::Konfig> configs = Configurations(session);
   long sent = 0, sendFailed = 0, received = 0, receiveFailed = 0;
   long wrongWords = 0, wrongReads = 0, unreported = 0;
   const auto start = Clock::now();
   for (int i = 0; i < cycles; ++i) {
     const model::Konfig& cfg = configs[static_cast<size_t>(i) % configs.size()];
-    model::session().edited = cfg;
+    session.edited = cfg;
     const emulator::MemoryImage before = dev->Memory();
-    const emulator::MemoryImage expected = Expected(cfg, before);
+    const emulator::MemoryImage expected = Expected(session, cfg, before);
     if ((mask & (1 << kLate)) && share(rng) < kLatePercent)
       lateAt = frames + 1 + static_cast<long>(rng() % kCycleFrames);
     if ((mask & (1 << kVanish)) && share(rng) < kVanishPercent)
@@ -356,7 +361,7 @@ int main(int argc, char** argv) {
     // the receive opens the port.
     if (timing == Timing::kHeld) dev->HoldNext(1 + static_cast<int>(rng() % 3));
     long shownBefore = popups.errors + popups.warnings;
-    const transfer::SendResult r = transfer::SendConfiguration(model::session());
+    const transfer::SendResult r = transfer::SendConfiguration(session);
     if (r == transfer::SendResult::Sent) {
       ++sent;
       const long wrongBefore = wrongWords;
@@ -367,20 +372,19 @@ int main(int argc, char** argv) {
       if (traced && std::getenv("QD_SOAK_TRACE_FAILURES")) ring.Show("a failed send");
       if (popups.errors + popups.warnings == shownBefore) ++unreported;
     }
-    if (model::session().link.CommPortOpen)
-      ++unreported;  // the port must be closed on every way out
+    if (session.link.CommPortOpen) ++unreported;  // the port must be closed on every way out
 
     shownBefore = popups.errors + popups.warnings;
-    if (transfer::ReceiveConfiguration(model::session())) {
+    if (transfer::ReceiveConfiguration(session)) {
       ++received;
-      if (!ReadAsHeld(dev->Memory())) {
+      if (!ReadAsHeld(session, dev->Memory())) {
         ++wrongReads;
         if (traced) {
           ring.Show("a wrong read");
           for (int w = 0; w < 128; ++w) {
-            if (model::session().image[w] != dev->Word(w))
-              std::fprintf(stderr, "word %d read 0x%04X, holds 0x%04X\n", w,
-                           model::session().image[w], dev->Word(w));
+            if (session.image[w] != dev->Word(w))
+              std::fprintf(stderr, "word %d read 0x%04X, holds 0x%04X\n", w, session.image[w],
+                           dev->Word(w));
           }
         }
       }
@@ -417,8 +421,8 @@ int main(int argc, char** argv) {
   std::printf("unreported        %ld failures without a message or with the port left open\n",
               unreported);
   std::printf("wall time         %.1f s\n", wall);
-  kommun::SetTraceSink(model::session().link, nullptr);
-  model::session().link.popups = nullptr;
+  kommun::SetTraceSink(session.link, nullptr);
+  session.link.popups = nullptr;
   std::filesystem::remove_all(dirTemplate);
   return wrongWords == 0 && wrongReads == 0 && unreported == 0 && popups.warnings == 0 ? 0 : 1;
 }

@@ -20,7 +20,6 @@
 #include "model/konfig.h"
 #include "model/options.h"
 #include "model/session.h"
-#include "password/passwort.h"
 #include "runtime/paths.h"
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
@@ -29,24 +28,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A program directory of its own for the settings file a receive writes.
+// The benchmark's own session on port 1, and a program directory of its
+// own for the settings file a receive writes. The session has no password
+// prompts: the device is unprotected, so none is asked.
 struct Setup {
   Setup() {
     char dirTemplate[] = "/tmp/qd-bench-transfer-XXXXXX";
     if (mkdtemp(dirTemplate)) dir = dirTemplate;
     runtime::SetProgramDir(dir);
-    password::SetPrompts({});
-    model::session().options.TripSupport = 1;
-    model::session().options.Inp100mA = 1;
-    model::session().options.EXSupport = 0;
-    model::session().link.CommPort = 1;
-    model::session().link.ports.SetOverride(1, "emu:QD517-1");  // with line timing
-    device = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+    session.options.TripSupport = 1;
+    session.options.Inp100mA = 1;
+    session.options.EXSupport = 0;
+    session.link.CommPort = 1;
+    session.link.ports.SetOverride(1, "emu:QD517-1");  // with line timing
+    device = runtime::rs232::VirtualDevice(1, kommun::PortDevice(session.link.ports, 1));
     if (device) device->SetMemory(emulator::DefaultMemory(emulator::Options{}));
   }
   ~Setup() {
     if (!dir.empty()) std::filesystem::remove_all(dir);
   }
+  model::Session session;
   std::string dir;
   emulator::QD517* device = nullptr;
 };
@@ -56,14 +57,15 @@ Setup& Bench() {
   return setup;
 }
 
-void UseConfiguration(int function) {
-  files::InitNeueDatei(model::session());
-  model::session().edited.LinFunkt = function;
-  linear::BerechneFunktion(function, model::session().edited.LinTable, model::session().edited);
+void UseConfiguration(model::Session& s, int function) {
+  files::InitNeueDatei(s);
+  s.edited.LinFunkt = function;
+  linear::BerechneFunktion(function, s.edited.LinTable, s.edited);
 }
 
 template <typename Transfer>
 void Measure(benchmark::State& state, Transfer transfer) {
+  model::Session& s = Bench().session;
   emulator::QD517* dev = Bench().device;
   if (!dev) {
     state.SkipWithError("no virtual device");
@@ -74,7 +76,7 @@ void Measure(benchmark::State& state, Transfer transfer) {
   for (auto _ : state) {
     const long before = dev->RequestCount();
     const auto start = Clock::now();
-    const bool ok = transfer();
+    const bool ok = transfer(s);
     wall += std::chrono::duration<double>(Clock::now() - start).count();
     frames += dev->RequestCount() - before;
     if (!ok) {
@@ -89,20 +91,22 @@ void Measure(benchmark::State& state, Transfer transfer) {
 }
 
 void BM_SendLineTimed(benchmark::State& state) {
-  UseConfiguration(static_cast<int>(state.range(0)));
-  Measure(state, [] {
-    return transfer::SendConfiguration(model::session()) == transfer::SendResult::Sent;
+  UseConfiguration(Bench().session, static_cast<int>(state.range(0)));
+  Measure(state, [](model::Session& session) {
+    return transfer::SendConfiguration(session) == transfer::SendResult::Sent;
   });
 }
 
 void BM_ReceiveLineTimed(benchmark::State& state) {
-  UseConfiguration(static_cast<int>(state.range(0)));
+  model::Session& s = Bench().session;
+  UseConfiguration(s, static_cast<int>(state.range(0)));
   // The device holds what it would after a send of this configuration.
-  if (transfer::SendConfiguration(model::session()) != transfer::SendResult::Sent) {
+  if (transfer::SendConfiguration(s) != transfer::SendResult::Sent) {
     state.SkipWithError("preparing send failed");
     return;
   }
-  Measure(state, [] { return transfer::ReceiveConfiguration(model::session()) == 1; });
+  Measure(state,
+          [](model::Session& session) { return transfer::ReceiveConfiguration(session) == 1; });
 }
 
 }  // namespace

@@ -93,12 +93,19 @@ void ArmNext() {
   }
 }
 
-void SetUp() {
+// The fuzzer's own session, for the whole run: its port 1 leads to the
+// scripted device.
+model::Session& FuzzSession() {
+  static model::Session session;
+  return session;
+}
+
+void SetUp(model::Session& s) {
   static SilentPopups popups;
-  model::session().link.popups = &popups;
+  s.link.popups = &popups;
   constexpr const char* kEntry = "emu:QD517-1,fast,virtual";
-  model::session().link.ports.SetOverride(1, kEntry);
-  model::session().link.CommPort = 1;
+  s.link.ports.SetOverride(1, kEntry);
+  s.link.CommPort = 1;
   device = runtime::rs232::VirtualDevice(1, kEntry);
   if (!device) std::abort();
   emulator::MemoryImage m{};
@@ -110,7 +117,8 @@ void SetUp() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = (SetUp(), true);
+  model::Session& s = FuzzSession();
+  static const bool ready = (SetUp(s), true);
   (void)ready;
   if (size < 3) return 0;
   static constexpr int kLateness[] = {0, 0, 60, 180, 250, 500, 1000, 3000};
@@ -125,32 +133,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   spread = (data[2] & 0x20) ? lateness / 2 + 60 : 0;
   seed = data[0];
   const bool held = (data[2] & 0x40) != 0;
-  Script s{data + 3, size - 3};
+  Script scripted{data + 3, size - 3};
   const int first = data[0] % 100;
   const int count = 1 + data[1] % 28;
   // Whatever an earlier run left on its way has come and gone an hour later
   // (the port's clock jumps there at once), so that each run stands alone.
-  if (kommun::InitInterface(model::session().link) != 1) std::abort();
+  if (kommun::InitInterface(s.link) != 1) std::abort();
   static unsigned char scrap[1 << 16];
   runtime::rs232::SetComTime(1, 3600.0);
   runtime::rs232::ComRd(1, scrap, static_cast<int>(sizeof scrap));
   runtime::rs232::SetComTime(1, 0.2);
-  kommun::BeginRequest(model::session().link);
-  script = &s;
+  kommun::BeginRequest(s.link);
+  script = &scripted;
   ArmNext();
-  for (int w = first; w < first + count; ++w) model::session().image[w] = 0;
+  for (int w = first; w < first + count; ++w) s.image[w] = 0;
   if (held) device->HoldNext(1 + data[1] % 2);
   const int half = held ? count / 2 : count;
-  int rc = kommun::RdEEProm(model::session(), static_cast<unsigned char>(2 * first), half, 0);
+  int rc = kommun::RdEEProm(s, static_cast<unsigned char>(2 * first), half, 0);
   if (rc == 0 && half < count) {
-    kommun::CloseInterface(model::session().link);
-    if (kommun::InitInterface(model::session().link) != 1) std::abort();
-    rc = kommun::RdEEProm(model::session(), static_cast<unsigned char>(2 * (first + half)),
-                          count - half, 0);
+    kommun::CloseInterface(s.link);
+    if (kommun::InitInterface(s.link) != 1) std::abort();
+    rc = kommun::RdEEProm(s, static_cast<unsigned char>(2 * (first + half)), count - half, 0);
   }
   // The words read before a failure stand in the image too.
   for (int w = first; w < first + count; ++w) {
-    const uint16_t got = model::session().image[w];
+    const uint16_t got = s.image[w];
     if (got == WordValue(w) || got == 0) continue;
     for (int other = 0; other < emulator::kWords; ++other) {
       if (got == WordValue(other)) {
@@ -165,6 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   spread = 0;
   device->SetBusy(emulator::QD517::Busy::Parallel);
   device->HoldNext(0);
-  kommun::CloseInterface(model::session().link);
+  kommun::CloseInterface(s.link);
   return 0;
 }

@@ -28,18 +28,24 @@ bool Finite(const model::Konfig& k) {
 
 }  // namespace
 
+// The first byte: bit 0 whether the device's options are taken over; bits 1
+// to 3 the options in force before (trip output, 100 mA input, EX), so that
+// each input stands alone in a session of its own.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const int takeOptions = data[0] & 1;
+  model::Session s;
+  s.options.TripSupport = (data[0] >> 1) & 1;
+  s.options.Inp100mA = (data[0] >> 2) & 1;
+  s.options.EXSupport = (data[0] >> 3) & 1;
   ++data;
   --size;
-  std::memset(model::session().image, 0, sizeof model::session().image);
-  std::memcpy(model::session().image, data, std::min(size, sizeof model::session().image));
+  std::memcpy(s.image, data, std::min(size, sizeof s.image));
 
   model::Konfig k;
-  model::RestoreConfig(k, takeOptions);
+  model::RestoreConfig(s, k, takeOptions);
   linear::BerechneFunktion(k.LinFunkt, k.LinTable, k);
   if (!Finite(k)) std::abort();
-  model::BerechneParameter(k, 0);
+  model::BerechneParameter(s, k, 0);
   return 0;
 }
