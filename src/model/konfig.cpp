@@ -9,25 +9,7 @@
 
 namespace model {
 
-namespace {
-
-Session* inUse = nullptr;
-
-}  // namespace
-
-Session& session() {
-  if (inUse != nullptr) return *inUse;
-  static Session beforeMain;
-  return beforeMain;
-}
-
-SessionInUse::SessionInUse(Session& s) : previous_(inUse) {
-  inUse = &s;
-}
-
-SessionInUse::~SessionInUse() {
-  inUse = previous_;
-}
+namespace {}  // namespace
 
 void ConfigurationChanged(const Session& s) {
   if (s.listeners.configurationChanged) s.listeners.configurationChanged();
@@ -101,28 +83,12 @@ void DeviceHolds(Session& s, int port, const Konfig& record) {
   s.device = {DeviceKnowledge::State::Holds, port, record};
 }
 
-void DeviceHolds(int port, const Konfig& record) {
-  DeviceHolds(session(), port, record);
-}
-
 void DeviceDiffers(Session& s, int port) {
   s.device = {DeviceKnowledge::State::Differs, port, Konfig{}};
 }
 
-void DeviceDiffers(int port) {
-  DeviceDiffers(session(), port);
-}
-
 void ForgetDevice(Session& s) {
   s.device = DeviceKnowledge{};
-}
-
-void ForgetDevice() {
-  ForgetDevice(session());
-}
-
-int DeviceHoldsSave(int port) {
-  return DeviceHoldsSave(session(), port);
 }
 
 int DeviceHoldsSave(const Session& s, int port) {

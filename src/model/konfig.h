@@ -220,13 +220,4 @@ struct DeviceKnowledge {
 // number (from a hand-edited file) equals itself and -0 differs from 0.
 bool SameConfiguration(const Konfig& a, const Konfig& b);
 
-// The device on port holds record / holds something else than was sent /
-// is not known any more.
-void DeviceHolds(int port, const Konfig& record);
-void DeviceDiffers(int port);
-void ForgetDevice();
-// Whether the device on port holds Save as the program knows it: -1 not
-// known, 0 it differs, 1 it holds Save.
-int DeviceHoldsSave(int port);
-
 }  // namespace model

@@ -121,10 +121,6 @@ void TakeDeviceOptions(Session& s, const uint16_t (&ee)[kEEWords]) {
   SetOptions(s, taken);
 }
 
-void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]) {
-  TakeDeviceOptions(session(), ee);
-}
-
 int RestoreConfig(Session& s, Konfig& k, int takeOptions) {
   int tripPossible = 1;
   if (takeOptions != 0) {
@@ -133,10 +129,6 @@ int RestoreConfig(Session& s, Konfig& k, int takeOptions) {
   }
   k = Restore(s.image, k, tripPossible);
   return 1;
-}
-
-int RestoreConfig(Konfig& k, int takeOptions) {
-  return RestoreConfig(session(), k, takeOptions);
 }
 
 }  // namespace model

@@ -14,13 +14,10 @@ Konfig Restore(const uint16_t (&ee)[kEEWords], Konfig record, int tripPossible);
 // ee become the program's (TripSupport, Inp100mA, EXSupport) and are
 // persisted at once through the session's options listener (SetOptions).
 void TakeDeviceOptions(Session& s, const uint16_t (&ee)[kEEWords]);
-void TakeDeviceOptions(const uint16_t (&ee)[kEEWords]);
 
 // Restore from the session's image into record. With takeOptions 1 the
 // device's options are taken over first (TakeDeviceOptions), so that its
 // trip-output variant decides the trip function. Always returns 1.
 int RestoreConfig(Session& s, Konfig& record, int takeOptions);
-// The same on the session in use.
-int RestoreConfig(Konfig& record, int takeOptions);
 
 }  // namespace model

@@ -1,8 +1,8 @@
 #pragma once
 // One technician's work: the configuration being edited, the one last saved
 // or loaded, the one last read, the device's memory image, the device
-// options and the link to the port. `main` of the window and of qd517ctl each own one and put it in
-// use for as long as they run (SessionInUse).
+// options and the link to the port. `main` of the window and of qd517ctl each own one and hand it,
+// or the part needed, to whatever works on it.
 //
 // It sits in model/ because every folder of the ground storey may use the
 // model and the model may use no other folder: whatever runs a device
@@ -86,24 +86,6 @@ struct Session {
   void Reset() { *this = Session{}; }
 };
 
-// The session in use: the one a main put in use, else one made on first
-// use (test programs, and code that runs before main or after it).
-// Code still reaches the session through it where it is not yet passed.
-Session& session();
-
-// Puts a session in use for the lifetime of this object; the one in use
-// before is in use again afterwards.
-class SessionInUse {
- public:
-  explicit SessionInUse(Session& s);
-  ~SessionInUse();
-  SessionInUse(const SessionInUse&) = delete;
-  SessionInUse& operator=(const SessionInUse&) = delete;
-
- private:
-  Session* previous_;
-};
-
 // The options changed in one place: each setter stores the value and tells
 // the session's options listener (OptionsChanged), also when the value
 // stays (a device's variant taken over is written to the settings file
@@ -136,14 +118,8 @@ void PortChanged(const Session& s);
 inline bool Unsaved(const Session& s) {
   return !SameConfiguration(s.edited, s.saved);
 }
-inline bool Unsaved() {
-  return Unsaved(session());
-}
 inline void KeepSave(Session& s) {
   s.saved = s.edited;
-}
-inline void KeepSave() {
-  KeepSave(session());
 }
 
 }  // namespace model

@@ -56,10 +56,8 @@ int main(int argc, char** argv) {
   // The technician's work in this window: made before the application so
   // that it outlives everything the event loop runs.
   model::Session session;
-  const model::SessionInUse inUse(session);
   // The one main window over it, whose panels hand it to their handlers.
   shell::Window window(session);
-  const shell::UsingWindow windowInUse(window);
   QApplication app(argc, argv);
   runtime::KeepNumbersWithAPoint();
   QApplication::setApplicationVersion(QString::fromLatin1(qd::kVersion));

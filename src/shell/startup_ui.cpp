@@ -31,7 +31,6 @@
 #include "shell/netport_ui.h"
 #include "shell/portmenu_ui.h"
 #include "shell/qd517_ui.h"
-#include "shell/state_ui.h"
 #include "shell/statusbar_ui.h"
 #include "shell/traffic_ui.h"
 #include "shell/transfer_ui.h"
@@ -96,9 +95,9 @@ void RegisterCallbacks() {
 }
 
 int StartUp(Window& window, double splashSeconds) {
-  // Every module from its defaults, once; the settings file then sets the
-  // options over them.
-  app::ResetState(window.session);
+  // The session and the window from their defaults, once; the settings
+  // file then sets the options over them.
+  window.session.Reset();
   window.shell.Reset();
   window.editor.Reset();
   RegisterCallbacks();

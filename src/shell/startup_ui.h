@@ -12,7 +12,7 @@ constexpr double kSplashSeconds = 2.0;
 // Registers the handlers of every module with the panels.
 void RegisterCallbacks();
 
-// Resets every module (app::ResetState) and the window's state, shows the
+// Resets the window's session and state, shows the
 // splash, takes the options from the settings file, builds the default
 // configuration, waits splashSeconds, and builds the window in the stored
 // language. A failed build is shown in a popup naming its code. Returns the

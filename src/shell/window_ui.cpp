@@ -5,12 +5,6 @@
 
 namespace shell {
 
-namespace {
-
-Window* inUse = nullptr;
-
-}  // namespace
-
 Window::~Window() {
   runtime::ForgetStatusView(this);
   if (session.link.popups == &popups) session.link.popups = nullptr;
@@ -19,20 +13,6 @@ Window::~Window() {
 
 Window& WindowOf(void* callbackData) {
   return *static_cast<Window*>(callbackData);
-}
-
-Window& WindowInUse() {
-  if (inUse != nullptr) return *inUse;
-  static Window beforeMain(model::session());
-  return beforeMain;
-}
-
-UsingWindow::UsingWindow(Window& w) : previous_(inUse) {
-  inUse = &w;
-}
-
-UsingWindow::~UsingWindow() {
-  inUse = previous_;
 }
 
 }  // namespace shell

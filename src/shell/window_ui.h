@@ -43,23 +43,4 @@ struct Window {
 // the pointer the panel was loaded with; it must be a Window.
 Window& WindowOf(void* callbackData);
 
-// The window in use: the one put in use by UsingWindow, else one over the
-// session in use, made on first use. No handler or function of the program
-// reaches its window through it any more (only the test fixtures' fallback
-// does); it goes together with model::session().
-Window& WindowInUse();
-
-// Puts a window in use for the lifetime of this object; the one in use
-// before is in use again afterwards.
-class UsingWindow {
- public:
-  explicit UsingWindow(Window& w);
-  ~UsingWindow();
-  UsingWindow(const UsingWindow&) = delete;
-  UsingWindow& operator=(const UsingWindow&) = delete;
-
- private:
-  Window* previous_;
-};
-
 }  // namespace shell

@@ -17,6 +17,7 @@
 #include "model/pacascii.h"
 #include "model/session.h"
 #include "runtime/texts_en.h"
+#include "support/session.h"
 
 extern char** environ;
 
@@ -35,7 +36,7 @@ class Offline : public filestest::FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    files::InitNeueDatei(model::session());
+    files::InitNeueDatei(testsupport::TheSession());
   }
 
   // Runs qd517ctl with args in the test directory; gives up after 60 s.
@@ -89,10 +90,10 @@ class Offline : public filestest::FilesTest {
   // voltage configuration tagged SECOND (QD517-0).
   std::string TwoConfigs() {
     const std::string path = Path("two.qd5");
-    model::Konfig first = model::session().edited;
+    model::Konfig first = testsupport::TheSession().edited;
     char tag1[16] = "first";
     model::PackASCII(first.Tag, tag1, model::kTagBytes, 10);
-    model::Konfig second = model::session().edited;
+    model::Konfig second = testsupport::TheSession().edited;
     char tag2[16] = "second";
     model::PackASCII(second.Tag, tag2, model::kTagBytes, 10);
     char descr[64] = "Line 2\nend";
@@ -162,8 +163,8 @@ TEST_F(Offline, ShowPrintsTheRecordAsTheProgramLoadsIt) {
 
 TEST_F(Offline, CalcOfTheDefaultConfigurationGivesTheKnownWords) {
   WriteFile(Path("d.qd5"), "");
-  ASSERT_EQ(files::StoreConfig(Path("d.qd5"), false, model::session().edited, 1, English(), "50 Hz",
-                               kWhen),
+  ASSERT_EQ(files::StoreConfig(Path("d.qd5"), false, testsupport::TheSession().edited, 1, English(),
+                               "50 Hz", kWhen),
             files::FileResult::Ok);
   unsigned expected[128] = {};
   expected[16] = 0x8000;
@@ -222,7 +223,7 @@ TEST_F(Offline, CalcTakesTheDeviceWordsAndTheAdjustmentCalculation) {
 // A hand-edited file with trims beyond their words: calc prints the gain
 // and offset of the trims the words hold, as a send writes them.
 TEST_F(Offline, CalcComputesFromTheTrimsTheDeviceHolds) {
-  model::Konfig k = model::session().edited;
+  model::Konfig k = testsupport::TheSession().edited;
   k.TrimZero = 50.0f;
   k.TrimSpan = -40.0f;
   ASSERT_EQ(files::StoreConfig(Path("t.qd5"), false, k, 1, English(), "50 Hz", kWhen),
@@ -237,7 +238,7 @@ TEST_F(Offline, CalcComputesFromTheTrimsTheDeviceHolds) {
 // A hand-edited response time 99: show and calc hold it to the slowest
 // setting and say so on standard error, and still succeed.
 TEST_F(Offline, ACodedFieldNoSettingHasIsHeldAndTold) {
-  model::Konfig k = model::session().edited;
+  model::Konfig k = testsupport::TheSession().edited;
   k.RespTime = 99;
   ASSERT_EQ(files::StoreConfig(Path("r.qd5"), false, k, 1, English(), "50 Hz", kWhen),
             files::FileResult::Ok);

@@ -24,6 +24,7 @@
 #include "support/files.h"
 #include "support/popups.h"
 #include "support/program.h"
+#include "support/session.h"
 
 namespace filestest {
 
@@ -45,15 +46,15 @@ class FilesTest : public ::testing::Test {
     runtime::SetProgramDir(dir_);
     oldUserConfig_ = runtime::UserConfigDir();
     runtime::SetUserConfigDir(Path("user-config"));
-    model::session().link.ports = {};
+    testsupport::TheSession().link.ports = {};
     runtime::FixClock(kWhen);
-    model::session().link.popups = &popups_;
+    testsupport::TheSession().link.popups = &popups_;
   }
   void TearDown() override {
-    model::session().link.popups = nullptr;
+    testsupport::TheSession().link.popups = nullptr;
     runtime::SetUserConfigDir(oldUserConfig_);
     runtime::ReleaseClock();
-    model::session().link.ports = {};
+    testsupport::TheSession().link.ports = {};
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

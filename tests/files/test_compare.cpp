@@ -12,6 +12,7 @@
 #include "model/memmap.h"
 #include "model/pacascii.h"
 #include "model/session.h"
+#include "support/session.h"
 
 namespace {
 
@@ -165,17 +166,19 @@ TEST(Compare, StrayRippleCodeReadsAsTheFrequencyTheDeviceGets) {
     k->EnergDel = 1.0f;
   }
   files::Image before;
-  std::copy(std::begin(model::session().image), std::end(model::session().image), before.begin());
-  model::session().image[model::mem::DeviceOptions] =
+  std::copy(std::begin(testsupport::TheSession().image), std::end(testsupport::TheSession().image),
+            before.begin());
+  testsupport::TheSession().image[model::mem::DeviceOptions] =
       model::mem::kOptTripOutput;  // the delays count
-  model::BerechneParameter(model::session(), stray, 0);
+  model::BerechneParameter(testsupport::TheSession(), stray, 0);
   files::Image sent;
-  std::copy(std::begin(model::session().image), std::end(model::session().image), sent.begin());
-  model::BerechneParameter(model::session(), fifty, 0);
-  EXPECT_TRUE(std::equal(sent.begin(), sent.end(), std::begin(model::session().image)));
+  std::copy(std::begin(testsupport::TheSession().image), std::end(testsupport::TheSession().image),
+            sent.begin());
+  model::BerechneParameter(testsupport::TheSession(), fifty, 0);
+  EXPECT_TRUE(std::equal(sent.begin(), sent.end(), std::begin(testsupport::TheSession().image)));
   EXPECT_EQ(sent[model::mem::OptionFlags] & model::mem::kRipple60Hz, 0);
   EXPECT_EQ(sent[model::mem::EnergCount], 50);
-  std::copy(before.begin(), before.end(), std::begin(model::session().image));
+  std::copy(before.begin(), before.end(), std::begin(testsupport::TheSession().image));
 
   EXPECT_EQ(files::ValueText(stray, Field::RippleSuppr, 0, kTexts), "50 Hz");
   EXPECT_EQ(files::ValueText(stray, Field::RespTime, 0, kTexts),
@@ -191,7 +194,7 @@ TEST(Compare, StrayRippleCodeReadsAsTheFrequencyTheDeviceGets) {
 }
 
 TEST(Compare, DamagedRecordsCompareWithoutHarmAndLeaveTheImageAlone) {
-  for (auto& w : model::session().image) w = 0xBEEF;
+  for (auto& w : testsupport::TheSession().image) w = 0xBEEF;
   model::Konfig a, b;
   b.TripType = 7;
   b.LinFunkt = -3;
@@ -205,7 +208,7 @@ TEST(Compare, DamagedRecordsCompareWithoutHarmAndLeaveTheImageAlone) {
       EXPECT_EQ(d.b, "7");
     }
   }
-  for (auto w : model::session().image) ASSERT_EQ(w, 0xBEEF);
+  for (auto w : testsupport::TheSession().image) ASSERT_EQ(w, 0xBEEF);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/session.h"
 #include "runtime/texts_en.h"
 #include "support/records.h"
+#include "support/session.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ class ConfigFile : public FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    files::InitNeueDatei(model::session());
+    files::InitNeueDatei(testsupport::TheSession());
   }
   FileResult Store(const std::string& path, bool append, const model::Konfig& r, int trip = 1) {
     return files::StoreConfig(path, append, r, trip, English(),
@@ -113,7 +114,7 @@ class ConfigFile : public FilesTest {
 };
 
 TEST_F(ConfigFile, DefaultsGiveTheDefaultConfiguration) {
-  const model::Konfig& s = model::session().edited;
+  const model::Konfig& s = testsupport::TheSession().edited;
   EXPECT_EQ(s.MeasTask, 0);
   EXPECT_FLOAT_EQ(s.MinInp, 4.0f);
   EXPECT_FLOAT_EQ(s.MaxInp, 20.0f);
@@ -121,28 +122,28 @@ TEST_F(ConfigFile, DefaultsGiveTheDefaultConfiguration) {
   EXPECT_FLOAT_EQ(s.LinTable[0], -6.0f);
   EXPECT_FLOAT_EQ(s.LinTable[56], 106.0f);
   EXPECT_EQ(Text(s.Tag, model::kTagBytes), "");
-  model::session().options.Inp100mA = 0;
-  files::InitNeueDatei(model::session());
-  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.2f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 1.0f);
+  testsupport::TheSession().options.Inp100mA = 0;
+  files::InitNeueDatei(testsupport::TheSession());
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MinInp, 0.2f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MaxInp, 1.0f);
 }
 
 TEST_F(ConfigFile, SavingTheDefaultsWritesHeaderAndLineByteForByte) {
   const std::string path = Path("new.qd5");
-  ASSERT_EQ(Store(path, false, model::session().edited), FileResult::Ok);
+  ASSERT_EQ(Store(path, false, testsupport::TheSession().edited), FileResult::Ok);
   EXPECT_EQ(ReadFile(path), kHeader + "\r\n" + kDefaultFields + LinearTableFields() + "\r\n");
   EXPECT_NE(ReadFile(path).find("\t  -6.000\t  -4.000\t"), std::string::npos);
   EXPECT_NE(ReadFile(path).find("\t 104.000\t 106.000\t\r\n"), std::string::npos);
-  ASSERT_EQ(Store(path, false, model::session().edited, 0), FileResult::Ok);
+  ASSERT_EQ(Store(path, false, testsupport::TheSession().edited, 0), FileResult::Ok);
   EXPECT_NE(ReadFile(path).find("\tQD517-0\t"), std::string::npos) << "saving replaces the file";
   EXPECT_EQ(ReadFile(path).find("QD517-1"), std::string::npos);
 }
 
 TEST_F(ConfigFile, TheDefaultConfigurationComesBackAsItWasSaved) {
   const std::string path = Path("round.qd5");
-  ASSERT_EQ(Store(path, false, model::session().edited), FileResult::Ok);
+  ASSERT_EQ(Store(path, false, testsupport::TheSession().edited), FileResult::Ok);
   files::LoadedConfig loaded = Load(path);
-  ExpectSameRecord(loaded.record, model::session().edited);
+  ExpectSameRecord(loaded.record, testsupport::TheSession().edited);
   EXPECT_EQ(loaded.tripSupport, 1);
 }
 
@@ -156,7 +157,7 @@ TEST_F(ConfigFile, AFullRecordComesBackWithItsTexts) {
 }
 
 TEST_F(ConfigFile, ALineFeedInATextIsWrittenAsAnApostrophe) {
-  model::Konfig r = model::session().edited;
+  model::Konfig r = testsupport::TheSession().edited;
   SetText(r.Descr, "A\nB", model::kDescrBytes);
   EXPECT_EQ(Text(r.Descr, model::kDescrBytes), "A\nB");
   std::string line = files::DataLine(r, 1, "50 Hz", kWhen);
@@ -177,7 +178,7 @@ TEST_F(ConfigFile, MillivoltRangesBelowOneVoltComeBackInMillivolts) {
       {-999.0f, 0.0f, "[V]\t   -0.9990\t    0.0000\t", 2, -999.0f, 0.0f},
   };
   for (const auto& c : cases) {
-    model::Konfig r = model::session().edited;
+    model::Konfig r = testsupport::TheSession().edited;
     r.MeasTask = 1;
     r.InpUnit = 2;
     r.MinInp = c.min;
@@ -195,7 +196,7 @@ TEST_F(ConfigFile, MillivoltRangesBelowOneVoltComeBackInMillivolts) {
 
 TEST_F(ConfigFile, ACommaSeparatedTableLoadsLikeTheTabForm) {
   const std::string tabs = Path("data.qd5");
-  ASSERT_EQ(Store(tabs, false, model::session().edited), FileResult::Ok);
+  ASSERT_EQ(Store(tabs, false, testsupport::TheSession().edited), FileResult::Ok);
   const model::Konfig fromTabs = Load(tabs).record;
   const std::string path = DataFile(kDefaultFields + LinearTableFields(',') + "\t\r\n");
   ExpectSameRecord(Load(path).record, fromTabs);
@@ -306,7 +307,7 @@ TEST_F(ConfigFile, TheRestOfALineBeyond999CharactersIsIgnored) {
   EXPECT_FLOAT_EQ(first.TripPoint, 90.0f);
   EXPECT_FLOAT_EQ(first.LinTable[0], -6.0f);
   EXPECT_FLOAT_EQ(first.LinTable[56], 0.0f);
-  ExpectSameRecord(Load(path, 1).record, model::session().edited);
+  ExpectSameRecord(Load(path, 1).record, testsupport::TheSession().edited);
 }
 
 TEST_F(ConfigFile, TheHeaderNeeds25TabsAfterItsFirstCharacter) {
@@ -343,9 +344,9 @@ TEST_F(ConfigFile, FailuresNameTheirMessages) {
   const FileResult header = files::LoadConfig(Path("bad.qd5"), 0, l);
   EXPECT_EQ(header, FileResult::BadHeader);
   EXPECT_EQ(l.record.TripType, 77) << "nothing is changed";
-  files::ReportFailure(model::session().link.popups, open);
-  files::ReportFailure(model::session().link.popups, header);
-  files::ReportFailure(model::session().link.popups, FileResult::Ok);
+  files::ReportFailure(testsupport::TheSession().link.popups, open);
+  files::ReportFailure(testsupport::TheSession().link.popups, header);
+  files::ReportFailure(testsupport::TheSession().link.popups, FileResult::Ok);
   ASSERT_EQ(popups_.errors.size(), 2u);
   EXPECT_EQ(popups_.errors[0].kind, 6);
   EXPECT_EQ(popups_.errors[0].number, 11);
@@ -355,9 +356,9 @@ TEST_F(ConfigFile, FailuresNameTheirMessages) {
 
 TEST_F(ConfigFile, SaveAppendListAndLoadTheSecond) {
   const std::string path = Path("two.qd5");
-  model::Konfig first = model::session().edited;
+  model::Konfig first = testsupport::TheSession().edited;
   SetText(first.Tag, "first", model::kTagBytes);
-  model::Konfig second = model::session().edited;
+  model::Konfig second = testsupport::TheSession().edited;
   SetText(second.Tag, "Zweit", model::kTagBytes);
   second.TripPoint = 42.5f;
   ASSERT_EQ(Store(path, false, first), FileResult::Ok);
@@ -393,12 +394,12 @@ TEST_F(ConfigFile, BlankLinesAreNoConfigurations) {
 
 TEST_F(ConfigFile, LoadingChangesNoOptionUntilTheVariantIsUsed) {
   const std::string path = Path("v.qd5");
-  ASSERT_EQ(Store(path, false, model::session().edited, 0), FileResult::Ok);
+  ASSERT_EQ(Store(path, false, testsupport::TheSession().edited, 0), FileResult::Ok);
   files::LoadedConfig loaded = Load(path);
-  EXPECT_EQ(model::session().options.TripSupport, 1);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 1);
   EXPECT_FALSE(std::filesystem::exists(Path("qd500.ini")));
-  files::UseLoadedVariant(model::session(), loaded.tripSupport);
-  EXPECT_EQ(model::session().options.TripSupport, 0);
+  files::UseLoadedVariant(testsupport::TheSession(), loaded.tripSupport);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
   EXPECT_NE(ReadFile(Path("qd500.ini")).find("Trip point = 0\r\n"), std::string::npos);
 }
 
@@ -406,14 +407,14 @@ TEST_F(ConfigFile, LoadingChangesNoOptionUntilTheVariantIsUsed) {
 // function 6) is saved as it is and stays readable; loading holds its coded
 // fields to settings and says so, and keeps the table the file holds.
 TEST_F(ConfigFile, CodedFieldsNoSettingHasAreHeldWhenLoaded) {
-  model::Konfig odd = model::session().edited;
+  model::Konfig odd = testsupport::TheSession().edited;
   odd.RespTime = 200;
   odd.LinFunkt = 6;
   odd.TripType = 7;
   for (int i = 0; i < model::kTablePoints; ++i) odd.LinTable[i] = 0.5f * static_cast<float>(i);
   const std::string path = Path("odd.qd5");
   ASSERT_EQ(Store(path, false, odd), FileResult::Ok);
-  ASSERT_EQ(Store(path, true, model::session().edited), FileResult::Ok);
+  ASSERT_EQ(Store(path, true, testsupport::TheSession().edited), FileResult::Ok);
   EXPECT_NE(ReadFile(path).find("\t200\t[mA]\t"), std::string::npos);
 
   const files::LoadedConfig held = Load(path, 0);
@@ -432,17 +433,17 @@ TEST_F(ConfigFile, CodedFieldsNoSettingHasAreHeldWhenLoaded) {
 
   const files::LoadedConfig plain = Load(path, 1);
   EXPECT_FALSE(plain.held);
-  ExpectSameRecord(plain.record, model::session().edited);
+  ExpectSameRecord(plain.record, testsupport::TheSession().edited);
 }
 
 // ---- appending: only ever adds to the end ------------------------------------
 
 TEST_F(ConfigFile, AppendingToAMissingOrEmptyFileWritesTheHeaderFirst) {
   const std::string expected = kHeader + "\r\n" + kDefaultFields + LinearTableFields() + "\r\n";
-  ASSERT_EQ(Store(Path("missing.qd5"), true, model::session().edited), FileResult::Ok);
+  ASSERT_EQ(Store(Path("missing.qd5"), true, testsupport::TheSession().edited), FileResult::Ok);
   EXPECT_EQ(ReadFile(Path("missing.qd5")), expected);
   WriteFile(Path("empty.qd5"), "");
-  ASSERT_EQ(Store(Path("empty.qd5"), true, model::session().edited), FileResult::Ok);
+  ASSERT_EQ(Store(Path("empty.qd5"), true, testsupport::TheSession().edited), FileResult::Ok);
   EXPECT_EQ(ReadFile(Path("empty.qd5")), expected);
 }
 
@@ -450,7 +451,7 @@ TEST_F(ConfigFile, AppendingNeverChangesWhatTheFileHolds) {
   const std::string path = Path("keep.qd5");
   const std::string old = kHeader + "\r\nhand-made line\twithout its end";
   WriteFile(path, old);
-  ASSERT_EQ(Store(path, true, model::session().edited), FileResult::Ok);
+  ASSERT_EQ(Store(path, true, testsupport::TheSession().edited), FileResult::Ok);
   const std::string bytes = ReadFile(path);
   EXPECT_EQ(bytes, old + "\r\n" + kDefaultFields + LinearTableFields() + "\r\n")
       << "a last line without its end is ended first";
@@ -460,7 +461,7 @@ TEST_F(ConfigFile, AppendingNeverChangesWhatTheFileHolds) {
 
   const std::string lfOnly = kHeader + "\nline\n";
   WriteFile(path, lfOnly);
-  ASSERT_EQ(Store(path, true, model::session().edited), FileResult::Ok);
+  ASSERT_EQ(Store(path, true, testsupport::TheSession().edited), FileResult::Ok);
   EXPECT_EQ(ReadFile(path).substr(0, lfOnly.size()), lfOnly);
   EXPECT_EQ(ReadFile(path).substr(lfOnly.size()), kDefaultFields + LinearTableFields() + "\r\n");
 }
@@ -476,7 +477,7 @@ TEST_F(ConfigFile, AFailedAppendLeavesTheFileAsItWas) {
   rlimit small = saved;
   small.rlim_cur = old.size() + 10;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const FileResult r = Store(path, true, model::session().edited);
+  const FileResult r = Store(path, true, testsupport::TheSession().edited);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(r, FileResult::CannotOpen);
@@ -486,14 +487,18 @@ TEST_F(ConfigFile, AFailedAppendLeavesTheFileAsItWas) {
 TEST_F(ConfigFile, ASaveThatCannotWriteKeepsTheOldFile) {
   const std::string path = Path("old.qd5");
   WriteFile(path, "precious");
-  EXPECT_EQ(Store(Path("no-dir/x.qd5"), false, model::session().edited), FileResult::CannotOpen);
-  EXPECT_EQ(Store(Path("no-dir/x.qd5"), true, model::session().edited), FileResult::CannotOpen);
-  EXPECT_EQ(Store(dir_, true, model::session().edited), FileResult::CannotOpen) << "a directory";
-  EXPECT_EQ(Store(dir_, false, model::session().edited), FileResult::CannotOpen) << "a directory";
+  EXPECT_EQ(Store(Path("no-dir/x.qd5"), false, testsupport::TheSession().edited),
+            FileResult::CannotOpen);
+  EXPECT_EQ(Store(Path("no-dir/x.qd5"), true, testsupport::TheSession().edited),
+            FileResult::CannotOpen);
+  EXPECT_EQ(Store(dir_, true, testsupport::TheSession().edited), FileResult::CannotOpen)
+      << "a directory";
+  EXPECT_EQ(Store(dir_, false, testsupport::TheSession().edited), FileResult::CannotOpen)
+      << "a directory";
   if (::geteuid() != 0) {
     std::filesystem::permissions(
         dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(Store(path, false, model::session().edited), FileResult::CannotOpen);
+    EXPECT_EQ(Store(path, false, testsupport::TheSession().edited), FileResult::CannotOpen);
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
   }
   EXPECT_EQ(ReadFile(path), "precious");

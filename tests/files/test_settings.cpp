@@ -3,6 +3,7 @@
 #include "link/kommun.h"
 #include "link/port_table.h"
 #include "model/session.h"
+#include "support/session.h"
 
 namespace {
 
@@ -29,20 +30,20 @@ class Settings : public FilesTest {
 };
 
 TEST_F(Settings, DefaultsGiveExactlyTheElevenLines) {
-  EXPECT_EQ(files::ReadINIFile(model::session()), 0) << "no file yet";
-  EXPECT_EQ(files::NewINIFile(model::session()), 1);
+  EXPECT_EQ(files::ReadINIFile(testsupport::TheSession()), 0) << "no file yet";
+  EXPECT_EQ(files::NewINIFile(testsupport::TheSession()), 1);
   EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
 }
 
 TEST_F(Settings, AFileWithOnlyThePortGivesItAndTheOtherDefaults) {
   WriteFile(IniPath(), "[Interface]\r\nCOM = 3\r\n");
-  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
-  EXPECT_EQ(model::session().link.CommPort, 3);
-  EXPECT_EQ(model::session().language, 1);
-  EXPECT_EQ(model::session().options.TripSupport, 1);
-  EXPECT_EQ(model::session().options.EXSupport, 0);
-  EXPECT_EQ(model::session().options.Inp100mA, 1);
-  files::NewINIFile(model::session());
+  ASSERT_EQ(files::ReadINIFile(testsupport::TheSession()), 1);
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 3);
+  EXPECT_EQ(testsupport::TheSession().language, 1);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 1);
+  EXPECT_EQ(testsupport::TheSession().options.EXSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().options.Inp100mA, 1);
+  files::NewINIFile(testsupport::TheSession());
   std::string expected = kDefaultFile;
   expected.replace(expected.find("COM = 1"), 7, "COM = 3");
   EXPECT_EQ(ReadFile(IniPath()), expected);
@@ -52,23 +53,23 @@ TEST_F(Settings, NamesMatchWithoutRegardToCaseAndValuesStandUnchecked) {
   WriteFile(IniPath(),
             "[interface]\ncom = 42\n[OPTIONS]\nlang=7\n[type]\ntrip POINT = 0\n"
             "ex version = 1\ninput100ma = 0\n");
-  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
-  EXPECT_EQ(model::session().link.CommPort, 42);
-  EXPECT_EQ(model::session().language, 7);
-  EXPECT_EQ(model::session().options.TripSupport, 0);
-  EXPECT_EQ(model::session().options.EXSupport, 1);
-  EXPECT_EQ(model::session().options.Inp100mA, 0);
+  ASSERT_EQ(files::ReadINIFile(testsupport::TheSession()), 1);
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 42);
+  EXPECT_EQ(testsupport::TheSession().language, 7);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().options.EXSupport, 1);
+  EXPECT_EQ(testsupport::TheSession().options.Inp100mA, 0);
 }
 
 TEST_F(Settings, BlankOrBrokenValuesLeaveTheirOptionAlone) {
-  model::session().link.CommPort = 5;
-  model::session().language = 2;
+  testsupport::TheSession().link.CommPort = 5;
+  testsupport::TheSession().language = 2;
   WriteFile(IniPath(),
             "[Interface]\r\nCOM =\r\n[Options]\r\nLang = two\r\n[Type]\r\nEX version = 1\r\n");
-  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
-  EXPECT_EQ(model::session().link.CommPort, 5);
-  EXPECT_EQ(model::session().language, 2);
-  EXPECT_EQ(model::session().options.EXSupport, 1);
+  ASSERT_EQ(files::ReadINIFile(testsupport::TheSession()), 1);
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 5);
+  EXPECT_EQ(testsupport::TheSession().language, 2);
+  EXPECT_EQ(testsupport::TheSession().options.EXSupport, 1);
 }
 
 TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {
@@ -76,18 +77,18 @@ TEST_F(Settings, PortOverridesAreReadAndWrittenBackOnlyWhenThereAreAny) {
       IniPath(),
       "[Interface]\r\nCOM = 1\r\n\r\n[Ports]\r\ncom1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n"
       "COM17 = /dev/none\r\nCOM2 =\r\n\r\n");
-  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
-  EXPECT_EQ(kommun::PortDevice(model::session().link.ports, 1), "emu:QD517-1");
-  EXPECT_EQ(kommun::PortDevice(model::session().link.ports, 16), "/dev/ttyUSB0");
-  EXPECT_EQ(kommun::PortDevice(model::session().link.ports, 2), "/dev/ttyS1");
-  files::NewINIFile(model::session());
+  ASSERT_EQ(files::ReadINIFile(testsupport::TheSession()), 1);
+  EXPECT_EQ(kommun::PortDevice(testsupport::TheSession().link.ports, 1), "emu:QD517-1");
+  EXPECT_EQ(kommun::PortDevice(testsupport::TheSession().link.ports, 16), "/dev/ttyUSB0");
+  EXPECT_EQ(kommun::PortDevice(testsupport::TheSession().link.ports, 2), "/dev/ttyS1");
+  files::NewINIFile(testsupport::TheSession());
   std::string expected = kDefaultFile;
   expected.insert(expected.find("[Type]"),
                   "[Ports]\r\nCOM1 = emu:QD517-1\r\nCOM16 = /dev/ttyUSB0\r\n\r\n");
   EXPECT_EQ(ReadFile(IniPath()), expected);
 
-  model::session().link.ports = {};
-  files::NewINIFile(model::session());
+  testsupport::TheSession().link.ports = {};
+  files::NewINIFile(testsupport::TheSession());
   EXPECT_EQ(ReadFile(IniPath()), kDefaultFile);
 }
 
@@ -102,7 +103,8 @@ TEST_F(Settings, ARunsDeviceStaysOutOfTheFileAndOutOfOtherSessions) {
   run.link.ports.SetRunDevice(1, "/dev/ttyUSB7");
   EXPECT_EQ(kommun::PortDevice(run.link), "/dev/ttyUSB7");
   EXPECT_EQ(kommun::PortDevice(other.link), "emu:QD517-1");
-  EXPECT_EQ(kommun::PortDevice(model::session().link), kommun::PortDevice(kommun::PortTable{}, 1));
+  EXPECT_EQ(kommun::PortDevice(testsupport::TheSession().link),
+            kommun::PortDevice(kommun::PortTable{}, 1));
   files::NewINIFile(run);
   EXPECT_NE(ReadFile(IniPath()).find("COM1 = emu:QD517-1\r\n"), std::string::npos);
   EXPECT_EQ(ReadFile(IniPath()).find("ttyUSB7"), std::string::npos);
@@ -112,7 +114,7 @@ TEST_F(Settings, ARunsDeviceStaysOutOfTheFileAndOutOfOtherSessions) {
 }
 
 TEST_F(Settings, TheModelSavesTheOptionsThroughItsListener) {
-  model::SetTripSupport(model::session(), 0);
+  model::SetTripSupport(testsupport::TheSession(), 0);
   std::string expected = kDefaultFile;
   expected.replace(expected.find("Trip point = 1"), 14, "Trip point = 0");
   EXPECT_EQ(ReadFile(IniPath()), expected);
@@ -121,8 +123,8 @@ TEST_F(Settings, TheModelSavesTheOptionsThroughItsListener) {
 TEST_F(Settings, AWriteThatCannotHappenChangesNothing) {
   runtime::SetProgramDir(Path("missing-dir"));
   runtime::SetUserConfigDir("");
-  EXPECT_EQ(files::NewINIFile(model::session()), 1);
-  EXPECT_EQ(model::session().link.CommPort, 1);
+  EXPECT_EQ(files::NewINIFile(testsupport::TheSession()), 1);
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 1);
   EXPECT_FALSE(std::filesystem::exists(Path("missing-dir")));
 }
 
@@ -139,34 +141,34 @@ class SettingsElsewhere : public Settings {
 };
 
 TEST_F(SettingsElsewhere, GoToTheUserFolderInTheSameFormAndAreReadFromThere) {
-  files::NewINIFile(model::session());
+  files::NewINIFile(testsupport::TheSession());
   EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
   EXPECT_TRUE(popups_.errors.empty());
 
-  model::session().link.CommPort = 7;
-  model::session().language = 2;
-  files::NewINIFile(model::session());
-  model::session().link.CommPort = 1;
-  model::session().language = 1;
-  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
-  EXPECT_EQ(model::session().link.CommPort, 7);
-  EXPECT_EQ(model::session().language, 2);
+  testsupport::TheSession().link.CommPort = 7;
+  testsupport::TheSession().language = 2;
+  files::NewINIFile(testsupport::TheSession());
+  testsupport::TheSession().link.CommPort = 1;
+  testsupport::TheSession().language = 1;
+  ASSERT_EQ(files::ReadINIFile(testsupport::TheSession()), 1);
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 7);
+  EXPECT_EQ(testsupport::TheSession().language, 2);
 }
 
 TEST_F(SettingsElsewhere, ThatCannotBeWrittenAnywhereAreToldOnceUntilAWriteSucceeds) {
   runtime::SetUserConfigDir(Path("plain/user"));
-  files::NewINIFile(model::session());
-  files::NewINIFile(model::session());
+  files::NewINIFile(testsupport::TheSession());
+  files::NewINIFile(testsupport::TheSession());
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, 6);
   EXPECT_EQ(popups_.errors[0].number, 18);
   EXPECT_FALSE(std::filesystem::exists(UserIni()));
 
   runtime::SetUserConfigDir(Path("user-config"));
-  files::NewINIFile(model::session());
+  files::NewINIFile(testsupport::TheSession());
   EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
   runtime::SetUserConfigDir(Path("plain/user"));
-  files::NewINIFile(model::session());
+  files::NewINIFile(testsupport::TheSession());
   EXPECT_EQ(popups_.errors.size(), 2u) << "a new failure after a success is told again";
 }
 
@@ -205,8 +207,8 @@ class SettingsInstalled : public Settings {
 };
 
 TEST_F(SettingsInstalled, NeverWriteBesideTheProgramEvenWhereTheyCould) {
-  EXPECT_EQ(files::ReadINIFile(model::session()), 0);
-  files::NewINIFile(model::session());
+  EXPECT_EQ(files::ReadINIFile(testsupport::TheSession()), 0);
+  files::NewINIFile(testsupport::TheSession());
   EXPECT_EQ(ReadFile(UserIni()), kDefaultFile);
   EXPECT_FALSE(std::filesystem::exists(BesideIni()));
   EXPECT_TRUE(popups_.errors.empty());
@@ -217,11 +219,11 @@ TEST_F(SettingsInstalled, TakeTheAdministratorsDefaultsUntilTheUserHasOwnSetting
   WriteFile(AdminIni(), admin);
   // A file an earlier version left beside the program is no one's defaults.
   WriteFile(BesideIni(), "[Options]\r\nLang = 3\r\n");
-  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
-  EXPECT_EQ(model::session().language, 0);
-  EXPECT_EQ(kommun::PortDevice(model::session().link.ports, 1), "emu:QD517-1");
+  ASSERT_EQ(files::ReadINIFile(testsupport::TheSession()), 1);
+  EXPECT_EQ(testsupport::TheSession().language, 0);
+  EXPECT_EQ(kommun::PortDevice(testsupport::TheSession().link.ports, 1), "emu:QD517-1");
 
-  files::NewINIFile(model::session());
+  files::NewINIFile(testsupport::TheSession());
   std::string expected = kDefaultFile;
   expected.replace(expected.find("Lang = 1"), 8, "Lang = 0");
   expected.insert(expected.find("[Type]"), "[Ports]\r\nCOM1 = emu:QD517-1\r\n\r\n");
@@ -230,15 +232,15 @@ TEST_F(SettingsInstalled, TakeTheAdministratorsDefaultsUntilTheUserHasOwnSetting
   EXPECT_EQ(ReadFile(BesideIni()), "[Options]\r\nLang = 3\r\n");
 
   // From now on the user's own choice stands over the administrator's.
-  model::session().language = 2;
-  files::NewINIFile(model::session());
-  model::session().language = 1;
-  ASSERT_EQ(files::ReadINIFile(model::session()), 1);
-  EXPECT_EQ(model::session().language, 2);
+  testsupport::TheSession().language = 2;
+  files::NewINIFile(testsupport::TheSession());
+  testsupport::TheSession().language = 1;
+  ASSERT_EQ(files::ReadINIFile(testsupport::TheSession()), 1);
+  EXPECT_EQ(testsupport::TheSession().language, 2);
 }
 
 TEST_F(SettingsInstalled, WithoutAnyFileKeepTheDefaultsAndReadNothingBesideTheProgram) {
   WriteFile(BesideIni(), "[Options]\r\nLang = 3\r\n");
-  EXPECT_EQ(files::ReadINIFile(model::session()), 0);
-  EXPECT_EQ(model::session().language, 1);
+  EXPECT_EQ(files::ReadINIFile(testsupport::TheSession()), 0);
+  EXPECT_EQ(testsupport::TheSession().language, 1);
 }

@@ -14,6 +14,7 @@
 #include "runtime/ini.h"
 #include "runtime/textfile.h"
 #include "support/no_block.h"
+#include "support/session.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ files::Titles Titles() {
 }
 
 FileResult Store(const std::string& path, bool append) {
-  return files::StoreConfig(path, append, model::session().edited, 1, Titles(), "50 Hz",
+  return files::StoreConfig(path, append, testsupport::TheSession().edited, 1, Titles(), "50 Hz",
                             runtime::DateTime{2024, 3, 5, 9, 7, 1});
 }
 
@@ -37,7 +38,7 @@ class SpecialFiles : public filestest::FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    files::InitNeueDatei(model::session());
+    files::InitNeueDatei(testsupport::TheSession());
     fifo_ = Path("pipe.qd5");
     ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
   }
@@ -87,7 +88,7 @@ class FullDisk : public filestest::FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    files::InitNeueDatei(model::session());
+    files::InitNeueDatei(testsupport::TheSession());
     disk_ = Path("disk");
     std::filesystem::create_directory(disk_);
     if (::mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=64k") != 0)
@@ -123,7 +124,7 @@ TEST_F(FullDisk, SavingAndAppendingSayTheDiskIsFullAndChangeNothing) {
   EXPECT_EQ(ReadFile(old_), oldBytes_);
   EXPECT_FALSE(std::filesystem::exists(disk_ + "/new.qd5"));
   // The error popup names the full disk, not a file that cannot be opened.
-  files::ReportFailure(model::session().link.popups, FileResult::DiskFull);
+  files::ReportFailure(testsupport::TheSession().link.popups, FileResult::DiskFull);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, 6);
   EXPECT_EQ(popups_.errors[0].number, model::kMsgDiskFull);

@@ -37,6 +37,7 @@
 #include "simulate/simulation.h"
 #include "support/postgres.h"
 #include "support/program.h"
+#include "support/session.h"
 #include "support/tempdir.h"
 #include "transfer/transfer.h"
 
@@ -101,26 +102,27 @@ class Recording : public ::testing::Test {
     // The queue of waiting entries lives in the data folder: this test's own.
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir_ + "/data"));
     runtime::SetProgramDir(dir_);
-    model::session().link.popups = &popups_;
-    model::session().passwordPrompts = {&AskPassword, &AskNewPassword};
+    testsupport::TheSession().link.popups = &popups_;
+    testsupport::TheSession().passwordPrompts = {&AskPassword, &AskNewPassword};
     typed.clear();
-    files::InitNeueDatei(model::session());
-    model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
+    files::InitNeueDatei(testsupport::TheSession());
+    testsupport::TheSession().link.ports.SetOverride(1, "emu:QD517-1,fast");
     emulator::Options options;
     ASSERT_TRUE(emulator::ParseVariant("QD517-1", options));
-    dev_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+    dev_ = runtime::rs232::VirtualDevice(
+        1, kommun::PortDevice(testsupport::TheSession().link.ports, 1));
     dev_->SetMemory(emulator::DefaultMemory(options));
     StoreText(*dev_, mem::TagWords, "FT-101", model::kTagBytes);
     StoreText(*dev_, mem::PasswordWords, "SECRET", model::kPasswordBytes);
     sqlite_.path = QString::fromStdString(dir_) + QStringLiteral("/history.sqlite");
   }
   void TearDown() override {
-    model::session().operationLog = nullptr;
+    testsupport::TheSession().operationLog = nullptr;
     recorder_.reset();
-    kommun::CloseInterface(model::session().link);
-    model::session().link.popups = nullptr;
-    model::session().passwordPrompts = {};
-    model::session().link.ports = {};
+    kommun::CloseInterface(testsupport::TheSession().link);
+    testsupport::TheSession().link.popups = nullptr;
+    testsupport::TheSession().passwordPrompts = {};
+    testsupport::TheSession().link.ports = {};
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -136,7 +138,7 @@ class Recording : public ::testing::Test {
                                                       }
                                                     });
     recorder_->SetRetryAfter(60000);  // a test says when to try again
-    model::session().operationLog = recorder_.get();
+    testsupport::TheSession().operationLog = recorder_.get();
   }
 
   QVector<StoredEntry> Entries(const Location& where) {
@@ -170,19 +172,19 @@ std::string TagOf(const history::StoredState& s) {
 TEST_F(Recording, ASendKeepsWhatTheDeviceHeldAndWhatItWasLeftWithAndWritesTheSameWords) {
   // The same send on a second device without history: the words written
   // must not differ because the history read the device first.
-  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
-  PackInto(model::session().edited.Tag, "FT-102", model::kTagBytes);
-  model::session().edited.MaxInp = 18.0f;
-  model::session().fileName = "/plant/pumps.qd5";
-  const model::Konfig edited = model::session().edited;
+  ASSERT_EQ(transfer::ReceiveConfiguration(testsupport::TheSession()), 1);
+  PackInto(testsupport::TheSession().edited.Tag, "FT-102", model::kTagBytes);
+  testsupport::TheSession().edited.MaxInp = 18.0f;
+  testsupport::TheSession().fileName = "/plant/pumps.qd5";
+  const model::Konfig edited = testsupport::TheSession().edited;
   const emulator::MemoryImage untouched = dev_->Memory();
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   const emulator::MemoryImage unrecorded = dev_->Memory();
 
   dev_->SetMemory(untouched);
   Install(sqlite_);
-  model::session().edited = edited;
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  testsupport::TheSession().edited = edited;
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   for (int w = 0; w < 128; ++w) EXPECT_EQ(dev_->Word(w), unrecorded[w]) << "word " << w;
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
 
@@ -224,22 +226,22 @@ TEST_F(Recording, ASendKeepsWhatTheDeviceHeldAndWhatItWasLeftWithAndWritesTheSam
 TEST_F(Recording, AnOperationGoesToTheLogOfItsOwnSession) {
   Install(sqlite_);
   model::Session other;
-  other.link.CommPort = model::session().link.CommPort;
-  other.link.ports = model::session().link.ports;    // the same settings' port table
-  other.link.popups = model::session().link.popups;  // the test's recorder
+  other.link.CommPort = testsupport::TheSession().link.CommPort;
+  other.link.ports = testsupport::TheSession().link.ports;    // the same settings' port table
+  other.link.popups = testsupport::TheSession().link.popups;  // the test's recorder
   ASSERT_EQ(transfer::ReceiveConfiguration(other), 1);
   kommun::CloseInterface(other.link);
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
   EXPECT_EQ(Entries(sqlite_).size(), 0);
 
-  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(testsupport::TheSession()), 1);
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
   EXPECT_EQ(Entries(sqlite_).size(), 1);
 
-  model::session().operationLog = nullptr;
+  testsupport::TheSession().operationLog = nullptr;
   {
-    kommun::OperationEntry running(model::session(), model::OperationKind::Receive);
-    model::session().operationLog = recorder_.get();
+    kommun::OperationEntry running(testsupport::TheSession(), model::OperationKind::Receive);
+    testsupport::TheSession().operationLog = recorder_.get();
     running.End(model::OperationOutcome::Done);
   }
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
@@ -254,51 +256,53 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
     const char* kind;
     const char* outcome;
   } cases[] = {
-      {"receive", [] { transfer::ReceiveConfiguration(model::session()); }, "receive", "done"},
+      {"receive", [] { transfer::ReceiveConfiguration(testsupport::TheSession()); }, "receive",
+       "done"},
       {"activate",
        [] {
          typed = "SECRET";
-         password::SetProtection(model::session(), 1);
+         password::SetProtection(testsupport::TheSession(), 1);
        },
        "password-activate", "done"},
       {"send refused",
        [] {
          typed.clear();  // the password is asked for and cancelled
-         transfer::SendConfiguration(model::session());
+         transfer::SendConfiguration(testsupport::TheSession());
        },
        "send", "refused"},
       {"wrong password",
        [] {
          typed = "WRONG";
-         password::ChangePassword(model::session());
+         password::ChangePassword(testsupport::TheSession());
        },
        "password-change", "refused"},
       {"change",
        [] {
          typed = "SECRET";
-         password::ChangePassword(model::session());
+         password::ChangePassword(testsupport::TheSession());
        },
        "password-change", "done"},
       {"compare",
        [] {
          model::Konfig device;
          files::Image words{};
-         transfer::ReadForCompare(model::session(), model::session().edited, device, words);
+         transfer::ReadForCompare(testsupport::TheSession(), testsupport::TheSession().edited,
+                                  device, words);
        },
        "compare", "done"},
       {"verify differs",
        [this] {
          typed = "NEWPASS";
-         transfer::SendConfiguration(model::session());
+         transfer::SendConfiguration(testsupport::TheSession());
          dev_->SetWord(mem::AddB, static_cast<uint16_t>(dev_->Word(mem::AddB) + 1));
          std::vector<files::WordDiff> differing;
-         transfer::VerifySend(model::session(), differing);
+         transfer::VerifySend(testsupport::TheSession(), differing);
        },
        "verify", "differs"},
       {"no device",
        [] {
-         model::session().link.ports.SetOverride(1, "/nonexistent/ttyQD");
-         transfer::ReceiveConfiguration(model::session());
+         testsupport::TheSession().link.ports.SetOverride(1, "/nonexistent/ttyQD");
+         transfer::ReceiveConfiguration(testsupport::TheSession());
        },
        "receive", "failed"},
   };
@@ -338,20 +342,25 @@ TEST_F(Recording, EveryOperationIsKeptWithItsOutcome) {
 TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
   Install(sqlite_);
   // As the panels begin a mode: the device read, the port left open.
-  ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
-  const simulate::Simulation sim =
-      simulate::BeginSimulation(model::session(), model::session().lastRead, false);
-  EXPECT_TRUE(simulate::SimulateInput(model::session(), sim, 12.0f));
-  EXPECT_TRUE(simulate::EndSimulation(model::session()));
-  ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
-  adjust::Adjustment stored = adjust::BeginAdjustment(model::session(), model::session().lastRead);
-  adjust::SetZeroTrim(model::session(), stored, 0.5f);
-  EXPECT_TRUE(adjust::StoreAdjustment(model::session(), stored).stored);
-  ASSERT_EQ(transfer::LeseKonfig(model::session(), model::session().lastRead, 0), 1);
-  adjust::Adjustment dropped = adjust::BeginAdjustment(model::session(), model::session().lastRead);
-  adjust::SetSpanTrim(model::session(), dropped, -0.25f);
-  EXPECT_TRUE(adjust::DropAdjustment(model::session()));
-  kommun::CloseInterface(model::session().link);
+  ASSERT_EQ(transfer::LeseKonfig(testsupport::TheSession(), testsupport::TheSession().lastRead, 0),
+            1);
+  const simulate::Simulation sim = simulate::BeginSimulation(
+      testsupport::TheSession(), testsupport::TheSession().lastRead, false);
+  EXPECT_TRUE(simulate::SimulateInput(testsupport::TheSession(), sim, 12.0f));
+  EXPECT_TRUE(simulate::EndSimulation(testsupport::TheSession()));
+  ASSERT_EQ(transfer::LeseKonfig(testsupport::TheSession(), testsupport::TheSession().lastRead, 0),
+            1);
+  adjust::Adjustment stored =
+      adjust::BeginAdjustment(testsupport::TheSession(), testsupport::TheSession().lastRead);
+  adjust::SetZeroTrim(testsupport::TheSession(), stored, 0.5f);
+  EXPECT_TRUE(adjust::StoreAdjustment(testsupport::TheSession(), stored).stored);
+  ASSERT_EQ(transfer::LeseKonfig(testsupport::TheSession(), testsupport::TheSession().lastRead, 0),
+            1);
+  adjust::Adjustment dropped =
+      adjust::BeginAdjustment(testsupport::TheSession(), testsupport::TheSession().lastRead);
+  adjust::SetSpanTrim(testsupport::TheSession(), dropped, -0.25f);
+  EXPECT_TRUE(adjust::DropAdjustment(testsupport::TheSession()));
+  kommun::CloseInterface(testsupport::TheSession().link);
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;
 
   auto entries = Entries(sqlite_);
@@ -381,8 +390,9 @@ TEST_F(Recording, TheModesKeepTheirStartEndAndWhatAnAdjustmentStored) {
 TEST_F(Recording, ADeviceLostWhileItsStateIsReadGetsNoWordAndOneMessage) {
   // On the port's own clock the 30 silent attempts cost no time.
   const emulator::MemoryImage before = dev_->Memory();
-  model::session().link.ports.SetOverride(1, "emu:QD517-1,fast,virtual");
-  dev_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+  testsupport::TheSession().link.ports.SetOverride(1, "emu:QD517-1,fast,virtual");
+  dev_ =
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(testsupport::TheSession().link.ports, 1));
   ASSERT_NE(dev_, nullptr);
   dev_->SetMemory(before);
   Install(sqlite_);
@@ -390,13 +400,13 @@ TEST_F(Recording, ADeviceLostWhileItsStateIsReadGetsNoWordAndOneMessage) {
   dev_->onFrame = [this, &reads](const emulator::QD517::Frame& f) {
     if (f.request[0] == 'R' && ++reads == 12) dev_->SetSilent(true);  // inside the as-found read
   };
-  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Aborted);
+  EXPECT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Aborted);
   dev_->onFrame = nullptr;
   dev_->SetSilent(false);
   EXPECT_EQ(popups_.errors, 1);
   EXPECT_EQ(dev_->RequestCount('W'), 0);
   EXPECT_EQ(dev_->Memory(), before);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
 }
 
 TEST_F(Recording, EntriesThatCannotBeWrittenWaitAndArriveOnceInOrder) {
@@ -408,13 +418,14 @@ TEST_F(Recording, EntriesThatCannotBeWrittenWaitAndArriveOnceInOrder) {
   Location broken;
   broken.path = bad.fileName();
   Install(broken);
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
+  for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(transfer::ReceiveConfiguration(testsupport::TheSession()), 1);
   EXPECT_FALSE(recorder_->Drain(10000));
   EXPECT_EQ(told_, 1);
   EXPECT_NE(lastNotice_.find("damaged"), std::string::npos) << lastNotice_;
   EXPECT_EQ(recorder_->Waiting(), 3);
   const QString queue = recorder_->QueueFolder();
-  model::session().operationLog = nullptr;
+  testsupport::TheSession().operationLog = nullptr;
   recorder_.reset();
 
   // What a crash can leave in the queue: an entry whose file was not yet
@@ -467,13 +478,13 @@ TEST_F(Recording, AServerStoppedInTheMiddleOfASendGetsTheEntryWhenItIsBack) {
   ASSERT_TRUE(recorder_->Drain(10000)) << lastNotice_;  // connected, schema made
 
   popups_.whileWriting = [&pg] { ASSERT_TRUE(pg.Stop()); };
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   EXPECT_FALSE(popups_.whileWriting);  // it did stop in the middle
   EXPECT_FALSE(recorder_->Drain(10000));
   EXPECT_EQ(told_, 1);
   EXPECT_EQ(recorder_->Waiting(), 1);
   // A second operation while the server is away is not told again.
-  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(testsupport::TheSession()), 1);
   EXPECT_FALSE(recorder_->Drain(10000));
   EXPECT_EQ(told_, 1);
   EXPECT_EQ(recorder_->Waiting(), 2);

@@ -9,6 +9,7 @@
 #include "link/port_table.h"
 #include "model/session.h"
 #include "runtime/rs232.h"
+#include "support/session.h"
 
 namespace linktest {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(TwoTables, EachSessionOpensTheDeviceOfItsOwnCom1) {
   const std::string entryB = "emu:QD517-1,fast,virtual";
   a.link.ports.SetOverride(1, entryA);
   b.link.ports.SetOverride(1, entryB);
-  EXPECT_EQ(model::session().link.ports.Chosen(1), "");
+  EXPECT_EQ(testsupport::TheSession().link.ports.Chosen(1), "");
 
   uint16_t word16[2] = {};
   model::Session* sessions[2] = {&a, &b};

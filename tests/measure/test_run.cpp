@@ -214,7 +214,7 @@ class ReadSample : public ::testing::Test {
     mV.MaxInp = 100.0f;
     return mV;
   }
-  // The reads go over this session's link, whatever session is in use.
+  // The fixture's own session: its link carries the reads, its image the words.
   model::Session session_;
   testsupport::RecordingPopups popups_;
   emulator::QD517* dev_ = nullptr;

@@ -9,17 +9,18 @@
 #include "model/options.h"
 #include "model/session.h"
 #include "support/program.h"
+#include "support/session.h"
 
 namespace model::testing {
 
 inline void ResetDevice() {
   testsupport::ResetProgram();
-  model::session().image[mem::DeviceOptions] = mem::kOptTripOutput;
-  model::session().image[mem::VoltFullScale] = 10000;
-  model::session().image[mem::CurrFullScale] = 20000;
-  model::session().image[mem::InpCurrFullScale] = mem::kInput100mA;
+  testsupport::TheSession().image[mem::DeviceOptions] = mem::kOptTripOutput;
+  testsupport::TheSession().image[mem::VoltFullScale] = 10000;
+  testsupport::TheSession().image[mem::CurrFullScale] = 20000;
+  testsupport::TheSession().image[mem::InpCurrFullScale] = mem::kInput100mA;
   // The model's tests write no settings file.
-  model::session().listeners.optionsChanged = nullptr;
+  testsupport::TheSession().listeners.optionsChanged = nullptr;
 }
 
 // One expected image word; mask selects the bits that are compared.

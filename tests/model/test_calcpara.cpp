@@ -15,6 +15,7 @@
 #include "model/memmap.h"
 #include "model/restore.h"
 #include "model/session.h"
+#include "support/session.h"
 
 namespace model {
 namespace {
@@ -24,12 +25,13 @@ using testing::WordCase;
 class CalcParaTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::ResetDevice(); }
-  static int Word(int w) { return mem::Signed(model::session().image[w]); }
-  static int SftN() { return mem::HighByte(model::session().image[mem::SftN]); }
-  static int Shift() { return mem::HighByte(model::session().image[mem::RespShift]); }
+  static int Word(int w) { return mem::Signed(testsupport::TheSession().image[w]); }
+  static int SftN() { return mem::HighByte(testsupport::TheSession().image[mem::SftN]); }
+  static int Shift() { return mem::HighByte(testsupport::TheSession().image[mem::RespShift]); }
   static void ExpectWords(const std::vector<WordCase>& words) {
     for (const WordCase& w : words) {
-      EXPECT_EQ(model::session().image[w.word] & w.mask, static_cast<uint16_t>(w.value) & w.mask)
+      EXPECT_EQ(testsupport::TheSession().image[w.word] & w.mask,
+                static_cast<uint16_t>(w.value) & w.mask)
           << "word " << w.word;
     }
   }
@@ -176,7 +178,7 @@ TEST_F(CalcParaTest, WorkedExamples) {
   for (const Example& e : Examples()) {
     SCOPED_TRACE(e.name);
     testing::ResetDevice();
-    EXPECT_EQ(BerechneParameter(model::session(), e.record(), 0), 1);
+    EXPECT_EQ(BerechneParameter(testsupport::TheSession(), e.record(), 0), 1);
     ExpectWords(e.words);
     if (e.sftN >= 0) {
       EXPECT_EQ(SftN(), e.sftN);
@@ -188,24 +190,28 @@ TEST_F(CalcParaTest, WorkedExamples) {
 }
 
 TEST_F(CalcParaTest, LeavesFactoryPasswordAndUnusedWordsAlone) {
-  for (int i = 0; i < 128; ++i) model::session().image[i] = static_cast<uint16_t>(0xA500 + i);
-  model::session().image[mem::DeviceOptions] = mem::kOptTripOutput;
-  model::session().image[mem::VoltFullScale] = 10000;
-  model::session().image[mem::CurrFullScale] = 20000;
-  model::session().image[mem::InpCurrFullScale] = 10000;
+  for (int i = 0; i < 128; ++i)
+    testsupport::TheSession().image[i] = static_cast<uint16_t>(0xA500 + i);
+  testsupport::TheSession().image[mem::DeviceOptions] = mem::kOptTripOutput;
+  testsupport::TheSession().image[mem::VoltFullScale] = 10000;
+  testsupport::TheSession().image[mem::CurrFullScale] = 20000;
+  testsupport::TheSession().image[mem::InpCurrFullScale] = 10000;
   uint16_t before[128];
-  std::copy(std::begin(model::session().image), std::end(model::session().image), before);
+  std::copy(std::begin(testsupport::TheSession().image), std::end(testsupport::TheSession().image),
+            before);
 
-  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
+  BerechneParameter(testsupport::TheSession(), testing::DefaultRecord(), 0);
 
-  for (int w = 0; w <= 23; ++w) EXPECT_EQ(model::session().image[w], before[w]) << "word " << w;
+  for (int w = 0; w <= 23; ++w)
+    EXPECT_EQ(testsupport::TheSession().image[w], before[w]) << "word " << w;
   for (int w = mem::PasswordWords; w < mem::PasswordWords + 3; ++w)
-    EXPECT_EQ(model::session().image[w], before[w]);
+    EXPECT_EQ(testsupport::TheSession().image[w], before[w]);
   for (int w = mem::LinCodes; w < mem::LinCodes + kTablePoints; ++w)
-    EXPECT_EQ(model::session().image[w], before[w]);
-  EXPECT_EQ(model::session().image[mem::SftN] & 0xFF, before[mem::SftN] & 0xFF);
-  EXPECT_EQ(model::session().image[mem::FunctionFlags] & 0xFF, before[mem::FunctionFlags] & 0xFF);
-  EXPECT_EQ(model::session().image[mem::FunctionFlags] & mem::kPasswordFlags,
+    EXPECT_EQ(testsupport::TheSession().image[w], before[w]);
+  EXPECT_EQ(testsupport::TheSession().image[mem::SftN] & 0xFF, before[mem::SftN] & 0xFF);
+  EXPECT_EQ(testsupport::TheSession().image[mem::FunctionFlags] & 0xFF,
+            before[mem::FunctionFlags] & 0xFF);
+  EXPECT_EQ(testsupport::TheSession().image[mem::FunctionFlags] & mem::kPasswordFlags,
             0);  // the send puts them back
 }
 
@@ -213,33 +219,33 @@ TEST_F(CalcParaTest, TextsGoLowByteFirst) {
   Konfig k;
   for (int i = 0; i < kDescrBytes; ++i) k.Descr[i] = static_cast<unsigned char>(i + 1);
   for (int i = 0; i < kTagBytes; ++i) k.Tag[i] = static_cast<unsigned char>(0xF0 + i);
-  BerechneParameter(model::session(), k, 0);
-  EXPECT_EQ(model::session().image[mem::DescrWords], 0x0201);
-  EXPECT_EQ(model::session().image[mem::DescrWords + 17], 0x2423);
-  EXPECT_EQ(model::session().image[mem::TagWords], 0xF1F0);
-  EXPECT_EQ(model::session().image[mem::TagWords + 2], 0xF5F4);
+  BerechneParameter(testsupport::TheSession(), k, 0);
+  EXPECT_EQ(testsupport::TheSession().image[mem::DescrWords], 0x0201);
+  EXPECT_EQ(testsupport::TheSession().image[mem::DescrWords + 17], 0x2423);
+  EXPECT_EQ(testsupport::TheSession().image[mem::TagWords], 0xF1F0);
+  EXPECT_EQ(testsupport::TheSession().image[mem::TagWords + 2], 0xF5F4);
 }
 
 TEST_F(CalcParaTest, AdjustmentKeepsFlagBitsFullCalculationClearsThem) {
-  model::session().image[mem::OptionFlags] = 0xC000;
-  BerechneParameter(model::session(), testing::DefaultRecord(), 1);
-  EXPECT_EQ(model::session().image[mem::OptionFlags], 0xCB03);
+  testsupport::TheSession().image[mem::OptionFlags] = 0xC000;
+  BerechneParameter(testsupport::TheSession(), testing::DefaultRecord(), 1);
+  EXPECT_EQ(testsupport::TheSession().image[mem::OptionFlags], 0xCB03);
   // Zero trims applied to the input change nothing.
   EXPECT_EQ(Word(mem::LimOben), 21234);
   EXPECT_EQ(Word(mem::MulA), 20479);
 
-  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
-  EXPECT_EQ(model::session().image[mem::OptionFlags], 0x0B03);
+  BerechneParameter(testsupport::TheSession(), testing::DefaultRecord(), 0);
+  EXPECT_EQ(testsupport::TheSession().image[mem::OptionFlags], 0x0B03);
 }
 
 TEST_F(CalcParaTest, CurrentInputTakesTheDevicesFullScale) {
-  model::session().image[mem::InpCurrFullScale] = mem::kInput1_5mA;
+  testsupport::TheSession().image[mem::InpCurrFullScale] = mem::kInput1_5mA;
   Konfig k;
   k.MinInp = 0.2f;
   k.MaxInp = 1.0f;
-  BerechneParameter(model::session(), k, 0);
-  EXPECT_FLOAT_EQ(model::session().maxInput[3], 0.0015f);
-  EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF, 3);
+  BerechneParameter(testsupport::TheSession(), k, 0);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().maxInput[3], 0.0015f);
+  EXPECT_EQ(testsupport::TheSession().image[mem::OptionFlags] & 0xFF, 3);
   EXPECT_EQ(Shift(), 0);  // 1.5 / 1.0 = 1.5
 }
 
@@ -252,8 +258,8 @@ TEST_F(CalcParaTest, InputRangeIsTheSmallestThatHoldsTheRange) {
   for (const auto& c : cases) {
     Konfig k = testing::VoltageRecord();
     k.MaxInp = c.end;
-    BerechneParameter(model::session(), k, 0);
-    EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF, c.range) << c.end;
+    BerechneParameter(testsupport::TheSession(), k, 0);
+    EXPECT_EQ(testsupport::TheSession().image[mem::OptionFlags] & 0xFF, c.range) << c.end;
     EXPECT_EQ(Shift(), c.shift) << c.end;
   }
 }
@@ -263,7 +269,7 @@ TEST_F(CalcParaTest, InputRangeIsTheSmallestThatHoldsTheRange) {
 TEST_F(CalcParaTest, GainJustAboveAPowerOfTwoTakesTheLargerExponent) {
   Konfig k = testing::VoltageRecord();
   k.MaxOutp = 8.004f;
-  BerechneParameter(model::session(), k, 0);
+  BerechneParameter(testsupport::TheSession(), k, 0);
   EXPECT_EQ(SftN(), 1);
   EXPECT_EQ(Word(mem::MulA), 16391);
 }
@@ -276,7 +282,7 @@ TEST_F(CalcParaTest, MantissaStaysInRangeAndKeepsItsResolution) {
       k.MaxOutp = out + 0.0005f * static_cast<float>(step);
       k.MinOutp = 0.0f;
       k.MaxInp = 40.0f;  // q = 2.5: shift 1, fs 50, so g = out / 8
-      BerechneParameter(model::session(), k, 0);
+      BerechneParameter(testsupport::TheSession(), k, 0);
       const int mulA = Word(mem::MulA);
       EXPECT_LE(mulA, 32767) << k.MaxOutp;
       if (SftN() > 0) {  // never an exponent larger than needed
@@ -293,15 +299,15 @@ TEST_F(CalcParaTest, MantissaStaysInRangeAndKeepsItsResolution) {
 TEST_F(CalcParaTest, RangeBeyondTheInputGetsNoShift) {
   Konfig k = testing::VoltageRecord();
   k.MaxInp = 2000.0f;
-  BerechneParameter(model::session(), k, 0);
-  EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF, 2);
+  BerechneParameter(testsupport::TheSession(), k, 0);
+  EXPECT_EQ(testsupport::TheSession().image[mem::OptionFlags] & 0xFF, 2);
   EXPECT_EQ(Shift(), 0);
 }
 
 // Mended: the shift field holds 0..7; a 1 mV range would ask for 10.
 TEST_F(CalcParaTest, ShiftIsLimitedToTheDevicesField) {
   Konfig k = testing::MilliVoltRecord(1.0f);
-  BerechneParameter(model::session(), k, 0);
+  BerechneParameter(testsupport::TheSession(), k, 0);
   EXPECT_EQ(Shift(), 7);
   // The other words are computed for the shift actually stored:
   // fs = 1.7 V / 128, so the range end is code 1850.
@@ -314,16 +320,16 @@ TEST_F(CalcParaTest, ShiftIsLimitedToTheDevicesField) {
 TEST_F(CalcParaTest, FunctionNumberKeepsToThreeBits) {
   Konfig k;
   k.LinFunkt = 9;
-  BerechneParameter(model::session(), k, 0);
-  EXPECT_EQ(model::session().image[mem::FunctionFlags] & 0xFF00, 0x0100);
-  EXPECT_NE(model::session().image[mem::OptionFlags] & mem::kLinearization, 0);
+  BerechneParameter(testsupport::TheSession(), k, 0);
+  EXPECT_EQ(testsupport::TheSession().image[mem::FunctionFlags] & 0xFF00, 0x0100);
+  EXPECT_NE(testsupport::TheSession().image[mem::OptionFlags] & mem::kLinearization, 0);
 
   testing::ResetDevice();
   k.LinFunkt = 8;  // three bits of 8 are function 0: no table
-  BerechneParameter(model::session(), k, 0);
-  EXPECT_EQ(model::session().image[mem::FunctionFlags] & 0xFF00, 0);
-  EXPECT_EQ(model::session().image[mem::OptionFlags] & mem::kLinearization, 0);
-  EXPECT_EQ(model::session().image[mem::LinCodes], 0);
+  BerechneParameter(testsupport::TheSession(), k, 0);
+  EXPECT_EQ(testsupport::TheSession().image[mem::FunctionFlags] & 0xFF00, 0);
+  EXPECT_EQ(testsupport::TheSession().image[mem::OptionFlags] & mem::kLinearization, 0);
+  EXPECT_EQ(testsupport::TheSession().image[mem::LinCodes], 0);
 }
 
 // Mended: an unknown trip type leaves the trip function fully off, like
@@ -333,23 +339,23 @@ TEST_F(CalcParaTest, UnknownTripTypeIsTripOff) {
     testing::ResetDevice();
     Konfig k;
     k.TripType = type;
-    BerechneParameter(model::session(), k, 0);
+    BerechneParameter(testsupport::TheSession(), k, 0);
     EXPECT_EQ(Word(mem::GrEin), 30000) << type;
     EXPECT_EQ(Word(mem::GrAus), 30000) << type;
-    EXPECT_NE(model::session().image[mem::OptionFlags] & mem::kHighLimit, 0) << type;
-    EXPECT_EQ(model::session().image[mem::EnergCount], 1) << type;
+    EXPECT_NE(testsupport::TheSession().image[mem::OptionFlags] & mem::kHighLimit, 0) << type;
+    EXPECT_EQ(testsupport::TheSession().image[mem::EnergCount], 1) << type;
   }
 }
 
 TEST_F(CalcParaTest, DeviceWithoutTripOutputGetsTripOff) {
-  model::session().image[mem::DeviceOptions] = 0;
-  BerechneParameter(model::session(), testing::VoltageRecord(), 0);
+  testsupport::TheSession().image[mem::DeviceOptions] = 0;
+  BerechneParameter(testsupport::TheSession(), testing::VoltageRecord(), 0);
   EXPECT_EQ(Word(mem::GrEin), 30000);
   EXPECT_EQ(Word(mem::GrAus), 30000);
-  EXPECT_EQ(model::session().image[mem::OptionFlags] & 0xFF00,
+  EXPECT_EQ(testsupport::TheSession().image[mem::OptionFlags] & 0xFF00,
             0x1300);  // high-limit bit, power-off, 60 Hz
-  EXPECT_EQ(model::session().image[mem::EnergCount], 1);
-  EXPECT_EQ(model::session().image[mem::DeenergCount], 1);
+  EXPECT_EQ(testsupport::TheSession().image[mem::EnergCount], 1);
+  EXPECT_EQ(testsupport::TheSession().image[mem::DeenergCount], 1);
 }
 
 // Mended: values out of a word's range end at its limit instead of
@@ -376,8 +382,8 @@ TEST_F(CalcParaTest, OutOfRangeValuesSaturateInTheirWord) {
     testing::ResetDevice();
     Konfig k;
     c.change(k);
-    BerechneParameter(model::session(), k, 0);
-    EXPECT_EQ(model::session().image[c.word], static_cast<uint16_t>(c.expected)) << c.name;
+    BerechneParameter(testsupport::TheSession(), k, 0);
+    EXPECT_EQ(testsupport::TheSession().image[c.word], static_cast<uint16_t>(c.expected)) << c.name;
   }
 }
 
@@ -408,13 +414,14 @@ TEST_F(CalcParaTest, TrimsAreHeldToTheirWordsBeforeTheyEnterAnyWord) {
         held.TrimZero = c.heldZero;
         held.TrimSpan = c.heldSpan;
         testing::ResetDevice();
-        BerechneParameter(model::session(), held, adjust);
+        BerechneParameter(testsupport::TheSession(), held, adjust);
         uint16_t want[kEEWords];
-        std::copy(std::begin(model::session().image), std::end(model::session().image), want);
+        std::copy(std::begin(testsupport::TheSession().image),
+                  std::end(testsupport::TheSession().image), want);
         testing::ResetDevice();
-        BerechneParameter(model::session(), file, adjust);
+        BerechneParameter(testsupport::TheSession(), file, adjust);
         for (int w = 0; w < kEEWords; ++w)
-          EXPECT_EQ(model::session().image[w], want[w])
+          EXPECT_EQ(testsupport::TheSession().image[w], want[w])
               << c.name << ", function " << function << ", adjust " << adjust << ", word " << w;
       }
     }
@@ -428,19 +435,21 @@ TEST_F(CalcParaTest, HeldTrimsSurviveAReceiveAndASend) {
   Konfig k;
   k.TrimZero = 50.0f;
   k.TrimSpan = -40.0f;
-  BerechneParameter(model::session(), k, 0);
+  BerechneParameter(testsupport::TheSession(), k, 0);
   EXPECT_EQ(Word(mem::MulA), 30849);
   EXPECT_EQ(Word(mem::AddC), -9219);
   EXPECT_EQ(Word(mem::TrimZeroCode), 32767);
   EXPECT_EQ(Word(mem::TrimSpanCode), -32768);
   uint16_t sent[kEEWords];
-  std::copy(std::begin(model::session().image), std::end(model::session().image), sent);
+  std::copy(std::begin(testsupport::TheSession().image), std::end(testsupport::TheSession().image),
+            sent);
 
-  const Konfig received = Restore(model::session().image, Konfig{}, 1);
+  const Konfig received = Restore(testsupport::TheSession().image, Konfig{}, 1);
   EXPECT_FLOAT_EQ(received.TrimZero, 32.767f);
   EXPECT_FLOAT_EQ(received.TrimSpan, -32.768f);
-  BerechneParameter(model::session(), received, 0);
-  for (int w = 0; w < kEEWords; ++w) EXPECT_EQ(model::session().image[w], sent[w]) << "word " << w;
+  BerechneParameter(testsupport::TheSession(), received, 0);
+  for (int w = 0; w < kEEWords; ++w)
+    EXPECT_EQ(testsupport::TheSession().image[w], sent[w]) << "word " << w;
 }
 
 // Mended: where a computed word lies beyond 16 bits the word saturates at
@@ -450,7 +459,7 @@ TEST_F(CalcParaTest, WordsBeyondSixteenBitsSaturateAtTheNearLimit) {
   Konfig table;
   table.LinFunkt = kLinFunktUser;
   for (float& v : table.LinTable) v = 150.0f;
-  BerechneParameter(model::session(), table, 0);
+  BerechneParameter(testsupport::TheSession(), table, 0);
   for (int i = 0; i < kTablePoints; ++i) EXPECT_EQ(Word(mem::LinCodes + i), 32767) << i;
 
   // An inverted square root on -10..10 V: the first segment continued
@@ -461,7 +470,7 @@ TEST_F(CalcParaTest, WordsBeyondSixteenBitsSaturateAtTheNearLimit) {
   root.LinFunkt = kLinFunktSqrt;
   root.Inversion = kInversionOn;
   linear::BerechneFunktion(kLinFunktSqrt, root.LinTable, root);
-  BerechneParameter(model::session(), root, 0);
+  BerechneParameter(testsupport::TheSession(), root, 0);
   int lowest = 0;
   for (int i = 0; i < kTablePoints; ++i) {
     const int code = Word(mem::LinCodes + i);
@@ -483,7 +492,7 @@ TEST_F(CalcParaTest, WordsBeyondSixteenBitsSaturateAtTheNearLimit) {
   trimmed.TrimZero = -30.0f;
   trimmed.TrimSpan = -30.0f;
   trimmed.TripPoint = 90.0f;
-  BerechneParameter(model::session(), trimmed, 0);
+  BerechneParameter(testsupport::TheSession(), trimmed, 0);
   // -0.68..3.74 V on 1.7 V: -(-0.4 + 2.2) / 2 x 24576.
   EXPECT_EQ(Word(mem::AddC), -22118);
   EXPECT_EQ(Word(mem::LimOben), 32767) << "2.2 x 24576 and 10 % more";
@@ -495,8 +504,8 @@ TEST_F(CalcParaTest, WordsBeyondSixteenBitsSaturateAtTheNearLimit) {
 TEST_F(CalcParaTest, LongestDelayFitsItsCount) {
   Konfig k = testing::VoltageRecord();
   k.EnergDel = 1000.0f;
-  BerechneParameter(model::session(), k, 0);
-  EXPECT_EQ(model::session().image[mem::EnergCount], 60000);
+  BerechneParameter(testsupport::TheSession(), k, 0);
+  EXPECT_EQ(testsupport::TheSession().image[mem::EnergCount], 60000);
 }
 
 // ---- the trimmed output span --------------------------------------------------

@@ -16,6 +16,7 @@
 #include "model/pacascii.h"
 #include "model/restore.h"
 #include "model/session.h"
+#include "support/session.h"
 
 namespace model {
 namespace {
@@ -106,23 +107,24 @@ TEST(HostileInput, CalculationGivesDeviceWordsForAnyRecord) {
   Hostile h(517);
   for (int round = 0; round < 20000; ++round) {
     testing::ResetDevice();
-    model::session().image[mem::VoltFullScale] = h.Word();
-    model::session().image[mem::CurrFullScale] = h.Word();
-    model::session().image[mem::InpCurrFullScale] = h.Word();
-    model::session().image[mem::DeviceOptions] = h.Word();
+    testsupport::TheSession().image[mem::VoltFullScale] = h.Word();
+    testsupport::TheSession().image[mem::CurrFullScale] = h.Word();
+    testsupport::TheSession().image[mem::InpCurrFullScale] = h.Word();
+    testsupport::TheSession().image[mem::DeviceOptions] = h.Word();
     const Konfig k = h.Record();
-    ASSERT_EQ(BerechneParameter(model::session(), k, h.Pick(2)), 1);
+    ASSERT_EQ(BerechneParameter(testsupport::TheSession(), k, h.Pick(2)), 1);
 
     SCOPED_TRACE(round);
-    const int mulA = mem::Signed(model::session().image[mem::MulA]);
+    const int mulA = mem::Signed(testsupport::TheSession().image[mem::MulA]);
     ASSERT_GE(mulA, -32767);
     ASSERT_LE(mulA, 32767);
-    ASSERT_LE(mem::HighByte(model::session().image[mem::RespShift]), 7);
-    ASSERT_LE(mem::LowByte(model::session().image[mem::OptionFlags]), 3);
-    ASSERT_EQ(mem::HighByte(model::session().image[mem::FunctionFlags]) & 7, k.LinFunkt & 7);
-    ASSERT_EQ(model::session().image[mem::FunctionFlags] & 0xF000, 0);
+    ASSERT_LE(mem::HighByte(testsupport::TheSession().image[mem::RespShift]), 7);
+    ASSERT_LE(mem::LowByte(testsupport::TheSession().image[mem::OptionFlags]), 3);
+    ASSERT_EQ(mem::HighByte(testsupport::TheSession().image[mem::FunctionFlags]) & 7,
+              k.LinFunkt & 7);
+    ASSERT_EQ(testsupport::TheSession().image[mem::FunctionFlags] & 0xF000, 0);
     Konfig back;
-    ASSERT_EQ(RestoreConfig(back, 0), 1);
+    ASSERT_EQ(RestoreConfig(testsupport::TheSession(), back, 0), 1);
   }
 }
 
@@ -130,13 +132,13 @@ TEST(HostileInput, RestoreTakesAnyImage) {
   Hostile h(1200);
   for (int round = 0; round < 20000; ++round) {
     testing::ResetDevice();
-    for (uint16_t& w : model::session().image) w = h.Word();
+    for (uint16_t& w : testsupport::TheSession().image) w = h.Word();
     Konfig k;
-    ASSERT_EQ(RestoreConfig(k, h.Pick(2)), 1);
+    ASSERT_EQ(RestoreConfig(testsupport::TheSession(), k, h.Pick(2)), 1);
     ASSERT_LE(k.LinFunkt, 7);
     ASSERT_GE(k.LinFunkt, 0);
     // What came back can be sent again.
-    ASSERT_EQ(BerechneParameter(model::session(), k, 0), 1);
+    ASSERT_EQ(BerechneParameter(testsupport::TheSession(), k, 0), 1);
   }
   testing::ResetDevice();
 }
@@ -152,11 +154,11 @@ TEST(HostileInput, RestoredRangesAreFinite) {
   for (const float v : bad) {
     for (const uint16_t range : ranges) {
       testing::ResetDevice();
-      model::session().image[mem::OptionFlags] = range;
+      testsupport::TheSession().image[mem::OptionFlags] = range;
       for (const int word : {mem::InpBegin, mem::InpEnd, mem::OutBegin, mem::OutEnd})
-        mem::PutFloat(model::session().image, word, v);
+        mem::PutFloat(testsupport::TheSession().image, word, v);
       Konfig k;
-      ASSERT_EQ(RestoreConfig(k, 0), 1);
+      ASSERT_EQ(RestoreConfig(testsupport::TheSession(), k, 0), 1);
       for (const float f : {k.MinInp, k.MaxInp, k.MinOutp, k.MaxOutp})
         EXPECT_TRUE(std::isfinite(f)) << v << " on range " << range;
     }

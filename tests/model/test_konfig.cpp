@@ -6,6 +6,7 @@
 #include "model/konfig.h"
 #include "model/pacascii.h"
 #include "model/session.h"
+#include "support/session.h"
 
 namespace model {
 namespace {
@@ -102,18 +103,18 @@ TEST(Konfig, EveryFieldMakesARecordDiffer) {
 }
 
 TEST(Konfig, SaveIsUnsavedUntilKept) {
-  model::session().edited = Konfig{};
-  KeepSave();
-  EXPECT_FALSE(Unsaved());
-  model::session().edited.TripPoint = 80.0f;
-  EXPECT_TRUE(Unsaved());
-  model::session().edited.TripPoint = 90.0f;  // put back by hand: nothing left to save
-  EXPECT_FALSE(Unsaved());
-  model::session().edited.TripPoint = 80.0f;
-  KeepSave();
-  EXPECT_FALSE(Unsaved());
-  model::session().edited = Konfig{};
-  KeepSave();
+  testsupport::TheSession().edited = Konfig{};
+  KeepSave(testsupport::TheSession());
+  EXPECT_FALSE(Unsaved(testsupport::TheSession()));
+  testsupport::TheSession().edited.TripPoint = 80.0f;
+  EXPECT_TRUE(Unsaved(testsupport::TheSession()));
+  testsupport::TheSession().edited.TripPoint = 90.0f;  // put back by hand: nothing left to save
+  EXPECT_FALSE(Unsaved(testsupport::TheSession()));
+  testsupport::TheSession().edited.TripPoint = 80.0f;
+  KeepSave(testsupport::TheSession());
+  EXPECT_FALSE(Unsaved(testsupport::TheSession()));
+  testsupport::TheSession().edited = Konfig{};
+  KeepSave(testsupport::TheSession());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/eeword.h"
 #include "model/restore.h"
 #include "model/session.h"
+#include "support/session.h"
 
 namespace model {
 namespace {
@@ -42,9 +43,9 @@ class RestoreTest : public ::testing::Test {
   }
 
   static Konfig RoundTrip(const Konfig& sent, int takeOptions = 0) {
-    BerechneParameter(model::session(), sent, 0);
+    BerechneParameter(testsupport::TheSession(), sent, 0);
     Konfig back = Scribbled();
-    EXPECT_EQ(RestoreConfig(back, takeOptions), 1);
+    EXPECT_EQ(RestoreConfig(testsupport::TheSession(), back, takeOptions), 1);
     return back;
   }
 
@@ -125,10 +126,11 @@ TEST_F(RestoreTest, RoundTripsKeepEveryField) {
 TEST_F(RestoreTest, InvertedOutputComesBackInRisingOrder) {
   Konfig sent;
   sent.Inversion = 1;
-  BerechneParameter(model::session(), sent, 0);
-  EXPECT_EQ(mem::GetFloat(model::session().image, mem::OutBegin), 0.02f);  // exchanged in the image
+  BerechneParameter(testsupport::TheSession(), sent, 0);
+  EXPECT_EQ(mem::GetFloat(testsupport::TheSession().image, mem::OutBegin),
+            0.02f);  // exchanged in the image
   Konfig back = Scribbled();
-  RestoreConfig(back, 0);
+  RestoreConfig(testsupport::TheSession(), back, 0);
   EXPECT_EQ(back.MinOutp, 4.0f);
   EXPECT_EQ(back.MaxOutp, 20.0f);
   EXPECT_EQ(back.Inversion, 1);
@@ -167,11 +169,11 @@ TEST_F(RestoreTest, DelayCountsByRippleFrequency) {
     float delay;
   } cases[] = {{mem::kRipple60Hz, 2.5f}, {0, 3.0f}};
   for (const auto& c : cases) {
-    model::session().image[mem::OptionFlags] = c.flags;
-    model::session().image[mem::EnergCount] = 150;
-    model::session().image[mem::DeenergCount] = 150;
+    testsupport::TheSession().image[mem::OptionFlags] = c.flags;
+    testsupport::TheSession().image[mem::EnergCount] = 150;
+    testsupport::TheSession().image[mem::DeenergCount] = 150;
     Konfig back;
-    RestoreConfig(back, 0);
+    RestoreConfig(testsupport::TheSession(), back, 0);
     EXPECT_EQ(back.EnergDel, c.delay);
     EXPECT_EQ(back.DeenergDel, c.delay);
     EXPECT_EQ(back.RippleSuppr, c.flags ? 1 : 0);
@@ -179,35 +181,36 @@ TEST_F(RestoreTest, DelayCountsByRippleFrequency) {
 }
 
 TEST_F(RestoreTest, TakingOptionsFromADeviceWithoutTripOutput) {
-  BerechneParameter(model::session(), testing::DefaultRecord(), 0);  // thresholds in 26, 27
-  model::session().image[mem::DeviceOptions] = 0;
-  model::session().listeners.optionsChanged = CountingHook;
+  BerechneParameter(testsupport::TheSession(), testing::DefaultRecord(),
+                    0);  // thresholds in 26, 27
+  testsupport::TheSession().image[mem::DeviceOptions] = 0;
+  testsupport::TheSession().listeners.optionsChanged = CountingHook;
   Konfig back;
-  RestoreConfig(back, 1);
+  RestoreConfig(testsupport::TheSession(), back, 1);
   EXPECT_EQ(back.TripType, 0);
-  EXPECT_EQ(model::session().options.TripSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
   EXPECT_EQ(hookCalls, 1);
   EXPECT_EQ(back.TripPoint, 50.0f);
   EXPECT_EQ(back.Hysteresis, 0.5f);
 }
 
 TEST_F(RestoreTest, OptionsAreWrittenEvenWhenUnchanged) {
-  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
-  model::session().listeners.optionsChanged = CountingHook;
+  BerechneParameter(testsupport::TheSession(), testing::DefaultRecord(), 0);
+  testsupport::TheSession().listeners.optionsChanged = CountingHook;
   Konfig back;
-  RestoreConfig(back, 1);
-  EXPECT_EQ(model::session().options.TripSupport, 1);
+  RestoreConfig(testsupport::TheSession(), back, 1);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 1);
   EXPECT_EQ(hookCalls, 1);
   EXPECT_EQ(back.TripType, 2);
 }
 
 TEST_F(RestoreTest, DeviceModesLeaveTheOptionsAlone) {
-  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
-  model::session().image[mem::DeviceOptions] = 0;
-  model::session().listeners.optionsChanged = CountingHook;
+  BerechneParameter(testsupport::TheSession(), testing::DefaultRecord(), 0);
+  testsupport::TheSession().image[mem::DeviceOptions] = 0;
+  testsupport::TheSession().listeners.optionsChanged = CountingHook;
   Konfig back;
-  RestoreConfig(back, 0);
-  EXPECT_EQ(model::session().options.TripSupport, 1);
+  RestoreConfig(testsupport::TheSession(), back, 0);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 1);
   EXPECT_EQ(hookCalls, 0);
   EXPECT_EQ(back.TripType, 2);  // trip possible: the thresholds decide
 }
@@ -215,13 +218,13 @@ TEST_F(RestoreTest, DeviceModesLeaveTheOptionsAlone) {
 // The hook persists the options, so it must see all three already taken.
 int hookTrip = -1, hookEx = -1, hookInp100mA = -1;
 void RecordingHook() {
-  hookTrip = model::session().options.TripSupport;
-  hookEx = model::session().options.EXSupport;
-  hookInp100mA = model::session().options.Inp100mA;
+  hookTrip = testsupport::TheSession().options.TripSupport;
+  hookEx = testsupport::TheSession().options.EXSupport;
+  hookInp100mA = testsupport::TheSession().options.Inp100mA;
 }
 
 TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
-  BerechneParameter(model::session(), testing::DefaultRecord(), 0);
+  BerechneParameter(testsupport::TheSession(), testing::DefaultRecord(), 0);
   struct Case {
     uint16_t options, inputFullScale;
     int trip, ex, inp100mA;
@@ -231,18 +234,18 @@ TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
       {mem::kOptTripOutput | mem::kOptEx, 0, 1, 1, 0},
   };
   for (const Case& c : cases) {
-    model::session().options.TripSupport = 1 - c.trip;
-    model::session().options.EXSupport = 1 - c.ex;
-    model::session().options.Inp100mA = 1 - c.inp100mA;
+    testsupport::TheSession().options.TripSupport = 1 - c.trip;
+    testsupport::TheSession().options.EXSupport = 1 - c.ex;
+    testsupport::TheSession().options.Inp100mA = 1 - c.inp100mA;
     hookTrip = hookEx = hookInp100mA = -1;
-    model::session().image[mem::DeviceOptions] = c.options;
-    model::session().image[mem::InpCurrFullScale] = c.inputFullScale;
-    model::session().listeners.optionsChanged = RecordingHook;
+    testsupport::TheSession().image[mem::DeviceOptions] = c.options;
+    testsupport::TheSession().image[mem::InpCurrFullScale] = c.inputFullScale;
+    testsupport::TheSession().listeners.optionsChanged = RecordingHook;
     Konfig back;
-    RestoreConfig(back, 1);
-    EXPECT_EQ(model::session().options.TripSupport, c.trip) << c.options;
-    EXPECT_EQ(model::session().options.EXSupport, c.ex) << c.options;
-    EXPECT_EQ(model::session().options.Inp100mA, c.inp100mA) << c.options;
+    RestoreConfig(testsupport::TheSession(), back, 1);
+    EXPECT_EQ(testsupport::TheSession().options.TripSupport, c.trip) << c.options;
+    EXPECT_EQ(testsupport::TheSession().options.EXSupport, c.ex) << c.options;
+    EXPECT_EQ(testsupport::TheSession().options.Inp100mA, c.inp100mA) << c.options;
     EXPECT_EQ(hookTrip, c.trip) << c.options;
     EXPECT_EQ(hookEx, c.ex) << c.options;
     EXPECT_EQ(hookInp100mA, c.inp100mA) << c.options;
@@ -250,10 +253,10 @@ TEST_F(RestoreTest, TakingOptionsTakesAllThreeBeforePersistingThem) {
 }
 
 TEST_F(RestoreTest, MissingHookIsNoFailure) {
-  model::session().image[mem::DeviceOptions] = 0;
+  testsupport::TheSession().image[mem::DeviceOptions] = 0;
   Konfig back;
-  EXPECT_EQ(RestoreConfig(back, 1), 1);
-  EXPECT_EQ(model::session().options.TripSupport, 0);
+  EXPECT_EQ(RestoreConfig(testsupport::TheSession(), back, 1), 1);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
 }
 
 TEST_F(RestoreTest, ThresholdsOffGiveNoTrip) {
@@ -266,12 +269,12 @@ TEST_F(RestoreTest, ThresholdsOffGiveNoTrip) {
 }
 
 TEST_F(RestoreTest, FunctionNumberOnlyWithLinearizationBit) {
-  model::session().image[mem::FunctionFlags] = 0x0300;
+  testsupport::TheSession().image[mem::FunctionFlags] = 0x0300;
   Konfig back;
-  RestoreConfig(back, 0);
+  RestoreConfig(testsupport::TheSession(), back, 0);
   EXPECT_EQ(back.LinFunkt, 0);
-  model::session().image[mem::OptionFlags] = mem::kLinearization;
-  RestoreConfig(back, 0);
+  testsupport::TheSession().image[mem::OptionFlags] = mem::kLinearization;
+  RestoreConfig(testsupport::TheSession(), back, 0);
   EXPECT_EQ(back.LinFunkt, 3);
 }
 
@@ -279,7 +282,7 @@ TEST_F(RestoreTest, FunctionNumberOnlyWithLinearizationBit) {
 // writes, but any device can answer with one) would divide by zero.
 TEST_F(RestoreTest, ImageWithoutSpanGivesNeutralTrip) {
   Konfig back;
-  EXPECT_EQ(RestoreConfig(back, 0), 1);  // all zero: thresholds 0 and 0
+  EXPECT_EQ(RestoreConfig(testsupport::TheSession(), back, 0), 1);  // all zero: thresholds 0 and 0
   EXPECT_EQ(back.TripType, 1);
   EXPECT_EQ(back.TripPoint, 50.0f);
   EXPECT_EQ(back.Hysteresis, 0.5f);

@@ -33,6 +33,7 @@
 #include "shell/qd517_ui.h"
 #include "shell/startup_ui.h"
 #include "simulate/simulat_ui.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -43,7 +44,7 @@ namespace ui = runtime::ui;
 void ModesTest::SetUp() {
   ProgramTest::SetUp();
   if (HasFatalFailure()) return;
-  model::session().link.ports.SetOverride(1, std::string("emu:") + Variant() + ",fast");
+  testsupport::TheSession().link.ports.SetOverride(1, std::string("emu:") + Variant() + ",fast");
   // The virtual device lives for the whole run: every test starts it anew.
   Device().SetMemory(FreshMemory());
   Device().SetSilent(false);
@@ -78,14 +79,14 @@ void ModesTest::TearDown() {
   ui::SetUserEventTimeout(0);
   runtime::ReleaseClock();
   testsupport::TheWindow().session.link.popups = nullptr;
-  model::session().link.ports = {};
+  testsupport::TheSession().link.ports = {};
   Settle();
   ProgramTest::TearDown();
 }
 
 emulator::QD517& ModesTest::Device() {
   emulator::QD517* device =
-      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(testsupport::TheSession().link.ports, 1));
   EXPECT_NE(device, nullptr);
   return *device;
 }

@@ -1,14 +1,14 @@
 // ResetProgram for the suites of the whole program.
 #include "model/session.h"
-#include "shell/state_ui.h"
 #include "support/program.h"
+#include "support/session.h"
 #include "transfer/program.h"
 
 namespace testsupport {
 
 void ResetProgram() {
-  app::ResetState(model::session());
-  app::InstallSettingsHook(model::session());
+  testsupport::TheSession().Reset();
+  app::InstallSettingsHook(testsupport::TheSession());
 }
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include "runtime/ui.h"
 #include "shell/qd517_ui.h"
 #include "support/program.h"
+#include "support/session.h"
 
 namespace testsupport {
 
@@ -20,7 +21,10 @@ ProgramTest* running = nullptr;
 }  // namespace
 
 shell::Window& TheWindow() {
-  return running ? running->window_ : shell::WindowInUse();
+  // Outside a fixture (a suite's own set-up) the window over the same
+  // session stands in.
+  static shell::Window outside(testsupport::TheSession());
+  return running ? running->window_ : outside;
 }
 
 shell::ShellState& Shell() {
@@ -52,7 +56,7 @@ void ProgramTest::SetUp() {
   runtime::SetUserConfigDir(Dir() + "/user-config");
   ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/MainPan.uir"),
                           dir_.filePath(QStringLiteral("MainPan.uir"))));
-  model::session().link.ports = {};
+  testsupport::TheSession().link.ports = {};
   ResetProgramState();
 }
 
@@ -72,9 +76,9 @@ void ProgramTest::ResetProgramState() {
 }
 
 void ProgramTest::CloseProgram() {
-  model::session().link.SimActive = 0;
-  model::session().link.AdjustActive = 0;
-  kommun::CloseInterface(model::session().link);
+  testsupport::TheSession().link.SimActive = 0;
+  testsupport::TheSession().link.AdjustActive = 0;
+  kommun::CloseInterface(testsupport::TheSession().link);
   runtime::ui::RemovePopup(1);
   for (int* handle : {&testsupport::Shell().measdisp, &testsupport::Shell().simdisp,
                       &testsupport::Shell().adjdisp, &testsupport::Shell().MainPanel,

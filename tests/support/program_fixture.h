@@ -10,6 +10,7 @@
 
 #include "model/session.h"
 #include "shell/window_ui.h"
+#include "support/session.h"
 
 namespace testsupport {
 
@@ -44,8 +45,7 @@ class ProgramTest : public ::testing::Test {
   std::string oldUserDir_;
   // The program's one window, over the session the tests work on; start-up
   // builds its panels (shell::StartUp(window_, ...)).
-  shell::Window window_{model::session()};
-  shell::UsingWindow windowInUse_{window_};
+  shell::Window window_{testsupport::TheSession()};
 
   friend shell::Window& TheWindow();
 };

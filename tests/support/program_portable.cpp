@@ -3,11 +3,12 @@
 #include "model/konfig.h"
 #include "model/session.h"
 #include "support/program.h"
+#include "support/session.h"
 
 namespace testsupport {
 
 void ResetProgram() {
-  model::session().Reset();
+  testsupport::TheSession().Reset();
 }
 
 }  // namespace testsupport

@@ -22,6 +22,7 @@
 #include "shell/qd517_ui.h"
 #include "shell/startup_ui.h"
 #include "support/event_loop.h"
+#include "support/session.h"
 
 namespace shelltest {
 
@@ -45,7 +46,7 @@ void ShellTest::TearDown() {
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);
   testsupport::TheWindow().session.link.popups = nullptr;
-  model::session().link.ports = {};
+  testsupport::TheSession().link.ports = {};
   Settle();
   ProgramTest::TearDown();
 }

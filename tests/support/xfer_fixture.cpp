@@ -40,6 +40,7 @@
 #include "shell/qd517_ui.h"
 #include "shell/startup_ui.h"
 #include "shell/transfer_ui.h"
+#include "support/session.h"
 #include "support/typing.h"
 
 using namespace ids;
@@ -268,9 +269,9 @@ void XferTest::SetUp() {
 }
 
 void XferTest::TearDown() {
-  model::session().link.SimActive = 0;
-  model::session().link.AdjustActive = 0;
-  kommun::CloseInterface(model::session().link);
+  testsupport::TheSession().link.SimActive = 0;
+  testsupport::TheSession().link.AdjustActive = 0;
+  kommun::CloseInterface(testsupport::TheSession().link);
   ui::SetModalHook(nullptr);
   ui::RemovePopup(1);
   for (int* handle : {&testsupport::Shell().MainPanel, &testsupport::Shell().BkgndPanel,
@@ -281,7 +282,7 @@ void XferTest::TearDown() {
   ui::SetGenericMessageAnswerer(nullptr);
   ui::SetUserEventTimeout(0);
   testsupport::TheWindow().session.link.popups = nullptr;
-  model::session().link.ports = {};
+  testsupport::TheSession().link.ports = {};
   server_.reset();
   tool_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -297,13 +298,14 @@ emulator::MemoryImage XferTest::Factory(const std::string& variant) {
 
 void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool lineTimed) {
   line_ = line;
-  kommun::CloseInterface(model::session().link);
+  kommun::CloseInterface(testsupport::TheSession().link);
   if (line == Line::InProcess) {
     // Without line timing the port runs on its own clock: a silent device's
     // 30 attempts cost no time, while the link sees every time-out pass.
-    model::session().link.ports.SetOverride(1,
-                                            lineTimed ? "emu:QD517-1" : "emu:QD517-1,fast,virtual");
-    dev_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+    testsupport::TheSession().link.ports.SetOverride(
+        1, lineTimed ? "emu:QD517-1" : "emu:QD517-1,fast,virtual");
+    dev_ = runtime::rs232::VirtualDevice(
+        1, kommun::PortDevice(testsupport::TheSession().link.ports, 1));
     ASSERT_NE(dev_, nullptr);
     // The port's device lives for the whole run: no fault of an earlier
     // test may reach this one.
@@ -327,14 +329,14 @@ void XferTest::UseDevice(Line line, const emulator::MemoryImage& memory, bool li
   ASSERT_TRUE(tool_->Started());
   dev_ = nullptr;
   if (line == Line::Pty) {
-    model::session().link.ports.SetOverride(1, tool_->Pty());
+    testsupport::TheSession().link.ports.SetOverride(1, tool_->Pty());
     return;
   }
   using linktest::Ser2net;
   server_ = std::make_unique<Ser2net>(
       tool_->Pty(), line == Line::Ser2net ? Ser2net::Mode::Raw : Ser2net::Mode::Rfc2217);
   ASSERT_EQ(server_->Error(), "");
-  model::session().link.ports.SetOverride(1, server_->Entry());
+  testsupport::TheSession().link.ports.SetOverride(1, server_->Entry());
 }
 
 emulator::MemoryImage XferTest::Memory() {
@@ -354,18 +356,20 @@ void XferTest::ExpectMemory(const emulator::MemoryImage& expected) {
 emulator::MemoryImage XferTest::ExpectedAfterSend(const model::Konfig& cfg,
                                                   const emulator::MemoryImage& before) {
   uint16_t image[128];
-  std::copy(std::begin(model::session().image), std::end(model::session().image), image);
-  std::copy(before.begin(), before.end(), std::begin(model::session().image));
+  std::copy(std::begin(testsupport::TheSession().image), std::end(testsupport::TheSession().image),
+            image);
+  std::copy(before.begin(), before.end(), std::begin(testsupport::TheSession().image));
   model::Konfig work = cfg;
-  model::BerechneParameter(model::session(), work, 0);
+  model::BerechneParameter(testsupport::TheSession(), work, 0);
   emulator::MemoryImage m = before;
   const int last = cfg.LinFunkt ? 120 : 63;
   for (int w = 24; w <= last; ++w) {
-    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3) m[w] = model::session().image[w];
+    if (w < mem::PasswordWords || w >= mem::PasswordWords + 3)
+      m[w] = testsupport::TheSession().image[w];
   }
-  for (int w = 121; w <= 127; ++w) m[w] = model::session().image[w];
+  for (int w = 121; w <= 127; ++w) m[w] = testsupport::TheSession().image[w];
   m[125] = static_cast<uint16_t>(m[125] | (before[125] & mem::kPasswordFlags));
-  std::copy(std::begin(image), std::end(image), std::begin(model::session().image));
+  std::copy(std::begin(image), std::end(image), std::begin(testsupport::TheSession().image));
   return m;
 }
 
@@ -394,26 +398,26 @@ void XferTest::Choose(int item, std::vector<Answer> script) {
 
 void XferTest::Scramble() {
   ui::SetCtrlIndex(testsupport::Shell().MainPanel, MAIN_TRIPTYPE,
-                   (model::session().edited.TripType + 1) % 3);
+                   (testsupport::TheSession().edited.TripType + 1) % 3);
   ui::SetCtrlIndex(testsupport::Shell().MainPanel, MAIN_INVERSION,
-                   1 - model::session().edited.Inversion);
+                   1 - testsupport::TheSession().edited.Inversion);
   ui::SetCtrlIndex(testsupport::Shell().MainPanel, MAIN_MEASTASK,
-                   1 - model::session().edited.MeasTask);
+                   1 - testsupport::TheSession().edited.MeasTask);
 }
 
 void XferTest::ExpectPanelShowsSave() {
   int index = -1;
   ui::GetCtrlIndex(testsupport::Shell().MainPanel, MAIN_TRIPTYPE, &index);
-  EXPECT_EQ(index, model::session().edited.TripType);
+  EXPECT_EQ(index, testsupport::TheSession().edited.TripType);
   ui::GetCtrlIndex(testsupport::Shell().MainPanel, MAIN_INVERSION, &index);
-  EXPECT_EQ(index, model::session().edited.Inversion);
+  EXPECT_EQ(index, testsupport::TheSession().edited.Inversion);
   ui::GetCtrlIndex(testsupport::Shell().MainPanel, MAIN_MEASTASK, &index);
-  EXPECT_EQ(index, model::session().edited.MeasTask);
+  EXPECT_EQ(index, testsupport::TheSession().edited.MeasTask);
   double v = 0.0;
   ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MININP, &v);
-  EXPECT_NEAR(v, model::session().edited.MinInp, 0.01);
+  EXPECT_NEAR(v, testsupport::TheSession().edited.MinInp, 0.01);
   ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MAXINP, &v);
-  EXPECT_NEAR(v, model::session().edited.MaxInp, 0.01);
+  EXPECT_NEAR(v, testsupport::TheSession().edited.MaxInp, 0.01);
 }
 
 int XferTest::Checked(int item) {
@@ -423,7 +427,7 @@ int XferTest::Checked(int item) {
 }
 
 void XferTest::ExpectClosedDown() {
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
   EXPECT_EQ(testsupport::Shell().pHandle, 0);
   EXPECT_EQ(ui::RemovePopup(0), ui::UIE_NOT_FOUND);
   EXPECT_EQ(ui::GetActivePanel(), testsupport::Shell().MainPanel);

@@ -25,6 +25,7 @@
 #include "runtime/ports.h"
 #include "runtime/rs232.h"
 #include "support/program.h"
+#include "support/session.h"
 #include "transfer/transfer.h"
 
 namespace {
@@ -191,24 +192,24 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
            ("qd-roundtrip-" + std::to_string(::getpid()) + "-" + GetParam().name);
     std::filesystem::create_directories(dir_);
     runtime::SetProgramDir(dir_.string());
-    model::session().link.popups = &popups_;
-    model::session().passwordPrompts = {};
-    model::session().link.ports.SetOverride(1, std::string("emu:QD517-1,fast"));
+    testsupport::TheSession().link.popups = &popups_;
+    testsupport::TheSession().passwordPrompts = {};
+    testsupport::TheSession().link.ports.SetOverride(1, std::string("emu:QD517-1,fast"));
     emulator::Options options;
     ASSERT_TRUE(emulator::ParseVariant(GetParam().variant, options));
-    emulator::QD517* dev =
-        runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+    emulator::QD517* dev = runtime::rs232::VirtualDevice(
+        1, kommun::PortDevice(testsupport::TheSession().link.ports, 1));
     ASSERT_NE(dev, nullptr);
     dev->SetMemory(emulator::DefaultMemory(options));
-    model::session().options.TripSupport = options.tripOutput ? 1 : 0;
-    model::session().options.Inp100mA = GetParam().inp100mA;
-    model::session().options.EXSupport = options.ex ? 1 : 0;
-    files::InitNeueDatei(model::session());
+    testsupport::TheSession().options.TripSupport = options.tripOutput ? 1 : 0;
+    testsupport::TheSession().options.Inp100mA = GetParam().inp100mA;
+    testsupport::TheSession().options.EXSupport = options.ex ? 1 : 0;
+    files::InitNeueDatei(testsupport::TheSession());
   }
   void TearDown() override {
-    kommun::CloseInterface(model::session().link);
-    model::session().link.popups = nullptr;
-    model::session().link.ports = {};
+    kommun::CloseInterface(testsupport::TheSession().link);
+    testsupport::TheSession().link.popups = nullptr;
+    testsupport::TheSession().link.ports = {};
     std::filesystem::remove_all(dir_);
   }
 
@@ -218,13 +219,13 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
 
 TEST_P(RoundTripTest, ComesBackAsSent) {
   const RoundTrip& row = GetParam();
-  row.make(model::session().edited);
-  const model::Konfig sent = model::session().edited;
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
-  model::session().edited = model::Konfig{};
-  model::session().edited.RespTime = 14;  // nothing of the old record may survive
-  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
-  const model::Konfig& got = model::session().edited;
+  row.make(testsupport::TheSession().edited);
+  const model::Konfig sent = testsupport::TheSession().edited;
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
+  testsupport::TheSession().edited = model::Konfig{};
+  testsupport::TheSession().edited.RespTime = 14;  // nothing of the old record may survive
+  ASSERT_EQ(transfer::ReceiveConfiguration(testsupport::TheSession()), 1);
+  const model::Konfig& got = testsupport::TheSession().edited;
 
   EXPECT_EQ(got.OutpType, sent.OutpType);
   EXPECT_EQ(got.MeasTask, sent.MeasTask);
@@ -260,7 +261,7 @@ TEST_P(RoundTripTest, ComesBackAsSent) {
   EXPECT_EQ(got.TrimSpan, sent.TrimSpan);
   for (int i = 0; i < model::kTablePoints; ++i)
     EXPECT_NEAR(got.LinTable[i], sent.LinTable[i], 0.01) << "point " << i;
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
 }
 
 // Noise ahead of one reply leaves bytes of it in the input queue. The words
@@ -285,27 +286,29 @@ TEST_P(NoisyLine, WordsAfterANoiseBurstAreTheDevicesOwn) {
     void TransferWindow(int, int, double) override {}
     int errors = 0;
   } popups;
-  model::session().link.popups = &popups;
-  model::session().link.ports.SetOverride(1, std::string("emu:QD517-1,fast"));
-  model::session().link.CommPort = 1;
+  testsupport::TheSession().link.popups = &popups;
+  testsupport::TheSession().link.ports.SetOverride(1, std::string("emu:QD517-1,fast"));
+  testsupport::TheSession().link.CommPort = 1;
   emulator::QD517* dev =
-      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(testsupport::TheSession().link.ports, 1));
   ASSERT_NE(dev, nullptr);
   dev->SetMemory(emulator::DefaultMemory(emulator::Options{}));
   int frames = 0;
   dev->onFrame = [&](const emulator::QD517::Frame&) {
     if (++frames == 2 || frames == 10) dev->NoiseBeforeNext(1, GetParam());
   };
-  const int ok = transfer::LeseKonfig(model::session(), model::session().lastRead, 0);
+  const int ok =
+      transfer::LeseKonfig(testsupport::TheSession(), testsupport::TheSession().lastRead, 0);
   dev->onFrame = nullptr;
-  kommun::CloseInterface(model::session().link);
+  kommun::CloseInterface(testsupport::TheSession().link);
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(popups.errors, 0);
   for (int w : {16, 17, 18, 19, 30, 121, 122, 123, 124, 125, 126, 127})
-    EXPECT_EQ(model::session().image[w], dev->Word(w)) << "word " << w;
-  for (int w = 24; w <= 63; ++w) EXPECT_EQ(model::session().image[w], dev->Word(w)) << "word " << w;
-  model::session().link.popups = nullptr;
-  model::session().link.ports = {};
+    EXPECT_EQ(testsupport::TheSession().image[w], dev->Word(w)) << "word " << w;
+  for (int w = 24; w <= 63; ++w)
+    EXPECT_EQ(testsupport::TheSession().image[w], dev->Word(w)) << "word " << w;
+  testsupport::TheSession().link.popups = nullptr;
+  testsupport::TheSession().link.ports = {};
   std::filesystem::remove_all(dir);
 }
 

@@ -43,6 +43,7 @@
 #include "support/cut_write.h"
 #include "support/limit_cases.h"
 #include "support/program.h"
+#include "support/session.h"
 #include "support/variant_cases.h"
 #include "transfer/transfer.h"
 
@@ -124,28 +125,29 @@ class Transfer : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     runtime::SetProgramDir(dir_.string());
-    model::session().link.popups = &popups_;
-    model::session().passwordPrompts = {&AskPassword, &AskNewPassword};
+    testsupport::TheSession().link.popups = &popups_;
+    testsupport::TheSession().passwordPrompts = {&AskPassword, &AskNewPassword};
     typedPassword.clear();
     cancelPassword = false;
     passwordPrompts = 0;
-    files::InitNeueDatei(model::session());
+    files::InitNeueDatei(testsupport::TheSession());
     UseDevice("QD517-1");
   }
   void TearDown() override {
-    kommun::CloseInterface(model::session().link);
-    model::session().link.popups = nullptr;
-    model::session().link.ports = {};
+    kommun::CloseInterface(testsupport::TheSession().link);
+    testsupport::TheSession().link.popups = nullptr;
+    testsupport::TheSession().link.ports = {};
     std::filesystem::remove_all(dir_);
   }
 
   // A factory-fresh virtual device of the given variant on port 1.
   emulator::QD517& UseDevice(const std::string& variant) {
     // On the port's own clock: waiting out a silent device costs no time.
-    model::session().link.ports.SetOverride(1, "emu:" + variant + ",fast,virtual");
+    testsupport::TheSession().link.ports.SetOverride(1, "emu:" + variant + ",fast,virtual");
     emulator::Options options;
     EXPECT_TRUE(emulator::ParseVariant(variant, options));
-    dev_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+    dev_ = runtime::rs232::VirtualDevice(
+        1, kommun::PortDevice(testsupport::TheSession().link.ports, 1));
     dev_->SetMemory(emulator::DefaultMemory(options));
     before_ = dev_->Memory();
     // The port's device lives for the whole run; count from here on.
@@ -168,14 +170,14 @@ class Transfer : public ::testing::Test {
   // password words and flags kept.
   MemoryImage ExpectedAfterSend() {
     MemoryImage m = before_;
-    std::copy(std::begin(m), std::end(m), std::begin(model::session().image));
-    model::BerechneParameter(model::session(), model::session().edited, 0);
-    const int last = model::session().edited.LinFunkt ? 120 : 63;
+    std::copy(std::begin(m), std::end(m), std::begin(testsupport::TheSession().image));
+    model::BerechneParameter(testsupport::TheSession(), testsupport::TheSession().edited, 0);
+    const int last = testsupport::TheSession().edited.LinFunkt ? 120 : 63;
     for (int w = 24; w <= last; ++w) {
       if (w >= mem::PasswordWords && w < mem::PasswordWords + 3) continue;
-      m[w] = model::session().image[w];
+      m[w] = testsupport::TheSession().image[w];
     }
-    for (int w = 121; w <= 127; ++w) m[w] = model::session().image[w];
+    for (int w = 121; w <= 127; ++w) m[w] = testsupport::TheSession().image[w];
     m[125] = static_cast<uint16_t>(m[125] | (before_[125] & mem::kPasswordFlags));
     return m;
   }
@@ -188,19 +190,19 @@ class Transfer : public ::testing::Test {
 };
 
 TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
-  model::session().options.TripSupport = 0;
-  model::session().options.Inp100mA = 0;
-  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
+  testsupport::TheSession().options.TripSupport = 0;
+  testsupport::TheSession().options.Inp100mA = 0;
+  ASSERT_EQ(transfer::ReceiveConfiguration(testsupport::TheSession()), 1);
   EXPECT_EQ(Reads(), 4 + 1 + 40 + 7);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
-  EXPECT_EQ(model::session().options.TripSupport, 1);
-  EXPECT_EQ(model::session().options.Inp100mA, 1);
-  EXPECT_EQ(model::session().edited.TripType, 2);
-  EXPECT_FLOAT_EQ(model::session().edited.TripPoint, 89.99937f);
-  EXPECT_FLOAT_EQ(model::session().edited.Hysteresis, 1.004514f);
-  EXPECT_EQ(model::session().edited.MinInp, 4.0f);
-  EXPECT_EQ(model::session().edited.MaxInp, 20.0f);
-  EXPECT_EQ(model::session().link.ReqAlarmState, 1);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 1);
+  EXPECT_EQ(testsupport::TheSession().options.Inp100mA, 1);
+  EXPECT_EQ(testsupport::TheSession().edited.TripType, 2);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.TripPoint, 89.99937f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.Hysteresis, 1.004514f);
+  EXPECT_EQ(testsupport::TheSession().edited.MinInp, 4.0f);
+  EXPECT_EQ(testsupport::TheSession().edited.MaxInp, 20.0f);
+  EXPECT_EQ(testsupport::TheSession().link.ReqAlarmState, 1);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "qd500.ini"));
   EXPECT_EQ(popups_.opened, 1);
   EXPECT_EQ(popups_.closed, 1);
@@ -208,27 +210,27 @@ TEST_F(Transfer, ReceiveReadsFiftyTwoWordsAndTakesTheDeviceOptions) {
 }
 
 TEST_F(Transfer, LinearizedDeviceIsReadWithItsTableInInversionOrder) {
-  model::session().edited.LinFunkt = 2;  // square root
-  model::session().edited.Inversion = 1;
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
-  const model::Konfig sent = model::session().edited;
-  files::InitNeueDatei(model::session());
+  testsupport::TheSession().edited.LinFunkt = 2;  // square root
+  testsupport::TheSession().edited.Inversion = 1;
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
+  const model::Konfig sent = testsupport::TheSession().edited;
+  files::InitNeueDatei(testsupport::TheSession());
   const long readsBefore = Reads();
-  ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
+  ASSERT_EQ(transfer::ReceiveConfiguration(testsupport::TheSession()), 1);
   EXPECT_EQ(Reads() - readsBefore, 4 + 1 + 97 + 7);
-  EXPECT_EQ(model::session().edited.LinFunkt, 2);
-  EXPECT_EQ(model::session().edited.Inversion, 1);
+  EXPECT_EQ(testsupport::TheSession().edited.LinFunkt, 2);
+  EXPECT_EQ(testsupport::TheSession().edited.Inversion, 1);
   // The table comes back from the device's codes, within code rounding.
   for (int i = 0; i < 57; ++i)
-    EXPECT_NEAR(model::session().edited.LinTable[i], sent.LinTable[i], 0.01) << i;
+    EXPECT_NEAR(testsupport::TheSession().edited.LinTable[i], sent.LinTable[i], 0.01) << i;
 }
 
 TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
   const MemoryImage expected = ExpectedAfterSend();
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   EXPECT_EQ(Writes(), 47);
   EXPECT_EQ(Resets(), 1);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
   EXPECT_TRUE(popups_.errors.empty());
   ExpectMemory(expected);
 }
@@ -238,15 +240,15 @@ TEST_F(Transfer, SendWritesFortySevenWordsThenResets) {
 // device is known to hold; the words the send writes are made from its
 // image, password flags included.
 TEST_F(Transfer, TheSessionHandedInIsTheOneAReceiveAndASendChange) {
-  const model::Konfig editedInUse = model::session().edited;
+  const model::Konfig editedInUse = testsupport::TheSession().edited;
   MemoryImage imageInUse{};
-  std::copy(std::begin(model::session().image), std::end(model::session().image),
+  std::copy(std::begin(testsupport::TheSession().image), std::end(testsupport::TheSession().image),
             imageInUse.begin());
-  const model::Options optionsInUse = model::session().options;
+  const model::Options optionsInUse = testsupport::TheSession().options;
 
   model::Session other;
-  other.link.ports = model::session().link.ports;    // the same settings' port table
-  other.link.popups = model::session().link.popups;  // the test's recorder
+  other.link.ports = testsupport::TheSession().link.ports;    // the same settings' port table
+  other.link.popups = testsupport::TheSession().link.popups;  // the test's recorder
   other.options.TripSupport = 0;
   other.options.Inp100mA = 0;
   ASSERT_EQ(transfer::ReceiveConfiguration(other), 1);
@@ -272,13 +274,15 @@ TEST_F(Transfer, TheSessionHandedInIsTheOneAReceiveAndASendChange) {
   ASSERT_EQ(transfer::SendConfiguration(other), transfer::SendResult::Sent);
   EXPECT_TRUE(popups_.errors.empty());
   ExpectMemory(expected);
-  EXPECT_EQ(model::DeviceHoldsSave(model::session().link.CommPort),
-            -1);  // the session in use learnt nothing
+  EXPECT_EQ(
+      model::DeviceHoldsSave(testsupport::TheSession(), testsupport::TheSession().link.CommPort),
+      -1);  // the fixture's session learnt nothing
 
-  EXPECT_TRUE(model::SameConfiguration(model::session().edited, editedInUse));
-  for (int w = 0; w < 128; ++w) EXPECT_EQ(model::session().image[w], imageInUse[w]) << "word " << w;
-  EXPECT_EQ(model::session().options.TripSupport, optionsInUse.TripSupport);
-  EXPECT_EQ(model::session().options.Inp100mA, optionsInUse.Inp100mA);
+  EXPECT_TRUE(model::SameConfiguration(testsupport::TheSession().edited, editedInUse));
+  for (int w = 0; w < 128; ++w)
+    EXPECT_EQ(testsupport::TheSession().image[w], imageInUse[w]) << "word " << w;
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, optionsInUse.TripSupport);
+  EXPECT_EQ(testsupport::TheSession().options.Inp100mA, optionsInUse.Inp100mA);
 }
 
 // A hand-edited file's trims of 50 % and -40 % reach the device as the
@@ -288,11 +292,11 @@ TEST_F(Transfer, TheSessionHandedInIsTheOneAReceiveAndASendChange) {
 TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
   for (const int function : {model::kLinFunktLinear, model::kLinFunktSqrt}) {
     SCOPED_TRACE(function);
-    files::InitNeueDatei(model::session());
-    model::session().edited.LinFunkt = function;
-    model::session().edited.TrimZero = 50.0f;
-    model::session().edited.TrimSpan = -40.0f;
-    ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+    files::InitNeueDatei(testsupport::TheSession());
+    testsupport::TheSession().edited.LinFunkt = function;
+    testsupport::TheSession().edited.TrimZero = 50.0f;
+    testsupport::TheSession().edited.TrimSpan = -40.0f;
+    ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
     const MemoryImage sent = dev_->Memory();
     EXPECT_EQ(static_cast<int16_t>(sent[mem::TrimZeroCode]), 32767);
     EXPECT_EQ(static_cast<int16_t>(sent[mem::TrimSpanCode]), -32768);
@@ -301,10 +305,10 @@ TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
       EXPECT_EQ(static_cast<int16_t>(sent[mem::AddC]), -9219);
     }
 
-    ASSERT_EQ(transfer::ReceiveConfiguration(model::session()), 1);
-    EXPECT_FLOAT_EQ(model::session().edited.TrimZero, 32.767f);
-    EXPECT_FLOAT_EQ(model::session().edited.TrimSpan, -32.768f);
-    ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+    ASSERT_EQ(transfer::ReceiveConfiguration(testsupport::TheSession()), 1);
+    EXPECT_FLOAT_EQ(testsupport::TheSession().edited.TrimZero, 32.767f);
+    EXPECT_FLOAT_EQ(testsupport::TheSession().edited.TrimSpan, -32.768f);
+    ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
     for (const int w : {mem::MulA, mem::AddB, mem::AddC, mem::SftN, mem::LimOben, mem::LimUnten,
                         mem::TrimZeroCode, mem::TrimSpanCode})
       EXPECT_EQ(dev_->Word(w), sent[static_cast<std::size_t>(w)]) << "word " << w;
@@ -314,9 +318,9 @@ TEST_F(Transfer, AReceivedCalibrationIsSentBackUnchanged) {
 }
 
 TEST_F(Transfer, SendWithCharacteristicWritesOneHundredFourWords) {
-  model::session().edited.LinFunkt = 3;
+  testsupport::TheSession().edited.LinFunkt = 3;
   const MemoryImage expected = ExpectedAfterSend();
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   EXPECT_EQ(Writes(), 104);
   ExpectMemory(expected);
 }
@@ -326,8 +330,8 @@ TEST_F(Transfer, PasswordFlagsOfTheDeviceAreKept) {
   // prompt, and word 125 gets the device's flags back.
   dev_->SetWord(mem::FunctionFlags, 0x5003);
   before_ = dev_->Memory();
-  model::session().edited.LinFunkt = 2;
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  testsupport::TheSession().edited.LinFunkt = 2;
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   EXPECT_EQ(passwordPrompts, 0);
   EXPECT_EQ(dev_->Word(mem::FunctionFlags), 0x5203);
 }
@@ -336,9 +340,9 @@ TEST_F(Transfer, DevicePasswordWordsSurviveASendFromAnOlderImage) {
   StorePassword(*dev_, "SECRET");
   before_ = dev_->Memory();
   // An image left behind by another device must never reach this one.
-  for (int j = 0; j < 3; ++j) model::session().image[mem::PasswordWords + j] = 0x1234;
+  for (int j = 0; j < 3; ++j) testsupport::TheSession().image[mem::PasswordWords + j] = 0x1234;
   const MemoryImage expected = ExpectedAfterSend();
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   ExpectMemory(expected);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(dev_->Word(61 + j), before_[61 + j]);
 }
@@ -350,27 +354,27 @@ class TripVariant : public Transfer, public ::testing::WithParamInterface<TripVa
 TEST_P(TripVariant, WarningDecidesWhetherAnythingIsWritten) {
   const TripVariantCase c = GetParam();
   UseDevice(c.variant);
-  model::session().options.TripSupport = c.tripSupport;
+  testsupport::TheSession().options.TripSupport = c.tripSupport;
   popups_.answerYes = c.yes;
   ASSERT_EQ(popups_.warnings.size(), 0u);
-  const auto result = transfer::SendConfiguration(model::session());
+  const auto result = transfer::SendConfiguration(testsupport::TheSession());
   ASSERT_EQ(popups_.warnings.size(), 1u);
   EXPECT_EQ(popups_.warnings[0].kind, c.warning);
   EXPECT_EQ(popups_.warnings[0].number, c.warning);
   if (c.yes) {
     EXPECT_EQ(result, transfer::SendResult::Sent);
-    EXPECT_EQ(model::session().edited.TripType, 0);
-    EXPECT_EQ(model::session().options.TripSupport, 1 - c.tripSupport);
+    EXPECT_EQ(testsupport::TheSession().edited.TripType, 0);
+    EXPECT_EQ(testsupport::TheSession().options.TripSupport, 1 - c.tripSupport);
     EXPECT_EQ(Writes(), 47);
     ExpectMemory(ExpectedAfterSend());
   } else {
     EXPECT_EQ(result, transfer::SendResult::Aborted);
-    EXPECT_EQ(model::session().edited.TripType, 2);
-    EXPECT_EQ(model::session().options.TripSupport, c.tripSupport);
+    EXPECT_EQ(testsupport::TheSession().edited.TripType, 2);
+    EXPECT_EQ(testsupport::TheSession().options.TripSupport, c.tripSupport);
     EXPECT_EQ(Writes(), 0);
     ExpectMemory(before_);
   }
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
   EXPECT_EQ(popups_.opened, popups_.closed);
 }
 
@@ -384,21 +388,21 @@ class Limits : public Transfer, public ::testing::WithParamInterface<LimitCase> 
 TEST_P(Limits, ConflictRaisesItsMessageAndWritesNothing) {
   const LimitCase c = GetParam();
   UseDevice(c.variant);
-  model::session().options.Inp100mA = c.inp100mA;
-  model::session().edited.MeasTask = c.measTask;
-  model::session().edited.InpUnit = c.inpUnit;
-  model::session().edited.MinInp = c.minInp;
-  model::session().edited.MaxInp = c.maxInp;
-  model::session().edited.OutpType = c.outpType;
-  model::session().edited.MinOutp = c.minOutp;
-  model::session().edited.MaxOutp = c.maxOutp;
-  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Aborted);
+  testsupport::TheSession().options.Inp100mA = c.inp100mA;
+  testsupport::TheSession().edited.MeasTask = c.measTask;
+  testsupport::TheSession().edited.InpUnit = c.inpUnit;
+  testsupport::TheSession().edited.MinInp = c.minInp;
+  testsupport::TheSession().edited.MaxInp = c.maxInp;
+  testsupport::TheSession().edited.OutpType = c.outpType;
+  testsupport::TheSession().edited.MinOutp = c.minOutp;
+  testsupport::TheSession().edited.MaxOutp = c.maxOutp;
+  EXPECT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Aborted);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, c.kind);
   EXPECT_EQ(popups_.errors[0].number, c.number);
   EXPECT_FLOAT_EQ(popups_.errors[0].value, c.value);
   EXPECT_EQ(Writes(), 0);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
   ExpectMemory(before_);
 }
 
@@ -415,11 +419,11 @@ INSTANTIATE_TEST_SUITE_P(Send, Limits, ::testing::ValuesIn(Conflicts()),
 
 TEST_F(Transfer, ExDevicePassesThirtyVolts) {
   UseDevice("QD517-1,ex");
-  model::session().edited.MeasTask = 1;
-  model::session().edited.InpUnit = 1;
-  model::session().edited.MinInp = 0;
-  model::session().edited.MaxInp = 30;
-  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  testsupport::TheSession().edited.MeasTask = 1;
+  testsupport::TheSession().edited.InpUnit = 1;
+  testsupport::TheSession().edited.MinInp = 0;
+  testsupport::TheSession().edited.MaxInp = 30;
+  EXPECT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   EXPECT_TRUE(popups_.errors.empty());
 }
 
@@ -438,7 +442,7 @@ TEST_F(Password, ProtectedDeviceAsksAndAcceptsMixedCase) {
   Protect("SECRET", 0x1000);
   typedPassword = "SeCrEt  ";
   const MemoryImage expected = ExpectedAfterSend();
-  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   EXPECT_EQ(passwordPrompts, 1);
   ExpectMemory(expected);
 }
@@ -446,28 +450,30 @@ TEST_F(Password, ProtectedDeviceAsksAndAcceptsMixedCase) {
 TEST_F(Password, OnlyTheFirstEightCharactersCount) {
   Protect("ABCDEFGH", 0x1000);
   typedPassword = "abcdefghXY";
-  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
 }
 
 TEST_F(Password, WrongOrCancelledEntryWritesNothing) {
   Protect("SECRET", 0x1000);
   typedPassword = "SECRES";
-  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::NotStarted);
+  EXPECT_EQ(transfer::SendConfiguration(testsupport::TheSession()),
+            transfer::SendResult::NotStarted);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, 9);
   EXPECT_EQ(popups_.errors[0].number, 14);
   cancelPassword = true;
-  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::NotStarted);
+  EXPECT_EQ(transfer::SendConfiguration(testsupport::TheSession()),
+            transfer::SendResult::NotStarted);
   EXPECT_EQ(popups_.errors.size(), 1u);  // a cancel says nothing
   EXPECT_EQ(Writes(), 0);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
   ExpectMemory(before_);
 }
 
 TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
   Protect("OLDPASS", 0x0000);  // protection off: the commands still ask
   typedPassword = "oldpass";
-  EXPECT_EQ(password::SetProtection(model::session(), 1), 1);
+  EXPECT_EQ(password::SetProtection(testsupport::TheSession(), 1), 1);
   EXPECT_EQ(passwordPrompts, 1);
   MemoryImage expected = before_;
   expected[125] = 0x1000;
@@ -476,7 +482,7 @@ TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
 
   typedNew1 = "newpass";
   typedNew2 = "NEWPASS";
-  EXPECT_EQ(password::ChangePassword(model::session()), 1);
+  EXPECT_EQ(password::ChangePassword(testsupport::TheSession()), 1);
   EXPECT_EQ(Writes(), 1 + 3);
   const auto words = PasswordWords("NEWPASS");
   for (int j = 0; j < 3; ++j) expected[61 + j] = words[j];
@@ -486,11 +492,11 @@ TEST_F(Password, CommandsAlwaysAskAndWriteOnlyTheirWords) {
   typedPassword = "NEWPASS";
   typedNew1 = "one";
   typedNew2 = "two";
-  EXPECT_EQ(password::ChangePassword(model::session()), 0);
+  EXPECT_EQ(password::ChangePassword(testsupport::TheSession()), 0);
   ASSERT_FALSE(popups_.errors.empty());
   EXPECT_EQ(popups_.errors.back().number, 15);
   // The image still holds the stored password, not the mismatched entry.
-  EXPECT_EQ(model::session().image[61], before_[61]);
+  EXPECT_EQ(testsupport::TheSession().image[61], before_[61]);
   ExpectMemory(before_);
   // A change that went through keeps no record of itself.
   EXPECT_FALSE(std::filesystem::exists(dir_ / password::change_record::kFileName));
@@ -503,16 +509,16 @@ TEST_F(Password, EachSessionAsksThroughItsOwnPrompts) {
   Protect("SECRET", 0x1000);
   typedPassword = "SECRET";
   model::Session silent;
-  silent.link.ports = model::session().link.ports;    // the same settings' port table
-  silent.link.popups = model::session().link.popups;  // the test's recorder
+  silent.link.ports = testsupport::TheSession().link.ports;    // the same settings' port table
+  silent.link.popups = testsupport::TheSession().link.popups;  // the test's recorder
   EXPECT_EQ(password::SetProtection(silent, 0), 0);
   EXPECT_EQ(passwordPrompts, 0);
   EXPECT_EQ(popups_.errors.size(), 0u);  // a cancel says nothing
 
   int wrongAsked = 0;
   model::Session other;
-  other.link.ports = model::session().link.ports;
-  other.link.popups = model::session().link.popups;  // the test's recorder
+  other.link.ports = testsupport::TheSession().link.ports;
+  other.link.popups = testsupport::TheSession().link.popups;  // the test's recorder
   other.passwordPrompts.askPassword = [&wrongAsked](char* text, int size) {
     ++wrongAsked;
     std::snprintf(text, static_cast<size_t>(size), "%s", "GUESS");
@@ -525,7 +531,7 @@ TEST_F(Password, EachSessionAsksThroughItsOwnPrompts) {
   EXPECT_EQ(popups_.errors[0].number, 14);
   ExpectMemory(before_);
 
-  EXPECT_EQ(password::SetProtection(model::session(), 0), 1);
+  EXPECT_EQ(password::SetProtection(testsupport::TheSession(), 0), 1);
   EXPECT_EQ(passwordPrompts, 1);
   EXPECT_EQ(wrongAsked, 1);
   EXPECT_EQ(dev_->Word(mem::FunctionFlags) & mem::kPasswordOn, 0);
@@ -576,7 +582,7 @@ class CutChange : public Password {
     typedPassword = from;
     typedNew1 = typedNew2 = to;
     testsupport::CutPasswordWrite(*dev_, stored, replyLost);
-    EXPECT_EQ(password::ChangePassword(model::session()), 0);
+    EXPECT_EQ(password::ChangePassword(testsupport::TheSession()), 0);
     // Said as it is: part of the new password may be in the device.
     EXPECT_EQ(Messages(), std::vector<int>{24});
     Reconnect();
@@ -586,7 +592,7 @@ class CutChange : public Password {
   int Activate(const char* typed) {
     popups_.errors.clear();
     typedPassword = typed;
-    return password::SetProtection(model::session(), 1);
+    return password::SetProtection(testsupport::TheSession(), 1);
   }
   // The words of the record file, rewritten by edit.
   void EditRecord(const std::function<void(runtime::Ini&)>& edit) {
@@ -625,7 +631,7 @@ TEST_P(Resumes, TheOldOrTheNewPasswordFinishesTheChange) {
   const MemoryImage mixed = dev_->Memory();
   typedPassword = c.typed;
   const long writes = Writes();
-  EXPECT_EQ(password::SetProtection(model::session(), 1), c.finished ? 1 : 0);
+  EXPECT_EQ(password::SetProtection(testsupport::TheSession(), 1), c.finished ? 1 : 0);
   if (c.finished) {
     EXPECT_EQ(Messages(), std::vector<int>{23});
     MemoryImage expected = Mixed(before_, 3);
@@ -657,7 +663,7 @@ TEST_F(CutChange, AProtectedSendFinishesTheChangeAndSends) {
   before_ = Mixed(dev_->Memory(), 3);
   typedPassword = kNew;
   const MemoryImage expected = ExpectedAfterSend();
-  EXPECT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  EXPECT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   EXPECT_EQ(Messages(), std::vector<int>{23});
   ExpectMemory(expected);
 }
@@ -671,7 +677,7 @@ TEST_F(CutChange, WithoutTheRecordAMixAcceptsNoPassword) {
   for (const char* typed : {kOld, kNew}) {
     popups_.errors.clear();
     typedPassword = typed;
-    EXPECT_EQ(password::SetProtection(model::session(), 1), 0) << typed;
+    EXPECT_EQ(password::SetProtection(testsupport::TheSession(), 1), 0) << typed;
     EXPECT_EQ(Messages(), std::vector<int>{14}) << typed;
   }
   ExpectMemory(mixed);
@@ -687,14 +693,14 @@ TEST_F(CutChange, TheRecordOfAnotherDeviceIsLeftAlone) {
   for (const char* typed : {kOld, kNew}) {
     popups_.errors.clear();
     typedPassword = typed;
-    EXPECT_EQ(password::SetProtection(model::session(), 1), 0) << typed;
+    EXPECT_EQ(password::SetProtection(testsupport::TheSession(), 1), 0) << typed;
     EXPECT_EQ(Messages(), std::vector<int>{14}) << typed;
   }
   ExpectMemory(other);
   dev_->SetMemory(cut);
   popups_.errors.clear();
   typedPassword = kOld;
-  EXPECT_EQ(password::SetProtection(model::session(), 0), 1);
+  EXPECT_EQ(password::SetProtection(testsupport::TheSession(), 0), 1);
   EXPECT_EQ(Messages(), std::vector<int>{23});
   ExpectMemory(Mixed(cut, 3));
 }
@@ -732,10 +738,11 @@ TEST_F(CutChange, AChangeThatCannotBeKeptWritesNothing) {
   runtime::SetUserConfigDir("");
   typedPassword = kOld;
   typedNew1 = typedNew2 = kNew;
-  EXPECT_EQ(password::ChangePassword(model::session()), 0);
+  EXPECT_EQ(password::ChangePassword(testsupport::TheSession()), 0);
   EXPECT_EQ(Messages(), std::vector<int>{25});
   EXPECT_EQ(Writes(), 0);
-  for (int j = 0; j < 3; ++j) EXPECT_EQ(model::session().image[61 + j], before_[61 + j]) << j;
+  for (int j = 0; j < 3; ++j)
+    EXPECT_EQ(testsupport::TheSession().image[61 + j], before_[61 + j]) << j;
   ExpectMemory(before_);
 }
 
@@ -770,7 +777,7 @@ TEST_P(Settles, EveryStateIsSettledByTheOldAndByTheNewPassword) {
   // Settled for good: the password the device holds now works plainly.
   popups_.errors.clear();
   typedPassword = c.newWords == 3 ? kNew : kOld;
-  EXPECT_EQ(password::SetProtection(model::session(), 0), 1);
+  EXPECT_EQ(password::SetProtection(testsupport::TheSession(), 0), 1);
   EXPECT_TRUE(popups_.errors.empty());
 }
 
@@ -833,10 +840,10 @@ TEST_P(ElsewhereCut, TheRecordActsOnlyForItsDeviceAndPort) {
   emulator::QD517* own = dev_;
   if (c.port != 1) {
     // Another name for a device of its own.
-    model::session().link.ports.SetOverride(c.port, "emu:QD517-1,virtual,fast");
-    model::session().link.CommPort = c.port;
-    dev_ = runtime::rs232::VirtualDevice(c.port,
-                                         kommun::PortDevice(model::session().link.ports, c.port));
+    testsupport::TheSession().link.ports.SetOverride(c.port, "emu:QD517-1,virtual,fast");
+    testsupport::TheSession().link.CommPort = c.port;
+    dev_ = runtime::rs232::VirtualDevice(
+        c.port, kommun::PortDevice(testsupport::TheSession().link.ports, c.port));
     ASSERT_NE(dev_, nullptr);
     ASSERT_NE(dev_, own);
   }
@@ -849,7 +856,7 @@ TEST_P(ElsewhereCut, TheRecordActsOnlyForItsDeviceAndPort) {
   }
   ExpectMemory(other);
   dev_ = own;
-  model::session().link.CommPort = 1;
+  testsupport::TheSession().link.CommPort = 1;
   dev_->SetMemory(cut);
   EXPECT_EQ(Activate(kNew), 1);
   EXPECT_EQ(Messages(), std::vector<int>{23});
@@ -890,7 +897,7 @@ TEST_F(CutChange, ANewChangeOfTheDeviceReplacesItsEarlierRecord) {
   testsupport::CutPasswordWrite(*dev_, 1);
   typedPassword = "third";
   typedNew1 = typedNew2 = "FOURTH";
-  EXPECT_EQ(password::ChangePassword(model::session()), 0);
+  EXPECT_EQ(password::ChangePassword(testsupport::TheSession()), 0);
   Reconnect();
   runtime::Ini ini;
   ASSERT_TRUE(ini.ReadFile(Record().string()));
@@ -972,7 +979,7 @@ void WriteEarlierRecord(const std::filesystem::path& path, const char* from, con
 }
 
 TEST_F(CutChange, ARecordOfTheEarlierFormStillFinishesItsCut) {
-  const std::string port = kommun::PortDevice(model::session().link.ports, 1);
+  const std::string port = kommun::PortDevice(testsupport::TheSession().link.ports, 1);
   const long long now = static_cast<long long>(std::time(nullptr));
   for (const char* typed : {kOld, kNew}) {
     Protect(kOld, 0x0000);
@@ -1014,17 +1021,21 @@ std::vector<int> WordNumbers(const std::vector<files::WordDiff>& diffs) {
 TEST_F(Transfer, FreshDeviceCompares) {
   // The device's trip point reads back as 89.99937 %: the same words as the
   // 90 % of the default configuration, so no difference.
-  const model::Konfig save = model::session().edited;
+  const model::Konfig save = testsupport::TheSession().edited;
   model::Konfig device;
   files::Image words{};
-  ASSERT_EQ(transfer::ReadForCompare(model::session(), model::session().edited, device, words), 1);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
-  EXPECT_EQ(std::memcmp(&save.TripPoint, &model::session().edited.TripPoint, sizeof(float)), 0);
+  ASSERT_EQ(transfer::ReadForCompare(testsupport::TheSession(), testsupport::TheSession().edited,
+                                     device, words),
+            1);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
+  EXPECT_EQ(
+      std::memcmp(&save.TripPoint, &testsupport::TheSession().edited.TripPoint, sizeof(float)), 0);
   const auto texts = files::EnglishCompareTexts();
-  EXPECT_TRUE(files::CompareWithDevice(device, words, model::session().edited, texts).Identical());
+  EXPECT_TRUE(
+      files::CompareWithDevice(device, words, testsupport::TheSession().edited, texts).Identical());
 
-  model::session().edited.Hysteresis = 2.5f;
-  const auto c = files::CompareWithDevice(device, words, model::session().edited, texts);
+  testsupport::TheSession().edited.Hysteresis = 2.5f;
+  const auto c = files::CompareWithDevice(device, words, testsupport::TheSession().edited, texts);
   ASSERT_EQ(c.fields.size(), 1u);
   EXPECT_EQ(c.fields[0].name, "Hysteresis");
   EXPECT_EQ(c.fields[0].a, "1.005 %");
@@ -1038,12 +1049,14 @@ TEST_F(Transfer, FreshDeviceCompares) {
 // A table about to be sent is compared with the codes the device holds,
 // even when the device has no table in force and a receive would not read them.
 TEST_F(Transfer, CompareReadsTheTableWordsASendWouldWrite) {
-  model::session().edited.LinFunkt = 2;
+  testsupport::TheSession().edited.LinFunkt = 2;
   model::Konfig device;
   files::Image words{};
-  ASSERT_EQ(transfer::ReadForCompare(model::session(), model::session().edited, device, words), 1);
+  ASSERT_EQ(transfer::ReadForCompare(testsupport::TheSession(), testsupport::TheSession().edited,
+                                     device, words),
+            1);
   EXPECT_EQ(Reads(), 4 + 1 + 40 + 7 + 57);
-  const auto c = files::CompareWithDevice(device, words, model::session().edited,
+  const auto c = files::CompareWithDevice(device, words, testsupport::TheSession().edited,
                                           files::EnglishCompareTexts());
   const auto w = WordNumbers(c.words);
   EXPECT_NE(std::find(w.begin(), w.end(), mem::LinCodes + 56), w.end());
@@ -1055,29 +1068,31 @@ TEST_F(Transfer, VerifyPassesOnADeviceThatTakesEveryWrite) {
   for (const char* variant : variants) {
     SCOPED_TRACE(variant);
     UseDevice(variant);
-    model::session().options.TripSupport = std::string(variant) == "QD517-1" ? 1 : 0;
-    model::session().options.Inp100mA =
+    testsupport::TheSession().options.TripSupport = std::string(variant) == "QD517-1" ? 1 : 0;
+    testsupport::TheSession().options.Inp100mA =
         std::string(variant).find("1.5mA") == std::string::npos ? 1 : 0;
-    files::InitNeueDatei(model::session());
-    model::session().edited.LinFunkt = 3;
+    files::InitNeueDatei(testsupport::TheSession());
+    testsupport::TheSession().edited.LinFunkt = 3;
     StorePassword(*dev_, "SECRET");
-    ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+    ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
     std::vector<files::WordDiff> diffs{{1, 2, 3}};
     const long readsBefore = Reads();
-    EXPECT_EQ(transfer::VerifySend(model::session(), diffs), transfer::VerifyResult::Verified);
+    EXPECT_EQ(transfer::VerifySend(testsupport::TheSession(), diffs),
+              transfer::VerifyResult::Verified);
     EXPECT_TRUE(diffs.empty());
     EXPECT_EQ(Reads() - readsBefore, 97 + 7);
-    EXPECT_EQ(model::session().link.CommPortOpen, 0);
+    EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
   }
 }
 
 TEST_F(Transfer, VerifyCatchesAWriteTheDeviceIgnored) {
-  model::session().edited.TripPoint = 80.0f;
+  testsupport::TheSession().edited.TripPoint = 80.0f;
   dev_->IgnoreNextWrite(mem::GrEin);
-  ASSERT_EQ(transfer::SendConfiguration(model::session()),
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()),
             transfer::SendResult::Sent);  // every reply was good
   std::vector<files::WordDiff> diffs;
-  EXPECT_EQ(transfer::VerifySend(model::session(), diffs), transfer::VerifyResult::Differs);
+  EXPECT_EQ(transfer::VerifySend(testsupport::TheSession(), diffs),
+            transfer::VerifyResult::Differs);
   ASSERT_EQ(WordNumbers(diffs), (std::vector<int>{mem::GrEin}));
   EXPECT_EQ(diffs[0].a, before_[mem::GrEin]);              // what the device kept
   EXPECT_EQ(diffs[0].b, ExpectedAfterSend()[mem::GrEin]);  // what was sent
@@ -1085,14 +1100,15 @@ TEST_F(Transfer, VerifyCatchesAWriteTheDeviceIgnored) {
 }
 
 TEST_F(Transfer, VerifyReportsAFailedReadBack) {
-  ASSERT_EQ(transfer::SendConfiguration(model::session()), transfer::SendResult::Sent);
+  ASSERT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Sent);
   dev_->SetSilent(true);
   std::vector<files::WordDiff> diffs;
-  EXPECT_EQ(transfer::VerifySend(model::session(), diffs), transfer::VerifyResult::ReadFailed);
+  EXPECT_EQ(transfer::VerifySend(testsupport::TheSession(), diffs),
+            transfer::VerifyResult::ReadFailed);
   dev_->SetSilent(false);
   EXPECT_TRUE(diffs.empty());
   EXPECT_FALSE(popups_.errors.empty());
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
   EXPECT_EQ(popups_.opened, popups_.closed);
 }
 

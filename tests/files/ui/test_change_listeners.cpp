@@ -19,6 +19,7 @@
 #include "shell/qd517_ui.h"
 #include "shell/window_ui.h"
 #include "support/edit_fixture.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -65,7 +66,7 @@ std::string SettingsFile(const Settings& s) {
 void SetTag(const char* text) {
   char buffer[9] = {};
   std::strncpy(buffer, text, 8);
-  model::PackASCII(model::session().edited.Tag, buffer, model::kTagBytes, '\n');
+  model::PackASCII(testsupport::TheSession().edited.Tag, buffer, model::kTagBytes, '\n');
 }
 
 class ChangeListeners : public EditTest {
@@ -75,7 +76,7 @@ class ChangeListeners : public EditTest {
     if (HasFatalFailure()) return;
     AnswerConfigListWith(0);
     AnswerUnsavedWith(UNSAVED_DISCARD);
-    Count(model::session(), told_);
+    Count(testsupport::TheSession(), told_);
   }
   Told told_;
 };
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [] {
                           EXPECT_EQ(Command::Checked(MENUBAR_COM1 + 2), 1);
                           EXPECT_EQ(Command::Checked(MENUBAR_COM1), 0);
-                          EXPECT_EQ(model::session().link.CommPort, 3);
+                          EXPECT_EQ(testsupport::TheSession().link.CommPort, 3);
                           EXPECT_EQ(runtime::CurrentStatus().port.rfind("COM3", 0), 0u)
                               << runtime::CurrentStatus().port;
                         }},
@@ -211,8 +212,8 @@ TEST_F(ChangeListeners, AFileOpenedIsShownOnceWithItsVariantMarked) {
 // stay as they were.
 TEST_F(ChangeListeners, OptionCommandsChangeTheSessionOfTheWindowTheyAreHanded) {
   const std::string settings = ReadFile(File("qd500.ini"));
-  const model::Options firstOptions = model::session().options;
-  const model::Konfig firstEdited = model::session().edited;
+  const model::Options firstOptions = testsupport::TheSession().options;
+  const model::Konfig firstEdited = testsupport::TheSession().edited;
   model::Session otherSession;
   Told toldOther;
   Count(otherSession, toldOther);
@@ -233,11 +234,11 @@ TEST_F(ChangeListeners, OptionCommandsChangeTheSessionOfTheWindowTheyAreHanded) 
   EXPECT_EQ(toldOther, (Told{.configuration = 1, .options = 3, .port = 1}));
 
   EXPECT_EQ(told_, Told{});
-  EXPECT_EQ(model::session().options.TripSupport, firstOptions.TripSupport);
-  EXPECT_EQ(model::session().options.EXSupport, firstOptions.EXSupport);
-  EXPECT_EQ(model::session().options.Inp100mA, firstOptions.Inp100mA);
-  EXPECT_TRUE(model::SameConfiguration(model::session().edited, firstEdited));
-  EXPECT_EQ(model::session().link.CommPort, 1);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, firstOptions.TripSupport);
+  EXPECT_EQ(testsupport::TheSession().options.EXSupport, firstOptions.EXSupport);
+  EXPECT_EQ(testsupport::TheSession().options.Inp100mA, firstOptions.Inp100mA);
+  EXPECT_TRUE(model::SameConfiguration(testsupport::TheSession().edited, firstEdited));
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 1);
   EXPECT_EQ(ReadFile(File("qd500.ini")), settings);
 }
 

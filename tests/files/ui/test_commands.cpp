@@ -25,6 +25,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 #include "support/edit_fixture.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -65,12 +66,12 @@ std::string DefaultLine() {
 void SetTag(const char* text) {
   char buffer[9] = {};
   std::strncpy(buffer, text, 8);
-  model::PackASCII(model::session().edited.Tag, buffer, model::kTagBytes, '\n');
+  model::PackASCII(testsupport::TheSession().edited.Tag, buffer, model::kTagBytes, '\n');
 }
 
 std::string Tag() {
   char text[9];
-  model::UnpackASCII(model::session().edited.Tag, text, model::kTagBytes, '\n');
+  model::UnpackASCII(testsupport::TheSession().edited.Tag, text, model::kTagBytes, '\n');
   return text;
 }
 
@@ -97,7 +98,7 @@ TEST_F(Files, SavingTheDefaultsWritesHeaderAndLine) {
   EXPECT_EQ(fileAsks_[0].title, "Save configuration");
   EXPECT_EQ(fileAsks_[0].buttonType, ui::VAL_SAVE_BUTTON);
   EXPECT_TRUE(fileAsks_[0].allowMakeDir);
-  EXPECT_EQ(model::session().fileName, path);
+  EXPECT_EQ(testsupport::TheSession().fileName, path);
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -107,7 +108,7 @@ TEST_F(Files, SaveAppendListAndLoadTheSecond) {
   SetTag("first");
   Menu(MENUBAR_SAVE);
   SetTag("second");
-  model::session().edited.MaxInp = 10.0f;
+  testsupport::TheSession().edited.MaxInp = 10.0f;
   Menu(MENUBAR_APPEND);
   ASSERT_EQ(fileAsks_.size(), 2u);
   EXPECT_EQ(fileAsks_[1].defaultSpec, path);  // the file chosen last
@@ -129,7 +130,7 @@ TEST_F(Files, SaveAppendListAndLoadTheSecond) {
   EXPECT_EQ(fileAsks_.back().buttonType, ui::VAL_LOAD_BUTTON);
   EXPECT_FALSE(fileAsks_.back().allowMakeDir);
   EXPECT_EQ(Tag(), "SECOND");
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 10.0f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MaxInp, 10.0f);
   EXPECT_EQ(Text(testsupport::Shell().MainPanel, MAIN_TAG), "SECOND");
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 10.0, 5e-5);
   EXPECT_TRUE(errors_.empty());
@@ -138,17 +139,17 @@ TEST_F(Files, SaveAppendListAndLoadTheSecond) {
 TEST_F(Files, MilliVoltRangeIsWrittenInVoltAndComesBackInMilliVolt) {
   const std::string path = File("mv.qd5");
   AnswerFileSelectWith(path);
-  model::session().edited.MeasTask = 1;
-  model::session().edited.InpUnit = 2;
-  model::session().edited.MinInp = 0.0f;
-  model::session().edited.MaxInp = 500.0f;
+  testsupport::TheSession().edited.MeasTask = 1;
+  testsupport::TheSession().edited.InpUnit = 2;
+  testsupport::TheSession().edited.MinInp = 0.0f;
+  testsupport::TheSession().edited.MaxInp = 500.0f;
   Menu(MENUBAR_SAVE);
   EXPECT_NE(ReadFile(path).find("\t[V]\t    0.0000\t    0.5000\t"), std::string::npos);
 
   Menu(MENUBAR_NEW);
   Menu(MENUBAR_OPEN);
-  EXPECT_EQ(model::session().edited.InpUnit, 2);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 500.0f);
+  EXPECT_EQ(testsupport::TheSession().edited.InpUnit, 2);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MaxInp, 500.0f);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_INPUNIT), 2);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_SCHEMA), 0);
 }
@@ -158,21 +159,21 @@ TEST_F(Files, CancellingChangesNothing) {
   AnswerFileSelectWith(path);
   Menu(MENUBAR_SAVE);
   SetTag("keep");
-  model::session().edited.MaxInp = 12.0f;
+  testsupport::TheSession().edited.MaxInp = 12.0f;
   const std::string settings = ReadFile(File("qd500.ini"));
 
   AnswerConfigListWith(-1);  // the list is cancelled
   Menu(MENUBAR_OPEN);
   EXPECT_EQ(configListsShown_, 1);
   EXPECT_EQ(Tag(), "KEEP");
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 12.0f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MaxInp, 12.0f);
   EXPECT_EQ(ReadFile(File("qd500.ini")), settings);
 
   AnswerFileSelectWith("");  // the file popup is cancelled
   Menu(MENUBAR_OPEN);
   Menu(MENUBAR_APPEND);
   EXPECT_EQ(configListsShown_, 1);
-  EXPECT_EQ(model::session().fileName, path);
+  EXPECT_EQ(testsupport::TheSession().fileName, path);
   EXPECT_EQ(Tag(), "KEEP");
   EXPECT_EQ(ReadFile(path), std::string(kHeader) + DefaultLine());
   EXPECT_TRUE(errors_.empty());
@@ -214,7 +215,7 @@ TEST_F(Files, LoadingAVariantWithoutTripOutputTakesItOver) {
   AnswerFileSelectWith(path);
   Menu(MENUBAR_OPEN);
 
-  EXPECT_EQ(model::session().options.TripSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 0));
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 0);
@@ -241,7 +242,7 @@ TEST_F(Files, ANameWithoutExtensionGetsQd5) {
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(File("tank3"))));
   const std::string bytes = ReadFile(File("tank3.qd5"));
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 3);
-  EXPECT_EQ(model::session().fileName, File("tank3.qd5"));
+  EXPECT_EQ(testsupport::TheSession().fileName, File("tank3.qd5"));
   AnswerFileSelectWith(File("tank4.QD5"));
   Menu(MENUBAR_SAVE);
   EXPECT_EQ(ReadFile(File("tank4.QD5")), std::string(kHeader) + DefaultLine());
@@ -336,14 +337,14 @@ TEST_F(Files, APanelShowsExactlyWhatAHandEditedFileHolds) {
     const float* held;
   };
   const Edit edits[] = {
-      {11, "-30.0000", MAIN_MINOUTP, &model::session().edited.MinOutp},
-      {12, "45.5000", MAIN_MAXOUTP, &model::session().edited.MaxOutp},
-      {13, "50.0000", MAIN_TRIMZERO, &model::session().edited.TrimZero},
-      {14, "-40.0000", MAIN_TRIMSPAN, &model::session().edited.TrimSpan},
-      {16, "130.0000", MAIN_TRIPPOINT, &model::session().edited.TripPoint},
-      {17, "250.0000", MAIN_HYSTERESIS, &model::session().edited.Hysteresis},
-      {18, "4000.0000", MAIN_ENERGDEL, &model::session().edited.EnergDel},
-      {19, "-5.0000", MAIN_DEENERGDEL, &model::session().edited.DeenergDel},
+      {11, "-30.0000", MAIN_MINOUTP, &testsupport::TheSession().edited.MinOutp},
+      {12, "45.5000", MAIN_MAXOUTP, &testsupport::TheSession().edited.MaxOutp},
+      {13, "50.0000", MAIN_TRIMZERO, &testsupport::TheSession().edited.TrimZero},
+      {14, "-40.0000", MAIN_TRIMSPAN, &testsupport::TheSession().edited.TrimSpan},
+      {16, "130.0000", MAIN_TRIPPOINT, &testsupport::TheSession().edited.TripPoint},
+      {17, "250.0000", MAIN_HYSTERESIS, &testsupport::TheSession().edited.Hysteresis},
+      {18, "4000.0000", MAIN_ENERGDEL, &testsupport::TheSession().edited.EnergDel},
+      {19, "-5.0000", MAIN_DEENERGDEL, &testsupport::TheSession().edited.DeenergDel},
   };
   for (const Edit& e : edits) fields[static_cast<std::size_t>(e.field)] = e.text;
   std::string edited;
@@ -380,9 +381,9 @@ TEST_F(Files, SettingsNoSettingHasAreHeldShownAndTold) {
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0].kind, model::kErrorKindFileFormat);
   EXPECT_EQ(errors_[0].message, model::kMsgSettingsHeld);
-  EXPECT_EQ(model::session().edited.RespTime, 14);
-  EXPECT_EQ(model::session().edited.TripType, model::kTripTypeNone);
-  EXPECT_EQ(model::session().edited.Inversion, model::kInversionOn);
+  EXPECT_EQ(testsupport::TheSession().edited.RespTime, 14);
+  EXPECT_EQ(testsupport::TheSession().edited.TripType, model::kTripTypeNone);
+  EXPECT_EQ(testsupport::TheSession().edited.Inversion, model::kInversionOn);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_RESPTIME), 14);
   EXPECT_EQ(Index(testsupport::Shell().MainPanel, MAIN_INVERSION), 1);
 
@@ -392,7 +393,7 @@ TEST_F(Files, SettingsNoSettingHasAreHeldShownAndTold) {
   AnswerFileSelectWith(path);
   Menu(MENUBAR_OPEN);
   EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(model::session().edited.RespTime, 0);
+  EXPECT_EQ(testsupport::TheSession().edited.RespTime, 0);
 }
 
 TEST_F(Files, AFileWithoutConfigurationsListsNothingAndLoadsNothing) {
@@ -413,7 +414,7 @@ TEST_F(Files, AFileWithoutConfigurationsListsNothingAndLoadsNothing) {
 TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
   shell::ShowAll(testsupport::TheWindow());
   Menu(MENUBAR_TRIP_NO);
-  EXPECT_EQ(model::session().options.TripSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 0);
   for (int c : {MAIN_TRIPTYPE, MAIN_TRIPPOINT, MAIN_HYSTERESIS, MAIN_ENERGDEL, MAIN_DEENERGDEL,
@@ -421,9 +422,9 @@ TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
     EXPECT_EQ(Dimmed(testsupport::Shell().MainPanel, c), 1) << c;
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 0));
 
-  model::session().edited.TripType = 0;
+  testsupport::TheSession().edited.TripType = 0;
   Menu(MENUBAR_TRIP_YES);
-  EXPECT_EQ(model::session().options.TripSupport, 1);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 0);
   EXPECT_EQ(Dimmed(testsupport::Shell().MainPanel, MAIN_TRIPTYPE), 0);
@@ -433,42 +434,42 @@ TEST_F(EditTest, TripOutputOptionDimsAndEnablesTheTripGroup) {
 
 TEST_F(EditTest, CurrentInputOptionsReplaceOnlyACurrentRange) {
   shell::ShowAll(testsupport::TheWindow());
-  model::session().edited.MinInp = 7.0f;
+  testsupport::TheSession().edited.MinInp = 7.0f;
   Menu(MENUBAR_INP1_5MA);
-  EXPECT_EQ(model::session().options.Inp100mA, 0);
-  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.2f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 1.0f);
+  EXPECT_EQ(testsupport::TheSession().options.Inp100mA, 0);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MinInp, 0.2f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MaxInp, 1.0f);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MININP), 0.2, 5e-5);
   EXPECT_EQ(Checked(MENUBAR_INP1_5MA), 1);
   EXPECT_EQ(Checked(MENUBAR_INP100MA), 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 0, 1));
 
   Menu(MENUBAR_INP100MA);
-  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 4.0f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 20.0f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MinInp, 4.0f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MaxInp, 20.0f);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 20.0, 5e-5);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 1));
 
-  model::session().edited.MeasTask = 1;
-  model::session().edited.InpUnit = 1;
-  model::session().edited.MinInp = 0.0f;
-  model::session().edited.MaxInp = 10.0f;
+  testsupport::TheSession().edited.MeasTask = 1;
+  testsupport::TheSession().edited.InpUnit = 1;
+  testsupport::TheSession().edited.MinInp = 0.0f;
+  testsupport::TheSession().edited.MaxInp = 10.0f;
   Menu(MENUBAR_INP1_5MA);
-  EXPECT_FLOAT_EQ(model::session().edited.MinInp, 0.0f);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 10.0f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MinInp, 0.0f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MaxInp, 10.0f);
 }
 
 TEST_F(EditTest, ExOptionLimitsAVoltageRangeWithoutReshowingThePanel) {
-  model::session().edited.MeasTask = 1;
-  model::session().edited.InpUnit = 1;
-  model::session().edited.MinInp = 0.0f;
-  model::session().edited.MaxInp = 50.0f;
+  testsupport::TheSession().edited.MeasTask = 1;
+  testsupport::TheSession().edited.InpUnit = 1;
+  testsupport::TheSession().edited.MinInp = 0.0f;
+  testsupport::TheSession().edited.MaxInp = 50.0f;
   shell::ShowAll(testsupport::TheWindow());
-  model::session().edited.TrimZero = 5.0f;  // not shown, and no re-show may show it
+  testsupport::TheSession().edited.TrimZero = 5.0f;  // not shown, and no re-show may show it
 
   Menu(MENUBAR_EX_YES);
-  EXPECT_EQ(model::session().options.EXSupport, 1);
-  EXPECT_FLOAT_EQ(model::session().edited.MaxInp, 30.0f);
+  EXPECT_EQ(testsupport::TheSession().options.EXSupport, 1);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.MaxInp, 30.0f);
   EXPECT_NEAR(Number(testsupport::Shell().MainPanel, MAIN_MAXINP), 30.0, 5e-5);
   EXPECT_EQ(Number(testsupport::Shell().MainPanel, MAIN_TRIMZERO), 0.0);
   EXPECT_EQ(Checked(MENUBAR_EX_YES), 1);
@@ -476,14 +477,14 @@ TEST_F(EditTest, ExOptionLimitsAVoltageRangeWithoutReshowingThePanel) {
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 1, 1, 1));
 
   Menu(MENUBAR_EX_NO);
-  EXPECT_EQ(model::session().options.EXSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().options.EXSupport, 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(1, 0, 1, 1));
 }
 
 TEST_F(EditTest, PortOptionStoresThePortWithoutOpeningIt) {
   Menu(MENUBAR_COM16);
-  EXPECT_EQ(model::session().link.CommPort, 16);
-  EXPECT_EQ(model::session().link.CommPortOpen, 0);
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 16);
+  EXPECT_EQ(testsupport::TheSession().link.CommPortOpen, 0);
   EXPECT_EQ(Checked(MENUBAR_COM16), 1);
   EXPECT_EQ(Checked(MENUBAR_COM1), 0);
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(16, 0, 1, 1));

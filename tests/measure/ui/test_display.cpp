@@ -21,6 +21,7 @@
 #include "support/emu_tool.h"
 #include "support/modes_fixture.h"
 #include "support/net_servers.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -142,7 +143,7 @@ TEST_F(Display, ThroughSer2netTheServerMayVanishAndComeBack) {
   auto server = std::make_unique<linktest::Ser2net>(tool.Pty(), linktest::Ser2net::Mode::Rfc2217);
   ASSERT_EQ(server->Error(), "");
   const int port = server->Port();
-  model::session().link.ports.SetOverride(1, server->Entry());
+  testsupport::TheSession().link.ports.SetOverride(1, server->Entry());
   OpenDisplay();
   Tick();
   double shown = 0;

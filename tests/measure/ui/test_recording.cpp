@@ -508,7 +508,7 @@ TEST_F(Recording, OptionsTypedIntoThePopupMakeTheNextRun) {
 }
 
 // The display's handlers serve the window its panel was loaded for, handed
-// in by the panel: with another window over another session in use, the
+// in by the panel: with another window over another session beside it, the
 // run, its options, its file and its reads are still the display's own, and
 // the other window and session see none of them.
 TEST_F(Recording, TheDisplaysHandlersServeTheWindowOfItsPanel) {
@@ -516,7 +516,6 @@ TEST_F(Recording, TheDisplaysHandlersServeTheWindowOfItsPanel) {
   OpenDisplay();
   model::Session otherSession;
   shell::Window other(otherSession);
-  const shell::UsingWindow otherInUse(other);
   const std::string file = File("own.dat");
   SetOptions(2, 0.5, file);
   StartRun();

@@ -17,6 +17,7 @@
 #include "shell/messages_ui.h"
 #include "shell/qd517_ui.h"
 #include "shell/unsaved_ui.h"
+#include "support/session.h"
 #include "support/shell_fixture.h"
 
 using namespace ids;
@@ -58,7 +59,7 @@ TEST_F(Accessibility, TheErrorPopupIsAnAlertThatSaysItsMessage) {
 
 TEST_F(Accessibility, TheUnsavedQuestionIsAnAlertThatSaysWhatItAsks) {
   ASSERT_EQ(Start(), 0);
-  model::session().edited.TripPoint += 1.0f;
+  testsupport::TheSession().edited.TripPoint += 1.0f;
   HearAndAnswer(UNSAVED_CANCEL);
   EXPECT_EQ(shell::MayDropChanges(testsupport::TheWindow()), 0);
   ASSERT_EQ(heard_.size(), 1u);

@@ -23,6 +23,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
 #include "shell/qd517_ui.h"
+#include "support/session.h"
 #include "support/xfer_fixture.h"
 
 using namespace ids;
@@ -96,14 +97,15 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
   UseDevice(Line::InProcess, factory, true);
   // The program holds another device type than the one on the line, so a
   // receive that got through would change the options and the settings.
-  model::session().options.TripSupport = 0;
-  model::session().options.Inp100mA = 0;
-  model::session().options.EXSupport = 1;
-  model::session().edited.MinInp = 2.0f;
-  std::fill(std::begin(model::session().image), std::end(model::session().image), 0x5A5A);
-  const model::Konfig save = model::session().edited;
-  const std::vector<uint16_t> image(std::begin(model::session().image),
-                                    std::end(model::session().image));
+  testsupport::TheSession().options.TripSupport = 0;
+  testsupport::TheSession().options.Inp100mA = 0;
+  testsupport::TheSession().options.EXSupport = 1;
+  testsupport::TheSession().edited.MinInp = 2.0f;
+  std::fill(std::begin(testsupport::TheSession().image), std::end(testsupport::TheSession().image),
+            0x5A5A);
+  const model::Konfig save = testsupport::TheSession().edited;
+  const std::vector<uint16_t> image(std::begin(testsupport::TheSession().image),
+                                    std::end(testsupport::TheSession().image));
   const QString ini = dir_.filePath(QStringLiteral("qd500.ini"));
   const QByteArray settings = FileBytes(ini);
   QWidget* entry = ui::CtrlWidget(testsupport::Shell().MainPanel, MAIN_MININP);
@@ -129,13 +131,13 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
   Report("receive", returned);
   EXPECT_LE(After(clicked_).size(), 1u);  // at most the word that was on the line
   EXPECT_LT(Count('R'), 4 + 1 + 40 + 7);
-  EXPECT_TRUE(model::SameConfiguration(model::session().edited, save));
-  EXPECT_EQ(
-      std::vector<uint16_t>(std::begin(model::session().image), std::end(model::session().image)),
-      image);
-  EXPECT_EQ(model::session().options.TripSupport, 0);
-  EXPECT_EQ(model::session().options.Inp100mA, 0);
-  EXPECT_EQ(model::session().options.EXSupport, 1);
+  EXPECT_TRUE(model::SameConfiguration(testsupport::TheSession().edited, save));
+  EXPECT_EQ(std::vector<uint16_t>(std::begin(testsupport::TheSession().image),
+                                  std::end(testsupport::TheSession().image)),
+            image);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().options.Inp100mA, 0);
+  EXPECT_EQ(testsupport::TheSession().options.EXSupport, 1);
   EXPECT_EQ(FileBytes(ini), settings);
   double after = 0.0;
   ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_MININP, &after);
@@ -149,15 +151,15 @@ TEST_F(Cancel, CancelledReceiveLeavesSaveTheImageOptionsAndSettingsAsTheyWere) {
   // The cancel ends with its transfer: the next receive goes through.
   Choose(MENUBAR_RECEIVE, {{"UNSAVED", UNSAVED_DISCARD}});
   EXPECT_FALSE(shell::TransferCancelled(testsupport::TheWindow()));
-  EXPECT_EQ(model::session().options.TripSupport, 1);
-  EXPECT_EQ(model::session().edited.MinInp, 4.0f);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 1);
+  EXPECT_EQ(testsupport::TheSession().edited.MinInp, 4.0f);
   ExpectClosedDown();
 }
 
 TEST_F(Cancel, CancelledSendWritesTheWordsBeforeTheClickOnlyAndRestartsTheDevice) {
   const MemoryImage before = Factory("QD517-1");
   UseDevice(Line::InProcess, before, true);
-  const MemoryImage sent = ExpectedAfterSend(model::session().edited, before);
+  const MemoryImage sent = ExpectedAfterSend(testsupport::TheSession().edited, before);
   std::vector<int> order;  // the words of a send, in the order they go out
   for (int w = 24; w <= 63; ++w) order.push_back(w);
   for (int w = 121; w <= 127; ++w) order.push_back(w);

@@ -17,6 +17,7 @@
 #include "runtime/texts_en.h"
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
+#include "support/session.h"
 #include "support/xfer_fixture.h"
 
 using namespace ids;
@@ -57,7 +58,7 @@ std::string Hex(uint16_t w) {
 TEST_P(CompareVerify, CompareWithDeviceShowsIdenticalThenTheChangedField) {
   const MemoryImage factory = Factory("QD517-1");
   UseDevice(L(), factory);
-  const model::Konfig before = model::session().edited;
+  const model::Konfig before = testsupport::TheSession().edited;
   Choose(MENUBAR_COMPARE_DEVICE, {{"COMPARE", COMPARE_CLOSE}});
   EXPECT_EQ(Window().summary, "Identical: no field and no device word differs.");
   EXPECT_EQ(Window().title, "Compare with the device");
@@ -65,7 +66,7 @@ TEST_P(CompareVerify, CompareWithDeviceShowsIdenticalThenTheChangedField) {
   EXPECT_EQ(Window().fields[0], (Row{"Field", "Device", "Main panel"}));
   EXPECT_EQ(Window().words.size(), 1u);
 
-  model::session().edited.TripPoint = 80.0f;
+  testsupport::TheSession().edited.TripPoint = 80.0f;
   Choose(MENUBAR_COMPARE_DEVICE, {{"COMPARE", COMPARE_CLOSE}});
   const Seen w = Window();
   EXPECT_EQ(w.summary.rfind("The highlighted values differ.", 0), 0u);
@@ -78,24 +79,24 @@ TEST_P(CompareVerify, CompareWithDeviceShowsIdenticalThenTheChangedField) {
   // Nothing written, Save as it was besides the change made here.
   ExpectCount('W', 0);
   ExpectMemory(factory);
-  EXPECT_EQ(model::session().edited.TripPoint, 80.0f);
-  EXPECT_EQ(model::session().edited.Hysteresis, before.Hysteresis);
+  EXPECT_EQ(testsupport::TheSession().edited.TripPoint, 80.0f);
+  EXPECT_EQ(testsupport::TheSession().edited.Hysteresis, before.Hysteresis);
   ExpectClosedDown();
 }
 
 TEST_P(CompareVerify, CompareWithFileShowsATableEntry) {
   UseDevice(L(), Factory("QD517-1"));
-  model::Konfig other = model::session().edited;
+  model::Konfig other = testsupport::TheSession().edited;
   other.LinFunkt = 1;
-  model::session().edited.LinFunkt = 1;
+  testsupport::TheSession().edited.LinFunkt = 1;
   other.LinTable[20] = 50.0f;
   files::Titles titles;
   for (int i = 0; i < files::kTitleCount; ++i)
     titles[static_cast<size_t>(i)] = runtime::texts_en::kFileColumnTitle[i];
   const std::string path = dir_.filePath("other.qd5").toStdString();
-  ASSERT_EQ(
-      files::StoreConfig(path, false, model::session().edited, 1, titles, "50 Hz", runtime::Now()),
-      files::FileResult::Ok);
+  ASSERT_EQ(files::StoreConfig(path, false, testsupport::TheSession().edited, 1, titles, "50 Hz",
+                               runtime::Now()),
+            files::FileResult::Ok);
   ASSERT_EQ(files::StoreConfig(path, true, other, 1, titles, "50 Hz", runtime::Now()),
             files::FileResult::Ok);
   std::string asked;
@@ -124,13 +125,13 @@ TEST_P(CompareVerify, CompareWithFileShowsATableEntry) {
 
 TEST_P(CompareVerify, SendAndVerifyOnACleanDeviceSaysVerified) {
   UseDevice(L(), Factory("QD517-1"));
-  model::session().edited.TripPoint = 75.0f;
+  testsupport::TheSession().edited.TripPoint = 75.0f;
   Choose(MENUBAR_SEND_VERIFY);
   EXPECT_TRUE(seen_.empty());
   EXPECT_EQ(runtime::CurrentStatus().message,
             "Configuration sent to the device on COM1 and verified: every word reads back as sent");
   ExpectCount('R', 1 + 4 + 3 + 40 + 7);  // password flags, limits, password words; the read-back
-  ExpectMemory(ExpectedAfterSend(model::session().edited, Factory("QD517-1")));
+  ExpectMemory(ExpectedAfterSend(testsupport::TheSession().edited, Factory("QD517-1")));
   ExpectClosedDown();
 }
 
@@ -142,7 +143,7 @@ TEST_P(CompareVerify, SendAndVerifyCatchesAWriteTheDeviceIgnored) {
   } else {
     dev_->IgnoreNextWrite(mem::GrEin);
   }
-  model::session().edited.TripPoint = 75.0f;
+  testsupport::TheSession().edited.TripPoint = 75.0f;
   Choose(MENUBAR_SEND_VERIFY, {{"COMPARE", COMPARE_CLOSE}});
   const Seen w = Window();
   EXPECT_EQ(w.title, "Send and verify");
@@ -150,7 +151,7 @@ TEST_P(CompareVerify, SendAndVerifyCatchesAWriteTheDeviceIgnored) {
   EXPECT_EQ(w.summary.rfind("These words read back otherwise", 0), 0u);
   ASSERT_EQ(w.words.size(), 2u);
   EXPECT_EQ(w.words[0], (Row{"Word", "Device", "Sent"}));
-  const MemoryImage sent = ExpectedAfterSend(model::session().edited, factory);
+  const MemoryImage sent = ExpectedAfterSend(testsupport::TheSession().edited, factory);
   EXPECT_EQ(w.words[1], (Row{"26", Hex(factory[mem::GrEin]), Hex(sent[mem::GrEin])}));
   EXPECT_EQ(runtime::CurrentStatus().message,
             "Configuration sent to the device on COM1, but the check of what it holds failed");

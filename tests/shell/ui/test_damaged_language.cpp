@@ -9,6 +9,7 @@
 #include "runtime/resource_check.h"
 #include "shell/language_ui.h"
 #include "shell/ui/language_fixture.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -131,7 +132,7 @@ TEST_P(DamagedLanguageFile, FrenchChosenFromTheMenuGivesTheSourceTexts) {
   Damage("QD500fra.lwl");
   ASSERT_EQ(Start(), 0);
   Choose(MENUBAR_FRENCH);
-  EXPECT_EQ(model::session().language, 2);
+  EXPECT_EQ(testsupport::TheSession().language, 2);
   EXPECT_TRUE(TitleEndsWith(kSourceTitle));
   int checked = 0;
   ui::GetMenuBarAttribute(testsupport::Shell().menuHandle, MENUBAR_FRENCH, ui::ATTR_CHECKED,

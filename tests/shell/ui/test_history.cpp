@@ -24,6 +24,7 @@
 #include "shell/history_ui.h"
 #include "shell/language_ui.h"
 #include "shell/mainpan_panel.h"
+#include "support/session.h"
 #include "support/xfer_fixture.h"
 
 using namespace ids;
@@ -75,8 +76,8 @@ TEST_F(WindowHistory, TheMenuOperationsAreListedWithWhatTheyChangedAndOneLoadsIn
       << runtime::CurrentStatus().message;
   Choose(MENUBAR_RECEIVE);
   char tag[] = "FT-101";
-  model::PackASCII(model::session().edited.Tag, tag, model::kTagBytes, 0);
-  model::session().edited.TripPoint = 75.0f;
+  model::PackASCII(testsupport::TheSession().edited.Tag, tag, model::kTagBytes, 0);
+  testsupport::TheSession().edited.TripPoint = 75.0f;
   Choose(MENUBAR_SEND);
   ASSERT_TRUE(recording_->Drain(10000));
 
@@ -102,12 +103,13 @@ TEST_F(WindowHistory, TheMenuOperationsAreListedWithWhatTheyChangedAndOneLoadsIn
 
   // Loading over a change the user has not saved asks first; Cancel keeps
   // it and the window stays open.
-  model::session().edited.TripPoint = 60.0f;
+  testsupport::TheSession().edited.TripPoint = 60.0f;
   Choose(MENUBAR_HISTORY,
          {{"HISTORY", HISTORY_LOAD}, {"UNSAVED", UNSAVED_CANCEL}, {"HISTORY", HISTORY_CLOSE}});
-  EXPECT_EQ(model::session().edited.TripPoint, 60.0f);
+  EXPECT_EQ(testsupport::TheSession().edited.TripPoint, 60.0f);
   Choose(MENUBAR_HISTORY, {{"HISTORY", HISTORY_LOAD}, {"UNSAVED", UNSAVED_DISCARD}});
-  EXPECT_NEAR(model::session().edited.TripPoint, 90.0f, 0.01f);  // the receive's configuration
+  EXPECT_NEAR(testsupport::TheSession().edited.TripPoint, 90.0f,
+              0.01f);  // the receive's configuration
   ExpectPanelShowsSave();
 }
 

@@ -19,6 +19,7 @@
 #include "runtime/status.h"
 #include "shell/language_ui.h"
 #include "shell/ui/language_fixture.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -57,32 +58,32 @@ int Checked(int item) {
 TEST_F(LanguageTest, SwitchingThroughAllLanguagesKeepsTheConfigurationAndRebuildsTheWindow) {
   ASSERT_EQ(Start(), 0);
   // A configuration and options unlike the defaults, on a port other than 1.
-  model::session().edited.RippleSuppr = 1;
-  model::session().edited.RespTime = 6;
-  model::session().edited.TripType = 1;
-  model::session().edited.MinOutp = 0.0f;
-  model::session().edited.MaxOutp = 10.0f;
-  model::session().edited.OutpType = 1;
-  std::memcpy(model::session().edited.Tag, "TAG-0815", 8);
-  model::session().options.TripSupport = 0;
-  model::session().options.EXSupport = 1;
-  model::session().options.Inp100mA = 0;
-  model::session().link.CommPort = 3;
+  testsupport::TheSession().edited.RippleSuppr = 1;
+  testsupport::TheSession().edited.RespTime = 6;
+  testsupport::TheSession().edited.TripType = 1;
+  testsupport::TheSession().edited.MinOutp = 0.0f;
+  testsupport::TheSession().edited.MaxOutp = 10.0f;
+  testsupport::TheSession().edited.OutpType = 1;
+  std::memcpy(testsupport::TheSession().edited.Tag, "TAG-0815", 8);
+  testsupport::TheSession().options.TripSupport = 0;
+  testsupport::TheSession().options.EXSupport = 1;
+  testsupport::TheSession().options.Inp100mA = 0;
+  testsupport::TheSession().link.CommPort = 3;
   Choose(MENUBAR_ENGLISH);  // marks the port and shows Save
   model::Konfig before;
-  std::memcpy(&before, &model::session().edited, sizeof before);
+  std::memcpy(&before, &testsupport::TheSession().edited, sizeof before);
 
   Handles previous = Current();
   for (const Lang& l : {kLanguages[0], kLanguages[2], kLanguages[3], kLanguages[1]}) {
     SCOPED_TRACE(l.name);
     Choose(l.item);
-    EXPECT_EQ(model::session().language, l.language);
+    EXPECT_EQ(testsupport::TheSession().language, l.language);
     EXPECT_EQ(testsupport::Shell().LanguageFile, l.lwl);
-    EXPECT_EQ(std::memcmp(&before, &model::session().edited, sizeof before), 0);
-    EXPECT_EQ(model::session().options.TripSupport, 0);
-    EXPECT_EQ(model::session().options.EXSupport, 1);
-    EXPECT_EQ(model::session().options.Inp100mA, 0);
-    EXPECT_EQ(model::session().link.CommPort, 3);
+    EXPECT_EQ(std::memcmp(&before, &testsupport::TheSession().edited, sizeof before), 0);
+    EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
+    EXPECT_EQ(testsupport::TheSession().options.EXSupport, 1);
+    EXPECT_EQ(testsupport::TheSession().options.Inp100mA, 0);
+    EXPECT_EQ(testsupport::TheSession().link.CommPort, 3);
 
     // Every panel of the window is new.
     const Handles now = Current();
@@ -129,9 +130,9 @@ TEST_F(LanguageTest, AChangeIsStoredInTheSettingsFile) {
   ASSERT_EQ(Start(), 0);
   Choose(MENUBAR_DUTCH);
   EXPECT_NE(shelltest::ReadFile(File("qd500.ini")).find("Lang = 3\r\n"), std::string::npos);
-  model::session().language = 1;
-  ASSERT_TRUE(files::ReadINIFile(model::session()));
-  EXPECT_EQ(model::session().language, 3);
+  testsupport::TheSession().language = 1;
+  ASSERT_TRUE(files::ReadINIFile(testsupport::TheSession()));
+  EXPECT_EQ(testsupport::TheSession().language, 3);
 }
 
 // --- the language files ---------------------------------------------------------------

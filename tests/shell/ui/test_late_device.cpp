@@ -13,6 +13,7 @@
 #include "model/memmap.h"
 #include "model/session.h"
 #include "shell/mainpan_panel.h"
+#include "support/session.h"
 #include "support/xfer_fixture.h"
 
 using namespace ids;
@@ -50,19 +51,20 @@ TEST_F(XferTest, ReceiveAndSendToALateDeviceMoveTheTrueWords) {
       emulator::Control(*dev_, command, answer);
       ASSERT_EQ(answer, "ok\n") << command;
     }
-    model::session().saved = model::session().edited;  // nothing unsaved: no question first
+    testsupport::TheSession().saved =
+        testsupport::TheSession().edited;  // nothing unsaved: no question first
     Choose(MENUBAR_RECEIVE);
     for (int w = 16; w < 20; ++w)
-      EXPECT_EQ(model::session().image[w], before[w]) << c.name << ", word " << w;
+      EXPECT_EQ(testsupport::TheSession().image[w], before[w]) << c.name << ", word " << w;
     for (int w = mem::MulA; w < 64; ++w)
-      EXPECT_EQ(model::session().image[w], before[w]) << c.name << ", word " << w;
+      EXPECT_EQ(testsupport::TheSession().image[w], before[w]) << c.name << ", word " << w;
     for (int w = mem::OutBegin; w < 128; ++w)
-      EXPECT_EQ(model::session().image[w], before[w]) << c.name << ", word " << w;
+      EXPECT_EQ(testsupport::TheSession().image[w], before[w]) << c.name << ", word " << w;
     ExpectClosedDown();
 
-    model::session().edited.MinInp = 2.0f;
-    model::session().edited.TripPoint = 60.0f;
-    const MemoryImage expected = ExpectedAfterSend(model::session().edited, before);
+    testsupport::TheSession().edited.MinInp = 2.0f;
+    testsupport::TheSession().edited.TripPoint = 60.0f;
+    const MemoryImage expected = ExpectedAfterSend(testsupport::TheSession().edited, before);
     Choose(MENUBAR_SEND);
     EXPECT_TRUE(seen_.empty()) << c.name << ": " << (seen_.empty() ? 0 : seen_[0].message);
     ExpectClosedDown();

@@ -22,6 +22,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 #include "simulate/simdisp_panel.h"
+#include "support/session.h"
 #include "support/shell_fixture.h"
 
 using namespace ids;
@@ -101,7 +102,7 @@ TEST_F(ShellTest, WithBothModesOpenNeitherCommandIsOffered) {
   for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 1) << "item " << item;
   EXPECT_EQ(MenuBarVisible(), 1);
   // The simulation ends while the adjustment runs on.
-  model::session().link.AdjustActive = 1;
+  testsupport::TheSession().link.AdjustActive = 1;
   ui::DiscardPanel(testsupport::Shell().simdisp);
   testsupport::Shell().simdisp = 0;
   shell::ShowMainPanel(testsupport::TheWindow());
@@ -113,14 +114,14 @@ TEST_F(ShellTest, ShowMainPanelReturnsOnlyWhenNoModeRuns) {
   ASSERT_EQ(Start(), 0);
   ASSERT_EQ(shell::LadePanel(testsupport::TheWindow(), SIMDISP, 1), 1);
   ui::HidePanel(testsupport::Shell().MainPanel);
-  model::session().link.SimActive = 1;
-  model::session().link.AdjustActive = 1;
+  testsupport::TheSession().link.SimActive = 1;
+  testsupport::TheSession().link.AdjustActive = 1;
   shell::ShowMainPanel(testsupport::TheWindow());
   EXPECT_EQ(Dimmed(MENUBAR_SEND), 1);
-  model::session().link.SimActive = 0;
+  testsupport::TheSession().link.SimActive = 0;
   shell::ShowMainPanel(testsupport::TheWindow());  // the adjustment still runs
   EXPECT_EQ(Dimmed(MENUBAR_SEND), 1);
-  model::session().link.AdjustActive = 0;
+  testsupport::TheSession().link.AdjustActive = 0;
   shell::ShowMainPanel(testsupport::TheWindow());
   for (int item : LockedItems()) EXPECT_EQ(Dimmed(item), 0) << "item " << item;
   EXPECT_EQ(MenuBarVisible(), 1);
@@ -230,15 +231,17 @@ class EndingTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ASSERT_EQ(Start(), 0);
-    model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
-    device_ = runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+    testsupport::TheSession().link.ports.SetOverride(1, "emu:QD517-1,fast");
+    device_ = runtime::rs232::VirtualDevice(
+        1, kommun::PortDevice(testsupport::TheSession().link.ports, 1));
     ASSERT_NE(device_, nullptr);
   }
   long Resets() const { return device_->RequestCount('I'); }
   // A mode panel in front, with the port held open as the mode holds it.
   void EnterMode(int panel) {
-    ASSERT_EQ(kommun::InitInterface(model::session().link), 1);
-    (panel == SIMDISP ? model::session().link.SimActive : model::session().link.AdjustActive) = 1;
+    ASSERT_EQ(kommun::InitInterface(testsupport::TheSession().link), 1);
+    (panel == SIMDISP ? testsupport::TheSession().link.SimActive
+                      : testsupport::TheSession().link.AdjustActive) = 1;
     ASSERT_EQ(shell::LadePanel(testsupport::TheWindow(), panel, 1), 1);
   }
   void CloseWindowInLoop() {
@@ -306,8 +309,8 @@ void ChooseMenu(int item) {
 TEST_P(CloseBoxDuringMode, StillResetsTheDevice) {
   const CloseDuringMode& c = GetParam();
   ChooseMenu(c.mode);
-  ASSERT_EQ(c.mode == MENUBAR_SIMULATION ? model::session().link.SimActive
-                                         : model::session().link.AdjustActive,
+  ASSERT_EQ(c.mode == MENUBAR_SIMULATION ? testsupport::TheSession().link.SimActive
+                                         : testsupport::TheSession().link.AdjustActive,
             1);
   if (c.mode == MENUBAR_SIMULATION) {
     // The device drives the output of a simulated input.

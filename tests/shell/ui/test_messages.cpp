@@ -15,6 +15,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
 #include "shell/qd517_ui.h"
+#include "support/session.h"
 #include "support/shell_fixture.h"
 
 using namespace ids;
@@ -50,7 +51,7 @@ class ErrorPopup : public ShellTest, public ::testing::WithParamInterface<ErrorC
 TEST_P(ErrorPopup, ShowsTheMessageWithValueAndUnit) {
   ASSERT_EQ(Start(), 0);
   const ErrorCase& c = GetParam();
-  model::session().edited.OutpType = c.outpType;
+  testsupport::TheSession().edited.OutpType = c.outpType;
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
   EXPECT_EQ(shell::Error(testsupport::TheWindow(), c.kind, c.number, c.value), 1);
   ASSERT_EQ(shown_.size(), 1u);
@@ -97,16 +98,16 @@ TEST_F(ShellTest, APortThatWillNotOpenIsNamedInTheMessageUncut) {
   ASSERT_EQ(Start(), 0);
   // A long name, as /dev/serial/by-id gives them: the advice at the end stays.
   const std::string device = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0-gone";
-  model::session().link.ports.SetOverride(1, device);
-  model::session().link.CommPort = 1;
+  testsupport::TheSession().link.ports.SetOverride(1, device);
+  testsupport::TheSession().link.CommPort = 1;
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
-  EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
+  EXPECT_EQ(kommun::InitInterface(testsupport::TheSession().link), 0);
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].kindIndex, 0);
   EXPECT_EQ(shown_[0].message, "The serial port " + device +
                                    " does not exist. Is the adapter plugged in, and is this the "
                                    "right port?");
-  model::session().link.ports = {};
+  testsupport::TheSession().link.ports = {};
 }
 
 struct WarningCase {

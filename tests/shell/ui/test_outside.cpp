@@ -25,6 +25,7 @@
 #include "shell/outside_ui.h"
 #include "shell/qd517_ui.h"
 #include "support/edit_fixture.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -40,7 +41,7 @@ bool IsPanel(int panel, const char* name) {
 
 std::string Tag() {
   char text[9];
-  model::UnpackASCII(model::session().edited.Tag, text, model::kTagBytes, '\n');
+  model::UnpackASCII(testsupport::TheSession().edited.Tag, text, model::kTagBytes, '\n');
   return text;
 }
 

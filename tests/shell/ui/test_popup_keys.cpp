@@ -27,6 +27,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/messages_ui.h"
 #include "shell/qd517_ui.h"
+#include "support/session.h"
 #include "support/typing.h"
 #include "support/xfer_fixture.h"
 
@@ -95,9 +96,9 @@ TEST_P(PopupKeys, TheErrorPopupClosesOnEachKey) {
 TEST_P(PopupKeys, TheWarningAnswersNoToEachKey) {
   const MemoryImage before = Factory("QD517-1");
   UseDevice(Line::InProcess, before);
-  model::session().options.TripSupport = 0;
+  testsupport::TheSession().options.TripSupport = 0;
   Choose(MENUBAR_SEND, {{"WARNINGBOX", Key(W())}});
-  EXPECT_EQ(model::session().options.TripSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
   ExpectCount('W', 0);
   ExpectClosedDown();
   ExpectMemory(before);
@@ -112,11 +113,11 @@ TEST_P(PopupKeys, TheUnsavedQuestionTakesSaveOrCancel) {
   tag->setFocus();
   testsupport::TypeCharacters(tag, QStringLiteral("MINE"));
   QTest::keyClick(tag, Qt::Key_Return);
-  ASSERT_TRUE(model::Unsaved());
+  ASSERT_TRUE(model::Unsaved(testsupport::TheSession()));
   Choose(MENUBAR_RECEIVE, {{"UNSAVED", Key(W())}});
   EXPECT_EQ(fileAsks_, W() == Way::Return ? 1 : 0);
   ExpectCount('R', 0);
-  EXPECT_TRUE(model::Unsaved());
+  EXPECT_TRUE(model::Unsaved(testsupport::TheSession()));
   ExpectClosedDown();
 }
 
@@ -131,7 +132,7 @@ TEST_P(PopupKeys, TheCompareWindowClosesOnEachKey) {
 // picks the line the user is on.
 TEST_P(PopupKeys, TheConfigurationListPicksTheCurrentLineOnReturnOnly) {
   UseDevice(Line::InProcess, Factory("QD517-1"));
-  model::Konfig other = model::session().edited;
+  model::Konfig other = testsupport::TheSession().edited;
   other.TripPoint = 42.0f;
   files::Titles titles;
   for (int i = 0; i < files::kTitleCount; ++i)
@@ -165,9 +166,9 @@ class ProgressKeys : public XferTest, public ::testing::WithParamInterface<Way> 
 
 TEST_P(ProgressKeys, EscapeAndTheCloseBoxCancelTheReceive) {
   UseDevice(Line::InProcess, Factory("QD517-1"), true);
-  model::session().edited.MinInp = 2.0f;
-  model::KeepSave();
-  const model::Konfig before = model::session().edited;
+  testsupport::TheSession().edited.MinInp = 2.0f;
+  model::KeepSave(testsupport::TheSession());
+  const model::Konfig before = testsupport::TheSession().edited;
   int reads = 0;
   const Way way = GetParam();
   dev_->onFrame = [&reads, way](const emulator::QD517::Frame& f) {
@@ -185,7 +186,7 @@ TEST_P(ProgressKeys, EscapeAndTheCloseBoxCancelTheReceive) {
   Choose(MENUBAR_RECEIVE);
   dev_->onFrame = nullptr;
   EXPECT_LT(reads, 20);  // stopped long before the 40 words of the block
-  EXPECT_TRUE(model::SameConfiguration(model::session().edited, before));
+  EXPECT_TRUE(model::SameConfiguration(testsupport::TheSession().edited, before));
   EXPECT_EQ(Status(), "Nothing was received from the device on COM1");
   ExpectClosedDown();
 }

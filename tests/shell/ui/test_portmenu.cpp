@@ -27,6 +27,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/portmenu_ui.h"
 #include "shell/qd517_ui.h"
+#include "support/session.h"
 #include "support/shell_fixture.h"
 #include "support/typing.h"
 
@@ -130,7 +131,7 @@ TEST_F(PortMenuTest, ChoosingAPresentPortMapsTheComNumberInUseToIt) {
 
   Choose(MENUBAR_PRESENT_PORT1);  // the by-id name, which outlives a change of socket
   EXPECT_EQ(ReadFile(File("qd500.ini")), Settings(std::string("COM3 = ") + kById + "\r\n"));
-  EXPECT_EQ(model::session().link.CommPort, 3);
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 3);
   EXPECT_EQ(Checked(MENUBAR_COM3), 1);
   EXPECT_EQ(Checked(MENUBAR_PRESENT_PORT1), 1);
   EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1 + 1), 1);
@@ -171,7 +172,7 @@ TEST_F(PortMenuTest, AComNumberOutsideTheTableMapsNothing) {
   EXPECT_EQ(ReadFile(File("qd500.ini")), settings);
   EXPECT_NE(Checked(MENUBAR_PRESENT_PORT1), 1);
   for (int n = 1; n <= runtime::kPortCount; ++n)
-    EXPECT_EQ(model::session().link.ports.Override(n), "") << n;
+    EXPECT_EQ(testsupport::TheSession().link.ports.Override(n), "") << n;
 }
 
 TEST_F(PortMenuTest, PresentPortsAreLockedWithTheComItemsWhileAModeRuns) {
@@ -340,7 +341,7 @@ TEST_F(NetworkPortTest, AHostThatCannotBeAnEntryKeepsTheDialogAndCancelChangesNo
                 Click("NETPORT_CANCEL")}))
         << host;
     EXPECT_EQ(ReadFile(File("qd500.ini")), Settings("")) << host;
-    EXPECT_EQ(model::session().link.ports.Override(3), "") << host;
+    EXPECT_EQ(testsupport::TheSession().link.ports.Override(3), "") << host;
     EXPECT_EQ(Text(MENUBAR_COM3), "COM&3 - /dev/ttyS2") << host;
   }
 }

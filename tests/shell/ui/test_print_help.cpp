@@ -21,6 +21,7 @@
 #include "shell/help_ui.h"
 #include "shell/modes_ui.h"
 #include "shell/ui/language_fixture.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -204,7 +205,7 @@ class HelpFallback : public HelpTest, public ::testing::WithParamInterface<Fallb
 TEST_P(HelpFallback, ShowsTheFileThatIsThere) {
   const Fallback& c = GetParam();
   for (const char* f : c.removed) ASSERT_TRUE(QFile::remove(QString::fromStdString(File(f))));
-  model::session().language = c.language;
+  testsupport::TheSession().language = c.language;
   shell::CmHelpContents(0, MENUBAR_CONTENTS, &testsupport::TheWindow(), 0);
   Settle();
   if (*c.shown) {
@@ -248,10 +249,10 @@ TEST_F(PrintTest, TheReportIsOnePageOfTextInEveryLanguage) {
     SCOPED_TRACE(l.name);
     Choose(l.item);
     char tag[model::kTagBytes / 3 * 4 + 1] = "FT-101";
-    model::PackASCII(model::session().edited.Tag, tag, model::kTagBytes, 0);
+    model::PackASCII(testsupport::TheSession().edited.Tag, tag, model::kTagBytes, 0);
     char descr[model::kDescrBytes / 3 * 4 + 1] = "PUMP 3 INLET";
-    model::PackASCII(model::session().edited.Descr, descr, model::kDescrBytes, 0);
-    model::session().edited.TripPoint = 87.5f;
+    model::PackASCII(testsupport::TheSession().edited.Descr, descr, model::kDescrBytes, 0);
+    testsupport::TheSession().edited.TripPoint = 87.5f;
     const std::string pdf = File(std::string("report_") + l.name + ".pdf");
     ui::SetPrintToFile(pdf);
     Choose(MENUBAR_PRINT_REPORT);

@@ -35,6 +35,7 @@
 #include "shell/ui/language_fixture.h"
 #include "simulate/simdisp_panel.h"
 #include "support/net_servers.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -50,7 +51,7 @@ class Screenshots : public LanguageTest, public ::testing::WithParamInterface<La
     if (target_.isEmpty()) GTEST_SKIP() << "QD_SCREENSHOT_DIR is not set";
     QDir().mkpath(target_);
     LanguageTest::SetUp();
-    model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
+    testsupport::TheSession().link.ports.SetOverride(1, "emu:QD517-1,fast");
   }
   void Save(QWidget* w, const std::string& name) {
     ASSERT_NE(w, nullptr) << name;
@@ -106,11 +107,11 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
                0.0f);
   // A network port nothing listens on, opened for real: its message names
   // the server.
-  model::session().link.ports.SetOverride(
+  testsupport::TheSession().link.ports.SetOverride(
       1, "tcp://127.0.0.1:" + std::to_string(linktest::FreeLoopbackPort()));
   GrabAndAnswer("error-refused", ERRORBOX_OK);
-  EXPECT_EQ(kommun::InitInterface(model::session().link), 0);
-  model::session().link.ports.SetOverride(1, "emu:QD517-1,fast");
+  EXPECT_EQ(kommun::InitInterface(testsupport::TheSession().link), 0);
+  testsupport::TheSession().link.ports.SetOverride(1, "emu:QD517-1,fast");
   GrabAndAnswer("warning", WARNINGBOX_NO);
   shell::Warning(testsupport::TheWindow(), 1, 1);
   ui::SetModalHook(nullptr);
@@ -121,13 +122,13 @@ TEST_P(Screenshots, EveryPanelAndPopup) {
   shell::TransferWindow(testsupport::TheWindow(), 1, 0, 0.0);
 
   // Network port… as the command shows it, with the network ports mapped.
-  model::session().link.ports.SetOverride(2, "tcp://192.168.1.20:4001");
-  model::session().link.ports.SetOverride(5, "rfc2217://moxa-3.plant.local:950");
-  model::session().link.CommPort = 5;
+  testsupport::TheSession().link.ports.SetOverride(2, "tcp://192.168.1.20:4001");
+  testsupport::TheSession().link.ports.SetOverride(5, "rfc2217://moxa-3.plant.local:950");
+  testsupport::TheSession().link.CommPort = 5;
   GrabAndAnswer("netport", NETPORT_CANCEL);
   Choose(MENUBAR_NETWORK_PORT);
   ui::SetModalHook(nullptr);
-  model::session().link.CommPort = 1;
+  testsupport::TheSession().link.CommPort = 1;
 
   SaveForm(CONFIGLIST, "configlist");
   SaveForm(PASSWORD, "password");
@@ -202,7 +203,7 @@ TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
   const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
   SavePanel(testsupport::Shell().BkgndPanel, "main-" + size);
   emulator::QD517* device =
-      runtime::rs232::VirtualDevice(1, kommun::PortDevice(model::session().link.ports, 1));
+      runtime::rs232::VirtualDevice(1, kommun::PortDevice(testsupport::TheSession().link.ports, 1));
   ASSERT_NE(device, nullptr);
   device->SetWord(
       model::mem::FunctionFlags,
@@ -210,12 +211,12 @@ TEST_P(Screenshots, StatusBarAndUnsavedChanges) {
   Choose(MENUBAR_RECEIVE);
   SavePanel(testsupport::Shell().BkgndPanel, "received-" + size);
   // The compare window as Compare with file shows it, beside what came.
-  model::Konfig other = model::session().edited;
+  model::Konfig other = testsupport::TheSession().edited;
   other.MaxInp = 10.0f;
   other.TripPoint = 80.0f;
   GrabAndAnswer("compare-" + size, COMPARE_CLOSE);
   shell::ShowComparison(testsupport::TheWindow(), shell::CompareKind::File,
-                        files::CompareRecords(other, model::session().edited,
+                        files::CompareRecords(other, testsupport::TheSession().edited,
                                               shell::DeviceBase(testsupport::TheWindow().session),
                                               shell::PanelCompareTexts(testsupport::TheWindow())),
                         "/home/technician/pump3.qd5");

@@ -16,6 +16,7 @@
 #include "shell/qd517_ui.h"
 #include "simulate/simdisp_panel.h"
 #include "support/modes_fixture.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -62,7 +63,7 @@ TEST_F(ModeScreenshots, DisplayDuringARunWithATrip) {
     shell::WaitPainted(k > 30 ? 0.25 : 0.02);
     Tick();
   }
-  ASSERT_EQ(model::session().link.AlarmState, 1);
+  ASSERT_EQ(testsupport::TheSession().link.AlarmState, 1);
   Save("measdisp-run-trip.png");
 }
 

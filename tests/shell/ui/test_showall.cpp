@@ -18,6 +18,7 @@
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
 #include "support/records.h"
+#include "support/session.h"
 #include "support/shell_fixture.h"
 
 using namespace ids;
@@ -65,10 +66,10 @@ class Schema : public ShellTest, public ::testing::WithParamInterface<SchemaCase
 TEST_P(Schema, PictureFollowsTheLargerRangeEnd) {
   ASSERT_EQ(Start(), 0);
   const SchemaCase& c = GetParam();
-  model::session().edited.MeasTask = c.measTask;
-  model::session().edited.InpUnit = c.inpUnit;
-  model::session().edited.MinInp = c.minInp;
-  model::session().edited.MaxInp = c.maxInp;
+  testsupport::TheSession().edited.MeasTask = c.measTask;
+  testsupport::TheSession().edited.InpUnit = c.inpUnit;
+  testsupport::TheSession().edited.MinInp = c.minInp;
+  testsupport::TheSession().edited.MaxInp = c.maxInp;
   shell::ShowAll(testsupport::TheWindow());
   EXPECT_EQ(Index(MAIN_SCHEMA), c.schema);
 }
@@ -112,8 +113,8 @@ class TripGroup : public ShellTest, public ::testing::WithParamInterface<TripCas
 TEST_P(TripGroup, FollowsTheOptionAndTheTripType) {
   ASSERT_EQ(Start(), 0);
   const TripCase& c = GetParam();
-  model::session().options.TripSupport = c.tripSupport;
-  model::session().edited.TripType = c.tripType;
+  testsupport::TheSession().options.TripSupport = c.tripSupport;
+  testsupport::TheSession().edited.TripType = c.tripType;
   shell::ShowAll(testsupport::TheWindow());
   EXPECT_EQ(Dimmed(MAIN_TRIPTYPE), c.ringDimmed);
   for (int control : kTripDependents) EXPECT_EQ(Dimmed(control), c.othersDimmed) << control;
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TripGroup,
 
 TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
   ASSERT_EQ(Start(), 0);
-  model::session().edited = testsupport::EveryFieldChanged();
+  testsupport::TheSession().edited = testsupport::EveryFieldChanged();
   shell::ShowAll(testsupport::TheWindow());
 
   EXPECT_EQ(Index(MAIN_MEASTASK), 1);
@@ -186,7 +187,7 @@ TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
   EXPECT_EQ(Text(MAIN_LINEAR), testsupport::Shell().LinearText[model::kLinFunktUser]);
   EXPECT_EQ(ui::GetActivePanel(), testsupport::Shell().MainPanel);
 
-  model::session().edited.OutpType = 0;
+  testsupport::TheSession().edited.OutpType = 0;
   shell::ShowAll(testsupport::TheWindow());
   EXPECT_EQ(Text(MAIN_OUTPUNIT), "mA");
 }
@@ -194,12 +195,12 @@ TEST_F(ShellTest, ShowAllShowsEveryFieldOfSave) {
 TEST_F(ShellTest, ValuesOutsideTheirRingsShowNothingWrongAndCrashNothing) {
   // A configuration file is loaded without range checks.
   ASSERT_EQ(Start(), 0);
-  model::session().edited.LinFunkt = 9;
-  model::session().edited.OutpType = 7;
-  model::session().edited.RippleSuppr = -3;
-  model::session().edited.MeasTask = 5;
-  model::session().edited.TripType = 12;
-  model::session().edited.MinInp = std::numeric_limits<float>::quiet_NaN();
+  testsupport::TheSession().edited.LinFunkt = 9;
+  testsupport::TheSession().edited.OutpType = 7;
+  testsupport::TheSession().edited.RippleSuppr = -3;
+  testsupport::TheSession().edited.MeasTask = 5;
+  testsupport::TheSession().edited.TripType = 12;
+  testsupport::TheSession().edited.MinInp = std::numeric_limits<float>::quiet_NaN();
   shell::ShowAll(testsupport::TheWindow());
   EXPECT_EQ(Text(MAIN_LINEAR), "");
   EXPECT_EQ(Text(MAIN_OUTPUNIT), "V");
@@ -217,9 +218,9 @@ TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
   const float y[3] = {1.0f, 2.0f, 3.0f};
   ui::PlotXY(testsupport::Shell().linearHandle, LINEAR_GRAPH, linear::kGrid.data(), y, 3,
              ui::VAL_BLUE);
-  model::session().edited.Inversion = 1;  // the table itself carries the inversion
+  testsupport::TheSession().edited.Inversion = 1;  // the table itself carries the inversion
   for (int i = 0; i < model::kTablePoints; ++i)
-    model::session().edited.LinTable[i] = 100.0f - 0.5f * i;
+    testsupport::TheSession().edited.LinTable[i] = 100.0f - 0.5f * i;
   shell::DrawCharacteristic(testsupport::TheWindow());
 
   QCustomPlot* main = Graph(testsupport::Shell().MainPanel, MAIN_GRAPH);
@@ -234,7 +235,7 @@ TEST_F(ShellTest, CharacteristicIsOneRedLineOfTheTableInIndexOrder) {
   int i = 0;
   for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it, ++i) {
     EXPECT_EQ(it->key, static_cast<double>(linear::GridX(i)));
-    EXPECT_EQ(it->value, static_cast<double>(model::session().edited.LinTable[i]));
+    EXPECT_EQ(it->value, static_cast<double>(testsupport::TheSession().edited.LinTable[i]));
   }
   QCustomPlot* editor = Graph(testsupport::Shell().linearHandle, LINEAR_GRAPH);
   ASSERT_NE(editor, nullptr);

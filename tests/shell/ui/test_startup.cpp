@@ -27,6 +27,7 @@
 #include "shell/qd517_ui.h"
 #include "shell/startup_ui.h"
 #include "support/no_block.h"
+#include "support/session.h"
 #include "support/shell_fixture.h"
 
 using namespace ids;
@@ -123,8 +124,8 @@ TEST_F(StartUpTest, WithoutSettingsFileWritesTheDefaultsBeforeTheWindowShows) {
   EXPECT_EQ(testsupport::TheWindow().editor.StpSelOut, 0);
   EXPECT_GT(testsupport::Shell().linearHandle, 0);
   EXPECT_GT(testsupport::Shell().MainPanel, 0);
-  EXPECT_EQ(model::session().link.SimActive, 0);
-  EXPECT_EQ(model::session().link.AdjustActive, 0);
+  EXPECT_EQ(testsupport::TheSession().link.SimActive, 0);
+  EXPECT_EQ(testsupport::TheSession().link.AdjustActive, 0);
 }
 
 TEST_F(StartUpTest, SplashStaysItsTimeAndGoesBeforeTheWindowComes) {
@@ -146,7 +147,7 @@ TEST_F(StartUpTest, SplashStaysItsTimeAndGoesBeforeTheWindowComes) {
 TEST_F(StartUpTest, TakesTheSettingsFileAndRewritesItWithAllKeys) {
   WriteFile(File("qd500.ini"), "[interface]\r\ncom = 3\r\n");
   ASSERT_EQ(Start(), 0);
-  EXPECT_EQ(model::session().link.CommPort, 3);
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 3);
   EXPECT_EQ(CheckedAmong(MENUBAR_COM1, MENUBAR_COM16), std::vector<int>{MENUBAR_COM3});
   EXPECT_EQ(ReadFile(File("qd500.ini")),
             "[Interface]\r\nCOM = 3\r\n\r\n[Options]\r\nLang = 1\r\n\r\n"
@@ -162,7 +163,7 @@ TEST_F(StartUpTest, OptionsOutsideTheirTablesMarkNoForeignMenuItem) {
   EXPECT_TRUE(CheckedAmong(MENUBAR_COM1, MENUBAR_COM16).empty());
   EXPECT_EQ(CheckedAmong(MENUBAR_GERMAN, MENUBAR_DUTCH), std::vector<int>{MENUBAR_ENGLISH});
   EXPECT_EQ(testsupport::Shell().LanguageFile, "QD500eng.lwl");
-  EXPECT_EQ(model::session().language, 7);
+  EXPECT_EQ(testsupport::TheSession().language, 7);
   EXPECT_EQ(CheckedAmong(MENUBAR_TRIP_YES, MENUBAR_INP1_5MA),
             (std::vector<int>{MENUBAR_TRIP_YES, MENUBAR_EX_NO, MENUBAR_INP1_5MA}));
   EXPECT_NE(Checked(MENUBAR_ADJUST), 1);
@@ -178,7 +179,7 @@ TEST_F(StartUpTest, FillsTheWindowFromTheLanguageLoad) {
   }
   std::string shownName;
   ui::GetCtrlVal(testsupport::Shell().MainPanel, MAIN_LINEAR, &shownName);
-  EXPECT_EQ(shownName, testsupport::Shell().LinearText[model::session().edited.LinFunkt]);
+  EXPECT_EQ(shownName, testsupport::Shell().LinearText[testsupport::TheSession().edited.LinFunkt]);
   // Exactly one row of response times, the one of 50 Hz.
   int count = 0;
   ui::GetNumListItems(testsupport::Shell().MainPanel, MAIN_RESPTIME, &count);
@@ -191,8 +192,8 @@ TEST_F(StartUpTest, FillsTheWindowFromTheLanguageLoad) {
 
 TEST_F(StartUpTest, ResponseTimesFollowTheRippleSuppressionOfSave) {
   ASSERT_EQ(Start(), 0);
-  model::session().edited.RippleSuppr = 1;
-  model::session().edited.RespTime = 4;
+  testsupport::TheSession().edited.RippleSuppr = 1;
+  testsupport::TheSession().edited.RespTime = 4;
   ASSERT_EQ(shell::ChangeLanguage(testsupport::TheWindow(), 1), 0);
   std::string label;
   ui::GetLabelFromIndex(testsupport::Shell().MainPanel, MAIN_RESPTIME, 4, &label);
@@ -251,14 +252,14 @@ class LanguageCommand : public ShellTest, public ::testing::WithParamInterface<L
 
 TEST_P(LanguageCommand, RebuildsTheWindowInTheChosenLanguage) {
   ASSERT_EQ(Start(), 0);
-  model::session().edited.MaxInp = 16.5f;  // Save survives the rebuild as it stands
+  testsupport::TheSession().edited.MaxInp = 16.5f;  // Save survives the rebuild as it stands
   const int oldMain = testsupport::Shell().MainPanel;
   QAction* item = ui::MenuItemAction(testsupport::Shell().menuHandle, GetParam().item);
   ASSERT_NE(item, nullptr);
   item->trigger();
   Settle();
 
-  EXPECT_EQ(model::session().language, GetParam().language);
+  EXPECT_EQ(testsupport::TheSession().language, GetParam().language);
   EXPECT_EQ(testsupport::Shell().LanguageFile, GetParam().file);
   EXPECT_NE(testsupport::Shell().MainPanel, oldMain);
   EXPECT_EQ(ui::PanelForm(oldMain), nullptr);
@@ -286,8 +287,8 @@ TEST_F(StartUpTest, FrenchFromItsLanguageFile) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(QD_BIN_DIR "/QD500fra.lwl"),
                           QString::fromStdString(File("QD500fra.lwl"))));
   ASSERT_EQ(Start(), 0);
-  model::session().edited.LinFunkt = 2;
-  model::session().edited.MinOutp = 2.0f;
+  testsupport::TheSession().edited.LinFunkt = 2;
+  testsupport::TheSession().edited.MinOutp = 2.0f;
   ui::MenuItemAction(testsupport::Shell().menuHandle, MENUBAR_FRENCH)->trigger();
   Settle();
 
@@ -395,8 +396,8 @@ TEST_F(StartUpTest, ASettingsFileThatIsAPipeGivesTheDefaults) {
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].messageIndex, 18);  // the settings cannot be saved
   EXPECT_GT(testsupport::Shell().MainPanel, 0);
-  EXPECT_EQ(model::session().link.CommPort, 1);
-  EXPECT_EQ(model::session().language, 1);
+  EXPECT_EQ(testsupport::TheSession().link.CommPort, 1);
+  EXPECT_EQ(testsupport::TheSession().language, 1);
   struct stat st {};
   ASSERT_EQ(::stat(ini.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is not replaced by a file";
@@ -409,14 +410,14 @@ TEST_F(StartUpTest, OpeningAPipeAsAConfigurationShowsTheFileError) {
   const std::string fifo = File("pipe.qd5");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   AnswerPopupsWith(ERRORBOX_OK, ERRORBOX_KIND, ERRORBOX_MESSAGE);
-  model::session().edited.TripPoint = 42.0f;
+  testsupport::TheSession().edited.TripPoint = 42.0f;
   testsupport::PipeWatchdog watchdog(fifo);
   EXPECT_EQ(files::OpenConfigFile(testsupport::TheWindow(), fifo), 0);
   EXPECT_FALSE(watchdog.Waited());
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].kindIndex, 6);
   EXPECT_EQ(shown_[0].messageIndex, 11);
-  EXPECT_EQ(model::session().edited.TripPoint, 42.0f);
+  EXPECT_EQ(testsupport::TheSession().edited.TripPoint, 42.0f);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "runtime/ui_qt.h"
 #include "shell/mainpan_panel.h"
 #include "shell/qd517_ui.h"
+#include "support/session.h"
 #include "support/xfer_fixture.h"
 
 using namespace ids;
@@ -56,7 +57,8 @@ TEST_F(XferTest, ReceiveSaysWhereFromAndWhetherTheDeviceIsProtected) {
     emulator::MemoryImage m = Factory("QD517-1");
     m[mem::FunctionFlags] = static_cast<uint16_t>((m[mem::FunctionFlags] & 0x0FFF) | c.flags);
     UseDevice(Line::InProcess, m);
-    model::session().saved = model::session().edited;  // nothing to ask about before the receive
+    testsupport::TheSession().saved =
+        testsupport::TheSession().edited;  // nothing to ask about before the receive
     Choose(MENUBAR_RECEIVE);
     EXPECT_EQ(StatusField(kMessage), "Configuration received from the device on COM1");
     EXPECT_EQ(StatusField(kProtection), c.protection);
@@ -69,12 +71,12 @@ TEST_F(XferTest, SendSaysWhatReachedTheDevice) {
   EXPECT_EQ(StatusField(kMessage), "Configuration sent to the device on COM1; device restarted");
   // A declined warning stops the send before anything is written: the bar
   // must not keep saying that the configuration went out.
-  model::session().options.TripSupport = 0;
+  testsupport::TheSession().options.TripSupport = 0;
   Choose(MENUBAR_SEND, {{"WARNINGBOX", WARNINGBOX_NO}});
   EXPECT_EQ(StatusField(kMessage), "Nothing was sent to the device on COM1");
   // A device that falls silent during the write: the configuration got there
   // only in part.
-  model::session().options.TripSupport = 1;
+  testsupport::TheSession().options.TripSupport = 1;
   dev_->onFrame = [this](const emulator::QD517::Frame& f) {
     if (f.request[0] == 'W') dev_->SetSilent(true);
   };
@@ -88,7 +90,7 @@ TEST_F(XferTest, SendSaysWhatReachedTheDevice) {
 TEST_F(XferTest, AFailedReceiveSaysNothingCame) {
   UseDevice(Line::InProcess, Factory("QD517-1"));
   dev_->SetSilent(true);
-  model::session().saved = model::session().edited;
+  testsupport::TheSession().saved = testsupport::TheSession().edited;
   Choose(MENUBAR_RECEIVE, {{"ERRORBOX", ERRORBOX_OK}});
   dev_->SetSilent(false);
   EXPECT_EQ(StatusField(kMessage), "Nothing was received from the device on COM1");
@@ -103,10 +105,10 @@ TEST_F(XferTest, TheStatusBarSaysWhetherTheDeviceHoldsTheConfiguration) {
   const char* holds = "Device holds this configuration";
   const char* differs = "Differs from the device";
   EXPECT_EQ(StatusField(kDevice), "");  // nothing is known at start
-  model::session().saved = model::session().edited;
+  testsupport::TheSession().saved = testsupport::TheSession().edited;
   Choose(MENUBAR_RECEIVE);
   EXPECT_EQ(StatusField(kDevice), holds);
-  const double delay = model::session().edited.EnergDel;
+  const double delay = testsupport::TheSession().edited.EnergDel;
   TypeInto(MAIN_ENERGDEL, QString::number(delay + 1.0));
   EXPECT_EQ(StatusField(kDevice), differs);
   TypeInto(MAIN_ENERGDEL, QString::number(delay));  // put back

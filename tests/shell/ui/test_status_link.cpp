@@ -7,6 +7,7 @@
 #include "runtime/ports.h"
 #include "runtime/status.h"
 #include "shell/mainpan_panel.h"
+#include "support/session.h"
 #include "support/xfer_fixture.h"
 
 using namespace ids;
@@ -35,7 +36,7 @@ TEST_F(StatusLine, ShowsThePortAndTheLastReply) {
 }
 
 TEST_F(StatusLine, ADemoPortIsNamedSo) {
-  model::session().link.ports.SetOverride(2, "emu:QD517-1,fast");
+  testsupport::TheSession().link.ports.SetOverride(2, "emu:QD517-1,fast");
   Choose(MENUBAR_COM2);
   EXPECT_EQ(runtime::CurrentStatus().port, "COM2: demo device");
   Choose(MENUBAR_COM1);

@@ -17,6 +17,7 @@
 #include "runtime/ui.h"
 #include "shell/mainpan_panel.h"
 #include "shell/traffic_ui.h"
+#include "support/session.h"
 #include "support/xfer_fixture.h"
 
 using namespace ids;
@@ -169,10 +170,10 @@ TEST_F(Traffic, KeepsTheNewestLinesOnly) {
   const unsigned char newest[5] = {0x57, 0x7F, 0x01, 0x02, 0x03};
   constexpr int kOld = 50;
   for (int i = 0; i < kOld; ++i)
-    kommun::Trace(model::session().link, kommun::TraceEntry::Kind::Sent, oldest, 5);
+    kommun::Trace(testsupport::TheSession().link, kommun::TraceEntry::Kind::Sent, oldest, 5);
   for (int i = 0; i < shell::kTrafficLinesKept - 1; ++i)
-    kommun::Trace(model::session().link, kommun::TraceEntry::Kind::Sent, newer, 5);
-  kommun::Trace(model::session().link, kommun::TraceEntry::Kind::Sent, newest, 5);
+    kommun::Trace(testsupport::TheSession().link, kommun::TraceEntry::Kind::Sent, newer, 5);
+  kommun::Trace(testsupport::TheSession().link, kommun::TraceEntry::Kind::Sent, newest, 5);
   const std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), static_cast<size_t>(shell::kTrafficLinesKept));
   EXPECT_EQ(CountWith(lines, "11 22 33 44 55"), 0);

@@ -26,6 +26,7 @@
 #include "shell/window_ui.h"
 #include "support/cut_write.h"
 #include "support/limit_cases.h"
+#include "support/session.h"
 #include "support/variant_cases.h"
 #include "support/xfer_fixture.h"
 
@@ -55,28 +56,28 @@ class Xfer : public XferTest, public ::testing::WithParamInterface<Line> {
 TEST_P(Xfer, ReceiveTakesTheDeviceAndItsOptions) {
   const MemoryImage factory = Factory("QD517-1");
   UseDevice(L(), factory);
-  model::session().options.TripSupport = 0;
-  model::session().options.Inp100mA = 0;
-  model::session().options.EXSupport = 1;
+  testsupport::TheSession().options.TripSupport = 0;
+  testsupport::TheSession().options.Inp100mA = 0;
+  testsupport::TheSession().options.EXSupport = 1;
   files::DeviceTypeMenuMarker(testsupport::TheWindow());
-  model::session().edited.MinInp = 0.0f;
+  testsupport::TheSession().edited.MinInp = 0.0f;
   // The changed range is not saved anywhere: the user lets it go.
   Choose(MENUBAR_RECEIVE, {{"UNSAVED", UNSAVED_DISCARD}});
   ExpectCount('R', 4 + 1 + 40 + 7);
   ASSERT_EQ(seen_.size(), 1u);
   EXPECT_EQ(seen_[0].popup, "UNSAVED");
-  EXPECT_EQ(model::session().options.TripSupport, 1);
-  EXPECT_EQ(model::session().options.Inp100mA, 1);
-  EXPECT_EQ(model::session().options.EXSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 1);
+  EXPECT_EQ(testsupport::TheSession().options.Inp100mA, 1);
+  EXPECT_EQ(testsupport::TheSession().options.EXSupport, 0);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), 1);
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 0);
   EXPECT_EQ(Checked(MENUBAR_INP100MA), 1);
   EXPECT_EQ(Checked(MENUBAR_EX_NO), 1);
-  EXPECT_EQ(model::session().edited.TripType, 2);
-  EXPECT_FLOAT_EQ(model::session().edited.TripPoint, 89.99937f);
-  EXPECT_FLOAT_EQ(model::session().edited.Hysteresis, 1.004514f);
-  EXPECT_EQ(model::session().edited.MinInp, 4.0f);
-  EXPECT_EQ(model::session().edited.MaxInp, 20.0f);
+  EXPECT_EQ(testsupport::TheSession().edited.TripType, 2);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.TripPoint, 89.99937f);
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.Hysteresis, 1.004514f);
+  EXPECT_EQ(testsupport::TheSession().edited.MinInp, 4.0f);
+  EXPECT_EQ(testsupport::TheSession().edited.MaxInp, 20.0f);
   ExpectPanelShowsSave();
   EXPECT_EQ(transfersOpened_, 1);
   ExpectClosedDown();
@@ -84,7 +85,7 @@ TEST_P(Xfer, ReceiveTakesTheDeviceAndItsOptions) {
 }
 
 TEST_P(Xfer, ReceiveOfALinearizedDeviceReadsItsTableInInversionOrder) {
-  model::Konfig cfg = model::session().edited;
+  model::Konfig cfg = testsupport::TheSession().edited;
   cfg.LinFunkt = 2;
   cfg.Inversion = 1;
   linear::BerechneFunktion(cfg.LinFunkt, cfg.LinTable, cfg);
@@ -93,22 +94,24 @@ TEST_P(Xfer, ReceiveOfALinearizedDeviceReadsItsTableInInversionOrder) {
   UseDevice(L(), memory);
   Choose(MENUBAR_RECEIVE);
   ExpectCount('R', 4 + 1 + 97 + 7);
-  EXPECT_EQ(model::session().edited.LinFunkt, 2);
-  EXPECT_EQ(model::session().edited.Inversion, 1);
+  EXPECT_EQ(testsupport::TheSession().edited.LinFunkt, 2);
+  EXPECT_EQ(testsupport::TheSession().edited.Inversion, 1);
   // Percent of the trimmed output span: word 64 is the last table point,
   // word 120 the first.
-  const float c = model::session().edited.MinOutp, d = model::session().edited.MaxOutp;
-  const float z = static_cast<float>(c + (d - c) * model::session().edited.TrimZero / 100.0);
+  const float c = testsupport::TheSession().edited.MinOutp,
+              d = testsupport::TheSession().edited.MaxOutp;
+  const float z =
+      static_cast<float>(c + (d - c) * testsupport::TheSession().edited.TrimZero / 100.0);
   const float e =
-      z + static_cast<float>((d - c) * (model::session().edited.TrimSpan + 100.0) / 100.0);
+      z + static_cast<float>((d - c) * (testsupport::TheSession().edited.TrimSpan + 100.0) / 100.0);
   const float F = static_cast<float>(memory[mem::CurrFullScale] / 1000.0);
   const float lo = 24576.0f * z / F, hi = 24576.0f * e / F;
   auto percent = [&](int word) {
     return static_cast<float>(100.0 * (static_cast<int16_t>(memory[word]) - lo) / (hi - lo));
   };
-  EXPECT_FLOAT_EQ(model::session().edited.LinTable[56], percent(64));
-  EXPECT_FLOAT_EQ(model::session().edited.LinTable[0], percent(120));
-  EXPECT_FLOAT_EQ(model::session().edited.LinTable[28], percent(92));
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.LinTable[56], percent(64));
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.LinTable[0], percent(120));
+  EXPECT_FLOAT_EQ(testsupport::TheSession().edited.LinTable[28], percent(92));
   ExpectPanelShowsSave();
   ExpectClosedDown();
   ExpectMemory(memory);
@@ -121,15 +124,15 @@ TEST_P(Xfer, ReceiveFromASilentDeviceShowsTheLinkErrorAndKeepsSave) {
   } else {
     ASSERT_TRUE(tool_->Command("silent on"));
   }
-  model::session().edited.MinInp = 2.0f;
+  testsupport::TheSession().edited.MinInp = 2.0f;
   Choose(MENUBAR_RECEIVE, {{"UNSAVED", UNSAVED_DISCARD}, {"ERRORBOX", ERRORBOX_OK}});
   // No byte came back at all: "nothing was transferred". The changes the
   // user was ready to give up stay, since nothing replaced them.
   ASSERT_EQ(seen_.size(), 2u);
   EXPECT_EQ(seen_[1].kind, 0);
   EXPECT_EQ(seen_[1].message, 6);
-  EXPECT_EQ(model::session().edited.MinInp, 2.0f);
-  EXPECT_EQ(model::session().options.TripSupport,
+  EXPECT_EQ(testsupport::TheSession().edited.MinInp, 2.0f);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport,
             1);  // not taken from a device that never answered
   EXPECT_EQ(transfersOpened_, 1);
   ExpectClosedDown();
@@ -147,7 +150,7 @@ TEST_P(Xfer, SendWritesFortySevenWordsAndKeepsTheDevicesPassword) {
   MemoryImage before = Factory("QD517-1");
   StorePassword(before, "SECRET");
   UseDevice(L(), before);
-  const MemoryImage expected = ExpectedAfterSend(model::session().edited, before);
+  const MemoryImage expected = ExpectedAfterSend(testsupport::TheSession().edited, before);
   Scramble();
   Choose(MENUBAR_SEND);
   if (L() == Line::InProcess) {
@@ -166,9 +169,10 @@ TEST_P(Xfer, SendWritesFortySevenWordsAndKeepsTheDevicesPassword) {
 TEST_P(Xfer, SendWithACharacteristicWritesOneHundredFourWords) {
   const MemoryImage before = Factory("QD517-1");
   UseDevice(L(), before);
-  model::session().edited.LinFunkt = 3;
-  linear::BerechneFunktion(3, model::session().edited.LinTable, model::session().edited);
-  const MemoryImage expected = ExpectedAfterSend(model::session().edited, before);
+  testsupport::TheSession().edited.LinFunkt = 3;
+  linear::BerechneFunktion(3, testsupport::TheSession().edited.LinTable,
+                           testsupport::TheSession().edited);
+  const MemoryImage expected = ExpectedAfterSend(testsupport::TheSession().edited, before);
   Choose(MENUBAR_SEND);
   ExpectCount('W', 104);
   ExpectClosedDown();
@@ -183,12 +187,13 @@ TEST_P(Xfer, PasswordFlagsOfTheDeviceAreAddedToTheCalculatedWord) {
   before[mem::FunctionFlags] = 0x5003;
   StorePassword(before, "SECRET");
   UseDevice(L(), before);
-  model::session().edited.LinFunkt = 2;
-  linear::BerechneFunktion(2, model::session().edited.LinTable, model::session().edited);
+  testsupport::TheSession().edited.LinFunkt = 2;
+  linear::BerechneFunktion(2, testsupport::TheSession().edited.LinTable,
+                           testsupport::TheSession().edited);
   MemoryImage plain = before;
   plain[mem::FunctionFlags] = 0x0003;
-  ASSERT_EQ(ExpectedAfterSend(model::session().edited, plain)[mem::FunctionFlags], 0x0203);
-  const MemoryImage expected = ExpectedAfterSend(model::session().edited, before);
+  ASSERT_EQ(ExpectedAfterSend(testsupport::TheSession().edited, plain)[mem::FunctionFlags], 0x0203);
+  const MemoryImage expected = ExpectedAfterSend(testsupport::TheSession().edited, before);
   Choose(MENUBAR_SEND);
   EXPECT_TRUE(seen_.empty());
   ExpectClosedDown();
@@ -205,10 +210,10 @@ TEST_P(TripVariant, TheAnswerDecidesAndThePanelAndMarksFollow) {
   const auto [line, c] = GetParam();
   const MemoryImage before = Factory(c.variant);
   UseDevice(line, before);
-  model::session().options.TripSupport = c.tripSupport;
+  testsupport::TheSession().options.TripSupport = c.tripSupport;
   files::DeviceTypeMenuMarker(testsupport::TheWindow());
-  ASSERT_EQ(model::session().edited.TripType, 2);
-  model::Konfig sent = model::session().edited;
+  ASSERT_EQ(testsupport::TheSession().edited.TripType, 2);
+  model::Konfig sent = testsupport::TheSession().edited;
   sent.TripType = 0;
   const MemoryImage expected = c.yes ? ExpectedAfterSend(sent, before) : before;
   Scramble();
@@ -217,8 +222,8 @@ TEST_P(TripVariant, TheAnswerDecidesAndThePanelAndMarksFollow) {
   EXPECT_EQ(seen_[0].kind, c.warning);
   EXPECT_EQ(seen_[0].message, c.warning);
   const int trip = c.yes ? 1 - c.tripSupport : c.tripSupport;
-  EXPECT_EQ(model::session().options.TripSupport, trip);
-  EXPECT_EQ(model::session().edited.TripType, c.yes ? 0 : 2);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, trip);
+  EXPECT_EQ(testsupport::TheSession().edited.TripType, c.yes ? 0 : 2);
   EXPECT_EQ(Checked(MENUBAR_TRIP_YES), trip);
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 1 - trip);
   ExpectCount('W', c.yes ? 47 : 0);
@@ -238,15 +243,15 @@ INSTANTIATE_TEST_SUITE_P(Warnings, TripVariant,
 TEST_P(Xfer, AnAcceptedWarningStaysWhenALaterCheckStopsTheSend) {
   const MemoryImage before = Factory("QD517-0");
   UseDevice(L(), before);
-  model::session().options.TripSupport = 1;
-  model::session().options.Inp100mA = 0;  // the device has the 100 mA input: message 17
+  testsupport::TheSession().options.TripSupport = 1;
+  testsupport::TheSession().options.Inp100mA = 0;  // the device has the 100 mA input: message 17
   Scramble();
   Choose(MENUBAR_SEND, {{"WARNINGBOX", WARNINGBOX_YES}, {"ERRORBOX", ERRORBOX_OK}});
   ASSERT_EQ(seen_.size(), 2u);
   EXPECT_EQ(seen_[1].kind, 10);
   EXPECT_EQ(seen_[1].message, 17);
-  EXPECT_EQ(model::session().edited.TripType, 0);
-  EXPECT_EQ(model::session().options.TripSupport, 0);
+  EXPECT_EQ(testsupport::TheSession().edited.TripType, 0);
+  EXPECT_EQ(testsupport::TheSession().options.TripSupport, 0);
   EXPECT_EQ(Checked(MENUBAR_TRIP_NO), 1);
   ExpectPanelShowsSave();
   ExpectClosedDown();
@@ -262,14 +267,14 @@ TEST_P(Limits, ConflictShowsItsMessageAndWritesNothing) {
   const auto [line, c] = GetParam();
   const MemoryImage before = Factory(c.variant);
   UseDevice(line, before);
-  model::session().options.Inp100mA = c.inp100mA;
-  model::session().edited.MeasTask = c.measTask;
-  model::session().edited.InpUnit = c.inpUnit;
-  model::session().edited.MinInp = c.minInp;
-  model::session().edited.MaxInp = c.maxInp;
-  model::session().edited.OutpType = c.outpType;
-  model::session().edited.MinOutp = c.minOutp;
-  model::session().edited.MaxOutp = c.maxOutp;
+  testsupport::TheSession().options.Inp100mA = c.inp100mA;
+  testsupport::TheSession().edited.MeasTask = c.measTask;
+  testsupport::TheSession().edited.InpUnit = c.inpUnit;
+  testsupport::TheSession().edited.MinInp = c.minInp;
+  testsupport::TheSession().edited.MaxInp = c.maxInp;
+  testsupport::TheSession().edited.OutpType = c.outpType;
+  testsupport::TheSession().edited.MinOutp = c.minOutp;
+  testsupport::TheSession().edited.MaxOutp = c.maxOutp;
   Scramble();
   Choose(MENUBAR_SEND, {{"ERRORBOX", ERRORBOX_OK}});
   ASSERT_EQ(seen_.size(), 1u);
@@ -304,11 +309,11 @@ INSTANTIATE_TEST_SUITE_P(Send, Limits, ::testing::Combine(kLines, ::testing::Val
 TEST_P(Xfer, ThirtyVoltsPassTheExCheck) {
   const MemoryImage before = Factory("QD517-1,ex");
   UseDevice(L(), before);
-  model::session().edited.MeasTask = 1;
-  model::session().edited.InpUnit = 1;
-  model::session().edited.MinInp = 0.0f;
-  model::session().edited.MaxInp = 30.0f;
-  const MemoryImage expected = ExpectedAfterSend(model::session().edited, before);
+  testsupport::TheSession().edited.MeasTask = 1;
+  testsupport::TheSession().edited.InpUnit = 1;
+  testsupport::TheSession().edited.MinInp = 0.0f;
+  testsupport::TheSession().edited.MaxInp = 30.0f;
+  const MemoryImage expected = ExpectedAfterSend(testsupport::TheSession().edited, before);
   Choose(MENUBAR_SEND);
   EXPECT_TRUE(seen_.empty());
   ExpectClosedDown();
@@ -340,7 +345,8 @@ TEST_P(SendPassword, OnlyTheRightPasswordLetsTheSendGoOn) {
   std::vector<Answer> script{{"PASSWORD", c.button, c.typed, ""}};
   const bool wrong = c.button == PASSWORD_OK && !c.sent;
   if (wrong) script.push_back({"ERRORBOX", ERRORBOX_OK});
-  const MemoryImage expected = c.sent ? ExpectedAfterSend(model::session().edited, before) : before;
+  const MemoryImage expected =
+      c.sent ? ExpectedAfterSend(testsupport::TheSession().edited, before) : before;
   Choose(MENUBAR_SEND, script);
   ASSERT_GE(seen_.size(), 1u);
   EXPECT_TRUE(seen_[0].masked);
@@ -416,7 +422,7 @@ TEST_F(XferTest, AReadFailingAfterThePasswordEndsTheSendWithoutWriting) {
 TEST_F(XferTest, AWriteFailingStopsTheBlocksButStillRestartsTheDevice) {
   const MemoryImage before = Factory("QD517-1");
   UseDevice(Line::InProcess, before);
-  const MemoryImage sent = ExpectedAfterSend(model::session().edited, before);
+  const MemoryImage sent = ExpectedAfterSend(testsupport::TheSession().edited, before);
   // The first word is written and answered; then the device stays silent,
   // carrying out what it hears: the second word (all its attempts) and the
   // restart.
@@ -445,15 +451,15 @@ TEST_F(XferTest, AWriteFailingStopsTheBlocksButStillRestartsTheDevice) {
 TEST_F(XferTest, PortThatCannotBeOpenedShowsTheLinkErrorOnly) {
   const MemoryImage factory = Factory("QD517-1");
   UseDevice(Line::InProcess, factory);  // still there, but no longer on port 1
-  model::session().link.ports.SetOverride(
+  testsupport::TheSession().link.ports.SetOverride(
       1, dir_.filePath(QStringLiteral("no-such-port")).toStdString());
-  const model::Konfig kept = model::session().edited;
+  const model::Konfig kept = testsupport::TheSession().edited;
   Choose(MENUBAR_RECEIVE, {{"ERRORBOX", ERRORBOX_OK}});
   Choose(MENUBAR_SEND, {{"ERRORBOX", ERRORBOX_OK}});
   EXPECT_EQ(seen_.size(), 1u);
   EXPECT_EQ(transfersOpened_, 0);
-  EXPECT_EQ(model::session().edited.MinInp, kept.MinInp);
-  EXPECT_EQ(model::session().edited.TripType, kept.TripType);
+  EXPECT_EQ(testsupport::TheSession().edited.MinInp, kept.MinInp);
+  EXPECT_EQ(testsupport::TheSession().edited.TripType, kept.TripType);
   ExpectCount('R', 0);
   ExpectClosedDown();
   ExpectMemory(factory);
@@ -630,7 +636,7 @@ TEST_P(Refused, NothingIsWritten) {
   // The image keeps the stored password as read, never a typed one.
   const auto stored = PasswordWords("SECRET");
   for (int j = 0; j < 3; ++j)
-    EXPECT_EQ(model::session().image[mem::PasswordWords + j], stored[j]) << j;
+    EXPECT_EQ(testsupport::TheSession().image[mem::PasswordWords + j], stored[j]) << j;
   ExpectClosedDown();
   ExpectMemory(before);
 }

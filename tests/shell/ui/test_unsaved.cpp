@@ -27,6 +27,7 @@
 #include "support/edit_fixture.h"
 #include "support/event_loop.h"
 #include "support/fresh_device.h"
+#include "support/session.h"
 
 using namespace ids;
 
@@ -37,7 +38,7 @@ namespace ui = runtime::ui;
 
 std::string Tag() {
   char text[9];
-  model::UnpackASCII(model::session().edited.Tag, text, model::kTagBytes, '\n');
+  model::UnpackASCII(testsupport::TheSession().edited.Tag, text, model::kTagBytes, '\n');
   return text;
 }
 
@@ -57,7 +58,8 @@ class Unsaved : public EditTest {
     EditTest::SetUp();
     // A receive must get the factory's device, not what an earlier test sent.
     // On the port's own clock, so that a silent device costs no time.
-    device_ = testsupport::FreshDevice(model::session().link.ports, "emu:QD517-1,fast,virtual");
+    device_ =
+        testsupport::FreshDevice(testsupport::TheSession().link.ports, "emu:QD517-1,fast,virtual");
     ASSERT_NE(device_, nullptr);
     AnswerConfigListWith(0);
     // Save dialogs get mine.qd5 (empty: cancelled), open dialogs other.qd5.
@@ -204,7 +206,7 @@ TEST_F(Unsaved, NoQuestionWhileSaveIsWhatWasLastKept) {
   const double received = Number(testsupport::Shell().MainPanel, MAIN_ENERGDEL);
   EXPECT_EQ(Title().rfind("from the device on COM1 \u2013 ", 0), 0u) << Title();
   Type(testsupport::Shell().MainPanel, MAIN_ENERGDEL, QString::number(received + 1.0));
-  ASSERT_TRUE(model::Unsaved());
+  ASSERT_TRUE(model::Unsaved(testsupport::TheSession()));
   Type(testsupport::Shell().MainPanel, MAIN_ENERGDEL, QString::number(received));  // put back
   EXPECT_EQ(Title().rfind("from the device on COM1 \u2013 ", 0), 0u) << Title();
   Menu(MENUBAR_NEW);
