@@ -16,6 +16,9 @@ void SaveOptions(model::Session& s) {
   // options over it.
   model::Session kept;
   files::ReadINIFile(kept);
+  // A file that cannot be written is told where this session shows its
+  // messages; the read above has told its own already, at the run's start.
+  kept.link.popups = s.link.popups;
   kept.options = s.options;
   kept.settingsUnsavedTold = s.settingsUnsavedTold;
   files::NewINIFile(kept);

@@ -2,6 +2,7 @@
 // tool, whose memory outlives each run of the command. Every test ends by
 // comparing the device's memory with what it must hold.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <clocale>
@@ -97,6 +98,22 @@ TEST_F(CliWorkflow, ReadingKeepsTheDeviceVariantInTheSettingsButNotThePortOfTheR
   EXPECT_EQ(ReadAll(dir_.path() + "/qd500.ini"),
             "[Interface]\r\nCOM = 2\r\n\r\n[Options]\r\nLang = 1\r\n\r\n" + ports +
                 "[Type]\r\nEX version = 0\r\nInput100mA = 1\r\nTrip point = 0\r\n\r\n");
+  EXPECT_EQ(Memory(), before_);
+}
+
+// Options learned from a device whose settings cannot be kept anywhere:
+// the run still succeeds, and says on standard error that they last only
+// for this run (the settings file beside the tool is a pipe, which is
+// nothing that can be written, whoever runs the test).
+TEST_F(CliWorkflow, SettingsThatCannotBeKeptAreToldAndTheReadStillSucceeds) {
+  Start({"--variant", "QD517-0"});
+  const std::string ctl = dir_.path() + "/qd517ctl";
+  std::filesystem::copy_file(QD_BIN_DIR "/qd517ctl", ctl);
+  ASSERT_EQ(::mkfifo((dir_.path() + "/qd500.ini").c_str(), 0600), 0);
+  const CtlRun r = Shell(
+      dir_, "env XDG_CONFIG_HOME=/proc/version/none '" + ctl + "' read --device " + tool_->Pty());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("The settings cannot be saved"), std::string::npos) << r.err;
   EXPECT_EQ(Memory(), before_);
 }
 
