@@ -75,7 +75,14 @@ TEST_F(CliWorkflow, ReadPrintsOrStoresAndKeepsThePortTableOutOfTheSettings) {
   EXPECT_EQ(listed.exitCode, 0);
   EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 1) << listed.out;
   // --device is for this run only: the settings file names no port device.
+  // A copy of the tool of this test's own keeps its settings beside it, so
+  // the file looked at is the one this run wrote (the device's options).
+  const std::string ctl = dir_.path() + "/qd517ctl";
+  std::filesystem::copy_file(QD_BIN_DIR "/qd517ctl", ctl);
+  const CtlRun kept = Shell(dir_, "'" + ctl + "' read --device " + tool_->Pty());
+  EXPECT_EQ(kept.exitCode, 0) << kept.err;
   const std::string ini = ReadAll(dir_.path() + "/qd500.ini");
+  EXPECT_NE(ini.find("Trip point = 1"), std::string::npos) << ini;
   EXPECT_EQ(ini.find("Ports"), std::string::npos) << ini;
   EXPECT_EQ(Memory(), before_);
 }
