@@ -276,6 +276,9 @@ constexpr int ATTR_CHECKED = 1500;  // menu items; ATTR_DIMMED applies too
 // Item texts written by code, with '&' before the mnemonic as in the forms
 // ("&&" for an ampersand).
 int SetMenuItemText(int menuBar, int item, std::string_view text);
+// A text for a menu item shown as it is, a path or an adapter's name: no
+// letter of it becomes a mnemonic ("&" doubled).
+std::string LiteralMenuText(std::string_view text);
 int GetMenuItemText(int menuBar, int item, std::string* text);
 // Appends item to the menu whose number is menu, after a separator when
 // separatorBefore; it raises callback as the form's items do. A number the

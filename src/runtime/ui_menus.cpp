@@ -158,4 +158,13 @@ QAction* MenuItemAction(int menuBar, int item) {
   return it == bar->second.items.end() ? nullptr : it->second.data();
 }
 
+std::string LiteralMenuText(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&') out += '&';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace runtime::ui

@@ -39,16 +39,6 @@ bool SameFile(const QString& a, const QString& b) {
   return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-// A path is shown as it is: no letter of it is a mnemonic.
-std::string Literal(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '&') out += '&';
-    out += c;
-  }
-  return out;
-}
-
 std::string MenuText(int index, const std::string& path) {
   const std::filesystem::path p(path);
   const std::string folder = p.parent_path().string();
@@ -57,8 +47,8 @@ std::string MenuText(int index, const std::string& path) {
   std::string text = "&";
   text += std::to_string(index + 1);
   text += ' ';
-  text += Literal(p.filename().string());
-  return folder.empty() ? text : text + "  \u2013  " + Literal(folder);
+  text += ui::LiteralMenuText(p.filename().string());
+  return folder.empty() ? text : text + "  \u2013  " + ui::LiteralMenuText(folder);
 }
 
 void CmOpenRecent(int, int item, void* callbackData, int) {

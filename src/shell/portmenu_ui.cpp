@@ -20,16 +20,6 @@ namespace ui = runtime::ui;
 
 namespace {
 
-// Paths and adapter names are shown as they are, not as mnemonics.
-std::string Literal(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '&') out += '&';
-    out += c;
-  }
-  return out;
-}
-
 bool InTable(int port) {
   return port >= 1 && port <= runtime::kPortCount;
 }
@@ -63,7 +53,8 @@ void FillPortMenu(Window& w) {
   for (const runtime::PresentPort& p : present) {
     const int item = MENUBAR_PRESENT_PORT1 + static_cast<int>(w.shell.portsShown.size());
     const std::string details = runtime::PortDetails(p);
-    const std::string text = Literal(details.empty() ? p.path : p.path + " - " + details);
+    const std::string text =
+        ui::LiteralMenuText(details.empty() ? p.path : p.path + " - " + details);
     if (ui::AppendMenuItem(w.shell.menuHandle, MENUBAR_PORT, item, text, &CmPresentPort,
                            w.shell.portsShown.empty()) < 0)
       break;
@@ -83,7 +74,7 @@ void MarkPortMenu(Window& w) {
     const std::string entry =
         runtime::EntryText(runtime::EntryOf(kommun::PortDevice(w.session.link.ports, n)), demo);
     ui::SetMenuItemText(w.shell.menuHandle, MENUBAR_COM1 - 1 + n,
-                        w.shell.portLabels[n - 1] + " - " + Literal(entry));
+                        w.shell.portLabels[n - 1] + " - " + ui::LiteralMenuText(entry));
   }
   const std::string inUse =
       InTable(w.session.link.CommPort) ? kommun::PortDevice(w.session.link) : std::string();
