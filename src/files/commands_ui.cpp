@@ -100,10 +100,10 @@ std::string RippleText(const shell::Window& w) {
 // Shows the configuration list as a modal popup over the active panel and
 // returns the index the user picked, or -1 when the user cancelled (or the
 // wait gave up).
-int PickConfiguration(const shell::Window& w, const std::vector<std::string>& items,
+int PickConfiguration(shell::Window& w, const std::vector<std::string>& items,
                       const ListTexts& texts) {
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), shell::kResourceFile, CONFIGLIST,
-                                           w.shell.LanguageFile);
+                                           w.shell.LanguageFile, &w);
   if (popup < 0) return -1;
   if (!texts.title.empty()) ui::SetPanelAttribute(popup, ui::ATTR_TITLE, texts.title);
   if (!texts.caption.empty()) ui::SetCtrlVal(popup, CONFIGLIST_CAPTION, texts.caption);
@@ -174,7 +174,7 @@ void OpenConfigFileFromOutside(shell::Window& w, const std::string& path) {
   OpenChosenConfigFile(w, path);
 }
 
-int ChooseConfiguration(const shell::Window& w, const std::string& path, LoadedConfig& loaded,
+int ChooseConfiguration(shell::Window& w, const std::string& path, LoadedConfig& loaded,
                         const ListTexts& texts) {
   std::vector<std::string> items;
   FileResult result = ListConfigs(path, items);

@@ -37,7 +37,7 @@ int AskConfigFile(const shell::Window& w, std::string& path, const std::string& 
 struct ListTexts {
   std::string title, caption;
 };
-int ChooseConfiguration(const shell::Window& w, const std::string& path, LoadedConfig& loaded,
+int ChooseConfiguration(shell::Window& w, const std::string& path, LoadedConfig& loaded,
                         const ListTexts& texts = {});
 
 // Asks for a file and saves Save into it, with a header as a new file

@@ -92,9 +92,9 @@ void ExportPicture(runtime::Popups* popups, int panel, const Recording& r,
 
 }  // namespace
 
-void ShowRecording(const shell::Window& w, const std::string& path) {
+void ShowRecording(shell::Window& w, const std::string& path) {
   const int popup = ui::LoadLocalizedPanel(ui::GetActivePanel(), shell::kResourceFile, RECVIEW,
-                                           w.shell.LanguageFile);
+                                           w.shell.LanguageFile, &w);
   if (popup < 0) return;
   Recording r;
   if (LoadRecording(path, r) != RecordingResult::Ok) {
@@ -139,7 +139,7 @@ void ShowRecording(const shell::Window& w, const std::string& path) {
 
 namespace {
 
-void AskAndShow(const shell::Window& w) {
+void AskAndShow(shell::Window& w) {
   const int texts = ui::LoadLocalizedPanel(0, shell::kResourceFile, RECVIEW, w.shell.LanguageFile);
   const std::string title = texts > 0 ? Text(texts, kOpenTitle) : std::string();
   if (texts > 0) ui::DiscardPanel(texts);

@@ -9,7 +9,7 @@ namespace measure {
 
 // Shows the run of the file in the modal viewer until the user closes it.
 // A file that is no measurement file gets a message instead.
-void ShowRecording(const shell::Window& w, const std::string& path);
+void ShowRecording(shell::Window& w, const std::string& path);
 
 // File > Open recording, and the display's button of the same name.
 void CmOpenRecording(int menuBar, int menuItem, void* callbackData, int panel);
