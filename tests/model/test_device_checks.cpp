@@ -46,14 +46,7 @@ class Limits : public ::testing::TestWithParam<LimitCase> {};
 TEST_P(Limits, TheFirstConflictNamesItsMessage) {
   const LimitCase& c = GetParam();
   const Device device = DeviceOf(c.variant);
-  model::Konfig k;
-  k.MeasTask = c.measTask;
-  k.InpUnit = c.inpUnit;
-  k.MinInp = c.minInp;
-  k.MaxInp = c.maxInp;
-  k.OutpType = c.outpType;
-  k.MinOutp = c.minOutp;
-  k.MaxOutp = c.maxOutp;
+  const model::Konfig k = testsupport::Configured(c);
 
   const std::optional<model::LimitConflict> conflict =
       model::CheckDeviceLimits(k, device.ee, c.inp100mA);

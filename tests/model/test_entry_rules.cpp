@@ -431,13 +431,7 @@ class Entry : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(Entry, IsCorrected) {
   const EntryCase& c = GetParam();
-  Konfig k;
-  k.OutpType = c.outpType;
-  k.MinOutp = c.minOutp;
-  k.MaxOutp = c.maxOutp;
-  k.TripType = c.tripType;
-  k.TripPoint = c.tripPoint;
-  k.Hysteresis = c.hysteresis;
+  Konfig k = testsupport::Configured(c);
   const float typed = std::strtof(c.typed, nullptr);
   float got = -12345.0f;
   switch (c.field) {

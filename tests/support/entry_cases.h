@@ -41,6 +41,17 @@ struct EntryCase {
   bool ruleOnly = false;
 };
 
+// The configuration a case is typed into: its output range and trip over k.
+inline model::Konfig Configured(const EntryCase& c, model::Konfig k = {}) {
+  k.OutpType = c.outpType;
+  k.MinOutp = c.minOutp;
+  k.MaxOutp = c.maxOutp;
+  k.TripType = c.tripType;
+  k.TripPoint = c.tripPoint;
+  k.Hysteresis = c.hysteresis;
+  return k;
+}
+
 inline constexpr EntryCase kEntryCases[] = {
     // ---- output range
     {.name = "VoltBegin9_8Becomes9",

@@ -4,6 +4,7 @@
 // device's words, the transfer tests send to a device of that variant and
 // the window's tests read the message a person sees.
 #include <ostream>
+#include <vector>
 
 #include "model/konfig.h"
 #include "model/message_ids.h"
@@ -24,6 +25,18 @@ struct LimitCase {
   float value = 0.0f;         // the limit the message states
   const char* appended = "";  // the limit as the window appends it to the message
 };
+
+// The configuration a case checks or sends: its ranges and output over k.
+inline model::Konfig Configured(const LimitCase& c, model::Konfig k = {}) {
+  k.MeasTask = c.measTask;
+  k.InpUnit = c.inpUnit;
+  k.MinInp = c.minInp;
+  k.MaxInp = c.maxInp;
+  k.OutpType = c.outpType;
+  k.MinOutp = c.minOutp;
+  k.MaxOutp = c.maxOutp;
+  return k;
+}
 
 // A case is named by its name in the test's output.
 inline void PrintTo(const LimitCase& c, std::ostream* os) {
@@ -146,5 +159,13 @@ inline constexpr LimitCase kLimitCases[] = {
      .appended = "  20.00 mA"},
     {.name = "Defaults", .passes = true},
 };
+
+// The cases the device's limits refuse.
+inline std::vector<LimitCase> Conflicts() {
+  std::vector<LimitCase> cases;
+  for (const LimitCase& c : kLimitCases)
+    if (!c.passes) cases.push_back(c);
+  return cases;
+}
 
 }  // namespace testsupport

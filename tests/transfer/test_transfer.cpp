@@ -389,13 +389,7 @@ TEST_P(Limits, ConflictRaisesItsMessageAndWritesNothing) {
   const LimitCase c = GetParam();
   UseDevice(c.variant);
   testsupport::TheSession().options.Inp100mA = c.inp100mA;
-  testsupport::TheSession().edited.MeasTask = c.measTask;
-  testsupport::TheSession().edited.InpUnit = c.inpUnit;
-  testsupport::TheSession().edited.MinInp = c.minInp;
-  testsupport::TheSession().edited.MaxInp = c.maxInp;
-  testsupport::TheSession().edited.OutpType = c.outpType;
-  testsupport::TheSession().edited.MinOutp = c.minOutp;
-  testsupport::TheSession().edited.MaxOutp = c.maxOutp;
+  testsupport::TheSession().edited = testsupport::Configured(c, testsupport::TheSession().edited);
   EXPECT_EQ(transfer::SendConfiguration(testsupport::TheSession()), transfer::SendResult::Aborted);
   ASSERT_EQ(popups_.errors.size(), 1u);
   EXPECT_EQ(popups_.errors[0].kind, c.kind);
@@ -406,15 +400,7 @@ TEST_P(Limits, ConflictRaisesItsMessageAndWritesNothing) {
   ExpectMemory(before_);
 }
 
-// The cases the device's limits refuse.
-std::vector<LimitCase> Conflicts() {
-  std::vector<LimitCase> cases;
-  for (const LimitCase& c : testsupport::kLimitCases)
-    if (!c.passes) cases.push_back(c);
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Send, Limits, ::testing::ValuesIn(Conflicts()),
+INSTANTIATE_TEST_SUITE_P(Send, Limits, ::testing::ValuesIn(testsupport::Conflicts()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Transfer, ExDevicePassesThirtyVolts) {

@@ -103,12 +103,7 @@ float Stored(EntryField field) {
 
 TEST_P(Entry, IsCorrectedStoredAndShown) {
   const EntryCase& c = GetParam();
-  TheWindow().session.edited.OutpType = c.outpType;
-  TheWindow().session.edited.MinOutp = c.minOutp;
-  TheWindow().session.edited.MaxOutp = c.maxOutp;
-  TheWindow().session.edited.TripType = c.tripType;
-  TheWindow().session.edited.TripPoint = c.tripPoint;
-  TheWindow().session.edited.Hysteresis = c.hysteresis;
+  TheWindow().session.edited = testsupport::Configured(c, TheWindow().session.edited);
   shell::ShowAll(TheWindow());
   const int control = ControlOf(c.field);
   if (c.widen) Widen(testsupport::Shell().MainPanel, control, -100000.0, 100000.0);

@@ -268,13 +268,7 @@ TEST_P(Limits, ConflictShowsItsMessageAndWritesNothing) {
   const MemoryImage before = Factory(c.variant);
   UseDevice(line, before);
   testsupport::TheSession().options.Inp100mA = c.inp100mA;
-  testsupport::TheSession().edited.MeasTask = c.measTask;
-  testsupport::TheSession().edited.InpUnit = c.inpUnit;
-  testsupport::TheSession().edited.MinInp = c.minInp;
-  testsupport::TheSession().edited.MaxInp = c.maxInp;
-  testsupport::TheSession().edited.OutpType = c.outpType;
-  testsupport::TheSession().edited.MinOutp = c.minOutp;
-  testsupport::TheSession().edited.MaxOutp = c.maxOutp;
+  testsupport::TheSession().edited = testsupport::Configured(c, testsupport::TheSession().edited);
   Scramble();
   Choose(MENUBAR_SEND, {{"ERRORBOX", ERRORBOX_OK}});
   ASSERT_EQ(seen_.size(), 1u);
@@ -293,15 +287,8 @@ TEST_P(Limits, ConflictShowsItsMessageAndWritesNothing) {
   ExpectMemory(before);
 }
 
-// The cases the device's limits refuse.
-std::vector<LimitCase> Conflicts() {
-  std::vector<LimitCase> cases;
-  for (const LimitCase& c : testsupport::kLimitCases)
-    if (!c.passes) cases.push_back(c);
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Send, Limits, ::testing::Combine(kLines, ::testing::ValuesIn(Conflicts())),
+INSTANTIATE_TEST_SUITE_P(Send, Limits,
+                         ::testing::Combine(kLines, ::testing::ValuesIn(testsupport::Conflicts())),
                          [](const auto& p) {
                            return LineName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
                          });
